@@ -542,6 +542,117 @@ TEST_F(AccountWindows, ACaseChosenInTheDueListLoadsIntoTheCollectionForm)
     EXPECT_TRUE(form<frmCityCollection>().txtLedgerNo->text().isEmpty());
 }
 
+// The due list opens at the top of the main window, centred; it lists the
+// due collections only, by number, and Ok, Enter and a double-click each
+// hand the chosen one (its first eight digits) to the collection form and
+// close the list; Esc only closes it.
+TEST_F(AccountWindows, TheDueListHandsTheChosenCollectionOnByOkEnterOrDoubleClick)
+{
+    const struct {
+        qint64 id;
+        const char* guest;
+        const char* closed;
+    } rows[] = {{123456789, "LONG", "N"}, {7, "SEVEN", "N"}, {9, "SHUT", "Y"}, {8, nullptr, "N"}};
+    for (const auto& r : rows)
+        database().exec("INSERT INTO CityCollection(fldId, date, billno, GuestName, Ca_No, Ca_Name, Received, "
+                        "Adjustment, DR_Amt, IsClose) VALUES(?, ?, 'B', ?, 'HA0300', 'ACME TRADING', 0, 0, 100, ?)",
+                        {r.id, QDate(2026, 12, 1), r.guest ? QVariant(QString::fromLatin1(r.guest)) : QVariant(),
+                         QString::fromLatin1(r.closed)});
+    enum class Way { Ok, Enter, DoubleClick, Esc };
+    const struct {
+        Way way;
+        int row;
+        const char* handed;  // nullptr: nothing handed
+    } ways[] = {{Way::Ok, 0, "00000007"}, {Way::Enter, 1, "00000008"}, {Way::DoubleClick, 2, "12345678"},
+                {Way::Esc, 1, nullptr}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.row);
+        frmCityCollection& c = hotel::test::openForm<frmCityCollection>();
+        c.txtLedgerNo->clear();
+        c.cmdDueList_Click();
+        frmDueCardList& list = form<frmDueCardList>();
+        EXPECT_EQ(list.placement(), Placement::TopCentre);
+        QStringList lines;
+        for (int i = 0; i < list.List1->count(); ++i)
+            lines << list.List1->item(i)->text();
+        EXPECT_EQ(lines, (QStringList{"00000007  01-Dec-2026  ACME TRADING  SEVEN", "00000008  01-Dec-2026  ACME TRADING  ",
+                                      "123456789  01-Dec-2026  ACME TRADING  LONG"}));
+        EXPECT_EQ(list.List1->currentRow(), 0);
+        QPointer<frmDueCardList> open(&list);
+        list.List1->setCurrentRow(w.row);
+        switch (w.way) {
+        case Way::Ok: QTest::mouseClick(list.cmdOk, Qt::LeftButton); break;
+        case Way::Enter: QTest::keyClick(list.List1, Qt::Key_Return); break;
+        case Way::DoubleClick: emit list.List1->itemDoubleClicked(list.List1->item(w.row)); break;
+        case Way::Esc: QTest::keyClick(&list, Qt::Key_Escape); break;
+        }
+        hotel::test::settle();
+        EXPECT_TRUE(!open || !open->isVisible());
+        EXPECT_EQ(form<frmCityCollection>().txtLedgerNo->text(), w.handed ? w.handed : "");
+    }
+}
+
+// The city transaction report opens at the top of the main window, centred,
+// on the business date with All Ledger chosen; each option clicked prints
+// its own ledger type's rows of the period, the seven left-out accounts
+// never, and a period that ends before it starts still opens the preview.
+TEST_F(AccountWindows, TheCityTransactionReportPrintsTheChosenLedgerTypeOfThePeriod)
+{
+    const QDate day = G().BusinessDate;
+    const struct {
+        const char* account;
+        const char* ledger;
+        int daysBack;
+    } rows[] = {{"HA0300", "Company Credit", 0}, {"HA0301", "Complimentary", 0}, {"HA0302", "House Use", 1},
+                {"HA0303", "OTHERS", 0},         {"HA0001", "Credit Card", 0},   {"HA0139", "Credit Card", 0},
+                {"HA0019", "Credit Card", 0},    {"HA0304", "Bank Cheque", 2}};
+    for (const auto& r : rows) {
+        CityEntry e = acmeCharge();
+        e.acNo = QString::fromLatin1(r.account);
+        e.ledgerType = QString::fromLatin1(r.ledger);
+        e.date = day.addDays(-r.daysBack);
+        post(database(), {e});
+    }
+    frmAccountsReport& f = hotel::test::openForm<frmAccountsReport>();
+    EXPECT_EQ(f.placement(), Placement::TopCentre);
+    EXPECT_EQ(f.DTPicker1->date(), day);
+    EXPECT_EQ(f.DTPicker2->date(), day);
+    ASSERT_TRUE(f.OptAllLedger->isChecked());
+    auto accountsPrinted = [&] {
+        QStringList printed;
+        const RecordSet rs = database().query(report::lastRequest().selection, report::lastRequest().params);
+        for (int i = 0; i < rs.rowCount(); ++i)
+            printed << variantText(rs.at(i, "AC_NO"));
+        printed.sort();
+        return printed;
+    };
+    QTest::mouseClick(f.cmdShow, Qt::LeftButton);
+    EXPECT_EQ(report::lastRequest().templateName, "rptCityLedger.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Accounts Report");
+    EXPECT_EQ(report::lastRequest().windowState, report::WindowState::Maximised);
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDate"),
+              "Date from " + day.toString("dd-MMM-yyyy") + " To " + day.toString("dd-MMM-yyyy"));
+    EXPECT_EQ(accountsPrinted(), (QStringList{"HA0019", "HA0300", "HA0301", "HA0303"}));
+    f.DTPicker1->setDate(day.addDays(-2));
+    const struct {
+        QRadioButton* option;
+        QStringList accounts;
+    } options[] = {{f.OptCreditCard, {"HA0019"}},   {f.OptCompanyCredit, {"HA0300"}}, {f.OptComplementary, {"HA0301"}},
+                   {f.OptHouseUse, {"HA0302"}},     {f.OptEntertainment, {}},         {f.OptBankCheque, {"HA0304"}},
+                   {f.OptAllLedger, {"HA0019", "HA0300", "HA0301", "HA0302", "HA0303", "HA0304"}}};
+    for (const auto& o : options) {
+        SCOPED_TRACE(o.option->text().toStdString());
+        QTest::mouseClick(o.option, Qt::LeftButton);
+        ASSERT_TRUE(o.option->isChecked());
+        QTest::mouseClick(f.cmdShow, Qt::LeftButton);
+        EXPECT_EQ(accountsPrinted(), o.accounts);
+    }
+    f.DTPicker1->setDate(day.addDays(1));
+    QTest::mouseClick(f.cmdShow, Qt::LeftButton);
+    EXPECT_TRUE(report::lastRequest().params.contains(QVariant(day.addDays(1))));
+    EXPECT_EQ(accountsPrinted(), QStringList{});
+}
+
 TEST_F(AccountWindows, AReceiptIsFoundAndReprinted)
 {
     folio::MoneyReceipt m;
@@ -592,6 +703,7 @@ TEST_F(AccountWindows, TheLedgerWindowWritesTransactionXlsxAndSaysWhere)
 TEST_F(AccountWindows, TheLedgerWindowsChoicesShowTheirBoxesAndLeaveTheRestAsTheyWere)
 {
     frmAccounts_Report& f = hotel::test::openForm<frmAccounts_Report>();
+    EXPECT_EQ(f.placement(), Placement::TopCentre);  // the top of the main window, centred across it
     const auto shown = [&f] {
         const std::pair<const char*, QWidget*> boxes[] = {
             {"Label1", f.Label1},       {"Label3", f.Label3},       {"DTPicker1", f.DTPicker1},
@@ -733,6 +845,81 @@ TEST_F(AccountWindows, TheCollectionShowsTheBuiltRangeAndAnEmptyBuildEmptiesTheG
     EXPECT_EQ(f.DT2->date(), day.addDays(-1));
 }
 
+// A business source as a clerk keys it: New after HA0009, the boxes along
+// the Enter chain (upper-cased there, the designation trimmed, the empty
+// contact boxes "NIL"), saved trimmed with every column; Modify's search by
+// a number typed in lower case; the update stores the boxes untrimmed.
+TEST_F(AccountWindows, ABusinessSourceKeyedAlongTheEnterChainIsStoredWhole)
+{
+    for (int i = 1; i <= 9; ++i)
+        database().exec("INSERT INTO re_list(CA_NO, Local) VALUES(?, ?)",
+                        {QStringLiteral("HA%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("SOURCE %1").arg(i)});
+    frmRefrenceEntry& r = hotel::test::openForm<frmRefrenceEntry>();
+    QApplication::setActiveWindow(r.window());
+    QTest::mouseClick(r.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(r.txt1->text(), "HA0010");
+    EXPECT_FALSE(r.txt1->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), r.txt2);
+    // Enter on an empty designation names the name, and goes back to it.
+    QTest::keyClicks(r.txt2, " o'hara tours ");
+    QTest::keyClick(r.txt2, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), r.txt7);
+    QTest::keyClick(r.txt7, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "A Refrence must have a name");
+    EXPECT_EQ(prompts.lastTitle(), "Refrence Name");
+    ASSERT_EQ(QApplication::focusWidget(), r.txt2);
+    QTest::keyClick(r.txt2, Qt::Key_Return);
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;  // after its Enter
+    } keyed[] = {
+        {r.txt7, " agent ", "AGENT"}, {r.txtAddress, "gulshan 1 ", "GULSHAN 1 "}, {r.txt4, "", "NIL"},
+        {r.txt5, "mr rahman", "MR RAHMAN"}, {r.txt6, "", "NIL"},
+    };
+    for (const auto& k : keyed) {
+        ASSERT_EQ(QApplication::focusWidget(), k.box) << k.box->objectName().toStdString();
+        QTest::keyClicks(k.box, QString::fromLatin1(k.typed));
+        QTest::keyClick(k.box, Qt::Key_Return);
+        EXPECT_EQ(k.box->text(), k.shown) << k.box->objectName().toStdString();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), r.cmdSave);
+    prompts.clear();
+    QTest::keyClick(r.cmdSave, Qt::Key_Space);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"The record have been saved successfully"});
+    EXPECT_EQ(prompts.lastTitle(), "Saved");
+    EXPECT_EQ(QApplication::focusWidget(), r.cmdNew);
+    const QString whole = "SELECT CA_NO, Local, CA_Desig, CA_ADDRESS, contno, contper, rem FROM re_list WHERE CA_NO = 'HA0010'";
+    EXPECT_EQ(database().query(whole).rows(),
+              (QList<QVariantList>{{"HA0010", "O'HARA TOURS", "AGENT", "GULSHAN 1", "NIL", "MR RAHMAN", "NIL"}}));
+
+    // Modify: the search step, a number in lower case, then the update.
+    QTest::mouseClick(r.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(r.txt2->text(), "");
+    ASSERT_EQ(QApplication::focusWidget(), r.txt1);
+    QTest::keyClicks(r.txt1, "ha0010");
+    QTest::keyClick(r.txt1, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_EQ(r.txt1->text(), "HA0010");
+    EXPECT_FALSE(r.txt1->isEnabled());
+    EXPECT_EQ(r.cmdEdit->text(), "Update");
+    ASSERT_EQ(QApplication::focusWidget(), r.txt2);
+    EXPECT_EQ(r.txt2->text(), "O'HARA TOURS");
+    r.txt2->selectAll();
+    QTest::keyClicks(r.txt2, " blue sky ");  // no Enter: kept as typed
+    prompts.clear();
+    QTest::mouseClick(r.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Refrence information updated successfully"});
+    EXPECT_EQ(r.cmdEdit->text(), "Edit");
+    EXPECT_FALSE(r.txt2->isEnabled());
+    EXPECT_EQ(database().query(whole).rows(),
+              (QList<QVariantList>{{"HA0010", " blue sky ", "AGENT", "GULSHAN 1", "NIL", "MR RAHMAN", "NIL"}}));
+}
+
 TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
 {
     frmRefrenceEntry& r = hotel::test::openForm<frmRefrenceEntry>();
@@ -816,6 +1003,90 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     EXPECT_TRUE(c.cmdUpdate->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblCompany_Details"), 0);
+}
+
+// The company details as a clerk keys them: New, then every box along the
+// Enter chain, the lists chosen by Down; the rate's Enter goes on to Save,
+// and the row is stored whole. An edit adds the lists' items again behind
+// the loaded choice each time a list is entered.
+TEST_F(AccountWindows, CompanyDetailsKeyedAlongTheEnterChainAreStoredWhole)
+{
+    database().exec("INSERT INTO tblcom_sigment(Sigment) VALUES('CORPORATE')");
+    database().exec("INSERT INTO tblcom_sigment(Sigment) VALUES('GOVERNMENT')");
+    database().exec("INSERT INTO tblBusiness_Group(Group_name) VALUES('LOCAL')");
+    database().exec("INSERT INTO tblBusiness_Group(Group_name) VALUES('FOREIGN')");
+    database().exec("INSERT INTO tblCompany_Details(Com_id, Com_name) VALUES(41, 'OLD')");
+    frmCompanyEntry& c = hotel::test::openForm<frmCompanyEntry>();
+    QApplication::setActiveWindow(c.window());
+    // The Tab order starts at New, then the number box.
+    c.cmdNew->setFocus();
+    QTest::keyClick(c.cmdNew, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.txtCom_id);
+    QTest::mouseClick(c.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(c.txtCom_id->text(), "42");
+    ASSERT_EQ(QApplication::focusWidget(), c.txtCom_name);
+    const struct {
+        QWidget* box;
+        const char* typed;  // nullptr: a list, chosen by Down
+        int downs;
+    } keyed[] = {
+        {c.txtCom_name, "   ", 0},  {c.txtAddress, "1 o'hara rd", 0}, {c.txtPostCode, "1212", 0},
+        {c.txtPhone, "", 0},        {c.txtFax, "02-55", 0},           {c.txtEmail, "", 0},
+        {c.txtKperson, "Mr. Kay", 0}, {c.txtCperson, "", 0},          {c.cboSigment, nullptr, 2},
+        {c.cboGroup, nullptr, 1},   {c.txtRate, "10.50", 0},
+    };
+    for (const auto& k : keyed) {
+        ASSERT_EQ(QApplication::focusWidget(), k.box) << k.box->objectName().toStdString();
+        if (k.typed)
+            QTest::keyClicks(k.box, QString::fromLatin1(k.typed));
+        for (int i = 0; i < k.downs; ++i)
+            QTest::keyClick(k.box, Qt::Key_Down);
+        QTest::keyClick(k.box, Qt::Key_Return);
+        hotel::test::settle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), c.cmdSave);
+    QTest::keyClick(c.cmdSave, Qt::Key_Space);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), c.cmdNew);
+    EXPECT_FALSE(c.txtCom_name->isEnabled());
+    EXPECT_EQ(c.txtAddress->text(), "1 o'hara rd");
+    const RecordSet row = database().query("SELECT * FROM tblCompany_Details WHERE Com_id = 42");
+    ASSERT_EQ(row.rowCount(), 1);
+    const std::pair<const char*, const char*> texts[] = {
+        {"Com_name", "   "}, {"Com_address", "1 o'hara rd"}, {"Com_phone", ""}, {"Com_fax", "02-55"},
+        {"Com_email", ""}, {"Com_kperson", "Mr. Kay"}, {"Com_cperson", ""}, {"Com_sigment", "GOVERNMENT"},
+        {"Com_group", "LOCAL"}};
+    for (const auto& [column, text] : texts) {
+        EXPECT_FALSE(row.at(0, column).isNull()) << column;
+        EXPECT_EQ(variantText(row.at(0, column)), text) << column;
+    }
+    EXPECT_EQ(row.at(0, "Com_postcode").toLongLong(), 1212);
+    EXPECT_EQ(Money::fromSql(row.at(0, "Com_rate")), Money::fromPoisa(1050));
+
+    prompts.type("42");
+    QTest::mouseClick(c.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_TRUE(c.cmdUpdate->isEnabled());
+    EXPECT_EQ(c.cboSigment->currentText(), "GOVERNMENT");
+    for (int entered = 1; entered <= 2; ++entered) {
+        c.txtCperson->setFocus();
+        QTest::keyClick(c.txtCperson, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), c.cboSigment);
+        // The save left the two items of the entry, the edit added two.
+        EXPECT_EQ(c.cboSigment->count(), 2 * (entered + 2));
+        EXPECT_EQ(c.cboSigment->currentText(), "GOVERNMENT");
+    }
+    c.cboSigment->setCurrentIndex(0);
+    prompts.clear();
+    QTest::mouseClick(c.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(variantText(database().scalar("SELECT Com_sigment FROM tblCompany_Details WHERE Com_id = 42")),
+              "CORPORATE");
+    EXPECT_EQ(QApplication::focusWidget(), c.cmdNew);
 }
 
 // The company's post code and rate are read whole on Save and on Update: a
@@ -1178,12 +1449,18 @@ TEST_F(AccountWindows, CompanyEntryKeyedNumbersFromTheLargestAndStoresTheRowAsTy
         hotel::test::settle();
         EXPECT_EQ(g.Text1->text(), c.number);
         ASSERT_EQ(QApplication::focusWidget(), g.Text2);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.name));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.address));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.ledger));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // Name, address and ledger type are light grey while keyed, white
+        // once left.
+        const std::pair<QWidget*, const char*> keyed[] = {{g.Text2, c.name}, {g.Text3, c.address},
+                                                          {g.cboLedgerType, c.ledger}};
+        for (const auto& [box, typed] : keyed) {
+            ASSERT_TRUE(box == QApplication::focusWidget() || box->isAncestorOf(QApplication::focusWidget()))
+                << box->objectName().toStdString();
+            EXPECT_EQ(box->palette().color(QPalette::Base), QColor(192, 192, 192)) << box->objectName().toStdString();
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white)) << box->objectName().toStdString();
+        }
         EXPECT_EQ(QApplication::focusWidget(), g.cmdSave);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         if (!c.storedName) {
@@ -1209,6 +1486,86 @@ TEST_F(AccountWindows, CompanyEntryKeyedNumbersFromTheLargestAndStoresTheRowAsTy
         g.cmdClose_Click();
         hotel::test::settle();
     }
+}
+
+// Modify finds an account by its number and Update stores its boxes as
+// they show, an emptied address and ledger type too, with no question; the
+// new name reaches its ledger rows of every date, their ledger type kept.
+TEST_F(AccountWindows, CompanyUpdateStoresTheBoxesAsShownAndRenamesEveryLedgerRow)
+{
+    accounts::AccountDetails d;
+    d.name = "BLUE TOURS";
+    d.address = "Banani";
+    d.ledger = "COMPANY";
+    d.adjustPct = Money::fromPoisa(250);
+    const QString no = accounts::createAccount(database(), d).accountNo;
+    CityEntry e = acmeCharge();
+    e.acNo = no;
+    e.acName = "BLUE TOURS";
+    e.ledgerType = "COMPANY";
+    post(database(), {e});
+
+    frmcompany& f = test::openForm<frmcompany>();
+    QApplication::setActiveWindow(f.window());
+    // The number as typed: with a blank before it no account has it, and
+    // No leaves the form as it was.
+    prompts.type(" " + no);
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(f.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Please Enter The Company Code", "Sorry Record Not Found, Continue ?"}));
+    EXPECT_EQ(f.Text2->text(), "");
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    prompts.type(no);
+    QTest::mouseClick(f.cmdEdit, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(f.Text1->text(), no);
+    EXPECT_EQ(f.Text2->text(), "BLUE TOURS");
+    EXPECT_EQ(f.Text3->text(), "Banani");
+    EXPECT_EQ(f.cboLedgerType->currentText(), "COMPANY");
+    EXPECT_EQ(f.Text4->text(), "2.5");
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    ASSERT_TRUE(f.cmdUpdate->isEnabled());
+
+    f.Text2->setFocus();
+    f.Text2->selectAll();
+    QTest::keyClicks(f.Text2, "blue 'o' tours");
+    QTest::keyClick(f.Text2, Qt::Key_Return);  // left: upper-cased
+    f.Text3->clear();
+    f.cboLedgerType->setEditText(QString());
+    prompts.clear();
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"One record is updated...!!!"});
+    const RecordSet row =
+        database().query("SELECT CA_NAME, CA_ADDRESS, CA_LEDGER, CA_ADJUST FROM ca_list WHERE CA_NO = ?", {no});
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text("CA_NAME"), "BLUE 'O' TOURS");
+    EXPECT_EQ(row.text("CA_ADDRESS"), "");
+    EXPECT_EQ(row.text("CA_LEDGER"), "");
+    EXPECT_EQ(Money::fromSql(row.at(0, "CA_ADJUST")), Money::fromPoisa(250));
+    const RecordSet rows = database().query("SELECT AC_NAME, LedgerType FROM city WHERE AC_NO = ?", {no});
+    ASSERT_EQ(rows.rowCount(), 2);
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        EXPECT_EQ(variantText(rows.at(i, "AC_NAME")), "BLUE 'O' TOURS") << i;
+        EXPECT_EQ(variantText(rows.at(i, "LedgerType")), "COMPANY") << i;
+    }
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+
+    // Refresh brings the window back as it opens: empty boxes, commission
+    // "0", Save and Update off.
+    f.cmdNew_Click();
+    f.Text2->setText("HALF TYPED");
+    f.cmdcancle_Click();
+    hotel::test::settle();
+    frmcompany& fresh = form<frmcompany>();
+    EXPECT_EQ(fresh.Text1->text(), "");
+    EXPECT_EQ(fresh.Text2->text(), "");
+    EXPECT_EQ(fresh.Text4->text(), "0");
+    EXPECT_TRUE(fresh.cmdNew->isEnabled());
+    EXPECT_FALSE(fresh.cmdSave->isEnabled());
+    EXPECT_FALSE(fresh.cmdUpdate->isEnabled());
 }
 
 // The pay modes stand where they first showed whatever each choice shows or

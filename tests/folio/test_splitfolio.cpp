@@ -68,6 +68,23 @@ TEST_F(SplitFolioTest, TheRoomFillCopiesOpenUnvoidedLinesNotYetSplit)
     EXPECT_EQ(work(), 1);
 }
 
+// Split bills 1 and 3 of a registration make the next one 4; a room
+// whose every open line is in a split bill leaves the work table empty.
+TEST_F(SplitFolioTest, TheNextSplitBillFollowsTheLargestAndAFullySplitRoomEmptiesTheWork)
+{
+    const qint64 a = line(1000);
+    const qint64 b = line(500);
+    EXPECT_EQ(split::nextSplitNumber(database(), kSplitFolioCard), 1);
+    ASSERT_EQ(split::fillByRoom(database(), 305, kSplitFolioCard), 2);
+    database().exec("INSERT INTO S1SplitRecord(itemid, billno, roomno, fldFlug, fldNewBill) VALUES(?, ?, 305, 1, 1)",
+                    {a, kSplitFolioCard});
+    database().exec("INSERT INTO S1SplitRecord(itemid, billno, roomno, fldFlug, fldNewBill) VALUES(?, ?, 305, 1, 3)",
+                    {b, kSplitFolioCard});
+    EXPECT_EQ(split::nextSplitNumber(database(), kSplitFolioCard), 4);
+    EXPECT_EQ(split::fillByRoom(database(), 305, kSplitFolioCard), 0);
+    EXPECT_EQ(work(), 0);
+}
+
 TEST_F(SplitFolioTest, ServiceSplitNumbersTheBillMovesTheLinesAndAuditsTheBillMade)
 {
     const qint64 a = line(1000, "SR002", 0, "N", 100, 165);

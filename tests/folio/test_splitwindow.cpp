@@ -399,3 +399,73 @@ TEST_F(SplitWindowTest, EnterInTheChargeToBoxGoesOnOnlyWithAName)
         EXPECT_EQ(at == w.cmdPaymentReceive, c.goesOn);
     }
 }
+
+// A room without an open line says so and hides the payment frame, its
+// balance set to nothing; a registration typed as 101 is looked up as
+// 000000000101; a click on an empty row of the split-bill list opens none.
+TEST_F(SplitWindowTest, ARoomWithoutLinesARegistrationByItsNumberAndAnEmptySplitBillRow)
+{
+    frmServiceSplit& w = form<frmServiceSplit>();
+    QApplication::setActiveWindow(w.window());
+    EXPECT_FALSE(w.FramePayment->isVisibleTo(&w));
+    w.txtRoom->setFocus();
+    QTest::keyClicks(w.txtRoom, "306");
+    QTest::keyClick(w.txtRoom, Qt::Key_Return);
+    EXPECT_EQ(prompts.lastText(), "No service ...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_FALSE(w.FramePayment->isVisibleTo(&w));
+    EXPECT_EQ(w.lblBillTotal->text(), "Total Balance: 0.00");
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
+
+    w.txtBillNo->setFocus();
+    QTest::keyClicks(w.txtBillNo, "101");
+    prompts.clear();
+    QTest::keyClick(w.txtBillNo, Qt::Key_Return);
+    EXPECT_EQ(w.txtBillNo->text(), "000000000101");
+    EXPECT_EQ(prompts.texts(), QStringList{"No service ...!!!"});
+    EXPECT_EQ(w.txtRoom->text(), "");
+
+    load();
+    tick(w, 0);
+    w.cmdSeperate_Click();
+    ASSERT_EQ(grid(w, 1, 0), "1");
+    const QString workBalance = w.lblBillTotal->text();
+    w.msgBillPending_Click(1);
+    const QString splitBalance = w.lblBillTotal->text();
+    ASSERT_NE(splitBalance, workBalance);
+    load();
+    EXPECT_NE(w.lblBillTotal->text(), splitBalance);
+    // The empty row: no split bill, no line, and the split balance shown.
+    w.msgBillPending_Click(2);
+    EXPECT_EQ(w.lblBillTotal->text(), splitBalance);
+    EXPECT_EQ(w.lblBillNew->text(), "");
+    EXPECT_EQ(w.txtAmount->text(), "");
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
+}
+
+// The window opens with its payment frame, its split-bill label and its
+// guest list hidden; New reloads it and the close box closes it, both
+// leaving the work table as it was; Close empties it.
+TEST_F(SplitWindowTest, TheWindowOpensEmptyAndOnlyCloseEmptiesTheWorkTable)
+{
+    ASSERT_TRUE(windows::open("frmServiceSplit"));
+    frmServiceSplit& w = form<frmServiceSplit>();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w.FramePayment, w.lblBillNew, w.lstGuestPesk, w.cmdOk,
+                                                           w.cmdCancal, w.lblPay, w.cboPay, w.Label3, w.cbocharge})
+        EXPECT_FALSE(hidden->isVisibleTo(&w)) << hidden->objectName().toStdString();
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
+    load();
+    const int work = count("SELECT COUNT(*) FROM S1Split");
+    ASSERT_EQ(work, 3);
+    w.cmdNew_Click();
+    hotel::test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1Split"), work);
+    frmServiceSplit& again = form<frmServiceSplit>();
+    EXPECT_EQ(again.lstVwService->topLevelItemCount(), 0);
+    again.close();
+    hotel::test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1Split"), work);
+    form<frmServiceSplit>().cmdClose_Click();
+    hotel::test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1Split"), 0);
+}

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
@@ -197,6 +198,30 @@ TEST_F(PastGuest, TheSearchByKeysAndClicks)
     EXPECT_EQ(search("O'N"), QStringList{"000000000003"});
     choose("Registration No.");
     EXPECT_EQ(search("20210617").size(), 2);
+    // Tab into the list shows no one and leaves nothing to hand over; Space
+    // chooses the row the focus marked, Down the next one.
+    {
+        const QMap<QString, QString> names{{"000000000001", "ANNA SMITH"}, {"000000000002", "BOB SMYTHE"}};
+        QTest::keyClick(f.Text22, Qt::Key_Tab);
+        ASSERT_TRUE(f.List2->hasFocus());
+        EXPECT_EQ(f.TXTREG->text(), "");
+        EXPECT_EQ(f.txtgname->text(), "");
+        f.cmdadd_Click();
+        EXPECT_EQ(prompts.lastText(), "Please select a record ...!!!");
+        QTest::keyClick(f.List2, Qt::Key_Space);
+        EXPECT_EQ(f.TXTREG->text(), f.List2->item(0)->text().left(12));
+        EXPECT_EQ(f.txtgname->text(), names.value(f.TXTREG->text()));
+        QTest::keyClick(f.List2, Qt::Key_Down);
+        EXPECT_EQ(f.TXTREG->text(), f.List2->item(1)->text().left(12));
+        EXPECT_EQ(f.txtgname->text(), names.value(f.TXTREG->text()));
+        EXPECT_NE(f.List2->item(0)->text().left(12), f.List2->item(1)->text().left(12));
+        // Scrolling the list shows the chosen guest again, over what was typed.
+        f.txtgname->setText("TYPED");
+        QScrollBar* bar = f.List2->verticalScrollBar();
+        bar->setRange(0, 1);
+        bar->setValue(1 - bar->value());
+        EXPECT_EQ(f.txtgname->text(), names.value(f.TXTREG->text()));
+    }
     choose("Arrival Date");
     EXPECT_EQ(search("06/18/2021"), QStringList{"000000000003"});
     choose("Departure Date");

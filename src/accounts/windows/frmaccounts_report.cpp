@@ -25,6 +25,8 @@ frmAccounts_Report::frmAccounts_Report(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmAccounts_Report"));
     setWindowTitle(QStringLiteral("Accounts Related Reports"));
+    // At the top of the main window, centred across it.
+    setPlacement(Placement::TopCentre);
     optDailyTran = make<QRadioButton>(this, "optDailyTran", QStringLiteral("TRANSACTION REPORT"));
     optDailyLedger = make<QRadioButton>(this, "optDailyLedger", QStringLiteral("LEDGER REPORT (CURRENT)"));
     OptPrevious = make<QRadioButton>(this, "OptPrevious", QStringLiteral("LEDGER REPORT (PREVIOUS)"));

@@ -25,6 +25,8 @@ frmAccountsReport::frmAccountsReport(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmAccountsReport"));
     setWindowTitle(QStringLiteral("Transction Reports"));
+    // At the top of the main window, centred across it.
+    setPlacement(Placement::TopCentre);
     DTPicker1 = dateBox(this, "DTPicker1");
     DTPicker2 = dateBox(this, "DTPicker2");
     OptAllLedger = make<QRadioButton>(this, "OptAllLedger", QStringLiteral("All Ledger"));

@@ -92,6 +92,7 @@ frmcompany::frmcompany(QWidget* parent) : Form(parent)
     onClick(cmdcancle, this, &frmcompany::cmdcancle_Click);
     onClick(cmdClose, this, &frmcompany::cmdClose_Click);
     onClick(cmdComList, this, &frmcompany::cmdComList_Click);
+    entry::greyOnFocus({Text2, Text3, cboLedgerType});
     formkit::onEnter(Text2, [this] { Text3->setFocus(); });
     formkit::onLeave(Text2, [this] { Text2_LostFocus(); });
     formkit::onEnter(Text3, [this] { cboLedgerType->setFocus(); });
@@ -256,7 +257,7 @@ void frmcompany::cmdSave_Click()
 void frmcompany::cmdEdit_Click()
 {
     for (;;) {
-        const QString no = ui::inputBox(QStringLiteral("Please Enter The Company Code"), kMessage).trimmed();
+        const QString no = ui::inputBox(QStringLiteral("Please Enter The Company Code"), kMessage);
         if (no.isEmpty())
             return;
         const RecordSet rs = db().query(
@@ -284,7 +285,9 @@ void frmcompany::cmdEdit_Click()
 
 void frmcompany::cmdUpdate_Click()
 {
-    if (!boxesFilled())
+    // The Update asks for no address or ledger type: a found account is
+    // stored as its boxes show it, empty boxes too.
+    if (!entry::typedValue(Text4).has_value())
         return;
     const AccountSaveResult r =
         accounts::updateAccount(db(), Text1->text(), detailsOf(Text2, Text3, cboLedgerType, Text4, chosen(cboCardScheme), chosen(cboCardBank)));

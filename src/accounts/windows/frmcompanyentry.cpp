@@ -75,6 +75,12 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
         buttons->addWidget(b);
     g->addLayout(buttons, row, 0, 1, 2);
 
+    // The Tab order starts at New, then the number box and the entry.
+    QWidget* tabs[] = {cmdNew,      txtCom_id, txtCom_name, txtAddress, txtPostCode, txtPhone, txtFax,
+                       txtEmail,    txtKperson, txtCperson, cboSigment, cboGroup,    txtRate,  cmdSave,
+                       cmdEdit,     cmdUpdate, cmdcancle,   cmdClose};
+    for (size_t i = 0; i + 1 < std::size(tabs); ++i)
+        setTabOrder(tabs[i], tabs[i + 1]);
     const QList<QPair<QWidget*, QWidget*>> order = {
         {txtCom_name, txtAddress}, {txtAddress, txtPostCode}, {txtPostCode, txtPhone}, {txtPhone, txtFax},
         {txtFax, txtEmail},        {txtEmail, txtKperson},    {txtKperson, txtCperson}, {txtCperson, cboSigment},

@@ -24,6 +24,8 @@ frmDueCardList::frmDueCardList(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmDueCardList"));
     setWindowTitle(QStringLiteral("List of Due Credit Card"));
+    // At the top of the main window, centred across it.
+    setPlacement(Placement::TopCentre);
     List1 = make<QListWidget>(this, "List1");
     cmdOk = make<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));

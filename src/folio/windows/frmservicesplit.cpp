@@ -406,9 +406,10 @@ void frmServiceSplit::msgBillPending_Click(int row)
     const std::optional<Money> due = row > 0 && balance ? Money::parse(balance->text()) : std::nullopt;
     entry::offerValue(txtAmount, due ? due->roundToPoisa().toString() : row > 0 && balance ? balance->text() : QString());
     lstVwService->clear();
-    if (lblBillNew->text().isEmpty())
-        return;
-    listLines(split::splitBillLines(db(), txtSearchBillno->text(), lblBillNew->text().toInt()), true);
+    // An empty row lists no line, and the label still shows the split
+    // balance, which covers every saved split line of the room.
+    if (!lblBillNew->text().isEmpty())
+        listLines(split::splitBillLines(db(), txtSearchBillno->text(), lblBillNew->text().toInt()), true);
     showBalance(split::shownBalance(split::splitBalance(db(), room())));
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace hotel {
@@ -101,8 +102,12 @@ frmregsearch::frmregsearch()
         formkit::onEnter(e, [this] { focusNextChild(); }, formkit::asField);
     onSignal(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     onSignal(Combo2, &QComboBox::activated, this, guardedCall(this, &frmregsearch::Combo2_Click));
+    // A guest is shown when a row is chosen (a click, or the arrow keys or
+    // Space) and again when the list is scrolled; the focus entering the
+    // list marks a row current without choosing it, and shows no one.
     onSignal(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmregsearch::List2_Click));
-    onSignal(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmregsearch::prcShowStay));
+    onSignal(List2, &QListWidget::itemSelectionChanged, this, guardedCall(this, &frmregsearch::List2_Click));
+    onSignal(List2->verticalScrollBar(), &QScrollBar::valueChanged, this, guardedCall(this, &frmregsearch::List2_Click));
     onClick(cmdadd, this, &frmregsearch::cmdadd_Click);
     onClick(AddToReservation, this, &frmregsearch::AddToReservation_Click);
     onClick(AddToProfile, this, &frmregsearch::AddToProfile_Click);
@@ -203,7 +208,7 @@ void frmregsearch::List2_Click() { prcShowStay(); }
 void frmregsearch::prcShowStay()
 {
     const QListWidgetItem* item = List2->currentItem();
-    if (!item)
+    if (!item || !item->isSelected())
         return;
     const QString key = item->text().left(12);
     const std::optional<PastGuestDetail> d = readPastGuest(db(), key);
