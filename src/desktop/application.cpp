@@ -2,6 +2,7 @@
 
 #include "accessletters.h"
 #include "entry.h"
+#include "textareas.h"
 #include "ui.h"
 
 #include <QAbstractButton>
@@ -50,6 +51,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     entry::enterPressesButtons();
     // A button's letter is a click on it, from the first window on.
     lettersActAsClicks(this);
+    // Tab leaves every text area as it leaves every box.
+    tabLeavesTextAreas(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

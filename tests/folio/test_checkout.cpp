@@ -618,11 +618,11 @@ TEST_F(CheckOutTab, ASubRoomWithoutLinesHidesNoDueOfTheRoomsAfterIt)
 }
 
 // A three-room group checked out from the check-out tab as a clerk does it:
-// the dues list names the way on, a room taken from it (Enter or a double
+// a room taken from the dues list (Enter or a double
 // click) comes to the posting tab looked up with its due, "Payment Receive"
 // keeps both, the save posts the due, and once the sub rooms owe nothing the
 // master pays its own and checks out. No amount is typed.
-TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutByTheWayTheDuesListNames)
+TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutThroughTheDuesList)
 {
     addGuestRoom(102);
     addGuestRoom(103);
@@ -640,10 +640,8 @@ TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutByTheWayTheDuesListNames)
         enter(f.Text29, "groupout");
         enter(f.txtrrr, "101");
         QStringList listed;
-        bool told = false;
         prompts.onDialog([&](QDialog& d) {
             auto& dues = dynamic_cast<frmGroupSubDue&>(d);
-            told = !dues.lblHowToPay->isHidden() && dues.lblHowToPay->text().startsWith("Double-click a room");
             for (int r = 0; r < dues.msfgGroupSubDue->rowCount() && dues.msfgGroupSubDue->item(r, 1); ++r)
                 listed << dues.msfgGroupSubDue->item(r, 1)->text() + QLatin1Char(':')
                         + dues.msfgGroupSubDue->item(r, 2)->text();
@@ -652,7 +650,6 @@ TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutByTheWayTheDuesListNames)
             return dues.result();
         });
         f.cmdCheckOut->click();
-        EXPECT_TRUE(told);
         return listed;
     };
     auto pressEnter = [](frmGroupSubDue& dues) {
@@ -671,9 +668,10 @@ TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutByTheWayTheDuesListNames)
             QApplication::sendEvent(port, &e);
         }
     };
-    // The posting tab as the room came to it, then "Payment Receive" clicked,
-    // the payment dialog confirmed and the entry saved.
-    auto pay = [&](const QString& room, const QString& due) {
+    // The posting tab as the room came to it (the focus where it waits), then
+    // "Payment Receive" clicked, the payment dialog confirmed and the entry
+    // saved.
+    auto pay = [&](const QString& room, const QString& due, QWidget* focus) {
         EXPECT_EQ(f.SSTab1->currentIndex(), 0);
         EXPECT_EQ(f.Text2->text(), room);
         EXPECT_EQ(f.Text11->text(), due);
@@ -681,7 +679,7 @@ TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutByTheWayTheDuesListNames)
         // No choice shows: the "none" choice is checked and hidden.
         EXPECT_TRUE(f.Option25->isChecked());
         EXPECT_TRUE(f.Option25->isHidden());
-        EXPECT_EQ(f.focusTarget(), f.Option8);
+        EXPECT_EQ(f.focusTarget(), focus);
         answerPayment([](frmpament&) {});
         f.Option8->click();
         EXPECT_TRUE(f.Option8->isChecked());
@@ -695,9 +693,9 @@ TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutByTheWayTheDuesListNames)
 
     EXPECT_EQ(checkOut(pressEnter), (QStringList{"102:8602.50", "103:300.00"}));
     EXPECT_FALSE(f.cmdCheckOut->isEnabled());  // until the password is entered again
-    pay("102", "8602.50");
+    pay("102", "8602.50", f.Text2);
     EXPECT_EQ(checkOut(doubleClick), QStringList{"103:300.00"});
-    pay("103", "300.00");
+    pay("103", "300.00", f.Text2);
 
     // The sub rooms owe nothing: the master's own balance is handed over.
     prompts.clear();
@@ -707,7 +705,8 @@ TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutByTheWayTheDuesListNames)
     enter(f.txtrrr, "101");
     f.cmdCheckOut->click();
     EXPECT_TRUE(prompts.texts().contains("Your payment not recived to room no: 101")) << qPrintable(prompts.texts().join('|'));
-    pay("101", "100.00");
+    // The master's own balance comes with the focus on "Payment Receive".
+    pay("101", "100.00", f.Option8);
     f.SSTab1->setCurrentIndex(2);
     enter(f.Text29, "groupout");
     enter(f.txtrrr, "101");

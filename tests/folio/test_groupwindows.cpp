@@ -137,21 +137,18 @@ TEST_F(GroupPickers, ADueTakenFromTheListGoesToThePostingTab)
     d.setDues({{"205", "1500.50"}, {"101", "20.00"}});
     EXPECT_EQ(d.windowTitle(), "Group Sub Room  Due");
     EXPECT_EQ(d.msfgGroupSubDue->item(1, 0)->text(), "2");
-    // The list says how a due is taken and paid.
-    EXPECT_FALSE(d.lblHowToPay->isHidden());
-    EXPECT_EQ(d.lblHowToPay->text(), frmGroupSubDue::howToPayText());
     d.msfgGroupSubDue->setCurrentCell(0, 1);
     d.msfgGroupSubDue_DblClick();
     EXPECT_EQ(f.Text2->text(), "205");
     EXPECT_EQ(f.Text11->text(), "1500.50");
-    // Looked up as Enter in the room box does: the guest is on the tab, and
-    // the focus waits on "Payment Receive".
+    // Looked up as Enter in the room box does: the guest is on the tab; the
+    // focus waits in the room box.
     EXPECT_TRUE(f.Text3->toPlainText().contains("ANNA")) << qPrintable(f.Text3->toPlainText());
     EXPECT_EQ(f.SSTab1->currentIndex(), 0);
     EXPECT_TRUE(f.cmdSave->isEnabled());
     EXPECT_FALSE(f.cmdCheckOut->isEnabled());
     EXPECT_FALSE(f.cmdCheckoutMaster->isEnabled());
-    EXPECT_EQ(f.focusTarget(), f.Option8);
+    EXPECT_EQ(f.focusTarget(), f.Text2);
     EXPECT_EQ(d.result(), int(QDialog::Accepted));
 }
 

@@ -72,3 +72,22 @@ TEST_F(Birthday, TheHeadingsLettersChangeColourInTurnAndTheLineScrolls)
     }
     EXPECT_TRUE(wrapped);
 }
+
+// A guest born on 29 February is greeted on a 29 February only, not on the
+// 28th or the 1st of March of a year without one.
+TEST_F(Birthday, AGuestBornOnTheTwentyNinthOfFebruaryIsGreetedOnlyThen)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    database().exec("UPDATE Master SET birth = ? WHERE roomno = 101", {QDate(2000, 2, 29)});
+    const struct {
+        QDate today;
+        const char* greeted;
+    } cases[] = {{QDate(2031, 2, 28), "Label2"}, {QDate(2031, 3, 1), "Label2"}, {QDate(2032, 2, 29), "SMITH JOHN"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        frmbirthday::today() = c.today;
+        EXPECT_EQ(form<frmbirthday>().Label2->text(), c.greeted);
+        forms::unloadAll();
+    }
+}

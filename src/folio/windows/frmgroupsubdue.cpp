@@ -23,10 +23,6 @@ frmGroupSubDue::frmGroupSubDue()
     setObjectName(QStringLiteral("frmGroupSubDue"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Dues Room And Amounts"), this));
-    lblHowToPay = new QLabel(howToPayText(), this);
-    lblHowToPay->setObjectName(QStringLiteral("lblHowToPay"));
-    lblHowToPay->setWordWrap(true);
-    v->addWidget(lblHowToPay);
     // One header row and 199 rows for dues; the row number stands in column 0.
     msfgGroupSubDue = new QTableWidget(199, 3, this);
     msfgGroupSubDue->setHorizontalHeaderLabels({QString(), QStringLiteral("Room No."), QStringLiteral("Due")});
@@ -76,14 +72,6 @@ void frmGroupSubDue::setDues(const QVector<Due>& dues)
     msfgGroupSubDue->setMinimumWidth(total);
 }
 
-// The list names the way on: Ok alone only greys Check Out.
-QString frmGroupSubDue::howToPayText()
-{
-    return QStringLiteral("Double-click a room (or choose it and press Enter) to take it and its due to the Posting "
-                          "tab, where \"Payment Receive\" and Save settle it. Check Out waits meanwhile: once the dues "
-                          "are paid, enter the password again on the \"Check Out / Day Close\" tab.");
-}
-
 void frmGroupSubDue::showModal(const QVector<Due>& dues)
 {
     frmGroupSubDue dlg;
@@ -118,10 +106,9 @@ void frmGroupSubDue::msfgGroupSubDue_DblClick()
         s->Text2->setEnabled(true);
     }
     accept();
-    // The focus the hand-over chose (the pay kind), given back once the list
-    // is gone.
+    // The room box takes the focus once the list is gone.
     if (s)
-        s->focusTo(s->focusTarget());
+        s->focusTo(s->Text2);
 }
 
 void frmGroupSubDue::cmdOk_Click()

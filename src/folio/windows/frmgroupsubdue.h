@@ -32,8 +32,6 @@ public:
 
     QTableWidget* msfgGroupSubDue;  // 200 rows, the first fixed as the header
     QPushButton *cmdOk, *cmdClose;
-    QLabel* lblHowToPay;            // how a due is paid and when Check Out comes back
-    static QString howToPayText();
 };
 
 }  // namespace hotel

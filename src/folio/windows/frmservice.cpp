@@ -92,9 +92,6 @@ void frmservice::buildUi()
     Text4 = new QPlainTextEdit(posting);
     Text4->setReadOnly(true);
     Text4->setMaximumHeight(60);
-    // Tab leaves the guest boxes as it leaves every box.
-    Text3->setTabChangesFocus(true);
-    Text4->setTabChangesFocus(true);
     g->addWidget(label("Passport No."), r, 3);
     g->addWidget(Text4, r++, 4);
     Text5 = box(posting, true);

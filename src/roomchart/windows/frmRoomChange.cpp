@@ -46,8 +46,6 @@ frmRoomChange::frmRoomChange()
     cboSingleOccupied->setEditable(true);
     cboSingleVacant = new QComboBox(frame);
     txtRemarks = new QPlainTextEdit(frame);
-    // Tab leaves the remarks as it leaves every box; it types no tab into them.
-    txtRemarks->setTabChangesFocus(true);
     cmdChange1 = new QPushButton(QStringLiteral("&Room Change"), frame);
     txtPW = new QLineEdit(frame);
     txtPW->setObjectName(QStringLiteral("txtPW"));

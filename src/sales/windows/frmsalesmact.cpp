@@ -55,10 +55,6 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     }
     txtPVisit = named(new QPlainTextEdit(this), "txtPVisit");
     txtVReport = named(new QPlainTextEdit(this), "txtVReport");
-    // Tab moves on from the multi-line boxes as from every box; typed into
-    // them, it stuck a tab in the stored text and kept the clerk in the box.
-    for (QPlainTextEdit* t : {txtCName, txtPVisit, txtVReport})
-        t->setTabChangesFocus(true);
     txtNReport = named(new QLineEdit(this), "txtNReport");
     txtRemarks = named(new QLineEdit(this), "txtRemarks");
     cboCaller = named(new QComboBox(this), "cboCaller");
