@@ -364,7 +364,7 @@ TEST_F(MainWindow, MenuCommandsHandOverTheirValues)
     G().ParamCaller = 50;  // an any-dates opening of the night-audit centre before
     m.choose("mnuRoomRevenue");
     EXPECT_EQ(G().ParamReportNo.toInt(), 16);
-    EXPECT_EQ(G().ParamCaller, 0);
+    EXPECT_EQ(G().ParamCaller, 50);  // the menu hands the report number alone
     EXPECT_TRUE(how.toMap().value("enableDate2").toBool());
     m.choose("mnuBirthDayReports");
     EXPECT_EQ(G().ParamReportNo.toInt(), 19);
