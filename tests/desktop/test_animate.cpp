@@ -69,3 +69,28 @@ TEST(Animation, BadArgumentsAndUnknownEffects)
     EXPECT_TRUE(AnimateForm(&w, 0, 13, 1, 6));
     setAnimationDelays(true);
 }
+
+// Each pattern's frame worked by hand for a 100 x 50 window in four steps
+// (dx = 25, dy = 12.5, halves to the even pixel), hiding and showing.
+TEST(Animation, CornersBandsAndBoxesFrameByFrame)
+{
+    struct Case {
+        int w, h, direction, effect, frame;
+        QRegion expected;
+    } cases[] = {
+        {100, 50, 0, 3, 1, QRegion(0, 0, 100, 38)},   // bottom strip from 38 cut out
+        {100, 50, 0, 4, 1, QRegion(0, 0, 75, 38)},    // 50 - 12.5 = 37.5 -> 38
+        {100, 50, 0, 5, 1, QRegion(0, 12, 75, 38)},   // 12.5 -> 12
+        {100, 50, 0, 6, 1, QRegion(25, 0, 75, 38)},
+        {100, 50, 0, 7, 3, QRegion(75, 38, 25, 12)},  // 3 x 12.5 = 37.5 -> 38
+        {100, 50, 0, 9, 1, QRegion(0, 6, 100, 38)},   // band 38 high, from (50 - 38) / 2 = 6
+        {100, 50, 1, 10, 1, QRegion(38, 19, 24, 12)}, // 25 x round(12.5) = 12, edges 37.5 -> 38, 62.5 -> 62
+        {50, 100, 1, 11, 1, QRegion(12, 38, 26, 24)}, // taller than wide: d = 100 / 4 both ways
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "effect " << c.effect << " direction " << c.direction);
+        const auto frames = AnimationFrames(c.w, c.h, c.direction, c.effect, 4);
+        ASSERT_EQ(frames.size(), 5u);
+        EXPECT_EQ(frames[c.frame], c.expected);
+    }
+}

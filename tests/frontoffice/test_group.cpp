@@ -400,3 +400,56 @@ TEST_F(GroupCheckIn, ALineTakenOutOfThePickStaysOutWhenTheListIsMadeAgain)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 303"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE ar = 0 AND RegProof = '00000015-03'"), 1);
 }
+
+// A walk-in group room's discount on the exact half goes to the even taka,
+// and the net rent is what is left of the rack rent: 10 % of 3005 is 300.5,
+// 300 off, 2705 left; 10 % of 3015 is 301.5, 302 off, 2713 left.
+TEST_F(GroupCheckIn, AWalkInGroupRoomsDiscountOnTheHalfGoesToTheEvenTaka)
+{
+    addRoom(101);
+    addRoom(103, "STANDARD", 40, 3005);
+    addRoom(104, "STANDARD", 40, 3015);
+    frmhotel2& f = walkIn(101);
+    f.txt1[21]->setText("10");
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.Combo2_LostFocus();
+    frmgrouproom& sheet = form<frmgrouproom>();
+    for (const char* line : {"103    40       STANDARD", "104    40       STANDARD"}) {
+        sheet.List1->addItem(line);
+        sheet.List1->item(sheet.List1->count() - 1)->setSelected(true);
+    }
+    f.cmdSave_Click();
+    const struct {
+        int room;
+        double dis, net;
+    } cases[] = {{103, 300, 2705}, {104, 302, 2713}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        RecordSet m = database().query("SELECT dis, taka, Total FROM Master WHERE roomno = ?", {c.room});
+        ASSERT_EQ(m.rowCount(), 1);
+        EXPECT_EQ(m.number("dis"), c.dis);
+        EXPECT_EQ(m.number("taka"), c.net);
+        EXPECT_EQ(m.number("Total"), c.net);
+    }
+}
+
+// A booking cancelled at another desk after the pick was made is passed
+// over by the group's save: checked in, its room would be occupied and
+// billed under a guest who is not coming, and the cancelled booking marked
+// arrived.
+TEST_F(GroupCheckIn, ABookingCancelledAfterThePickIsPassedOverByTheSave)
+{
+    reserveThreeRooms();
+    frmhotel2& f = takeOver("15");
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.Combo2_LostFocus();
+    frmgrouproomRes& pick = form<frmgrouproomRes>();
+    ASSERT_EQ(listed(pick.List1), QStringList({"302*", "303*"}));
+    pick.cmdOk_Click();
+    database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE RegProof = '00000015-03'");
+    f.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno IN (301, 302) AND DD = 15"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 303"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE room_no = 303 AND gust = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000015-03' AND ar = 1"), 0);
+}

@@ -364,7 +364,7 @@ TEST_F(MainWindow, MenuCommandsHandOverTheirValues)
     G().ParamCaller = 50;  // an any-dates opening of the night-audit centre before
     m.choose("mnuRoomRevenue");
     EXPECT_EQ(G().ParamReportNo.toInt(), 16);
-    EXPECT_EQ(G().ParamCaller, 0);
+    EXPECT_EQ(G().ParamCaller, 50);  // the menu hands the report number alone
     EXPECT_TRUE(how.toMap().value("enableDate2").toBool());
     m.choose("mnuBirthDayReports");
     EXPECT_EQ(G().ParamReportNo.toInt(), 19);
@@ -1217,4 +1217,32 @@ TEST_F(MainWindow, ALoginAfterAnotherDeskMovedTheBusinessDateOnTakesTheNewDate)
     RecordSet rs = database().query("SELECT fldDate FROM tblAudit WHERE fldAction = 'User LogIn'");
     ASSERT_EQ(rs.rowCount(), 1);
     EXPECT_EQ(rs.date("fldDate"), QDate(2026, 3, 2));
+}
+
+// A single right is its leading number rounded to a whole number, halves
+// going to the even one: 0.5 grants nothing, 1.5 and 2.5 grant, 0.6 grants.
+TEST_F(MainWindow, SingleRightsRoundTheirLeadingNumberHalvesToEven)
+{
+    struct Case {
+        const char* changePassword;
+        const char* admin;
+        const char* daylong;
+        bool passwordItem, adminMenu, daylongButton;
+    } cases[] = {
+        {"0.5", "0.6", "0.5", false, true, false},
+        {"1.5", "2.5", "0.51", true, true, true},
+        {"  1", "0.49", " 1x", true, false, true},
+        {"-1", "", "a1", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.changePassword) + " / " + c.admin + " / " + c.daylong);
+        forms::unloadAll();
+        database().exec("DELETE FROM tblUser");
+        frmMDIHotel& m =
+            loadWith({{"change_password", c.changePassword}, {"menu_Admin", c.admin}, {"mnuExpt", c.daylong}});
+        EXPECT_EQ(enabled(m, "mnuChangePW"), c.passwordItem);
+        EXPECT_EQ(m.isTopMenuVisible("mnuAdminsetup"), c.adminMenu);
+        EXPECT_EQ(visible(m, 36), c.daylongButton);
+        EXPECT_EQ(m.button(40)->text(), "17-Dec-2026");
+    }
 }

@@ -589,3 +589,25 @@ TEST_F(Startup, AClickOrAKeyOnTheSplashOpensTheLoginAtOnce)
     }
     forms::unloadAll();
 }
+
+// An empty business date fails the start on both runs, the pointer given
+// back; a stored one is taken as it stands, whatever the clock says.
+TEST_F(StartSequence, AnEmptyBusinessDateFailsBothRunsAndAStoredOneIsTakenWhateverTheClock)
+{
+    database().exec("INSERT INTO tblUser(user_id, password, status) VALUES('boss', 'x', 'Administrator')");
+    database().exec("INSERT INTO tblDate(SDATE) VALUES(NULL)");
+    shell::Connected c = start([] { ADD_FAILURE() << "first start"; return true; });
+    EXPECT_EQ(opens, 2);
+    EXPECT_FALSE(c.database);
+    EXPECT_TRUE(c.failure.contains("SDATE is empty")) << c.failure.toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    G().DbConnection = &database();
+    database().exec("UPDATE tblDate SET SDATE = ?", {QDate(2019, 7, 30)});
+    opens = 0;
+    shell::Connected d = start([] { ADD_FAILURE() << "first start"; return true; });
+    ASSERT_TRUE(d.database);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(G().BusinessDate, QDate(2019, 7, 30));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    G().DbConnection = &database();
+}

@@ -402,13 +402,14 @@ TEST_F(WindowPlaces, TabLeavesTheFirstStartsBusinessDateForTheNextBox)
 }
 
 // The sharing-guest form opens at the area's top left corner, the day-use
-// reports at its top, centred across it by the size they open at.
+// reports and the room-rate categorisation at its top, centred across it by
+// the size they open at.
 TEST_F(WindowPlaces, TheSharingGuestFormAndTheDaylongReportOpenAtTheirPlaces)
 {
     struct Case {
         const char* name;
         bool centred;
-    } cases[] = {{"frmhotel3", false}, {"frmDaylongReport", true}};
+    } cases[] = {{"frmhotel3", false}, {"frmDaylongReport", true}, {"frmRRCategorization", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(windows::open(QString::fromLatin1(c.name)));

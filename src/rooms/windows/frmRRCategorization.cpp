@@ -24,6 +24,9 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmRRCategorization"));
     setWindowTitle(QStringLiteral("Admin Report"));
+    // At the top, centred across by the size it opens at: centred at its
+    // load, before its layout sized it, it would stand to the left.
+    setPlacement(Placement::TopCentre);
 
     lblHeading = heading(QStringLiteral("Select The Parameter"), this);
 
@@ -67,7 +70,6 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
 
 void frmRRCategorization::Form_Load()
 {
-    CenterForm(this, 0);
     RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
     if (!rs.isEmpty()) {
         date1st->setDate(rs.date("SDATE"));

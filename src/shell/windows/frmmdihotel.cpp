@@ -1038,12 +1038,8 @@ void frmMDIHotel::runCommand(const QString& item)
             // The launcher shows exactly the frames named, the last one last.
             windows::open(QStringLiteral("frmGuestList"), arg.split(QLatin1Char(',')));
         } else if (verb == QLatin1String("daterange") || verb == QLatin1String("daterange-keep")) {
+            // The caller stays as the last opener set it.
             G().ParamReportNo = static_cast<qint16>(arg.toInt());
-            // The night-audit centre sets the caller for its any-dates
-            // openings; the menu's items are no any-dates opener, so the
-            // reports that take the launcher period cover the business date
-            // from here.
-            G().ParamCaller = 0;
             QVariantMap how;
             if (verb == QLatin1String("daterange"))
                 how[QStringLiteral("enableDate2")] = true;
