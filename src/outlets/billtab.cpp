@@ -414,7 +414,10 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         .formula("forCompany", in.company)
         .formula("forGrandTotal", formatBillAmount(o, s.BillGrandTotal));
     buffetFormulas(r, buffet);
-    if (o.bills.trimmedPreviewFormulas)
+    // The print passes its values without outer blanks at every desk (a
+    // guest typed "  RAFIQ " prints as "RAFIQ", a challan of no drawn
+    // number as "Challan #"); the preview only where the desk's does.
+    if (in.print || o.bills.trimmedPreviewFormulas)
         for (report::Formula& f : r.formulas)
             f.value = f.value.trimmed();
     r.destination = in.print ? report::Destination::Printer : report::Destination::Preview;
