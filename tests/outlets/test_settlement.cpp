@@ -776,3 +776,70 @@ TEST_F(Settling, ASettlementDuringTheDayCloseWaitsAndIsRefusedForTheClosedDay)
     ASSERT_EQ(settleBill(database(), restaurant(), s, moved).kind, SettlementResult::Settled);
     EXPECT_EQ(database().scalar("SELECT Date FROM tblMoneyReceipt").toDate(), QDate(2024, 3, 31));
 }
+
+// The settled copy prints from the stored rows alone: the header's amounts
+// in whole Taka (a half away from zero), its title and buffet by its own
+// order type, the pay mode the settlement stored. A bill settled with no
+// header prints empty totals under "Restaurant Guest Bill", and no buffet
+// even when its settled row names the buffet order type.
+TEST_F(Settling, TheSettledCopyPrintsTheStoredHeaderInWholeTakaAndItsOwnTitle)
+{
+    struct Case {
+        const char* name;
+        bool header;
+        const char* orderType;  // the header's, and the settled row's
+        const char* payMode;
+        int newRoom;
+        const char* title;
+        const char* total;
+        const char* discount;
+        const char* service;
+        const char* vat;
+        const char* serp;
+        const char* room;
+        const char* buffet;
+    };
+    const Case cases[] = {
+        {"halves", true, "RESTAURANT(LUNCH)", "Cash", 0, "Restaurant Guest Bill", "1238", "13", "124", "56", "10", "0", ""},
+        {"room service", true, "ROOM SERVICE(DINNER)", "Room Transfer", 305, "Room Service", "1238", "13", "124", "56",
+         "10", "305", ""},
+        {"buffet", true, "BUFFET MENU(LUNCH)", "Cash", 0, "BUFFET MENU", "1238", "13", "124", "56", "10", "0",
+         "Lunch Buffet"},
+        {"no header", false, "BUFFET MENU(LUNCH)", "Cash", 0, "Restaurant Guest Bill", "", "", "", "", "", "", ""},
+    };
+    qint64 bill = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++bill;
+        database().exec("INSERT INTO bill1 (kotno, paymode, time, tableno, date) VALUES (?, ?, ?, '5', ?)",
+                        {bill, c.payMode, c.orderType, clerk().businessDate});
+        database().exec("INSERT INTO tblBuffetLink (fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                        "VALUES (?, ?, 'Lunch Buffet', 150, 2, 300)",
+                        {bill, bill});
+        if (c.header)
+            database().exec("INSERT INTO tbldiscount (kotno, date, tableno, totalcost, damount, service, tax, serp, taxp, "
+                            "gName, kotmain, NewRoom, Company, time, fldAdvPayment, ttotal) "
+                            "VALUES (?, ?, '5', 1237.5, 12.5, 123.5, 55.5, '10', '15', ' KARIM ', '12,13', ?, '', ?, 0, "
+                            "1416.5)",
+                            {bill, clerk().businessDate, c.newRoom, c.orderType});
+        const report::Formulas f = settledBillReport(database(), restaurant(), bill).formulas;
+        EXPECT_EQ(report::formulaValue(f, "forRestaurentName"), c.title);
+        EXPECT_EQ(report::formulaValue(f, "forTotal"), c.total);
+        EXPECT_EQ(report::formulaValue(f, "forDiscount"), c.discount);
+        EXPECT_EQ(report::formulaValue(f, "forTotalServiceCharge"), c.service);
+        EXPECT_EQ(report::formulaValue(f, "forGovtTax"), c.vat);
+        EXPECT_EQ(report::formulaValue(f, "forServiceCharge"), c.serp);
+        EXPECT_EQ(report::formulaValue(f, "forRoomNo"), c.room);
+        EXPECT_EQ(report::formulaValue(f, "forGuestName"), c.header ? "KARIM" : "");
+        EXPECT_EQ(report::formulaValue(f, "forKotMain"), c.header ? "12,13" : "");
+        EXPECT_EQ(report::formulaValue(f, "forPayMode"), c.payMode);
+        EXPECT_EQ(report::formulaValue(f, "forDuplicate"), "Auto Print");
+        EXPECT_EQ(report::formulaValue(f, "forBuffetMenu"), c.buffet);
+        EXPECT_EQ(report::formulaValue(f, "forUPrc"), *c.buffet ? "150.00" : "");
+        EXPECT_EQ(report::formulaValue(f, "forQty"), *c.buffet ? "2" : "");
+        EXPECT_EQ(report::formulaValue(f, "forTotPrc"), *c.buffet ? "300.00" : "");
+        bool challan = true;
+        report::formulaValue(f, "forChallanNo", &challan);
+        EXPECT_FALSE(challan);
+    }
+}
