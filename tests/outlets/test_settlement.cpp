@@ -843,3 +843,58 @@ TEST_F(Settling, TheSettledCopyPrintsTheStoredHeaderInWholeTakaAndItsOwnTitle)
         EXPECT_FALSE(challan);
     }
 }
+
+// The restaurant's receipts of one business date, after its receipt 0009 and
+// beside receipts of other prefixes and days: 0010, 0011, 0012 in turn, each
+// row read whole. 1250.50 is stored unrounded and worded as 1250 (a half to
+// the even neighbour), 1251.50 as 1252; the guest's name with its apostrophe
+// is the "on account of", no guest name, room or card; a cash receipt names
+// no bank, a card one its account.
+TEST_F(Settling, EachReceiptOfTheDayTakesTheNextSerialOfItsPrefixAndIsStoredWhole)
+{
+    for (const char* no : {"R202403300009", "F202403300099", "C202403300001", "R202403290042"})
+        database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, ?, 1)", {clerk().businessDate, no});
+    const struct {
+        const char* price;
+        const char* payMode;
+        const char* chargeTo;
+        const char* number;
+        const char* taka;
+        const char* words;
+    } cases[] = {
+        {"1250.50", "Cash", "", "R202403300010", "1250.5", "One Thousand Two Hundred Fifty Taka Only."},
+        {"1251.50", "Cash", "", "R202403300011", "1251.5", "One Thousand Two Hundred Fifty Two Taka Only."},
+        {"333.25", "Credit Card", "EBL MASTER", "R202403300012", "333.25", "Three Hundred Thirty Three Taka Only."},
+    };
+    int table = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString t = QString::number(table++);
+        save(line(t, "F0001", "1", c.price));
+        Settlement s = previewed(parseTableRef(t));
+        s.guestName = "O'Brien";
+        s.company = "ACME LTD";
+        s.payMode = c.payMode;
+        s.chargeTo = c.chargeTo;
+        const SettlementResult r = settle(s);
+        ASSERT_EQ(r.kind, SettlementResult::Settled);
+        EXPECT_EQ(r.receiptNo, c.number);
+        const RecordSet m = database().query("SELECT * FROM tblMoneyReceipt WHERE fldReceiptNo = ?", {c.number});
+        ASSERT_EQ(m.rowCount(), 1);
+        EXPECT_EQ(m.columns().size(), 13);
+        EXPECT_EQ(m.date("date"), clerk().businessDate);
+        for (const char* empty : {"fldGuestName", "Roomno", "Rcard"}) {
+            EXPECT_FALSE(m.isNull(empty)) << empty;
+            EXPECT_EQ(m.text(empty), "") << empty;
+        }
+        EXPECT_EQ(m.text("fldCompany"), "ACME LTD");
+        EXPECT_EQ(m.money("Taka"), *Money::parse(c.taka));
+        EXPECT_EQ(m.text("TakaInWord"), c.words);
+        EXPECT_EQ(m.text("OnAccountOf"), "O'Brien");
+        EXPECT_EQ(m.text("PayMode"), c.payMode);
+        EXPECT_FALSE(m.isNull("BankName"));
+        EXPECT_EQ(m.text("BankName"), c.chargeTo);
+        EXPECT_EQ(m.date("CheckDate"), QDate(1900, 1, 1));
+        EXPECT_EQ(m.text("UserId"), "CASHIER");
+    }
+}
