@@ -414,7 +414,10 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         .formula("forCompany", in.company)
         .formula("forGrandTotal", formatBillAmount(o, s.BillGrandTotal));
     buffetFormulas(r, buffet);
-    if (o.bills.trimmedPreviewFormulas)
+    // The print passes its values without outer blanks at every desk (a
+    // guest typed "  RAFIQ " prints as "RAFIQ", a challan of no drawn
+    // number as "Challan #"); the preview only where the desk's does.
+    if (in.print || o.bills.trimmedPreviewFormulas)
         for (report::Formula& f : r.formulas)
             f.value = f.value.trimmed();
     r.destination = in.print ? report::Destination::Printer : report::Destination::Preview;
@@ -427,7 +430,7 @@ report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bi
 {
     report::ReportRequest r;
     selectBillLines(r, o, bill);
-    const Columns settled = Columns(o.bills.settledTable, QStringLiteral("b"), {"paymode", "time AS paidTime"})
+    const Columns settled = Columns(o.bills.settledTable, QStringLiteral("b"), {"paymode"})
                                 .join(o.bills.headerTable, QStringLiteral("h"),
                                       {"totalcost", "damount", "service", "tax", "serp", "taxp", "gName", "kotmain",
                                        "NewRoom", "Company", "time", "fldAdvPayment", "ttotal"});
@@ -438,8 +441,10 @@ report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bi
     const bool found = !hd.isEmpty();
     auto whole = [&](const char* c) { return found && !hd.isNull(c) ? FormatWhole(hd.money(c)) : QString(); };
     auto text = [&](const char* c) { return found ? hd.text(c).trimmed() : QString(); };
-    const QString orderType = found && !hd.isNull("time") ? hd.text("time") : text("paidTime");
-    r.formula("forRestaurentName", settledBillTitle(o, found && !hd.isNull("time") ? hd.text("time") : QString()))
+    // The title and the buffet come from the header's order type alone: a
+    // bill settled without a header prints neither.
+    const QString orderType = found && !hd.isNull("time") ? hd.text("time") : QString();
+    r.formula("forRestaurentName", settledBillTitle(o, orderType))
         .formula("forGuestName", text("gName"))
         .formula("forTotal", whole("totalcost"))
         .formula("forDiscount", whole("damount"))

@@ -467,7 +467,7 @@ TEST_F(AccountWindows, DownWhereTheLedgerNameTypedListsNothingKeepsItAndTheSaveR
     };
     const Case cases[] = {
         {"bay", "bay", {"EMPTY: No account is named \"bay\"; nothing was saved."}, {}},
-        {"acm", "ACME TRADING", {}, {cityRow("HA0300", "ACME TRADING", "Nill", "500.00", "0.00", "COMPANY")}},
+        {"acm", "ACME TRADING", {}, {cityRow("HA0300", "ACME TRADING", "", "500.00", "0.00", "COMPANY")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -1612,4 +1612,51 @@ TEST_F(AccountWindows, TheAdvancesPayModesKeepTheirPlacesAsTheyAreChosen)
     EXPECT_TRUE(f.optcash->isChecked());
     EXPECT_FALSE(f.cmdSave->isEnabled());
     EXPECT_EQ(f.txtAmount->text(), "1500");
+}
+
+// A debit of 500 on ACME TRADING with the reference and the remarks left
+// empty. Walked with Enter, the reference becomes "0" and the remarks
+// "Nill" in their boxes, and so they are stored; saved by a click straight
+// from the amount, the remarks are stored empty as left, and the reference
+// is "0", the ledger's mark of none.
+TEST_F(AccountWindows, EnterTurnsAnEmptyReferenceIntoNoughtAndEmptyRemarksIntoNill)
+{
+    for (const bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "click");
+        database().exec("DELETE FROM city");
+        frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+        f.window()->show();
+        f.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton, {}, f.cmdNew->rect().center());
+        hotel::test::settle();
+        f.cboCompany->setEditText("ACME TRADING");
+        QTest::keyClick(f.cboCompany->lineEdit(), Qt::Key_Return);
+        hotel::test::settle();
+        f.cboType->setCurrentIndex(f.cboType->findText("DEBIT"));
+        hotel::test::settle();
+        f.txtRBillNo->setFocus();
+        hotel::test::settle();
+        if (byEnter) {
+            QTest::keyClick(f.txtRBillNo, Qt::Key_Return);
+            EXPECT_EQ(f.txtRBillNo->text(), "0");
+            EXPECT_TRUE(f.txtAmount->hasFocus());
+            QTest::keyClicks(f.txtAmount, "500");
+            QTest::keyClick(f.txtAmount, Qt::Key_Return);
+            EXPECT_TRUE(f.txtRemarks->hasFocus());
+            QTest::keyClick(f.txtRemarks, Qt::Key_Return);
+            EXPECT_EQ(f.txtRemarks->text(), "Nill");
+            EXPECT_TRUE(f.cmdSave->hasFocus());
+        } else {
+            QTest::keyClicks(f.txtAmount, "500");
+        }
+        prompts.clear();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center());
+        hotel::test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList());
+        EXPECT_EQ(cityRowsOf(database(), "0"),
+                  QStringList{cityRow("HA0300", "ACME TRADING", byEnter ? "Nill" : "", "500.00", "0.00", "COMPANY")});
+        report::closePreviews();
+        forms::unloadAll();
+    }
 }

@@ -1268,3 +1268,102 @@ TEST_F(OrderWindowTest, ALinesEditAndCancelAreTakenFromTheKeyboard)
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// The bill print of a bill of food 400 at 0.5 % and drinks 1200, at 0.75 %
+// service charge and 15 % VAT, worked by hand: discount 2, net 1598; the
+// rate 2 x 100 / 1600 = 0.125 goes to the even 0.12; the service charge
+// 11.985 goes away from zero, 11.99; the VAT 15 % of 1609.99 = 241.4985 is
+// 241.50; the payable 1851.49. The header row is read whole, each line takes
+// its own share, the focus waits in the pay mode, and the bill received
+// straight after the print records the rate the print worked out (the box
+// still showed the load's "0", which the audit row of the print quotes).
+TEST_F(OrderWindowTest, TheBillPrintRecordsTheHeaderAndTheLinesAtTheirHalvesAndWaitsForThePayMode)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    w.txtPAX->setText("3");
+    order(w, "F0001", "1", "400");
+    order(w, "B0001", "8", "150");
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    w.txtFoodDis->setText("0.5");
+    w.txtBeverageDis->setText("0");
+    w.txtRestCancel->setText("regular guest");
+    prompts.answer(ui::Answer::No);  // no room to select
+    w.cmdOk_Click();
+    w.cmdBillPrintDont_Click();
+    w.txtService->setText("0.75");
+    w.cmdService_Click();
+    w.txtVAT->setText("15");
+    w.cmdVAT_Click();
+    QString question;
+    prompts.onDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<frmRestpPaymode&>(d);
+        question = p.msgBox->text();
+        p.Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdBillPrint_Click();
+    EXPECT_EQ(question, "Do you like to print the bill  ?");
+    EXPECT_EQ(w.focusWidget(), w.cboPay);
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+    EXPECT_TRUE(w.cmdAdvance->isEnabled());
+    EXPECT_EQ(w.txtnet->text(), "1851.49");
+    EXPECT_EQ(w.txtAmount->text(), "1851.49");
+    EXPECT_EQ(w.txtDisamount->text(), "2");
+
+    const RecordSet h = database().query("SELECT * FROM tbldiscount");
+    ASSERT_EQ(h.rowCount(), 1);
+    EXPECT_EQ(h.columns().size(), 26);
+    EXPECT_EQ(h.date("date"), clerk().businessDate);
+    EXPECT_EQ(h.text("tableno"), "5");
+    EXPECT_EQ(h.integer("kotno"), 1);
+    EXPECT_EQ(h.money("drate"), *Money::parse("0.12"));
+    EXPECT_EQ(h.money("damount"), Money::fromTaka(2));
+    EXPECT_EQ(h.money("totalcost"), Money::fromTaka(1598));
+    EXPECT_EQ(h.money("gtotal"), Money::fromTaka(1600));
+    EXPECT_EQ(h.money("service"), *Money::parse("11.99"));
+    EXPECT_EQ(h.money("tax"), *Money::parse("241.50"));
+    EXPECT_EQ(h.money("stotal"), *Money::parse("1609.99"));
+    EXPECT_EQ(h.money("ttotal"), *Money::parse("1851.49"));
+    EXPECT_EQ(h.text("serp"), "0.75");
+    EXPECT_EQ(h.text("taxp"), "15");
+    EXPECT_EQ(h.text("waiterno"), "RAHIM");
+    EXPECT_EQ(h.text("time"), "RESTAURANT(LUNCH)");
+    EXPECT_EQ(h.integer("roomno"), 0);
+    EXPECT_EQ(h.text("userid"), "CASHIER");
+    EXPECT_EQ(h.text("kotmain"), "12");
+    EXPECT_FALSE(h.isNull("gName"));
+    EXPECT_EQ(h.text("gName"), "");
+    EXPECT_EQ(h.integer("Promotion"), 0);
+    EXPECT_EQ(h.integer("NewRoom"), 0);
+    EXPECT_FALSE(h.isNull("Company"));
+    EXPECT_EQ(h.text("Company"), "");
+    EXPECT_EQ(h.integer("fldAdvanceId"), 0);
+    EXPECT_EQ(h.money("fldAdvPayment"), Money());
+    EXPECT_EQ(h.integer("fldPrint"), 1);
+    EXPECT_EQ(h.integer("PAX"), 3);
+
+    for (const auto& [code, pct, amount] : {std::tuple{"F0001", "0.5", "2"}, std::tuple{"B0001", "0", "0"}}) {
+        SCOPED_TRACE(code);
+        const RecordSet l = database().query(
+            "SELECT discount, disAmt, billprint, printuser FROM sales WHERE itemcode = ?", {QString::fromLatin1(code)});
+        EXPECT_EQ(l.money("discount"), *Money::parse(QString::fromLatin1(pct)));
+        EXPECT_EQ(l.money("disAmt"), *Money::parse(QString::fromLatin1(amount)));
+        EXPECT_EQ(l.text("billprint"), "Y");
+        EXPECT_EQ(l.text("printuser"), "CASHIER");
+    }
+    const RecordSet a = database().query("SELECT fldAction, fldWhat FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview'");
+    ASSERT_EQ(a.rowCount(), 1);
+    EXPECT_EQ(a.text("fldAction"), "T/R No.: 5, Room: 0, Person: 3, Dis.: 0 % , Add Govt. VAT");
+    EXPECT_EQ(a.text("fldWhat"), "RESTAURANT(LUNCH), Bill No.: 1, Net Amount: 400.00 Tk.");
+
+    prompts.clear();
+    w.cboPay->setEditText("Cash");
+    w.cboPay_KeyPress();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(money("SELECT discount FROM bill1 WHERE kotno = 1"), *Money::parse("0.12"));
+    EXPECT_EQ(money("SELECT amount FROM bill1 WHERE kotno = 1"), *Money::parse("1851.49"));
+}

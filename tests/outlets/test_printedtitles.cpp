@@ -48,8 +48,8 @@ struct OutletRow {
     // the outlet leaves its pay-mode formula unset, and no line prints.
     const char* payModeLine = "Pay mode: Cash";
     // A bill typed with guest "  RAFIQ HOSSAIN  " and company " ACME LTD "
-    // on a window that drew no bill number: its preview's and print's guest
-    // and room-and-company lines off the page, and the challan they pass.
+    // on a window that drew no bill number: its preview's guest and
+    // room-and-company lines off the page, and the challan it passes.
     const char* guestLine = "Guest: RAFIQ HOSSAIN";
     const char* companyLine = "Room:    ACME LTD";
     const char* challan = "Challan #";
@@ -68,7 +68,7 @@ const OutletRow kOutlets[] = {
       // No kind of its own: the preview and print say "Restaurant Bill", the settled copy "Restaurant Guest Bill".
       {"BANQUET(LUNCH)", "Restaurant Bill", "Restaurant Guest Bill"}},
      "Pay mode: Cash",
-     // The main restaurant passes the values as typed.
+     // The main restaurant's preview passes the values as typed.
      "Guest:   RAFIQ HOSSAIN",
      "Room:     ACME LTD",
      "Challan # "},
@@ -255,9 +255,11 @@ TEST_F(PrintedTitles, EachOutletsPreviewAndPrintShowTheTypedValuesTrimmedOrAsTyp
                 else if (l.startsWith(QLatin1String("Room:")))
                     company = l;
             }
-            EXPECT_EQ(guest, QString::fromLatin1(row.guestLine));
-            EXPECT_EQ(company, QString::fromLatin1(row.companyLine));
-            EXPECT_EQ(report::formulaValue(r.report.formulas, "forChallanNo"), QString::fromLatin1(row.challan));
+            // The print passes the values trimmed at every desk.
+            EXPECT_EQ(guest, QString::fromLatin1(print ? "Guest: RAFIQ HOSSAIN" : row.guestLine));
+            EXPECT_EQ(company, QString::fromLatin1(print ? "Room:    ACME LTD" : row.companyLine));
+            EXPECT_EQ(report::formulaValue(r.report.formulas, "forChallanNo"),
+                      QString::fromLatin1(print ? "Challan #" : row.challan));
             EXPECT_EQ(report::formulaValue(r.report.formulas, "forTotal"), QString::fromLatin1(row.net));
             EXPECT_EQ(report::formulaValue(r.report.formulas, "forDiscount"), QString::fromLatin1(row.discount));
         }

@@ -817,3 +817,125 @@ TEST_F(Settling, ASettlementDuringTheDayCloseWaitsAndIsRefusedForTheClosedDay)
     ASSERT_EQ(settleBill(database(), restaurant(), s, moved).kind, SettlementResult::Settled);
     EXPECT_EQ(database().scalar("SELECT Date FROM tblMoneyReceipt").toDate(), QDate(2024, 3, 31));
 }
+
+// The settled copy prints from the stored rows alone: the header's amounts
+// in whole Taka (a half away from zero), its title and buffet by its own
+// order type, the pay mode the settlement stored. A bill settled with no
+// header prints empty totals under "Restaurant Guest Bill", and no buffet
+// even when its settled row names the buffet order type.
+TEST_F(Settling, TheSettledCopyPrintsTheStoredHeaderInWholeTakaAndItsOwnTitle)
+{
+    struct Case {
+        const char* name;
+        bool header;
+        const char* orderType;  // the header's, and the settled row's
+        const char* payMode;
+        int newRoom;
+        const char* title;
+        const char* total;
+        const char* discount;
+        const char* service;
+        const char* vat;
+        const char* serp;
+        const char* room;
+        const char* buffet;
+    };
+    const Case cases[] = {
+        {"halves", true, "RESTAURANT(LUNCH)", "Cash", 0, "Restaurant Guest Bill", "1238", "13", "124", "56", "10", "0", ""},
+        {"room service", true, "ROOM SERVICE(DINNER)", "Room Transfer", 305, "Room Service", "1238", "13", "124", "56",
+         "10", "305", ""},
+        {"buffet", true, "BUFFET MENU(LUNCH)", "Cash", 0, "BUFFET MENU", "1238", "13", "124", "56", "10", "0",
+         "Lunch Buffet"},
+        {"no header", false, "BUFFET MENU(LUNCH)", "Cash", 0, "Restaurant Guest Bill", "", "", "", "", "", "", ""},
+    };
+    qint64 bill = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++bill;
+        database().exec("INSERT INTO bill1 (kotno, paymode, time, tableno, date) VALUES (?, ?, ?, '5', ?)",
+                        {bill, c.payMode, c.orderType, clerk().businessDate});
+        database().exec("INSERT INTO tblBuffetLink (fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                        "VALUES (?, ?, 'Lunch Buffet', 150, 2, 300)",
+                        {bill, bill});
+        if (c.header)
+            database().exec("INSERT INTO tbldiscount (kotno, date, tableno, totalcost, damount, service, tax, serp, taxp, "
+                            "gName, kotmain, NewRoom, Company, time, fldAdvPayment, ttotal) "
+                            "VALUES (?, ?, '5', 1237.5, 12.5, 123.5, 55.5, '10', '15', ' KARIM ', '12,13', ?, '', ?, 0, "
+                            "1416.5)",
+                            {bill, clerk().businessDate, c.newRoom, c.orderType});
+        const report::Formulas f = settledBillReport(database(), restaurant(), bill).formulas;
+        EXPECT_EQ(report::formulaValue(f, "forRestaurentName"), c.title);
+        EXPECT_EQ(report::formulaValue(f, "forTotal"), c.total);
+        EXPECT_EQ(report::formulaValue(f, "forDiscount"), c.discount);
+        EXPECT_EQ(report::formulaValue(f, "forTotalServiceCharge"), c.service);
+        EXPECT_EQ(report::formulaValue(f, "forGovtTax"), c.vat);
+        EXPECT_EQ(report::formulaValue(f, "forServiceCharge"), c.serp);
+        EXPECT_EQ(report::formulaValue(f, "forRoomNo"), c.room);
+        EXPECT_EQ(report::formulaValue(f, "forGuestName"), c.header ? "KARIM" : "");
+        EXPECT_EQ(report::formulaValue(f, "forKotMain"), c.header ? "12,13" : "");
+        EXPECT_EQ(report::formulaValue(f, "forPayMode"), c.payMode);
+        EXPECT_EQ(report::formulaValue(f, "forDuplicate"), "Auto Print");
+        EXPECT_EQ(report::formulaValue(f, "forBuffetMenu"), c.buffet);
+        EXPECT_EQ(report::formulaValue(f, "forUPrc"), *c.buffet ? "150.00" : "");
+        EXPECT_EQ(report::formulaValue(f, "forQty"), *c.buffet ? "2" : "");
+        EXPECT_EQ(report::formulaValue(f, "forTotPrc"), *c.buffet ? "300.00" : "");
+        bool challan = true;
+        report::formulaValue(f, "forChallanNo", &challan);
+        EXPECT_FALSE(challan);
+    }
+}
+
+// The restaurant's receipts of one business date, after its receipt 0009 and
+// beside receipts of other prefixes and days: 0010, 0011, 0012 in turn, each
+// row read whole. 1250.50 is stored unrounded and worded as 1250 (a half to
+// the even neighbour), 1251.50 as 1252; the guest's name with its apostrophe
+// is the "on account of", no guest name, room or card; a cash receipt names
+// no bank, a card one its account.
+TEST_F(Settling, EachReceiptOfTheDayTakesTheNextSerialOfItsPrefixAndIsStoredWhole)
+{
+    for (const char* no : {"R202403300009", "F202403300099", "C202403300001", "R202403290042"})
+        database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, ?, 1)", {clerk().businessDate, no});
+    const struct {
+        const char* price;
+        const char* payMode;
+        const char* chargeTo;
+        const char* number;
+        const char* taka;
+        const char* words;
+    } cases[] = {
+        {"1250.50", "Cash", "", "R202403300010", "1250.5", "One Thousand Two Hundred Fifty Taka Only."},
+        {"1251.50", "Cash", "", "R202403300011", "1251.5", "One Thousand Two Hundred Fifty Two Taka Only."},
+        {"333.25", "Credit Card", "EBL MASTER", "R202403300012", "333.25", "Three Hundred Thirty Three Taka Only."},
+    };
+    int table = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString t = QString::number(table++);
+        save(line(t, "F0001", "1", c.price));
+        Settlement s = previewed(parseTableRef(t));
+        s.guestName = "O'Brien";
+        s.company = "ACME LTD";
+        s.payMode = c.payMode;
+        s.chargeTo = c.chargeTo;
+        const SettlementResult r = settle(s);
+        ASSERT_EQ(r.kind, SettlementResult::Settled);
+        EXPECT_EQ(r.receiptNo, c.number);
+        const RecordSet m = database().query("SELECT * FROM tblMoneyReceipt WHERE fldReceiptNo = ?", {c.number});
+        ASSERT_EQ(m.rowCount(), 1);
+        EXPECT_EQ(m.columns().size(), 13);
+        EXPECT_EQ(m.date("date"), clerk().businessDate);
+        for (const char* empty : {"fldGuestName", "Roomno", "Rcard"}) {
+            EXPECT_FALSE(m.isNull(empty)) << empty;
+            EXPECT_EQ(m.text(empty), "") << empty;
+        }
+        EXPECT_EQ(m.text("fldCompany"), "ACME LTD");
+        EXPECT_EQ(m.money("Taka"), *Money::parse(c.taka));
+        EXPECT_EQ(m.text("TakaInWord"), c.words);
+        EXPECT_EQ(m.text("OnAccountOf"), "O'Brien");
+        EXPECT_EQ(m.text("PayMode"), c.payMode);
+        EXPECT_FALSE(m.isNull("BankName"));
+        EXPECT_EQ(m.text("BankName"), c.chargeTo);
+        EXPECT_EQ(m.date("CheckDate"), QDate(1900, 1, 1));
+        EXPECT_EQ(m.text("UserId"), "CASHIER");
+    }
+}

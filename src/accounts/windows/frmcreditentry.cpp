@@ -154,6 +154,19 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     // is left (Enter, Tab, a click elsewhere).
     formkit::onEnter(cboCR_type, [this] { txtRBillNo->setFocus(); }, formkit::asField);
     formkit::onLeave(cboCR_type, [this] { cboCR_type_LostFocus(); }, formkit::asField);
+    // Enter walks the entry: an empty reference becomes "0" and empty
+    // remarks "Nill", as the clerk sees them before the save.
+    formkit::onEnter(txtRBillNo, [this] {
+        if (txtRBillNo->text().isEmpty())
+            txtRBillNo->setText(QStringLiteral("0"));
+        txtAmount->setFocus();
+    }, formkit::asField);
+    formkit::onEnter(txtAmount, [this] { txtRemarks->setFocus(); }, formkit::asField);
+    formkit::onEnter(txtRemarks, [this] {
+        if (txtRemarks->text().isEmpty())
+            txtRemarks->setText(QStringLiteral("Nill"));
+        cmdSave->setFocus();
+    }, formkit::asField);
 }
 
 void frmcreditentry::Form_Load()
@@ -300,7 +313,7 @@ accounts::CashierEntry frmcreditentry::entry() const
     e.chequeDate = dtpChequeDate->date();
     e.refBillNo = txtRBillNo->text().isEmpty() ? QStringLiteral("0") : txtRBillNo->text();
     e.amountText = txtAmount->text();
-    e.remarks = txtRemarks->text().isEmpty() ? QStringLiteral("Nill") : txtRemarks->text();
+    e.remarks = txtRemarks->text();
     e.adjustType = strAdjustType;
     return e;
 }
