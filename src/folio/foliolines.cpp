@@ -89,7 +89,10 @@ static Row lineRow(const ClerkContext& clerk, const FolioLine& l)
         .set(QStringLiteral("time"), timeOfDay())
         .set(QStringLiteral("regno"), QStringLiteral("0"))
         .set(QStringLiteral("fldShiftId"), clerk.shiftId);
-    return r.merge(l.more);
+    r.merge(l.more);
+    for (const QString& column : l.unwritten)
+        r.remove(column);
+    return r;
 }
 
 void insertFolioLines(Database& db, const ClerkContext& clerk, const std::vector<FolioLine>& lines)

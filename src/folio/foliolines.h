@@ -71,6 +71,9 @@ struct FolioLine {
     // Columns every line has that a few postings set as well (close, sel,
     // st, paid_out, regno), written with the line rather than changed after.
     Row more;
+    // Columns this posting leaves to the table's default (a line whose
+    // posting names no value for them).
+    QStringList unwritten;
 };
 
 // Such lines in one multi-row insert whatever their number (insertRows:

@@ -91,6 +91,9 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
     // the receiving room's (a transfer's), the held folio's, the house
     // account's; they go in one insert.
     std::vector<FolioLine> lines;
+    // The settlement's lines carry no reservation number: regno keeps the
+    // table's default.
+    const QStringList unwritten{QStringLiteral("regno")};
     const bool transfer = isTransfer(in.payMode);
     qint64 next = drawLineNumbers(db, transfer ? 3 : 2);
     qint64 cityLineNo = 0;
@@ -115,6 +118,7 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
         l.scode = code;
         l.trbillno = QString::number(in.heldRoom);
         l.gtype = receiving.gtype;
+        l.unwritten = unwritten;
         lines.push_back(l);
     }
     FolioLine heldLine;
@@ -136,6 +140,7 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
     heldLine.scode = code;
     heldLine.trbillno = QString::number(in.heldRoom);
     heldLine.gtype = stay.gtype;
+    heldLine.unwritten = unwritten;
     FolioLine house = heldLine;
     house.id = next;
     house.billno = houseAccountBill();

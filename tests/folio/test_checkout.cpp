@@ -1036,6 +1036,13 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
                     {QStringLiteral("Transfer From Hold Bill: ") + rcardOf(101)}),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE Sname = 'Hold Bill Payment Credit To 205'"), 2);
+    // The receipt's three lines name no reservation number: regno is left
+    // NULL, not written '0'.
+    const RecordSet lines = database().query(
+        "SELECT regno FROM s1 WHERE Sname = 'Hold Bill Payment Credit To 205' OR Sname LIKE 'Transfer From Hold Bill:%'");
+    ASSERT_EQ(lines.rowCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(lines.at(i, "regno").isNull()) << variantText(lines.at(i, "regno")).toStdString();
     // Discount uses no charge-to text: no transfer from what an earlier mode left.
     HoldReceipt d = receipt("100", "Discount", "205");
     d.adjustCode = "DR001";

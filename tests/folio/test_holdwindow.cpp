@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -336,6 +337,8 @@ TEST_F(HoldWindow, TheWindowByKeysAndClicks)
     EXPECT_EQ(QApplication::focusWidget(), w->cboPay);
     EXPECT_TRUE(w->cmdSave->isEnabled());
 
+    // Cancel is no way out of an empty pay mode: one is named first.
+    QTest::keyClicks(w->cboPay, QStringLiteral("Cash"));
     holdKey(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(w->txtnet->text(), "");
     EXPECT_TRUE(w->DataGrid1->isEnabled());
@@ -381,6 +384,67 @@ TEST_F(HoldWindow, TheWindowByKeysAndClicks)
     EXPECT_EQ(prompts.lastText(), "Bill received complete...");
     EXPECT_EQ(money("SELECT HoldAmount FROM Hold"), Money());
     EXPECT_EQ(form<frmHoldBillReceive>().DataGrid1->rowCount(), 0);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// An empty pay mode is refused however the box is left, and the box keeps
+// the focus; the click that left it does nothing (a Save receives nothing,
+// a Cancel empties nothing).
+// A click on Close is no leaving: the window goes with nothing said.
+TEST_F(HoldWindow, AnEmptyPayModeIsRefusedHoweverItIsLeftAndTheFocusStaysInIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(frmHoldBillReceive&)> leave;
+    };
+    auto click = [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); };
+    const Case cases[] = {
+        {"Enter", [](frmHoldBillReceive&) { holdKey(Qt::Key_Return); }},
+        {"Tab", [](frmHoldBillReceive&) { holdKey(Qt::Key_Tab); }},
+        {"Shift+Tab", [](frmHoldBillReceive&) { holdKey(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a click on the registration box", [&](frmHoldBillReceive& w) { click(w.txtHollRegNo); }},
+        {"a click on Save", [&](frmHoldBillReceive& w) { click(w.cmdSave); }},
+        {"Cancel by its letter", [](frmHoldBillReceive&) { holdKey(Qt::Key_C, Qt::AltModifier); }},
+    };
+    QMainWindow main;
+    test::showWorkingArea(main);
+    auto atAnEmptyPayMode = [&]() -> frmHoldBillReceive& {
+        frmHoldBillReceive& w = test::openForm<frmHoldBillReceive>();
+        test::settle();
+        clickHeldBill(w, 0);
+        w.txtAmount->setFocus();
+        QTest::keyClick(w.txtAmount, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.txtAmount, QStringLiteral("500"));
+        prompts.answer(ui::Answer::Yes);
+        holdKey(Qt::Key_Return);
+        return w;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmHoldBillReceive& w = atAnEmptyPayMode();
+        ASSERT_EQ(QApplication::focusWidget(), w.cboPay);
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        prompts.clear();
+        c.leave(w);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), QStringList{"Pay Type Is Empty"});
+        EXPECT_EQ(QApplication::focusWidget(), w.cboPay);
+        EXPECT_EQ(w.txtnet->text(), "1500.00");
+        EXPECT_EQ(money("SELECT HoldAmount FROM Hold"), M("1500"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE credit <> 0"), 0);
+        forms::unloadAll();
+    }
+    {
+        frmHoldBillReceive& w = atAnEmptyPayMode();
+        ASSERT_EQ(QApplication::focusWidget(), w.cboPay);
+        prompts.clear();
+        click(w.cmdClose);
+        test::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_FALSE(forms::findInstance(typeid(frmHoldBillReceive)));
+    }
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }

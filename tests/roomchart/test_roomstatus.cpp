@@ -128,6 +128,22 @@ TEST_F(StatusReport, GuestNamesAreRebuiltInOneStatementPerWorkstation)
               "MR.  JOHN  O'NEIL, JR,   JANE  DOE");
 }
 
+// A room held by two stays in house is listed for each: two equal rows.
+TEST_F(StatusReport, ARoomHeldByTwoStaysGetsTwoEqualNameRows)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    Stay second = stayIn(101);
+    second.rcard = "202403150002";
+    addStay(second);
+    rebuildGuestNames(database());
+    const RecordSet rs = database().query("SELECT roomno, GuestNames FROM tblGuestName");
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(variantText(rs.at(0, "GuestNames")), variantText(rs.at(1, "GuestNames")));
+    EXPECT_EQ(variantText(rs.at(0, "roomno")), "101");
+    EXPECT_EQ(variantText(rs.at(1, "roomno")), "101");
+}
+
 TEST_F(StatusReport, EachDirtyRoomGetsItsLastStay)
 {
     addRoom(101, "DELUXE", 62.5, 5000, "Vacant Dust");

@@ -291,7 +291,10 @@ void frmHoldBillReceive::cboPay_LostFocus()
     if (!cboPay->isEnabled())
         return;
     if (mode.isEmpty()) {
+        // However the box is left (a click on Close is no leaving), it keeps
+        // the focus until a pay mode is named.
         ui::msgBox(QStringLiteral("Pay Type Is Empty"), ui::Icon::Information, QStringLiteral("PAY"));
+        cboPay->setFocus();
         return;
     }
     QString sql;
