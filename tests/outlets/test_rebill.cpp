@@ -163,6 +163,8 @@ TEST_F(Rebilling, EachPayModesBillRowAndLedgerRows)
         {"House Use", "ACME LTD", "fldComp", "House Use Sales", ""},
         {"Credit", "ACME LTD", "fldCredit", "Credit to: ACME LTD", "HA0200"},
         {"M-Banking", "BKASH", "fldCredit", "Credit to: BKASH", "HA0116"},
+        // A mode with an account name that is no room is the account's credit.
+        {"Room Transfer", "ACME LTD", "fldCredit", "Credit to: ACME LTD", "HA0200"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
