@@ -25,6 +25,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QRadioButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -478,4 +480,69 @@ TEST_F(RebillWindows, ATypedChargeToIsARoomOnlyWhenItReadsAsANumber)
             EXPECT_EQ(w.cbocharge->currentText(), QString());
         }
     }
+}
+
+// The main restaurant's window driven by keys and clicks: the discount
+// amount shown to the whole Taka (a half to the even one), an amount above
+// the net confirmed with Enter refused while the pay mode keeps the focus,
+// an empty amount answered No becoming "0" without a balance, and "Current
+// Date" locking the picker on the date picked.
+TEST_F(RebillWindows, TheRestaurantsAmountAndDatesByKeys)
+{
+    const QDate day(2024, 3, 30);
+    database().exec("INSERT INTO bill1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "paid, time, scode, userid, kotmain, fldCash) VALUES('5', 0, '0', ?, 57, 'RAHIM', 1234, 1000, "
+                    "'Cash', '1', 'RESTAURANT(DINNER)', 'SBD01', 'CASHIER', '12', 1000)",
+                    {day});
+    database().exec("INSERT INTO tbldiscount(kotno, totalcost, service, tax, drate, damount, ttotal) "
+                    "VALUES(57, 1100, 60, 74, 5, 10.5, 1234)");
+    G().BackDateRight = 1;
+    OutletRebillWindow w(outlets::mainRestaurant());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Form_Load();
+    EXPECT_TRUE(w.DTPdate->isEnabled());  // usable at once with the right
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(w.txtDisamount->text(), "10");
+    EXPECT_EQ(w.txtnet->text(), "1000");
+    ASSERT_TRUE(w.txtAmount->hasFocus());
+    w.txtAmount->selectAll();
+    QTest::keyClicks(w.txtAmount, "1500");
+    prompts.clear();
+    QTest::keyClick(w.txtAmount, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"You can't receive more than net amount"});
+    EXPECT_EQ(w.txtAmount->text(), "");
+    EXPECT_TRUE(w.cboPay->isEnabled());
+    EXPECT_TRUE(w.cboPay->hasFocus());
+    // Back to the amount by a click: leaving the empty pay mode says so.
+    prompts.clear();
+    QTest::mouseClick(w.txtAmount, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Pay Type Is Empty"});
+    EXPECT_TRUE(w.cmdRef->hasFocus());
+    w.txtAmount->setFocus();
+    ASSERT_TRUE(w.txtAmount->hasFocus());
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+    EXPECT_EQ(prompts.texts(), QStringList{"Amount is Empty\nDo You Want To Put Amount?"});
+    EXPECT_EQ(w.txtAmount->text(), "0");
+    EXPECT_EQ(w.txtBalance->text(), "");
+    EXPECT_TRUE(w.cmdRef->hasFocus());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    // A date picked lists at once; "Current Date" keeps it and goes to Search.
+    w.DTPdate->setDate(QDate(2024, 3, 29));
+    EXPECT_EQ(w.DataGrid1->rowCount(), 0);
+    EXPECT_EQ(w.Text5->text(), "57");
+    QTest::mouseClick(w.OptCurrentDate, Qt::LeftButton);
+    EXPECT_FALSE(w.DTPdate->isEnabled());
+    EXPECT_EQ(w.DTPdate->date(), QDate(2024, 3, 29));
+    EXPECT_TRUE(w.cmdSearch->hasFocus());
+    QTest::mouseClick(w.cmdSearch, Qt::LeftButton);
+    EXPECT_EQ(w.DataGrid1->rowCount(), 0);
+    QTest::mouseClick(w.cmdRef, Qt::LeftButton);
+    EXPECT_EQ(w.DTPdate->date(), day);
+    EXPECT_EQ(w.DataGrid1->rowCount(), 1);
+    EXPECT_TRUE(w.DataGrid1->isEnabled());
 }

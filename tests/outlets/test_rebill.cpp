@@ -163,6 +163,8 @@ TEST_F(Rebilling, EachPayModesBillRowAndLedgerRows)
         {"House Use", "ACME LTD", "fldComp", "House Use Sales", ""},
         {"Credit", "ACME LTD", "fldCredit", "Credit to: ACME LTD", "HA0200"},
         {"M-Banking", "BKASH", "fldCredit", "Credit to: BKASH", "HA0116"},
+        // A mode with an account name that is no room is the account's credit.
+        {"Room Transfer", "ACME LTD", "fldCredit", "Credit to: ACME LTD", "HA0200"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -510,4 +512,41 @@ TEST_F(Rebilling, ABillRebilledToACardByTheKeysLeavesTheWindowAsItOpened)
     EXPECT_FALSE(again.cbocharge->isVisibleTo(&again));
     EXPECT_FALSE(again.Label3->isVisibleTo(&again));
     EXPECT_EQ(again.DTPdate->date(), G().BusinessDate);
+}
+
+// A buffet bill's folio line, a card account without a commission and the
+// audit row's texts, worked by hand.
+TEST_F(Rebilling, ABuffetLineANullCommissionAndTheAuditTexts)
+{
+    Rebill b = rebill("Room Transfer", "101");
+    b.orderType = "BUFFET MENU(LUNCH)";
+    ASSERT_EQ(run(b).kind, RebillResult::Rebilled);
+    const RecordSet l = database().query("SELECT Sname, sel, st, MgRemarks, GstRemarks, Bfast, credit, close "
+                                         "FROM s1 WHERE trbillno = '57' AND scode = 'SBA01'");
+    ASSERT_EQ(l.rowCount(), 1);
+    EXPECT_EQ(l.text("Sname"), "BUFFET");
+    EXPECT_EQ(l.text("sel"), "57");
+    EXPECT_EQ(l.text("st"), "10");  // the header's discount amount
+    for (const char* c : {"MgRemarks", "GstRemarks"})
+        EXPECT_EQ(l.text(c), "N/A") << c;
+    EXPECT_EQ(l.text("Bfast"), "N");
+    EXPECT_EQ(l.money("credit"), Money());
+    EXPECT_EQ(variantNumber(l.value("close")), 0);
+
+    database().exec("UPDATE ca_list SET CA_ADJUST = NULL WHERE CA_NO = 'HA0125'");
+    ASSERT_EQ(run(rebill("Credit Card", "EBL MASTER")).kind, RebillResult::Rebilled);
+    const RecordSet c = database().query(
+        "SELECT PERTICULAR, CR FROM city WHERE CR_Type = 'ADJUSTMENT' AND SourceKind = 'REBILL'");
+    ASSERT_EQ(c.rowCount(), 1);
+    EXPECT_EQ(c.text("PERTICULAR"), "RESTAURANT(DINNER)(Bank Commission 0.00%)_Restaurant");
+    EXPECT_EQ(c.money("CR"), Money());
+
+    // The hidden charge-to box still holds the card account.
+    ASSERT_EQ(run(rebill("Cash", "EBL MASTER", "1200")).kind, RebillResult::Rebilled);
+    const RecordSet a = database().query("SELECT fldAction, fldWhat, fldDetails, fldUser FROM tblAudit ORDER BY fldId DESC");
+    ASSERT_GE(a.rowCount(), 1);
+    EXPECT_EQ(a.text("fldAction"), "Price: 1234, Amount: 1234, Payable: 1200, Pay Mode: Cash");
+    EXPECT_EQ(a.text("fldWhat"), "Discount %: 0, Charge To: EBL MASTER");
+    EXPECT_EQ(a.text("fldDetails"), "Restaurant Bill Edit");
+    EXPECT_EQ(a.text("fldUser"), "CASHIER");
 }
