@@ -167,3 +167,60 @@ TEST_F(SplitPaymentTest, APaymentAfterTheRoomChangedHandsGoesToTheRegistrationSh
     EXPECT_EQ(receiveSplitPayment(database(), clerk(), pay("Cash")).kind, SplitPaymentResult::NotInHouse);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE billno = '202612170305'"), 0);
 }
+
+// Card settlement edge cases worked by hand: the commission rounded to the
+// poisa, an account without a rate, and the split-bill text with no split bill.
+TEST_F(SplitPaymentTest, ACardCommissionIsRoundedToThePoisaAndTheSplitTextNamesTheBill)
+{
+    struct Case {
+        const char* what;
+        QVariant rate;
+        const char* amount;
+        int billNo;
+        const char* billText;
+        const char* cr;
+        const char* pert;
+        const char* commText;
+        int newBill;
+    } cases[] = {
+        {"2.5 % of 1234.56", 2.5, "1234.56", 1, "1", "30.86", "From Split Bill Reg.# %1, Split# 1",
+         "AMEX CARD (Bank Commission 2.50%)", 1},
+        {"no rate", QVariant(), "1000", 1, "1", "0", "From Split Bill Reg.# %1, Split# 1",
+         "AMEX CARD (Bank Commission 0.00%)", 1},
+        {"no split bill", 3.5, "1000", 0, "", "35", "From Split Bill Reg.# %1, Split# ",
+         "AMEX CARD (Bank Commission 3.50%)", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM city");
+        database().exec("UPDATE ca_list SET CA_ADJUST = ? WHERE CA_NO = 'HA0131'", {c.rate});
+        SplitPayment p = pay("Credit Card", c.amount, "AMEX CARD");
+        p.billNo = c.billNo;
+        p.billNoText = QString::fromLatin1(c.billText);
+        SplitPaymentResult r = receiveSplitPayment(database(), clerk(), p);
+        ASSERT_EQ(r.kind, SplitPaymentResult::Received);
+        RecordSet comm = row("city", "BY = 'PAYMENT'");
+        ASSERT_EQ(comm.rowCount(), 1);
+        EXPECT_EQ(comm.money("CR"), M(c.cr));
+        EXPECT_EQ(comm.text("PERTICULAR"), c.commText);
+        EXPECT_EQ(comm.text("CR_Type"), "ADJUSTMENT");
+        EXPECT_EQ(comm.text("Card"), "AMEX CARD");
+        RecordSet deb = row("city", "BY = 'CHARGE' AND AC_NO = 'HA0131'");
+        ASSERT_EQ(deb.rowCount(), 1);
+        EXPECT_EQ(deb.text("PERTICULAR"), QString::fromLatin1(c.pert).arg(rcardOf(305)));
+        EXPECT_EQ(deb.text("TYPE"), "FOOD");
+        EXPECT_EQ(deb.text("fldShiftId"), "0");
+        EXPECT_EQ(deb.text("REF"), "305");
+        EXPECT_EQ(deb.text("BILL_NO"), rcardOf(305));
+        EXPECT_EQ(deb.text("AC_NAME"), "AMEX CARD");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM S1SplitRecord WHERE itemid = ? AND fldNewBill = ?", {r.lineNo, c.newBill}), 1);
+        RecordSet line = row("s1", "itemid = ?", {r.lineNo});
+        EXPECT_EQ(line.money("credit"), M(c.amount));
+        EXPECT_EQ(line.money("ammount"), Money());
+        EXPECT_EQ(line.text("Bfast"), "N");
+        EXPECT_EQ(line.text("MgRemarks"), "N/A");
+        EXPECT_EQ(line.text("GstRemarks"), "N/A");
+        EXPECT_EQ(line.text("trbillno"), "305");
+        EXPECT_EQ(line.text("close"), "0");
+    }
+}

@@ -7,6 +7,7 @@
 #include "formfixture.h"
 #include "folio/checkout.h"
 #include "folio/foliolines.h"
+#include "folio/windows/frmadjustmentsplit.h"
 #include "folio/windows/frmservicesplit.h"
 #include "folio/windows/frmvoid.h"
 #include "reportengine/reportlayout.h"
@@ -468,4 +469,50 @@ TEST_F(SplitWindowTest, TheWindowOpensEmptyAndOnlyCloseEmptiesTheWorkTable)
     form<frmServiceSplit>().cmdClose_Click();
     hotel::test::settle();
     EXPECT_EQ(count("SELECT COUNT(*) FROM S1Split"), 0);
+}
+
+// "Discount" opens the picker each time the pay-mode box is left: a pick
+// hands over its code and name and puts the focus in Amount; a Close keeps
+// the earlier pick and brings Receive back, enabled, with the focus.
+TEST_F(SplitWindowTest, TheAdjustmentPickerHandsItsPickBackAndCloseKeepsIt)
+{
+    database().exec("DELETE FROM tblservice_Code");
+    database().exec("INSERT INTO tblservice_Code(Scode, Sname, Flug) VALUES('STAFF DISCOUNT', 'D0002', 2), "
+                    "('DISCOUNT ON ROOM RENT FOR LONG STAYING GUESTS', 'D0001', 1), ('LAUNDRY', 'SL003', 0)");
+    frmServiceSplit& w = hotel::test::openForm<frmServiceSplit>();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    QTest::keyClicks(w.txtRoom, "305");
+    QTest::keyClick(w.txtRoom, Qt::Key_Return);
+    w.txtAmount->setFocus();
+    QTest::keyClicks(w.txtAmount, "100");
+    QTest::keyClick(w.txtAmount, Qt::Key_Return);
+    ASSERT_EQ(w.focusWidget(), w.cboPay);
+    auto picker = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return static_cast<frmAdjustmentSplit*>(forms::findInstance(typeid(frmAdjustmentSplit)));
+    };
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Discount"));
+    w.cboPay_LostFocus();
+    frmAdjustmentSplit* p = picker();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->ListService->count(), 2);
+    EXPECT_EQ(p->ListService->currentRow(), 0);
+    QTest::keyClick(p->ListService, Qt::Key_Return);
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(w.strAdjustCode, "D0001");
+    EXPECT_EQ(w.strAdjustName, "DISCOUNT ON ROOM RENT FOR LONG");
+    EXPECT_EQ(w.focusWidget(), w.txtAmount);
+
+    w.cboPay_LostFocus();
+    p = picker();
+    ASSERT_NE(p, nullptr);
+    w.cmdPaymentReceive->hide();
+    p->cmdClose_Click();
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(w.strAdjustCode, "D0001");
+    EXPECT_FALSE(w.cmdPaymentReceive->isHidden());
+    EXPECT_TRUE(w.cmdPaymentReceive->isEnabled());
+    EXPECT_EQ(w.focusWidget(), w.cmdPaymentReceive);
 }

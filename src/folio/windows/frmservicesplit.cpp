@@ -581,9 +581,7 @@ void frmServiceSplit::cboPay_LostFocus()
     } else if (mode == QLatin1String("Room Transfer")) {
         offer(split::transferRooms(d, room()));
     } else if (mode == QLatin1String("Discount")) {
-        // The picked adjustment belongs to this payment only.
-        strAdjustCode.clear();
-        strAdjustName.clear();
+        // A Close keeps the adjustment picked before; a receive clears it.
         frmAdjustmentSplit::openFor({[this](const QString& code, const QString& name) {
                                          strAdjustCode = code;
                                          strAdjustName = name;
