@@ -376,6 +376,13 @@ TEST_F(ServiceForm, TheCashEntryCycleOnRoomFourThousand)
     f.cmdMore_Click();
     EXPECT_TRUE(f.Text2->text().isEmpty());
     EXPECT_FALSE(f.Command6->isEnabled());
+    // An ordinary room whose amount and bill number match the day's receipt
+    // on the cash-entry account is emptied too.
+    lookUp(101);
+    f.txtbill->setText(" 55 ");
+    f.Text11->setText("1265");
+    f.cmdMore_Click();
+    EXPECT_TRUE(f.Text2->text().isEmpty());
     // An amount of 0 skips the search.
     lookUp(101);
     f.txtbill->setText("55");

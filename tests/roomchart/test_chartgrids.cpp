@@ -543,3 +543,40 @@ TEST_F(ArrivalTakeOver, NoStartsAGuestProfileFromTheBookingAndCancelDoesNothing)
     f.msgAdvanceBooking_DblClick();
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The rent boxes as the hand-over works them out at 80 Taka per US$ against a
+// rack rent of 5000 (the offered rate rounded a half to the even poisa), and
+// where the focus goes: a booking without a room leaves the room box empty
+// and focused.
+TEST_F(ArrivalTakeOver, TheRentBoxesAndTheFocusFollowTheBooking)
+{
+    struct Case {
+        const char* rate;
+        int room;
+        const char* offered;
+        const char* taka;
+        const char* discount;
+        const char* roomBox;
+        int focused;
+    };
+    for (Case c : {Case{"56.25625", 101, "56.26", "4500.5", "499.5", "101", 19},
+                   Case{"50.125", 101, "50.12", "4010", "990", "101", 19},
+                   Case{"62.5", 101, "62.5", "5000", "0", "101", 19},
+                   Case{"50", 0, "50", "4000", "1000", "", 15}}) {
+        database().exec("UPDATE reseSub SET rate = ?, roomno = ? WHERE Regno = 1",
+                        {Money::parse(c.rate)->toSql(), c.room});
+        frmroomcntl& f = chart();
+        prompts.answer(ui::Answer::Yes);
+        doubleClick(f, "00000001-01");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmhotel2& reg = form<frmhotel2>();
+        EXPECT_EQ(reg.txtNewDollerRate->text(), c.offered) << c.rate;
+        EXPECT_EQ(reg.txt1[22]->text(), c.taka) << c.rate;
+        EXPECT_EQ(reg.txt1[23]->text(), c.discount) << c.rate;
+        EXPECT_EQ(reg.txt1[15]->text(), c.roomBox) << c.rate;
+        EXPECT_EQ(reg.focusWidget(), reg.txt1[c.focused]) << c.rate;
+        reg.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompts.clear();
+    }
+}
