@@ -367,27 +367,63 @@ bool listOpen(const QCompleter* c)
 // An editable list holds only its own entries: Enter never adds the typed
 // text to them (Qt's list would, for the rest of the window's life, and a
 // later Up or Down would then step onto it). A typed text that is one of the
-// entries is taken as that entry, as the list took it before.
+// entries, letter for letter, is taken as that entry, as the list took it
+// before.
+int entryTyped(const QComboBox* list, const QString& text)
+{
+    return text.isEmpty() ? -1 : list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+void takeEntry(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    emit list->textActivated(list->itemText(index));
+}
+
+// Leaving an editable list keeps what the clerk typed: the list's own leave
+// (Tab, Enter, a click elsewhere) takes a text of an entry's letters in
+// another case for that entry, writes the entry over it and reports it as
+// chosen from the list, so that a name typed, never picked, runs the choice
+// of a stored one. Only a text that is an entry letter for letter is taken
+// for it on leaving. (A list whose window has taken over the leave keeps
+// its window's rule.)
+void keepTypedOnLeave(QComboBox* list, QLineEdit* line)
+{
+    if (!QObject::disconnect(line, SIGNAL(editingFinished()), list, SLOT(_q_editingFinished())))
+        return;
+    onSignal(line, &QLineEdit::editingFinished, line, [list = QPointer<QComboBox>(list), line] {
+        if (!list || list->lineEdit() != line)
+            return;
+        const QString text = line->text();
+        if (text.isEmpty() || list->itemText(list->currentIndex()) == text)
+            return;
+        // An entry highlighted in the open list is the completer's to take.
+        if (const QCompleter* c = line->completer(); listOpen(c)) {
+            const QAbstractItemView* shown = c->popup();
+            if (shown->selectionModel() && shown->selectionModel()->isSelected(shown->currentIndex()))
+                return;
+        }
+        if (const int index = entryTyped(list, text); index >= 0)
+            takeEntry(list, index);
+    });
+}
+
 void keepEntriesOwn(QCompleter* c)
 {
     auto* list = qobject_cast<QComboBox*>(boxOf(c));
     QLineEdit* line = list && list->isEditable() ? list->lineEdit() : nullptr;
-    if (!line || list->insertPolicy() == QComboBox::NoInsert)
+    if (!line)
+        return;
+    keepTypedOnLeave(list, line);
+    if (list->insertPolicy() == QComboBox::NoInsert)
         return;
     list->setInsertPolicy(QComboBox::NoInsert);
     onSignal(line, &QLineEdit::returnPressed, list, [list, line] {
-        const QString text = line->text();
-        if (text.isEmpty() || list->duplicatesEnabled())
+        if (list->duplicatesEnabled())
             return;
-        Qt::MatchFlags flags = Qt::MatchFixedString;
-        if (!line->completer() || line->completer()->caseSensitivity() == Qt::CaseSensitive)
-            flags |= Qt::MatchCaseSensitive;
-        const int index = list->findText(text, flags);
-        if (index < 0)
-            return;
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-        emit list->textActivated(list->itemText(index));
+        if (const int index = entryTyped(list, line->text()); index >= 0)
+            takeEntry(list, index);
     });
 }
 

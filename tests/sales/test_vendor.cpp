@@ -650,3 +650,37 @@ TEST_F(Vendor, TheDiscountListPrintsEachCompanyOnceAndSingleTheOneLastEdited)
     EXPECT_FALSE(page.contains("BETA LIMITED"));
     EXPECT_TRUE(page.contains("Companies: 1")) << qPrintable(page);
 }
+
+// A room type typed in other letters than the listed one, and left by Tab or
+// Enter, stays as typed and is no pick of the listed type.
+TEST_F(Vendor, ARoomTypeTypedInOtherLettersStaysAsTypedWhenLeft)
+{
+    addCompany("ACME LIMITED", "ACME");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    ASSERT_GE(f.cboServiceName->findText("SUITE", Qt::MatchFixedString | Qt::MatchCaseSensitive), 0);
+    for (const Qt::Key leaveBy : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(leaveBy == Qt::Key_Tab ? "Tab" : "Enter");
+        f.SSTab1->setCurrentIndex(2);
+        test::settle();
+        f.txtSearchOffer->setText("ACME");
+        f.cmdOfferNew_Click();
+        test::settle();
+        int picks = 0;
+        const QMetaObject::Connection counted =
+            QObject::connect(f.cboServiceName, &QComboBox::activated, [&picks] { ++picks; });
+        f.cboServiceName->setFocus(Qt::TabFocusReason);
+        test::settle();
+        f.cboServiceName->lineEdit()->clear();
+        QTest::keyClicks(f.cboServiceName->lineEdit(), QStringLiteral("suite"));
+        QTest::keyClick(f.cboServiceName->lineEdit(), leaveBy);
+        test::settle();
+        QObject::disconnect(counted);
+        EXPECT_EQ(f.cboServiceName->currentText(), "suite");
+        EXPECT_EQ(picks, 0);
+        prompts.clear();
+        f.cmdOfferCancel_Click();
+        test::settle();
+    }
+}

@@ -216,3 +216,118 @@ TEST_F(LookUpSweep, EveryWindowsLookUpBoxesTakeANumberByEnterAndTab)
     // The walk reached look-ups: a registration's Edit opens its function number.
     EXPECT_GT(lookUps, 0);
 }
+
+namespace {
+
+// An entry's letters in another case, where no entry of the list is that
+// text letter for letter ("suite" for "SUITE", "SUITE" for "Suite").
+QString otherCaseOf(const QComboBox* list, const QString& entry)
+{
+    QString other = entry.toLower();
+    if (other == entry)
+        other = entry.toUpper();
+    if (other == entry || list->findText(other, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0)
+        return {};
+    return other;
+}
+
+// The first entry of the list that has letters of another case to type.
+QString typedInOtherCase(const QComboBox* list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (const QString other = otherCaseOf(list, list->itemText(i)); !other.isEmpty())
+            return other;
+    return {};
+}
+
+// The class of a window, without its namespaces: its name in the table below.
+QString windowClassOf(const QWidget* window)
+{
+    return QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+// Lists whose own rule rewrites the typed text as they are left, so that the
+// text left is the rule's, never the platform's entry: "window/box" (left
+// any way) or "window/box key", and why.
+const QSet<QString>& rewriteTheirText()
+{
+    static const QSet<QString> boxes{
+        // The registration's and the reservation's title is upper-cased as
+        // it is left ("mrs." is "MRS.").
+        QStringLiteral("frmhotel2/cboTitle"),
+        QStringLiteral("frmhotel1/cboTitle"),
+        // Enter upper-cases the ledger type, which is then the entry of
+        // those letters and taken as it ("credit card" is "CREDIT CARD").
+        QStringLiteral("frmcompany/cboLedgerType Enter"),
+        // Enter takes a company typed in other letters as the master names
+        // it: the sharing guest's stay is joined to its company by the name.
+        QStringLiteral("frmhotel3/cboCompany Enter"),
+    };
+    return boxes;
+}
+
+}  // namespace
+
+// Every registered window's editable lists, each given one of its entries'
+// texts in another letter case, key by key, and left by Tab, then by Enter:
+// the list keeps the text as typed and reports no entry chosen from it (a
+// typed text is never taken for an entry of other letters).
+TEST_F(LookUpSweep, EveryWindowsListsKeepATextTypedInAnotherCaseThanAnEntry)
+{
+    if (!lookUpsRunHere())
+        GTEST_SKIP() << "the last shard runs the look-ups";
+    shell::registerAll();
+    QStringList wrong;
+    int walked = 0;
+    for (const QString& name : windows::registeredNames()) {
+        QPointer<QWidget> window = open(name);
+        if (!window)
+            continue;
+        QStringList boxNames;
+        for (QComboBox* c : window->findChildren<QComboBox*>())
+            if (c->isEditable() && !c->objectName().isEmpty())
+                boxNames << c->objectName();
+        for (const QString& boxName : boxNames) {
+            for (Qt::Key leaveBy : {Qt::Key_Tab, Qt::Key_Return}) {
+                window = open(name);
+                if (!window)
+                    break;
+                QPointer<QComboBox> box = window->findChild<QComboBox*>(boxName);
+                if (!box || !box->isEditable() || !box->isVisibleTo(window) || !box->isEnabled())
+                    break;
+                const QString typed = typedInOtherCase(box);
+                if (typed.isEmpty())
+                    break;
+                const QString at = QStringLiteral("%1/%2").arg(windowClassOf(window), boxName);
+                const QString how = leaveBy == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("Enter");
+                if (rewriteTheirText().contains(at) || rewriteTheirText().contains(at + QLatin1Char(' ') + how))
+                    continue;
+                int picks = 0;
+                QObject::connect(box, &QComboBox::activated, box, [&picks] { ++picks; });
+                step(at + QStringLiteral(" typed and left by ") + how, [&] {
+                    box->setFocus(Qt::TabFocusReason);
+                    settle();
+                    if (!box || !box->lineEdit())
+                        return;
+                    box->lineEdit()->clear();
+                    QTest::keyClicks(box->lineEdit(), typed);
+                    if (box && box->lineEdit())
+                        QTest::keyClick(box->lineEdit(), leaveBy);
+                });
+                if (!box)
+                    continue;
+                ++walked;
+                if (box->currentText() != typed || picks != 0)
+                    wrong << QStringLiteral("%1 \"%2\" left by %3: \"%4\", %5 pick(s)")
+                                 .arg(at, typed, how, box->currentText())
+                                 .arg(picks);
+            }
+        }
+        prompts.clear();
+    }
+    closeAll();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+    // The walk reached lists: the sales offer's room type is one.
+    EXPECT_GT(walked, 0);
+}

@@ -197,13 +197,6 @@ void frmhotel2::buildUi()
     cboRefrenceBy = combo({});
     cboCompanyPesk = combo({});
     cboReferencePesk = combo({});
-    // Leaving a choice box keeps its text as the field's rules left it: the
-    // platform would otherwise take a text of an entry's letters in another
-    // case for that entry ("mr." for "Mr.") and report it as chosen from the
-    // list, which runs the company choice for a typed name.
-    for (QComboBox* c : {cboTitle, cboMF, cboGrade, cboPerson, cboDrop, cboCompany, cboRefrenceBy, cboCompanyPesk,
-                         cboReferencePesk})
-        QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
     txtDesignation = line(48);
     txtVisaNo = line(40);
     txtVisaIssuePlace = line(40);
