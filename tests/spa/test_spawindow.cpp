@@ -516,3 +516,23 @@ TEST_F(SpaWindow, NewEntryShowsTheNextNumberAndEnterTakesOnlyASpaRoom)
     EXPECT_EQ(f.txtOrderBillNo->text(), "42");
     EXPECT_EQ(f.txtOrderKotNo->text(), "42");
 }
+
+TEST_F(SpaWindow, ARecallWithoutADiscountRowZeroesTheRatesAndKeepsTheTip)
+{
+    frmSPAOrder& f = opened();
+    take(f, "101", {{"S01", "1"}});
+    f.Pesk->setCurrentIndex(1);
+    f.txtTips->setText("5");
+    f.txtRoomDis->setText("9");
+    f.txtDiscount->setText("3");
+    f.txtPrTableNo->setText("101");
+    QTest::keyClick(f.txtPrTableNo, Qt::Key_Return);
+    EXPECT_EQ(f.txtRoomDis->text(), "0");
+    EXPECT_EQ(f.txtFoodDis->text(), "0");
+    EXPECT_EQ(f.txtTips->text(), "5");
+    EXPECT_EQ(f.txtDiscount->text(), "0");
+    EXPECT_EQ(f.txtDisamount->text(), "0");
+    EXPECT_EQ(f.txtBalance->text(), "0");
+    EXPECT_EQ(f.txtOtherDis->text(), "0");
+    EXPECT_EQ(f.txtBeverageDis->text(), "0");
+}
