@@ -482,3 +482,57 @@ TEST_F(SpaWindow, ProcessStoresTheLinesFiguresExactToTheMillionth)
     EXPECT_EQ(line.money("GrossTotal"), money("107.535752"));
     EXPECT_EQ(line.text("billprint"), "Y");
 }
+
+TEST_F(SpaWindow, NewEntryShowsTheNextNumberAndEnterTakesOnlyASpaRoom)
+{
+    frmSPAOrder& f = opened();
+    f.cmdNewtable_Click();
+    EXPECT_EQ(f.txtOrderBillNo->text(), "1");
+    EXPECT_EQ(f.txtOrderKotNo->text(), "1");
+    EXPECT_EQ(f.txtOrderTime->count(), 1);
+    for (const char* typed : {"", "0"}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        f.txtTableNo->setText(typed);
+        QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+        EXPECT_TRUE(prompts.texts().isEmpty());
+        EXPECT_EQ(f.txtTableNo->text(), typed);
+        EXPECT_FALSE(f.txtWaiterNo->isEnabled());
+    }
+    for (const char* typed : {"107", "10", "101 "}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        f.txtTableNo->setText(typed);
+        QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+        EXPECT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(f.txtTableNo->text().isEmpty());
+        EXPECT_FALSE(f.txtWaiterNo->isEnabled());
+    }
+    f.txtTableNo->setText("101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    EXPECT_TRUE(f.txtWaiterNo->isEnabled());
+    database().exec("INSERT INTO salesSPA(LineId, kotno, tableno) VALUES(1, 41, '101')");
+    f.cmdNewtable_Click();
+    EXPECT_EQ(f.txtOrderBillNo->text(), "42");
+    EXPECT_EQ(f.txtOrderKotNo->text(), "42");
+}
+
+TEST_F(SpaWindow, ARecallWithoutADiscountRowZeroesTheRatesAndKeepsTheTip)
+{
+    frmSPAOrder& f = opened();
+    take(f, "101", {{"S01", "1"}});
+    f.Pesk->setCurrentIndex(1);
+    f.txtTips->setText("5");
+    f.txtRoomDis->setText("9");
+    f.txtDiscount->setText("3");
+    f.txtPrTableNo->setText("101");
+    QTest::keyClick(f.txtPrTableNo, Qt::Key_Return);
+    EXPECT_EQ(f.txtRoomDis->text(), "0");
+    EXPECT_EQ(f.txtFoodDis->text(), "0");
+    EXPECT_EQ(f.txtTips->text(), "5");
+    EXPECT_EQ(f.txtDiscount->text(), "0");
+    EXPECT_EQ(f.txtDisamount->text(), "0");
+    EXPECT_EQ(f.txtBalance->text(), "0");
+    EXPECT_EQ(f.txtOtherDis->text(), "0");
+    EXPECT_EQ(f.txtBeverageDis->text(), "0");
+}
