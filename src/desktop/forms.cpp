@@ -144,8 +144,10 @@ static QSize openingSize(QWidget* f, const QSize& room)
 // `room` (the area's viewport, or the screen): at its placement, at the
 // place its load moved it to (`asked`), or, cascaded, where the area put it;
 // then moved up and left as far as it takes to lie wholly inside, so that
-// none of its controls is out of reach.
-static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, const QRect& room)
+// none of its controls is out of reach. A window its load centred
+// (`forms::kCentredAcross`) is centred across `room` at the top it asked for.
+static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, const QRect& room,
+                  bool centre = false)
 {
     if (!room.isValid())
         return;
@@ -159,9 +161,29 @@ static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, c
         at = room.topLeft();
     else if (p == Placement::CentredBelowTop)
         at = QPoint(room.left() + qMax(0, (room.width() - frame.width()) / 2), room.top() + kCentredBelowTop);
+    if (centre)
+        at.setX(room.left() + qMax(0, (room.width() - frame.width()) / 2));
     at.setX(qMax(room.left(), qMin(at.x(), room.left() + room.width() - frame.width())));
     at.setY(qMax(room.top(), qMin(at.y(), room.top() + room.height() - frame.height())));
     w->move(at);
+}
+
+// The room a centred window opened in (the area's, or the screen's): while
+// it stands where it was centred, it stays centred as its frames grow it.
+static constexpr const char* kCentredRoom = "hotelCentredRoom";
+
+static int centredLeft(const QRect& room, int width) { return room.left() + qMax(0, (room.width() - width) / 2); }
+
+// `w` (the window, or its sub-window) grew from `before`: centred again by
+// the size it now shows at, its top kept while it fits.
+static void keepCentred(const QWidget* f, QWidget* w, const QRect& before)
+{
+    const QRect room = f->property(kCentredRoom).toRect();
+    if (!room.isValid() || before.left() != centredLeft(room, before.width()))
+        return;
+    const QRect frame = w->frameGeometry();
+    const int y = qMax(room.top(), qMin(frame.top(), room.top() + room.height() - frame.height()));
+    w->move(centredLeft(room, frame.width()), y);
 }
 
 // Where a window of `size` stands beside `opener` within `room` (both in
@@ -472,8 +494,10 @@ private:
             const QSize size = (sub->size() + lack).boundedTo(room.size()).expandedTo(sub->size());
             if (size == sub->size())
                 return;
+            const QRect before = sub->frameGeometry();
             sub->resize(size);
             keepInside(sub, room);
+            keepCentred(f, sub, before);
             return;
         }
         if (!f->isWindow() || f->isMaximized() || f->isMinimized())
@@ -486,6 +510,8 @@ private:
         // A window of its own may have grown already (its layout holds it
         // at its minimum): grown, it stays within the work area it opened
         // in while it fits there, else on the screen.
+        const QRect before(f->frameGeometry().topLeft(),
+                           f->property(kSeen).toSize() + (f->frameGeometry().size() - f->size()));
         const QSize seen = f->property(kSeen).toSize();
         const bool grew = f->width() > seen.width() || f->height() > seen.height();
         f->setProperty(kSeen, f->size());
@@ -494,6 +520,7 @@ private:
         const QRect area = workArea(screen);
         const QSize frame = f->frameGeometry().size();
         keepInside(f, area.isValid() && area.width() >= frame.width() && area.height() >= frame.height() ? area : screen);
+        keepCentred(f, f, before);
     }
     QSet<Form*> m_pending;
 };
@@ -502,6 +529,8 @@ private:
 static void growWithItsFrames(Form* f) { GrowToLayout::watch(f); }
 
 // Where the window's load moved it, if it did.
+static bool centredAcross(const QWidget* f) { return f->property(kCentredAcross).toBool(); }
+
 static std::optional<QPoint> askedPlace(const QWidget* f)
 {
     if (!f->testAttribute(Qt::WA_Moved))
@@ -651,7 +680,9 @@ void show(QWidget* w)
                 sub->resize(size);
             }
             const QRect room(QPoint(0, 0), g_area->viewport()->size());
-            place(sub, f->placement(), asked, room);
+            place(sub, f->placement(), asked, room, centredAcross(f));
+            if (centredAcross(f))
+                f->setProperty(kCentredRoom, room);
             if (f->placement() == Placement::BesideOpener && opener && opener->isVisible())
                 sub->setGeometry(clearOfBoxes(
                     opener, besideOpener(opener->geometry(), sub->size(), sub->minimumSizeHint(), room), sub->size(), room));
@@ -665,6 +696,7 @@ void show(QWidget* w)
         keepFocusIn(f);
         return;
     }
+    QRect centredIn;  // the room a window its load centred opens in
     if (!f->isVisible()) {
         QScreen* s = f->screen();
         const QSize want = openingSize(f, s ? s->availableGeometry().size() : QSize());
@@ -682,15 +714,21 @@ void show(QWidget* w)
             const std::optional<QPoint> from =
                 asked ? std::optional<QPoint>(*asked - screen.topLeft()) : std::optional<QPoint>();
             if (const QRect area = roomBelowOpener(f, workArea(screen)); area.isValid())
-                place(f, f->placement(), from, area);
+                place(f, f->placement(), from, centredIn = area, centredAcross(f));
             else if (asked || f->placement() != Placement::Cascaded)
-                place(f, f->placement(), from, screen);
+                place(f, f->placement(), from, centredIn = screen, centredAcross(f));
             if (f->placement() == Placement::BesideOpener && !asked)
                 if (const std::optional<QPoint> at = besideItsOpener(f))
                     f->move(*at);
         }
     }
     f->show();
+    if (centredIn.isValid() && centredAcross(f)) {
+        // Its frame is known only now that it shows.
+        f->setProperty(kCentredRoom, centredIn);
+        const QRect frame = f->frameGeometry();
+        keepCentred(f, f, QRect(frame.topLeft(), f->size()));
+    }
     growWithItsFrames(f);
     f->raise();
     f->activateWindow();
@@ -751,7 +789,7 @@ void placeOfItsOwn(QWidget* w)
     const std::optional<QPoint> from =
         asked ? std::optional<QPoint>(*asked - screen.topLeft()) : std::optional<QPoint>();
     if (const QRect area = roomBelowOpener(w, workArea(screen)); area.isValid())
-        place(w, Placement::Cascaded, from, area);
+        place(w, Placement::Cascaded, from, area, centredAcross(w));
 }
 
 }  // namespace forms

@@ -77,6 +77,10 @@ void show(QWidget* w);
 // at the place its load moved it to taken from the area's corner. Nothing
 // while the main window is not up.
 void placeOfItsOwn(QWidget* w);
+// Marks a window its load centred: it opens centred across the area (a
+// window of its own: the work area, or the screen before the main window)
+// by the size it opens at, at the top its load moved it to.
+inline constexpr char kCentredAcross[] = "hotelCentredAcross";
 
 // The instance registry behind form<T>().
 QWidget* findInstance(std::type_index t);

@@ -1,11 +1,10 @@
 #include "desktop/widgethelpers.h"
+#include "desktop/forms.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QWidget>
 
 #include <map>
@@ -70,9 +69,10 @@ void PlaceControlOnCell(QWidget* control, QAbstractItemView* grid)
 
 void CenterForm(QWidget* window, int top)
 {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    int screenWidth = screen ? screen->geometry().width() : 0;
-    window->move(screenWidth / 2 - window->width() / 2, top);
+    // The width is known and the area it opens in chosen only as it shows:
+    // the opening centres it (forms::show), at this top.
+    window->setProperty(forms::kCentredAcross, true);
+    window->move(window->x(), top);
 }
 
 QString captionShown(const QString& designed)

@@ -50,7 +50,8 @@ void tabInReadingOrder(const QList<QWidget*>& order);
 // left to right.
 void tabInReadingOrder(const QGridLayout* grid);
 
-// Centres a window horizontally on its screen at the given top.
+// Centres a window across the area it opens in (the main window's work
+// area, or the screen before it) at the given top, by its laid-out size.
 void CenterForm(QWidget* window, int top);
 
 // A designed caption as a label without a buddy shows it: the access-key

@@ -260,8 +260,8 @@ std::string focusName()
 // A new guest entered from the keys: Enter walks the form's road from the
 // last name to the guest type, each box doing its rule as it goes, then
 // Check In by its key. The title left in capitals is stored so, not as the
-// list's "Mr." that differs from it only in case; a company is stored as its
-// master row names it.
+// list's "Mr." that differs from it only in case, and so is a company typed
+// in other letters than its master row's, which still finds that row.
 TEST_F(SharingGuestForm, EnterWalksTheNewGuestsFieldsToCheckInAndTheTitleStaysInCapitals)
 {
     database().exec("INSERT INTO MKTVendors(FullName, IDName) VALUES('Acme Ltd', 'ACME')");
@@ -299,8 +299,8 @@ TEST_F(SharingGuestForm, EnterWalksTheNewGuestsFieldsToCheckInAndTheTitleStaysIn
         {f.txtVisaNo, "", f.txtVisaIssuePlace, "N/A"},
         {f.txtVisaIssuePlace, "dhaka", f.dtpVisaIssueDate, "DHAKA"},
         {f.dtpVisaIssueDate, nullptr, f.cboCompany, nullptr},
-        // A company typed in other letters is kept as the master names it.
-        {f.cboCompany, "acme ltd", f.cboRefrenceBy, "Acme Ltd"},
+        // A company typed in other letters is put in capitals, not the master's.
+        {f.cboCompany, "acme ltd", f.cboRefrenceBy, "ACME LTD"},
         {f.cboRefrenceBy, nullptr, f.Combo3, nullptr},
         {f.Combo3, "tourist", f.txt1[11], "TOURIST"},
         {f.txt1[11], "", f.dtpCheckInTime, "N/A"},
@@ -354,11 +354,16 @@ TEST_F(SharingGuestForm, EnterWalksTheNewGuestsFieldsToCheckInAndTheTitleStaysIn
                                    "FROM MasterSub WHERE lname = 'RAHMAN'");
     ASSERT_EQ(g.rowCount(), 1);
     const std::pair<const char*, const char*> stored[] = {
-        {"gname2", "MR."}, {"nameco", "Acme Ltd"}, {"fname", "KARIM"}, {"Passport_No", "N/A"}, {"place", "N/A"}, {"occuption", "BANKER"},
+        {"gname2", "MR."}, {"nameco", "ACME LTD"}, {"fname", "KARIM"}, {"Passport_No", "N/A"}, {"place", "N/A"}, {"occuption", "BANKER"},
         {"haddr", "GULSHAN"}, {"VisaNo", "N/A"}, {"VisaIssuePlace", "DHAKA"}, {"purpose", "TOURIST"},
         {"fromc", "N/A"}, {"PickupDrop", "N/A"}, {"DropTime", "N/A"}, {"mobile", "01711"}, {"gname1", "N/A"},
         {"remarks", "N/A"}, {"nat", "BANGLADESH"}, {"gtype", "WALK-IN"},
     };
     for (const auto& [column, value] : stored)
         EXPECT_EQ(g.text(column), QString::fromLatin1(value)) << column;
+    // The company readers find the master row by the stored name: bound as a
+    // value and joined column to column.
+    EXPECT_EQ(database().query(QStringLiteral("SELECT VID FROM MKTVendors WHERE FullName = ?"), {g.text("nameco")}).rowCount(), 1);
+    EXPECT_EQ(database().query("SELECT v.VID FROM MasterSub s JOIN MKTVendors v ON v.FullName = s.nameco "
+                               "WHERE s.lname = 'RAHMAN'").rowCount(), 1);
 }

@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSet>
 
 using namespace hotel;
@@ -422,4 +423,67 @@ TEST_F(WindowPlaces, TheSharingGuestFormAndTheDaylongReportOpenAtTheirPlaces)
         forms::unloadAll();
         QApplication::processEvents();
     }
+}
+
+// Every window its load centres opens centred across the area it opens in
+// (the work area for one of its own), by the size it opens at, at the top
+// its load gives: walked over every registered window at 1366x768.
+TEST_F(WindowPlaces, EveryCentredWindowOpensCentredAcrossTheAreaAtItsTop)
+{
+    main.setGeometry(QRect(0, 0, 1366, 768));
+    QApplication::processEvents();
+    test::addRoom(database(), {.no = 101});
+    test::addStay(database(), {.room = 101});
+    // The tops their loads give, in pixels of the area (15 twips a pixel).
+    const QHash<QString, int> tops{{QStringLiteral("frmtaka"), 67},
+                                   {QStringLiteral("frmroomtype"), 0},
+                                   {QStringLiteral("frmsearchguest"), 120},
+                                   {QStringLiteral("frmrecappara"), 133},
+                                   {QStringLiteral("frmmaterialinventoryreport"), 133}};
+    QStringList misplaced;
+    QSet<QString> seen;
+    for (const QString& name : windows::registeredNames()) {
+        const QWidgetList tops0 = QApplication::topLevelWidgets();
+        const QSet<QWidget*> before(tops0.begin(), tops0.end());
+        windows::open(name);
+        QApplication::processEvents();
+        // Each centred window, its frame on the screen and the room it opens
+        // in: the area, or for a window of its own the part of the area on
+        // the screen (all of it on the clerk's screen, which the main window
+        // fills).
+        struct Opened {
+            Form* form;
+            QRect at, room;
+        };
+        QList<Opened> opened;
+        for (QMdiSubWindow* sub : area->subWindowList())
+            if (auto* f = qobject_cast<Form*>(sub->widget()); f && sub->isVisible())
+                opened.append({f, QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size()), work()});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form*>(w); f && !before.contains(w) && f->isVisible())
+                opened.append({f, f->frameGeometry(), work().intersected(f->screen()->availableGeometry())});
+        for (const auto& [f, at, room] : opened) {
+            if (!f->property(forms::kCentredAcross).toBool())
+                continue;
+            seen << name.toLower();
+            const int left = room.left() + qMax(0, (room.width() - at.width()) / 2);
+            bool right = at.left() == left && room.contains(at.topLeft());
+            if (const auto top = tops.constFind(name.toLower()); top != tops.constEnd())
+                right = right && at.top() == qMin(room.top() + *top, room.bottom() + 1 - at.height());
+            if (!right)
+                misplaced << QStringLiteral("%1 at %2,%3 size %4x%5 (centred left %6)")
+                                 .arg(name)
+                                 .arg(at.left())
+                                 .arg(at.top())
+                                 .arg(at.width())
+                                 .arg(at.height())
+                                 .arg(left);
+        }
+        report::closePreviews();
+        forms::unloadAll();
+        QApplication::processEvents();
+    }
+    for (const QString& known : tops.keys())
+        EXPECT_TRUE(seen.contains(known)) << known.toStdString();
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
 }

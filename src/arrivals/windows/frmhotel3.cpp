@@ -61,7 +61,7 @@ QComboBox* combo(QWidget* parent, bool editable, const QStringList& items = {})
     return c;
 }
 
-// The title and occupation are kept as their leave rule writes them, in
+// The title, occupation and company are kept as their rules write them, in
 // capitals ("MR."): the list's own Enter and leave would put the entry that
 // differs only in case ("Mr.") back over it.
 void keepCapitals(QComboBox* c)
@@ -119,7 +119,7 @@ frmhotel3::frmhotel3()
     cboDrop = combo(this, true, {"YES", "NO"});
     cboGuestInfo = combo(this, true);
     Combo2 = combo(this, false, QStringList{QString()} + frontoffice::guestTypes());
-    for (QComboBox* c : {cboTitle, Combo4})
+    for (QComboBox* c : {cboTitle, Combo4, cboCompany})
         keepCapitals(c);
     txtVisaNo = new QLineEdit(this);
     txtVisaIssuePlace = new QLineEdit(this);
