@@ -259,9 +259,9 @@ const QSet<QString>& rewriteTheirText()
         // Enter upper-cases the ledger type, which is then the entry of
         // those letters and taken as it ("credit card" is "CREDIT CARD").
         QStringLiteral("frmcompany/cboLedgerType Enter"),
-        // Enter takes a company typed in other letters as the master names
-        // it: the sharing guest's stay is joined to its company by the name.
-        QStringLiteral("frmhotel3/cboCompany Enter"),
+        // The sharing guest's company is kept in capitals as it is left
+        // ("acme ltd" is "ACME LTD").
+        QStringLiteral("frmhotel3/cboCompany"),
     };
     return boxes;
 }

@@ -76,11 +76,6 @@ void frmhotel3::wireEntryRules()
     formkit::onEnter(Combo2, [this] { Combo2_KeyDown(); }, formkit::asField);
     formkit::onEnter(cboCompany, [this] {
         notGivenWhenEmpty(cboCompany);
-        // The master's own name for a company typed in other letters: the
-        // stay is joined to its company by that name.
-        if (const int listed = cboCompany->findText(fieldComboText(cboCompany), Qt::MatchFixedString);
-            listed >= 0 && cboCompany->itemText(listed) != fieldComboText(cboCompany))
-            cboCompany->setCurrentIndex(listed);
         txt1[9]->setText(QStringLiteral("N/A"));
         cboRefrenceBy->setFocus();
     }, formkit::asField);
