@@ -25,6 +25,22 @@ using namespace hotel::frontoffice;
 
 class RegistrationForm : public RegistrationFormTest {};
 
+namespace {
+
+// The registration form on the clerk's screen (its working area shown in
+// `main`), a new walk-in begun by a click on New.
+frmhotel2& newWalkInOnScreen(QMainWindow& main)
+{
+    test::showWorkingArea(main);
+    frmhotel2& f = test::openForm<frmhotel2>();
+    test::settle();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    return f;
+}
+
+}  // namespace
+
 TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
 {
     database().exec("INSERT INTO Master(rcard, roomno, gust) VALUES('202403300007', 1, 0)");
@@ -199,11 +215,7 @@ TEST_F(RegistrationForm, AClickIntoABoxKeepsTheFocusWhereTheLeaveWouldMoveIt)
 TEST_F(RegistrationForm, EnterMovesThroughTheFieldsInTheFormsOwnOrder)
 {
     QMainWindow main;
-    test::showWorkingArea(main);
-    frmhotel2& f = test::openForm<frmhotel2>();
-    test::settle();
-    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
-    test::settle();
+    frmhotel2& f = newWalkInOnScreen(main);
     struct Step {
         QWidget* box;       // where the focus is
         const char* typed;  // what the clerk types there before Enter
@@ -296,11 +308,7 @@ TEST_F(RegistrationForm, EnterAndLeaveRulesOfTheTextFields)
 TEST_F(RegistrationForm, EnterInAnEmptyNightCountKeepsTheBoxAndTheDepartureAsTheyWere)
 {
     QMainWindow main;
-    test::showWorkingArea(main);
-    frmhotel2& f = test::openForm<frmhotel2>();
-    test::settle();
-    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
-    test::settle();
+    frmhotel2& f = newWalkInOnScreen(main);
     f.dtpCheckOutDate->setDate(QDate(2024, 4, 5));
     f.txt1[14]->setFocus();
     test::settle();
@@ -563,11 +571,7 @@ TEST_F(VacantRooms, EnterInTheRoomBoxOpensTheListAndEnterTakesTheHighlightedRoom
     addRoom(103, "SUITE", 100, 8000);
     addReservation(40, 1, 102, QDate(2024, 3, 31), QDate(2024, 4, 1));
     QMainWindow main;
-    test::showWorkingArea(main);
-    frmhotel2& f = test::openForm<frmhotel2>();
-    test::settle();
-    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
-    test::settle();
+    frmhotel2& f = newWalkInOnScreen(main);
     f.dtpCheckOutDate->setDate(QDate(2024, 4, 2));
     auto openList = [&] {
         f.txt1[15]->setFocus();
