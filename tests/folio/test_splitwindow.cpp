@@ -49,6 +49,26 @@ protected:
         w.lstVwService->topLevelItem(row)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
     }
     static QString grid(frmServiceSplit& w, int r, int c) { return w.msgBillPending->item(r, c)->text(); }
+    // The window in front, room 305 typed and Enter pressed as the cashier does.
+    frmServiceSplit& activeOnRoom305()
+    {
+        frmServiceSplit& w = hotel::test::openForm<frmServiceSplit>();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        QTest::keyClicks(w.txtRoom, "305");
+        QTest::keyClick(w.txtRoom, Qt::Key_Return);
+        return w;
+    }
+    // ... and 100 typed into Amount and Enter pressed: the focus is on the pay mode.
+    frmServiceSplit& atThePayModeFor100()
+    {
+        frmServiceSplit& w = activeOnRoom305();
+        w.txtAmount->setFocus();
+        QTest::keyClicks(w.txtAmount, "100");
+        QTest::keyClick(w.txtAmount, Qt::Key_Return);
+        return w;
+    }
 };
 
 }  // namespace
@@ -318,12 +338,7 @@ TEST_F(SplitWindowTest, ARefreshKeepsEachTickOnItsOwnLine)
 // owes, not the part just received.
 TEST_F(SplitWindowTest, APartPaymentLeavesTheSplitBillsDueOfferedAndEnterLeadsToReceive)
 {
-    frmServiceSplit& w = hotel::test::openForm<frmServiceSplit>();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    QApplication::processEvents();
-    QTest::keyClicks(w.txtRoom, "305");
-    QTest::keyClick(w.txtRoom, Qt::Key_Return);
+    frmServiceSplit& w = activeOnRoom305();
     hotel::test::tickRows(w.lstVwService, {"1000", "500"}, 4);
     QTest::mouseClick(w.cmdSeperate, Qt::LeftButton);
     ASSERT_EQ(grid(w, 1, 0), "1");
@@ -371,15 +386,7 @@ TEST_F(SplitWindowTest, APartPaymentLeavesTheSplitBillsDueOfferedAndEnterLeadsTo
 TEST_F(SplitWindowTest, EnterInTheChargeToBoxGoesOnOnlyWithAName)
 {
     addGuestRoom(306);
-    frmServiceSplit& w = hotel::test::openForm<frmServiceSplit>();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    QApplication::processEvents();
-    QTest::keyClicks(w.txtRoom, "305");
-    QTest::keyClick(w.txtRoom, Qt::Key_Return);
-    w.txtAmount->setFocus();
-    QTest::keyClicks(w.txtAmount, "100");
-    QTest::keyClick(w.txtAmount, Qt::Key_Return);
+    frmServiceSplit& w = atThePayModeFor100();
     ASSERT_EQ(w.focusWidget(), w.cboPay);
     w.cboPay->setCurrentIndex(w.cboPay->findText("Room Transfer"));
     QTest::keyClick(w.cboPay, Qt::Key_Return);
@@ -479,15 +486,7 @@ TEST_F(SplitWindowTest, TheAdjustmentPickerHandsItsPickBackAndCloseKeepsIt)
     database().exec("DELETE FROM tblservice_Code");
     database().exec("INSERT INTO tblservice_Code(Scode, Sname, Flug) VALUES('STAFF DISCOUNT', 'D0002', 2), "
                     "('DISCOUNT ON ROOM RENT FOR LONG STAYING GUESTS', 'D0001', 1), ('LAUNDRY', 'SL003', 0)");
-    frmServiceSplit& w = hotel::test::openForm<frmServiceSplit>();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    QApplication::processEvents();
-    QTest::keyClicks(w.txtRoom, "305");
-    QTest::keyClick(w.txtRoom, Qt::Key_Return);
-    w.txtAmount->setFocus();
-    QTest::keyClicks(w.txtAmount, "100");
-    QTest::keyClick(w.txtAmount, Qt::Key_Return);
+    frmServiceSplit& w = atThePayModeFor100();
     ASSERT_EQ(w.focusWidget(), w.cboPay);
     auto picker = [] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
