@@ -120,7 +120,7 @@ QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms)
     QHash<int, FolioBalance> result;
     RecordSet rs = db.query(balanceSelect(condition), p);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        result.insert(int(rs.integer(0)), balanceOfRow(rs));
+        result.insert(int(rs.integer("roomno")), balanceOfRow(rs));
     return result;
 }
 
@@ -134,7 +134,7 @@ QVector<std::pair<QVariant, FolioBalance>> balancesOf(Database& db, const QStrin
                                 + QStringLiteral(" ORDER BY ") + group,
                             p);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        result.push_back({rs.value(0), balanceOfRow(rs)});
+        result.push_back({rs.value(group), balanceOfRow(rs)});  // a column the caller names
     return result;
 }
 

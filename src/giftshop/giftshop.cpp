@@ -291,7 +291,7 @@ std::vector<OpenBill> openBills(Database& db)
                        "ORDER BY tableno, kotno"));
     std::vector<OpenBill> out;
     for (int i = 0; i < rs.rowCount(); ++i)
-        out.push_back({variantText(rs.at(i, 0)), rs.moneyAt(i, 1)});
+        out.push_back({variantText(rs.at(i, "tableno")), rs.moneyAt(i, "amount")});
     return out;
 }
 
@@ -315,7 +315,7 @@ QStringList giftItems(Database& db, const QString& nameStart, const QString& sep
                        Params{giftShopWord()} + typedPrefixParams(nameStart));
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0)) + separator + variantText(rs.at(i, 1)).trimmed();
+        l << variantText(rs.at(i, "repname")) + separator + variantText(rs.at(i, "repid")).trimmed();
     return l;
 }
 
@@ -327,7 +327,7 @@ QStringList itemsByCode(Database& db, const QString& codeStart)
                                   {int(c.size()), c});
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0)) + QLatin1Char(' ') + variantText(rs.at(i, 1)).trimmed();
+        l << variantText(rs.at(i, "repname")) + QLatin1Char(' ') + variantText(rs.at(i, "repid")).trimmed();
     return l;
 }
 

@@ -126,8 +126,8 @@ void frmFrontOfficeNew::Form_Load()
     const RecordSet users = db().query(QStringLiteral("SELECT user_id FROM tbluser ORDER BY user_id"));
     if (!users.isEmpty()) {
         cboUser->addItem(accounts::allUsers());
-        for (const QVariantList& r : users.rows())
-            cboUser->addItem(variantText(r.value(0)));
+        for (const RecordRow& r : users.each())
+            cboUser->addItem(r.text("user_id"));
         cboUser->setCurrentIndex(0);
     }
     DT1->setDate(G().BusinessDate);

@@ -373,7 +373,7 @@ void FunctionItemsWindow::DataGrid1_Click(int row)
                                     {owner, id});
     if (rs.isEmpty())
         return;
-    m_loadedCode = rs.text(0);
+    m_loadedCode = rs.text("itemcode");
     Text1[0]->setText(QString::number(owner));
     cbodtime->setCurrentIndex(cbodtime->findText(formkit::cell(DataGrid1, row, 8)));
     cbodtime_Click();

@@ -167,7 +167,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         txtCompany->addItem(QStringLiteral("N/A"));
         RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
         for (; !rs.eof(); rs.moveNext())
-            txtCompany->addItem(rs.text(0));
+            txtCompany->addItem(rs.text("FullName"));
         txtCompany->setEditText(keep);
     });
     formkit::onLeave(txtnoofday, [this] {

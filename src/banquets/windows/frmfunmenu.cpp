@@ -129,10 +129,10 @@ void frmfunmenu::cboItemCode_Change()
     const std::optional<RecordSet> rs = menuItem(db(), cboItemCode->currentText());
     if (!rs)
         return;
-    txtItemCode->setText(rs->text(0));
-    cboItemType->setCurrentIndex(cboItemType->findText(rs->text(1)));
-    txtItemName->setText(rs->text(2));
-    txtRate->setText(rs->money(3).toString());
+    txtItemCode->setText(rs->text("itemcode"));
+    cboItemType->setCurrentIndex(cboItemType->findText(rs->text("itemtype")));
+    txtItemName->setText(rs->text("itemname"));
+    txtRate->setText(rs->money("rate").toString());
 }
 
 void frmfunmenu::cmdSave_Click()

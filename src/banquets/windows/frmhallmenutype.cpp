@@ -268,8 +268,10 @@ void frmHallMenuType::idChosen()
     const std::optional<RecordSet> rs = sectionRow(db(), table(), idList()->currentText());
     if (!rs)
         return;
+    // The boxes are the section's columns, in the order the read gives them.
+    const RecordRow row = rs->row(rs->position());
     for (int i = 0; i < boxes().size(); ++i)
-        boxes()[i]->setText(rs->text(i));
+        boxes()[i]->setText(variantText(row.field(i)));
 }
 
 void frmHallMenuType::cmdEdit_Click()

@@ -93,7 +93,7 @@ void frmNewFunManu::Form_Load()
         box->clear();
         RecordSet rs = d.query(QString::fromLatin1(sql));
         for (; !rs.eof(); rs.moveNext())
-            box->addItem(rs.text(0));
+            box->addItem(variantText(rs.row(rs.position()).field(0)));  // the read's one column
     }
     prcClearSetMenu();
     // The form opens with the price 0; each reset after it empties the box.

@@ -94,9 +94,10 @@ void frmCurrencyEntry::bindGrid()
     RecordSet rs = db().query(exchange::currencyGridSql());
     formkit::fillGrid(DataGrid1, rs);
     // The rates as plain numbers.
-    for (int r = 0; r < rs.rowCount(); ++r)
-        for (int col : {3, 4})
-            DataGrid1->item(r, col)->setText(Money::fromSql(rs.at(r, col)).toString());
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        DataGrid1->item(r, 3)->setText(rs.moneyAt(r, "CurrRateSale").toString());
+        DataGrid1->item(r, 4)->setText(rs.moneyAt(r, "CurRate").toString());
+    }
 }
 
 void frmCurrencyEntry::DataGrid1_Click(int row)

@@ -111,8 +111,8 @@ void frmForeignCurrency::Form_Load()
 {
     CenterForm(this, 0);
     RecordSet rs = db().query(QStringLiteral("SELECT CurName FROM Currency ORDER BY CurName"));
-    for (const QVariantList& row : rs.rows())
-        cboCurrencyName->addItem(variantText(row[0]));
+    for (const RecordRow& row : rs.each())
+        cboCurrencyName->addItem(row.text("CurName"));
     cboCurrencyName->setCurrentIndex(-1);
     DTPdate->setDate(G().BusinessDate);
     cmdSave->setEnabled(false);
@@ -137,7 +137,7 @@ void frmForeignCurrency::cboCurrencyName_Click()
                               {cboCurrencyName->currentText().trimmed()});
     if (rs.isEmpty())
         return;
-    txtCurrencyRate->setText(exchange::plainNumber(Money::fromSql(rs.value(0))));
+    txtCurrencyRate->setText(exchange::plainNumber(rs.money("CurRate")));
     txtAmount->setFocus();
 }
 
