@@ -79,6 +79,13 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     onSignal(Combo2, &QComboBox::activated, this, [this] { ui::guarded([this] { prcCompanySearch(); }); });
     formkit::onLeave(Combo2, [this] { prcCompanySearch(); });
     onSignal(List2, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
+    // A click on the line shown shows it again, over what was typed since.
+    onSignal(List2, &QListWidget::itemClicked, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
+    // Enter moves on from the particulars as Tab does, but from the number,
+    // the company's address and its telephone.
+    for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
+                         txtRoom, txtrent, txtRemarks})
+        entry::enterActsAsTab(e);
     onClick(AddToReservation, this, &frmFunSearch::AddToReservation_Click);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
