@@ -23,6 +23,7 @@
 #include <functional>
 
 using namespace hotel;
+using hotel::banquets::Reservation;
 
 namespace {
 
@@ -249,4 +250,43 @@ TEST_F(BookingKeys, EnterMovesOnThroughTheSearchsParticularsAndAClickShowsTheLin
     QTest::mouseClick(s.List2->viewport(), Qt::LeftButton, {}, line.center());
     EXPECT_EQ(s.txtgname->text(), "MR. RAHMAN");
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// Enter in the search's company box searches for the companies the text
+// begins with, a name the list does not hold too, and never adds it to the list.
+TEST_F(BookingKeys, EnterInTheSearchsCompanyBoxSearchesWithoutAddingTheText)
+{
+    Reservation acme = marriage();
+    acme.companyName = QStringLiteral("ACME TRADING");
+    const qint64 no = book(acme);
+    database().exec("UPDATE tblfunmaster SET ar = 1");
+    frmFunSearch& s = hotel::test::openForm<frmFunSearch>();
+    QApplication::setActiveWindow(s.window());
+    s.Combo1->setCurrentIndex(s.Combo1->findText("Company Name"));
+    s.Combo1_Click();
+    const int listed = s.Combo2->count();
+    const struct {
+        const char* typed;
+        int lines;  // 0: none, and the question
+    } cases[] = {{"ACM", 1}, {"ACME TRADING", 1}, {"BETA", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        focusOn(s.Combo2);
+        emptyList(s.Combo2);
+        QTest::keyClicks(s.Combo2, QString::fromLatin1(c.typed));
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::keyClick(s.Combo2, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(s.List2->count(), c.lines);
+        EXPECT_EQ(s.Combo2->count(), listed);
+        if (c.lines > 0) {
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+            EXPECT_TRUE(s.List2->item(0)->text().startsWith(QStringLiteral("%1").arg(no, 12, 10, QLatin1Char('0'))));
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList{"Sorry Record Not Foud, Continue ?"});
+            EXPECT_EQ(s.Combo2->currentText(), "");
+            EXPECT_EQ(QApplication::focusWidget(), s.Combo2);
+        }
+    }
 }
