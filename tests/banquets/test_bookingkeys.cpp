@@ -8,6 +8,7 @@
 
 #include "banquetfixture.h"
 
+#include "banquets/windows/frmfundetail.h"
 #include "banquets/windows/frmfunction.h"
 #include "banquets/windows/frmfunsearch.h"
 #include "desktop/forms.h"
@@ -289,4 +290,43 @@ TEST_F(BookingKeys, EnterInTheSearchsCompanyBoxSearchesWithoutAddingTheText)
             EXPECT_EQ(QApplication::focusWidget(), s.Combo2);
         }
     }
+}
+
+// Enter in the items window's item name takes a name of the master, its
+// rate into the price and the focus on to it; a name the master has not
+// leaves the price and the focus where they were.
+TEST_F(BookingKeys, EnterInTheItemNameMovesOnOnlyWithAnItemOfTheMaster)
+{
+    const qint64 no = book(marriage());
+    frmfundetail& items = hotel::test::openForm<frmfundetail>();
+    QApplication::setActiveWindow(items.window());
+    items.cmdNew_Click();
+    QApplication::processEvents();
+    QTest::keyClicks(items.Text1[0], QString::number(no));
+    QTest::keyClick(items.Text1[0], Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), items.cbodtime);
+    // The slot and the type are left as the clerk leaves them: each fills the next list.
+    items.cbodtime->setCurrentIndex(items.cbodtime->findText("DINNER"));
+    focusOn(items.cboItemType);
+    items.cboItemType->setCurrentIndex(items.cboItemType->findText("FOOD"));
+    focusOn(items.cboItemName);
+    ASSERT_EQ(items.cboItemType->currentText(), "FOOD");
+    items.Text1[1]->setText("75");
+    const struct {
+        const char* typed;
+        const char* price;  // the unit price after Enter
+        bool movesOn;
+    } cases[] = {{"NO SUCH DISH", "75", false}, {"SOFT DRINKS", "75", false}, {"DINNER BUFFET", "1200", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        focusOn(items.cboItemName);
+        emptyList(items.cboItemName);
+        QTest::keyClicks(items.cboItemName, QString::fromLatin1(c.typed));
+        QTest::keyClick(items.cboItemName, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(items.Text1[1]->text(), QString::fromLatin1(c.price));
+        EXPECT_EQ(QApplication::focusWidget(), c.movesOn ? static_cast<QWidget*>(items.Text1[1]) : items.cboItemName);
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }

@@ -124,9 +124,10 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
             [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
     formkit::onEnter(Text1[0], [this] { lookup(); });
     formkit::onEnter(cbodtime, [this] { cbodtime_Enter(); });
+    // A name the master has not leaves the price and the focus as they were.
     formkit::onEnter(cboItemName, [this] {
-        cboItemName_Click();
-        Text1[1]->setFocus();
+        if (cboItemName_Click())
+            Text1[1]->setFocus();
     });
     formkit::onEnter(Text1[2], [this] {
         total();
@@ -250,10 +251,12 @@ void FunctionItemsWindow::cboItemType_Click()
     cboItemName->setCurrentIndex(cboItemName->findText(keep));
 }
 
-void FunctionItemsWindow::cboItemName_Click()
+bool FunctionItemsWindow::cboItemName_Click()
 {
-    if (const std::optional<MasterItem> m = masterItem(db(), cboItemType->currentText(), cboItemName->currentText()))
+    const std::optional<MasterItem> m = masterItem(db(), cboItemType->currentText(), cboItemName->currentText());
+    if (m)
         Text1[1]->setText(m->rate.toString());
+    return m.has_value();
 }
 
 void FunctionItemsWindow::total()
