@@ -10,6 +10,7 @@
 
 #include "banquets/windows/frmfundetail.h"
 #include "banquets/windows/frmfunction.h"
+#include "banquets/windows/frmfunmaster.h"
 #include "banquets/windows/frmfunsearch.h"
 #include "desktop/forms.h"
 
@@ -329,4 +330,45 @@ TEST_F(BookingKeys, EnterInTheItemNameMovesOnOnlyWithAnItemOfTheMaster)
         EXPECT_EQ(QApplication::focusWidget(), c.movesOn ? static_cast<QWidget*>(items.Text1[1]) : items.cboItemName);
     }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// The registration's hall code follows the hall its list shows, also where
+// the window changes the list: after a function in the second hall, New
+// (and Refresh) clear the list, which shows the first hall again, and the
+// next function is saved in it, never in the hall the list no longer shows.
+TEST_F(BookingKeys, ANewRegistrationShowsAndSavesTheFirstHallAfterOneInTheSecond)
+{
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    ASSERT_GE(reg.cboHallName->count(), 2);
+    auto fill = [&reg] {
+        reg.txtnoofday->setText("0");
+        reg.txtperson->setText("50");
+        reg.txthostname->setText("MR. RAHMAN");
+    };
+    reg.cmdNew_Click();
+    fill();
+    reg.cboHallName->setCurrentIndex(1);
+    reg.cboHallName_Click();
+    ASSERT_EQ(reg.hallCode(), "CON");
+    reg.cmdSave_Click();
+    ASSERT_EQ(prompts.lastText(), "Record has been saved successfully");
+
+    reg.cmdNew_Click();
+    EXPECT_EQ(reg.cboHallName->currentIndex(), 0);
+    EXPECT_EQ(reg.hallCode(), "BAN");
+    fill();
+    reg.cmdSave_Click();
+    ASSERT_EQ(prompts.lastText(), "Record has been saved successfully");
+    const RecordSet rows = database().query("SELECT functionno, BanCon FROM tblfun_mst_mst ORDER BY functionno");
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(variantText(rows.at(0, "BanCon")), "CON");
+    EXPECT_EQ(variantText(rows.at(1, "BanCon")), "BAN");
+
+    reg.cboHallName->setCurrentIndex(1);
+    reg.cboHallName_Click();
+    reg.cmdCancel_Click();
+    EXPECT_EQ(reg.cboHallName->currentIndex(), 0);
+    EXPECT_EQ(reg.hallCode(), "BAN");
 }
