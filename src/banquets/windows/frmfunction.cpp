@@ -49,6 +49,7 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunction"));
     setWindowTitle(QStringLiteral("Function Sheet"));
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Function Order"), this), 0, 0, 1, 4);
     for (int i = 0; i < 18; ++i)

@@ -32,6 +32,7 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
 {
     setObjectName(book.registration ? QStringLiteral("frmfundtldtl") : QStringLiteral("frmfundetail"));
     setWindowTitle(QStringLiteral("Function Sheet Detail"));
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(book.registration ? QStringLiteral("Function Service Entry Form (Registration)")
                                            : QStringLiteral("Function(Reservation) Order Details"),

@@ -60,6 +60,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunmaster"));
     setWindowTitle(QStringLiteral("Function Registration Form"));
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     const struct {
         QLineEdit** box;

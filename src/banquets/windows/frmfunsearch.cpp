@@ -29,6 +29,7 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFunSearch"));
     setWindowTitle(QStringLiteral("Searching"));
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     Combo1 = make<QComboBox>(this, "Combo1");
     Combo1->addItems({QStringLiteral("Host Name"), QStringLiteral("Company Name"), QStringLiteral("Booking No."),
