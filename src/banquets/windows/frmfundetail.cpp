@@ -151,6 +151,9 @@ void FunctionItemsWindow::Form_Load()
     cmdMore->setEnabled(false);
     Cmddelete->setEnabled(false);
     m_hallCode.clear();
+    // No slot, type or item chosen, as the window opens.
+    cbodtime->setCurrentIndex(-1);
+    cboItemName->clear();
     // Before a slot is chosen the registration offers every item type.
     cboItemType->clear();
     if (m_book.registration)
