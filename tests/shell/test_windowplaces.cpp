@@ -488,12 +488,12 @@ TEST_F(WindowPlaces, EveryCentredWindowOpensCentredAcrossTheAreaAtItsTop)
     EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
 }
 
-// The banquet office's windows open at their own places whatever window is
-// open before them: the function sheet, the items of a reservation and of
-// a registration, the registration and the search in the area's top left
-// corner, the control chart at its top,
-// centred across it.
-TEST_F(WindowPlaces, TheBanquetWindowsOpenAtTheirPlacesWhateverIsOpenBefore)
+// The banquet office's and the SPA back office's windows open at their own
+// places whatever window is open before them: the function sheet, the items
+// of a reservation and of a registration, the registration, the search, the
+// SPA catalogue and its reports in the area's top left corner, the control
+// chart at its top, centred across it.
+TEST_F(WindowPlaces, TheBanquetAndSpaWindowsOpenAtTheirPlacesWhateverIsOpenBefore)
 {
     const struct {
         const char* name;
@@ -503,7 +503,9 @@ TEST_F(WindowPlaces, TheBanquetWindowsOpenAtTheirPlacesWhateverIsOpenBefore)
                  {"frmfundtldtl", false},
                  {"frmfunmaster", false},
                  {"frmFunSearch", false},
-                 {"frmFunControl", true}};
+                 {"frmFunControl", true},
+                 {"frmSPAMenu", false},
+                 {"frmSPAreport", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(windows::open(QStringLiteral("frmfunreport")));
