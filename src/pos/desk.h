@@ -411,6 +411,7 @@ struct RebillPart {
     QVector<QPair<QString, QString>> folioCodeByWaiter;  // a room posting's code by the bill's waiterno ("MINI BAR",
                                                          //   "SM001"); another waiter: no code; empty: the codes above
     bool folioDiscount = true;            // the folio line's st carries the header's discount amount
+    bool folioDiscountAsShown = false;    // ... as the window's Dis. Amount shows it, whole (the SPA's)
     bool folioLineNamesDesk = true;       // the room posting's line carries the desk's paid_out
                                           //   (false: neither it nor a shift; the bill's earlier line is found with or without it)
     bool folioLineShift = true;           // ... and with it the clerk's shift (false: fldShiftId left to its default)

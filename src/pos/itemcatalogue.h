@@ -76,6 +76,8 @@ struct ItemCatalogue {
     bool searchByService = false;   // the search list is "ALL" and the services, filtering foodtype
                                     //   (false: "ALL" and the groups the rows have, filtering kitchen)
     bool searchEmptyWhenNone = false;  // an empty table leaves the search list empty (not "ALL" alone)
+    bool emptySearchIsAll = true;   // an emptied search box lists and prints every row (false: the rows of
+                                    //   an empty group, as any other text it holds)
     bool newListsServicesOnly = false; // New lists only the rows of the listed services
     QString openBillLines;          // a table of order lines whose open lines keep their items from
                                     //   Delete ("salesSPA"); empty: none

@@ -419,7 +419,7 @@ void postToRoom(Rebilling& x)
     if (x.d.postings.folioOrderNo)
         c.orderNo = x.header.kotMain;
     if (x.part.folioDiscount)
-        c.foodPart = x.header.discount;
+        c.foodPart = x.part.folioDiscountAsShown ? x.in.discountAmount : x.header.discount;
     c.paidOut = x.part.folioLineNamesDesk ? x.d.postings.paidOut : 0;
     c.clerkShift = x.part.folioLineNamesDesk && x.part.folioLineShift;
     folio::postLine(x.db, roomChargeLine(x.stay, c, x.clerk));

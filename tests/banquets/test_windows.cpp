@@ -434,6 +434,11 @@ TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowSt
     EXPECT_EQ(prompts.lastTitle(), "Day Closed");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfundetail"), 0);
     EXPECT_EQ(items.Text1[0]->text(), "");
+    // Afresh as a window just opened: no slot, type or item chosen.
+    EXPECT_EQ(items.cbodtime->currentIndex(), -1);
+    EXPECT_EQ(items.cboItemType->currentText(), "");
+    EXPECT_EQ(items.cboItemName->currentText(), "");
+    EXPECT_EQ(items.DataGrid1->rowCount(), 0);
 }
 
 // A price typed to three places shows its total as the save stores it:

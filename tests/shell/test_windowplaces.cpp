@@ -487,3 +487,39 @@ TEST_F(WindowPlaces, EveryCentredWindowOpensCentredAcrossTheAreaAtItsTop)
         EXPECT_TRUE(seen.contains(known)) << known.toStdString();
     EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
 }
+
+// The banquet office's and the SPA back office's windows open at their own
+// places whatever window is open before them: the function sheet, the items
+// of a reservation and of a registration, the registration, the search, the
+// SPA catalogue and its reports in the area's top left corner, the control
+// chart at its top, centred across it.
+TEST_F(WindowPlaces, TheBanquetAndSpaWindowsOpenAtTheirPlacesWhateverIsOpenBefore)
+{
+    const struct {
+        const char* name;
+        bool centred;
+    } cases[] = {{"frmfunction", false},
+                 {"frmfundetail", false},
+                 {"frmfundtldtl", false},
+                 {"frmfunmaster", false},
+                 {"frmFunSearch", false},
+                 {"frmFunControl", true},
+                 {"frmSPAMenu", false},
+                 {"frmSPAreport", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(windows::open(QStringLiteral("frmfunreport")));
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.name)));
+        QApplication::processEvents();
+        const QMdiSubWindow* sub = nullptr;
+        for (const QMdiSubWindow* s : area->subWindowList())
+            if (s->widget() && s->widget()->objectName() == QLatin1String(c.name))
+                sub = s;
+        ASSERT_NE(sub, nullptr);
+        const QRect at(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        EXPECT_EQ(at.top(), work().top());
+        EXPECT_EQ(at.left() - work().left(), c.centred ? qMax(0, (work().width() - at.width()) / 2) : 0);
+        forms::unloadAll();
+        QApplication::processEvents();
+    }
+}

@@ -25,6 +25,7 @@ frmFunControl::frmFunControl(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFunControl"));
     setWindowTitle(QStringLiteral("Function Control Chart"));
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     cboHallName = make<QComboBox>(this, "cboHallName");
     cboHallName->setEditable(true);

@@ -32,6 +32,7 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
 {
     setObjectName(book.registration ? QStringLiteral("frmfundtldtl") : QStringLiteral("frmfundetail"));
     setWindowTitle(QStringLiteral("Function Sheet Detail"));
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(book.registration ? QStringLiteral("Function Service Entry Form (Registration)")
                                            : QStringLiteral("Function(Reservation) Order Details"),
@@ -124,9 +125,10 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
             [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
     formkit::onEnter(Text1[0], [this] { lookup(); });
     formkit::onEnter(cbodtime, [this] { cbodtime_Enter(); });
+    // A name the master has not leaves the price and the focus as they were.
     formkit::onEnter(cboItemName, [this] {
-        cboItemName_Click();
-        Text1[1]->setFocus();
+        if (cboItemName_Click())
+            Text1[1]->setFocus();
     });
     formkit::onEnter(Text1[2], [this] {
         total();
@@ -149,6 +151,9 @@ void FunctionItemsWindow::Form_Load()
     cmdMore->setEnabled(false);
     Cmddelete->setEnabled(false);
     m_hallCode.clear();
+    // No slot, type or item chosen, as the window opens.
+    cbodtime->setCurrentIndex(-1);
+    cboItemName->clear();
     // Before a slot is chosen the registration offers every item type.
     cboItemType->clear();
     if (m_book.registration)
@@ -250,10 +255,12 @@ void FunctionItemsWindow::cboItemType_Click()
     cboItemName->setCurrentIndex(cboItemName->findText(keep));
 }
 
-void FunctionItemsWindow::cboItemName_Click()
+bool FunctionItemsWindow::cboItemName_Click()
 {
-    if (const std::optional<MasterItem> m = masterItem(db(), cboItemType->currentText(), cboItemName->currentText()))
+    const std::optional<MasterItem> m = masterItem(db(), cboItemType->currentText(), cboItemName->currentText());
+    if (m)
         Text1[1]->setText(m->rate.toString());
+    return m.has_value();
 }
 
 void FunctionItemsWindow::total()

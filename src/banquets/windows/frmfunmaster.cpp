@@ -60,6 +60,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunmaster"));
     setWindowTitle(QStringLiteral("Function Registration Form"));
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     const struct {
         QLineEdit** box;
@@ -155,6 +156,10 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     onClick(cmdMenuAmdOthers, this, &frmfunmaster::cmdMenuAmdOthers_Click);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     onSignal(cboHallName, &QComboBox::activated, this, [this] { cboHallName_Click(); });
+    // A selection the window changes (New and Refresh clear it, a pick or a
+    // registration shown sets it) sets the hall code as a click does: the
+    // code saved is the hall the list shows, never an earlier one's.
+    onSignal(cboHallName, &QComboBox::currentIndexChanged, this, [this] { cboHallName_Click(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_Click(); });
     onSignal(ListViewBookingNo, &QListWidget::itemClicked, this,
             [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });

@@ -94,6 +94,7 @@ ItemCatalogueWindow::ItemCatalogueWindow(const pos::ItemCatalogue& c) : m_c(c)
     g->addWidget(new QLabel(c.searchCaption, this), 4, 0);
     g->addWidget(cboKType, 4, 1);
     DataGrid1 = formkit::grid(this, "DataGrid1", c.gridCaptions);
+    formkit::enterAsTab(DataGrid1);
     g->addWidget(DataGrid1, 5, 0, 1, columns);
     cmdNewEntry = make<QPushButton>(this, "cmdNewEntry", QStringLiteral("&New"));
     cmdEditEntry = make<QPushButton>(this, "cmdEditEntry", QStringLiteral("&Save"));
