@@ -348,6 +348,106 @@ TEST_F(BillWindowTest, TheRebillWindowRefusesNothingAndAPartOfTheBill)
     EXPECT_EQ(receivedOn(database(), 31), amount("1000"));
 }
 
+// The bill is worked at the percentages its boxes show, whether or not
+// Service and VAT were pressed: the printed percentage and the amount beside
+// it never disagree (the rate read at opening is 10 % and 15 %).
+TEST_F(BillWindowTest, TheBillIsWorkedAtThePercentagesItsBoxesShowPressedOrNot)
+{
+    for (const bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed ? "Service and VAT pressed" : "neither pressed");
+        forms::unloadAll();
+        database().exec("DELETE FROM tblfunbill");
+        database().exec("DELETE FROM tblfun_dtl_dtl");
+        database().exec("DELETE FROM tblfun_mst_mst");
+        addFunction(35, {{"FOOD", "DINNER", 1000}});
+        frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
+        print.grdFun_Click(rowOf(print.grdFun, 35));
+        print.txtService->setText("12");
+        if (pressed)
+            print.cmdService_Click();
+        print.txtVAT->setText("5");
+        if (pressed)
+            print.cmdTax_Click();
+        prompts.clear();
+        print.cmdpreview_Click();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        const RecordSet b = database().query(
+            "SELECT scrate, scharge, taxrate, taxamt, grandtotal FROM tblfunbill WHERE functionno = 35");
+        ASSERT_FALSE(b.isEmpty());
+        EXPECT_EQ(b.money("scrate"), amount("12"));
+        EXPECT_EQ(b.money("scharge"), amount("120"));
+        EXPECT_EQ(b.money("taxrate"), amount("5"));
+        EXPECT_EQ(b.money("taxamt"), amount("56"));
+        EXPECT_EQ(b.money("grandtotal"), amount("1176"));
+        EXPECT_EQ(formula(report::lastRequest(), "forServicePercent"), "Service Charge 12:");
+        EXPECT_EQ(formula(report::lastRequest(), "forVatPercent"), "Govt. VAT 5:");
+        EXPECT_EQ(money("SELECT service FROM tblfun_dtl_dtl WHERE functionno = 35"), amount("120"));
+    }
+}
+
+// A pay mode without a charge-to closes the bill naming no account, though
+// the hidden box still holds the company an earlier choice filled it with.
+TEST_F(BillWindowTest, ACashSaveAfterACreditChoiceClosesTheBillNamingNoAccount)
+{
+    addFunction(36, {{"FOOD", "LUNCH", 1000}});
+    addBill(36, 1000, 0, 0, 1000);
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
+    receive.DG1_Click(rowOf(receive.DG1, 36));
+    receive.Text1_Enter();
+    choose(receive, "CREDIT", "ACME TRADING");
+    choose(receive, "CASH");
+    ASSERT_TRUE(receive.cboChargeTo->isHidden());
+    EXPECT_EQ(receive.cboChargeTo->currentText(), "ACME TRADING");
+    receive.cmdSave_Click();
+    EXPECT_TRUE(wasShown("Records saved successfully"));
+    const RecordSet b = database().query("SELECT close, PayMode, chargeTo FROM tblfunbill WHERE functionno = 36");
+    EXPECT_EQ(b.number("close"), 1);
+    EXPECT_EQ(b.text("PayMode"), "CASH");
+    EXPECT_EQ(b.text("chargeTo"), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 36 AND credittype = 'CASH' AND "
+                    "COALESCE(creditto, '') = ''"),
+              1);
+    EXPECT_TRUE(cityRows(36).isEmpty());
+}
+
+// The rebill lists the settled bills of the business date the program holds
+// now: after a day closed on another workstation, Refresh shows the new day's
+// bills, while the save still tests the day the window opened on, refuses,
+// and sends the cashier to the bill receive window.
+TEST_F(BillWindowTest, TheRebillListFollowsTheBusinessDateWhileItsSaveKeepsTheDayItOpenedOn)
+{
+    const QDate opened(2026, 1, 5);
+    day(opened);
+    addFunction(33, {{"FOOD", "LUNCH", 1000}});
+    addBill(33, 1000, 0, 0, 1000);
+    ASSERT_TRUE(settle(33, "1000", "CASH").closed);
+    frmFunReBill& re = hotel::test::openForm<frmFunReBill>();
+    ASSERT_EQ(re.DG1->rowCount(), 1);
+    EXPECT_EQ(re.DG1->item(0, 0)->text(), "33");
+
+    day(opened.addDays(1));  // closed on another workstation; the program has read the new day
+    addFunction(34, {{"FOOD", "DINNER", 2000}});
+    addBill(34, 2000, 0, 0, 2000);
+    ASSERT_TRUE(settle(34, "2000", "CASH").closed);
+    re.cmdCancel_Click();
+    ASSERT_EQ(re.DG1->rowCount(), 1);
+    EXPECT_EQ(re.DG1->item(0, 0)->text(), "34");
+    EXPECT_EQ(re.lblDate->text(), opened.toString("MM/dd/yyyy"));
+
+    re.DG1_Click(0);
+    re.Text1_Enter();
+    choose(re, "CREDIT", "ACME TRADING");
+    prompts.clear();
+    re.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Date already closed.Check the date"});
+    EXPECT_TRUE(forms::closing(&re) || !re.isVisible());
+    const QWidget* receive = forms::findInstance(typeid(frmFunBillReceive));
+    ASSERT_NE(receive, nullptr);
+    EXPECT_TRUE(receive->isVisible());
+    EXPECT_TRUE(cityRows(34).isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 34 AND paymode = 'CASH'"), 1);
+}
+
 // The print window refuses a reprint whose net falls below what the bill
 // received, saying how much that was; one at it or above is printed and the
 // receive window shows what is still due.
