@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <functional>
+
 using namespace hotel;
 using namespace hotel::banquets;
 
@@ -408,6 +410,57 @@ TEST_F(BillWindowTest, ACashSaveAfterACreditChoiceClosesTheBillNamingNoAccount)
                     "COALESCE(creditto, '') = ''"),
               1);
     EXPECT_TRUE(cityRows(36).isEmpty());
+}
+
+// Each question answered No leaves its window where it was: the partial
+// amount stays for correction with the pay modes still closed, and the
+// settlement delete keeps the receipts and its Delete button.
+TEST_F(BillWindowTest, EachQuestionAnsweredNoLeavesItsWindowWhereItWas)
+{
+    addFunction(37, {{"FOOD", "LUNCH", 1000}});
+    addBill(37, 1000, 0, 0, 1000);
+    ASSERT_EQ(settle(37, "300", "CASH").kind, SettlementResult::Saved);
+    struct Case {
+        const char* question;
+        std::function<void()> ask;
+        std::function<void()> unchanged;
+    };
+    const Case cases[] = {
+        {"Do you want to receive partial amnount?",
+         [&] {
+             frmFunBillReceive& w = hotel::test::openForm<frmFunBillReceive>();
+             w.DG1_Click(rowOf(w.DG1, 37));
+             w.Text1[2]->setText("400");
+             w.Text1_Enter();
+         },
+         [&] {
+             frmFunBillReceive& w = form<frmFunBillReceive>();
+             EXPECT_EQ(w.Text1[2]->text(), "400");
+             EXPECT_EQ(w.Text1[5]->text(), "");
+             EXPECT_FALSE(w.cboPayMode->isEnabled());
+             EXPECT_FALSE(w.cmdSave->isEnabled());
+         }},
+        {"Are you sure to delete the bill sattlement?",
+         [&] {
+             frmFunDel& d = hotel::test::openForm<frmFunDel>();
+             d.Text1->setText("37");
+             d.Command1_Click();
+         },
+         [&] {
+             EXPECT_TRUE(form<frmFunDel>().Command1->isEnabled());
+             EXPECT_EQ(form<frmFunDel>().Text1->text(), "37");
+             EXPECT_EQ(receivedOn(database(), 37), amount("300"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        forms::unloadAll();
+        prompts.clear();
+        prompts.answer(ui::Answer::No);
+        c.ask();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.question)});
+        c.unchanged();
+    }
 }
 
 // The rebill lists the settled bills of the business date the program holds
