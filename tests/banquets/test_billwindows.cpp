@@ -463,6 +463,32 @@ TEST_F(BillWindowTest, EachQuestionAnsweredNoLeavesItsWindowWhereItWas)
     }
 }
 
+// A function numbered above 32767 is picked, received and rebilled like any
+// other: a pick that stopped at such a number would leave its bill unpaid for
+// good.
+TEST_F(BillWindowTest, AFunctionNumberedAbove32767IsReceivedAndRebilled)
+{
+    addFunction(40000, {{"FOOD", "LUNCH", 1000}});
+    addBill(40000, 1000, 0, 0, 1000);
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
+    receive.DG1_Click(rowOf(receive.DG1, 40000));
+    EXPECT_EQ(receive.Text1[1]->text(), "1000");
+    receive.Text1_Enter();
+    choose(receive, "CASH");
+    receive.cmdSave_Click();
+    EXPECT_TRUE(wasShown("Records saved successfully"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill WHERE functionno = 40000 AND close = 1"), 1);
+
+    frmFunReBill& re = hotel::test::openForm<frmFunReBill>();
+    re.DG1_Click(rowOf(re.DG1, 40000));
+    EXPECT_EQ(re.Text1[2]->text(), "1000");
+    re.Text1_Enter();
+    choose(re, "CREDIT", "ACME TRADING");
+    re.cmdSave_Click();
+    EXPECT_TRUE(wasShown("One bill is updated successfully"));
+    EXPECT_EQ(cityRows(40000), QStringList{"HA0300 1000 0 40000 CHARGE Company Credit"});
+}
+
 // The rebill lists the settled bills of the business date the program holds
 // now: after a day closed on another workstation, Refresh shows the new day's
 // bills, while the save still tests the day the window opened on, refuses,
