@@ -349,6 +349,17 @@ TEST_F(SettlementTest, AComplimentaryBillIsFoundByItsMixedCaseName)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE paymode = 'Complimentary'"), 1);
 }
 
+// A card settlement's scheme and bank rows carry REF 0; the rebill that
+// replaces it removes them with the rest, so the card is not charged twice.
+TEST_F(SettlementTest, ARebillRemovesTheCardRowsOfTheSettlementItReplaces)
+{
+    ASSERT_EQ(settle(20, "10000", "CREDIT CARD", "AMEX CREDIT CARD (CBL)").kind, SettlementResult::Saved);
+    ASSERT_EQ(cityRows(20).size(), 4);
+    ASSERT_EQ(rebill(20, "10000", "CASH").kind, SettlementResult::Saved);
+    EXPECT_TRUE(cityRows(20).isEmpty()) << cityRows(20).join(" / ").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 20 AND scode = 'SF001'"), 1);
+}
+
 TEST_F(SettlementTest, ARoomCreditRebillReplacesTheDaysFolioLine)
 {
     test::addRoom(database(), {.no = 101, .gust = 1});
