@@ -489,6 +489,51 @@ TEST_F(BillWindowTest, AFunctionNumberedAbove32767IsReceivedAndRebilled)
     EXPECT_EQ(cityRows(40000), QStringList{"HA0300 1000 0 40000 CHARGE Company Credit"});
 }
 
+// A day closed on another workstation is said before a box typed wrongly:
+// the clerk is sent to the new day, not asked to mend a bill it cannot make.
+TEST_F(BillWindowTest, AClosedDayIsSaidBeforeABoxTypedWrongly)
+{
+    const QDate opened(2026, 1, 5);
+    struct Case {
+        const char* what;
+        std::function<void()> type;  // on the day the window opened
+        std::function<void()> save;  // after the day moved on
+    };
+    const Case cases[] = {
+        {"a service charge of 12abc on the bill print",
+         [&] {
+             addFunction(38, {{"FOOD", "LUNCH", 1000}});
+             frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
+             print.grdFun_Click(rowOf(print.grdFun, 38));
+             print.txtService->setText("12abc");
+         },
+         [] { form<frmFunBillPrint>().cmdpreview_Click(); }},
+        {"an amount of 12abc on the bill receive",
+         [&] {
+             addFunction(39, {{"FOOD", "LUNCH", 1000}});
+             addBill(39, 1000, 0, 0, 1000);
+             frmFunBillReceive& w = hotel::test::openForm<frmFunBillReceive>();
+             w.DG1_Click(rowOf(w.DG1, 39));
+             w.Text1_Enter();
+             choose(w, "CASH");
+             w.Text1[2]->setText("12abc");
+         },
+         [] { form<frmFunBillReceive>().cmdSave_Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        day(opened);
+        c.type();
+        day(opened.addDays(1));
+        prompts.clear();
+        c.save();
+        EXPECT_EQ(prompts.texts(), QStringList{"Date already closed.Check the date"});
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill WHERE functionno = 38"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
+}
+
 // The rebill lists the settled bills of the business date the program holds
 // now: after a day closed on another workstation, Refresh shows the new day's
 // bills, while the save still tests the day the window opened on, refuses,

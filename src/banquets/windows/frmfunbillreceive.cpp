@@ -231,8 +231,9 @@ void frmFunBillReceive::cboChargeTo_Enter()
 
 void frmFunBillReceive::cmdSave_Click()
 {
-    // An amount typed again after the Enter is read as the Enter reads it.
-    if (!entry::typedValue(Text1[2]))
+    // An amount typed again after the Enter is read as the Enter reads it;
+    // on a day closed meanwhile the settlement says so before anything.
+    if (IsBusinessDate(db(), businessDate) && !entry::typedValue(Text1[2]))
         return;
     const bool rebill = m_mode == SettleMode::Rebill;
     cboPayMode->setEnabled(false);
