@@ -534,6 +534,48 @@ TEST_F(BillWindowTest, AClosedDayIsSaidBeforeABoxTypedWrongly)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
 }
 
+// The discount rate is worked out however the clerk leaves its box, by real
+// keys and a click: a rate to the even Taka (50 % of 1,005 is 502), an empty
+// box as 0, a rate above 100 emptied with nothing worked out.
+TEST_F(BillWindowTest, TheDiscountRateIsWorkedOutHoweverItsBoxIsLeft)
+{
+    addFunction(41, {{"FOOD", "DINNER", 1005}});
+    struct Typed {
+        const char *text, *box, *amount;
+    };
+    const Typed typed[] = {{"50", "50", "502"}, {"", "0", "0"}, {"150", "", ""}};
+    const char* ways[] = {"Enter", "Tab", "Shift+Tab", "a click on the service box"};
+    for (const char* way : ways)
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string(way) + " after '" + t.text + "'");
+            forms::unloadAll();
+            frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
+            QApplication::setActiveWindow(print.window());
+            print.grdFun_Click(rowOf(print.grdFun, 41));
+            QTest::mouseClick(print.cmdDiscount, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), print.txtdis0);
+            QTest::keyClicks(print.txtdis0, QString::fromLatin1(t.text));
+            prompts.clear();
+            const std::string w(way);
+            if (w == "Enter")
+                QTest::keyClick(print.txtdis0, Qt::Key_Return);
+            else if (w == "Tab")
+                QTest::keyClick(print.txtdis0, Qt::Key_Tab);
+            else if (w == "Shift+Tab")
+                QTest::keyClick(print.txtdis0, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(print.txtService, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+            if (w == "Enter" && std::string(t.box).empty()) {
+                EXPECT_EQ(QApplication::focusWidget(), print.txtdis0);  // emptied, the rate typed again
+            }
+            EXPECT_EQ(print.txtdis0->text(), QString::fromLatin1(t.box));
+            EXPECT_EQ(print.txtdis1->text(), QString::fromLatin1(t.amount));
+        }
+}
+
 // The rebill lists the settled bills of the business date the program holds
 // now: after a day closed on another workstation, Refresh shows the new day's
 // bills, while the save still tests the day the window opened on, refuses,
