@@ -1,0 +1,206 @@
+// The opening and receive windows typed into by real keys, each box left
+// every way a storekeeper leaves it, and the rows a save writes read back
+// whole.
+
+#include "inventoryfixture.h"
+
+#include "inventory/windows/frmmaterialopening.h"
+#include "inventory/windows/frmmaterialreceive.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace hotel;
+using hotel::test::Inventory;
+using hotel::test::storedRows;
+
+namespace {
+
+// Leaves `box` by `way`: "Enter", "Tab", "Shift+Tab" or a click on `elsewhere`.
+void leave(QWidget* box, const std::string& way, QWidget* elsewhere)
+{
+    if (way == "Enter")
+        QTest::keyClick(box, Qt::Key_Return);
+    else if (way == "Tab")
+        QTest::keyClick(box, Qt::Key_Tab);
+    else if (way == "Shift+Tab")
+        QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+    hotel::test::settle();
+}
+
+// Types `text` into the box with the focus and presses Enter.
+void typeAndEnter(const QString& text)
+{
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    if (!text.isEmpty())
+        QTest::keyClicks(at, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    hotel::test::settle();
+}
+
+const char* const kWays[] = {"Enter", "Tab", "Shift+Tab", "a click on the item name"};
+
+}  // namespace
+
+// Each number box of the opening, left every way with a text that is no
+// number, is emptied and keeps the focus under its own message; left with a
+// number it works out what its row of the form says.
+TEST_F(Inventory, TheOpeningsNumberBoxesAreCheckedHoweverTheyAreLeft)
+{
+    struct Box {
+        const char* name;
+        const char* message;
+    };
+    const Box boxes[] = {{"txtUnitPrice", "Please Put Numeric Value"},
+                         {"txtQuantity", "Please Put Numeric Value"},
+                         {"txtRQuantity", "Please Insert Numeric Value.."},
+                         {"txtROLabel", "Please Insert Numeric Value...."}};
+    for (const Box& b : boxes)
+        for (const char* way : kWays)
+            for (const char* typed : {"12abc", "abc", ""}) {
+                SCOPED_TRACE(std::string(b.name) + " left by " + way + " after '" + typed + "'");
+                forms::unloadAll();
+                auto& f = test::openForm<frmMaterialOpening>();
+                QApplication::setActiveWindow(f.window());
+                QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+                hotel::test::settle();
+                auto* box = f.findChild<QLineEdit*>(QString::fromLatin1(b.name));
+                ASSERT_NE(box, nullptr);
+                box->setFocus(Qt::TabFocusReason);
+                hotel::test::settle();
+                QTest::keyClicks(box, QString::fromLatin1(typed));
+                prompts.clear();
+                leave(box, way, f.txtItemName);
+                if (*typed == '\0') {
+                    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+                    continue;
+                }
+                ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+                EXPECT_EQ(prompts.shown()[0].text, QString::fromLatin1(b.message));
+                EXPECT_EQ(prompts.shown()[0].title, "NUMBER");
+                EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+                EXPECT_TRUE(box->text().isEmpty());
+                EXPECT_EQ(QApplication::focusWidget(), box);
+            }
+}
+
+// An item opened by real keys along the Enter chain, from the section list
+// to Save: the three rows of the opening read back whole hold the worked
+// case of a bottle used by the millilitre.
+TEST_F(Inventory, AnOpeningTypedAlongTheEnterChainStoresItsThreeRowsWhole)
+{
+    auto& f = test::openForm<frmMaterialOpening>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cboSection);
+    for (const char* typed : {"bar", " whisky ", "w001", "bottle", "1500", "4", "ml", "750", "1000", ""})
+        typeAndEnter(QString::fromLatin1(typed));
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdSave);
+    EXPECT_EQ(f.txtTotalPrice->text(), "6000");
+    EXPECT_EQ(f.txtRUnitPrice->text(), "2");
+    EXPECT_EQ(f.txtRTQuantity->text(), "3000");
+    EXPECT_EQ(f.txtDescription->text(), "NIL");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    QTest::keyClick(f.cmdSave, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "One Recort Is Saved...");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblStock_Opening"),
+              QStringList{"open_date=03/15/2024 | category=BAR | item_code=W001 | item_name=WHISKY | unit=BOTTLE | "
+                          "unitprice=1500 | quantity=4 | runit=ML | rquantity=750 | runitprice=2 | rtquantity=3000 | "
+                          "total_price=6000 | description=NIL"});
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblStock_Ledger"),
+              QStringList{"item_code=W001 | item_name=WHISKY | unit=BOTTLE | unitprice=1500 | runit=ML | "
+                          "rquantity=750 | runitprice=2 | rtquantity=3000 | total_price=6000 | rolabel=1000"});
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblStock_Tran"),
+              QStringList{"mr_no=0 | tran_date=03/15/2024 | item_code=W001 | item_name=WHISKY | unit=BOTTLE | "
+                          "unitprice=1500 | quantity=4 | total_price=6000 | runit=ML | runitprice=2 | rquantity=750 | "
+                          "rtquantity=3000 | description=NIL"});
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNew);
+    EXPECT_FALSE(f.cboSection->isEnabled());
+}
+
+// A line received by real keys: the item picked by the Down key, the
+// quantity, the price paid over the item's own, Enter on Save. The line and
+// the item's ledger row read back whole hold the worked case.
+TEST_F(Inventory, ALineReceivedByKeysStoresItsLineAndRaisesTheLedgerWhole)
+{
+    openWhisky();
+    auto& f = test::openForm<frmMaterialReceive>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cboItemCode);
+    EXPECT_EQ(f.txtMr_no->text(), "1");
+    QTest::keyClick(f.cboItemCode, Qt::Key_Down);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtQuantity);
+    EXPECT_EQ(f.txtItemName->text(), "W001");
+    EXPECT_EQ(f.txtSectionName->text(), "BAR");
+    EXPECT_EQ(f.txtUnit->text(), "BOTTLE");
+    EXPECT_EQ(f.txtUnitPrice->text(), "1500");
+    EXPECT_EQ(f.txtRUnit->text(), "ML");
+    EXPECT_EQ(f.txtRQuantity->text(), "750");
+    typeAndEnter(QStringLiteral("2"));
+    ASSERT_EQ(QApplication::focusWidget(), f.txtUnitPrice);
+    EXPECT_EQ(f.txtRTQuantity->text(), "1500");
+    QTest::keyClick(f.txtUnitPrice, Qt::Key_A, Qt::ControlModifier);
+    typeAndEnter(QStringLiteral("1650"));
+    EXPECT_EQ(f.txtTotalPrice->text(), "3300");
+    EXPECT_EQ(f.txtRUnitPrice->text(), "2.2");
+    typeAndEnter(QString());
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdSave);
+    QTest::keyClick(f.cmdSave, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblStock_Tran WHERE Mr_no = 1"),
+              QStringList{"mr_no=1 | tran_date=03/15/2024 | item_code=W001 | item_name=WHISKY | unit=BOTTLE | "
+                          "unitprice=1650 | quantity=2 | total_price=3300 | runit=ML | runitprice=2.2 | rquantity=750 | "
+                          "rtquantity=1500 | description=NIL"});
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblStock_Ledger"),
+              QStringList{"item_code=W001 | item_name=WHISKY | unit=BOTTLE | unitprice=1500 | runit=ML | "
+                          "rquantity=750 | runitprice=2.1 | rtquantity=4500 | total_price=9300 | rolabel=1000"});
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblStock_Opening WHERE Item_code = 'W001'").size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNew);
+}
+
+// A refused line puts the focus into the item list, whatever box was at
+// fault; entering the list empties it, so the item is picked again, and the
+// pick puts the item's own unit price back.
+TEST_F(Inventory, ARefusedLineSendsTheStorekeeperBackToTheItemList)
+{
+    openWhisky();
+    auto& f = test::openForm<frmMaterialReceive>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    QTest::keyClick(f.cboItemCode, Qt::Key_Down);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtQuantity);
+    // No quantity typed; the price changed.
+    QTest::keyClick(f.txtQuantity, Qt::Key_Return);
+    QTest::keyClick(f.txtUnitPrice, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.txtUnitPrice, "1650");
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Incomplete data.\r\nInsert Proper Value Please.");
+    EXPECT_EQ(prompts.shown()[0].title, "Incomplete Data");
+    EXPECT_EQ(QApplication::focusWidget(), f.cboItemCode);
+    EXPECT_EQ(f.cboItemCode->currentIndex(), -1);
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblStock_Tran WHERE Mr_no > 0").toInt(), 0);
+    QTest::keyClick(f.cboItemCode, Qt::Key_Down);
+    hotel::test::settle();
+    EXPECT_EQ(f.txtUnitPrice->text(), "1500");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtQuantity);
+}
