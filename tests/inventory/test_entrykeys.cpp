@@ -6,6 +6,7 @@
 
 #include "inventory/windows/frmmaterialopening.h"
 #include "inventory/windows/frmmaterialreceive.h"
+#include "inventory/windows/frmmaterialrecipe.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace hotel;
@@ -203,4 +205,75 @@ TEST_F(Inventory, ARefusedLineSendsTheStorekeeperBackToTheItemList)
     hotel::test::settle();
     EXPECT_EQ(f.txtUnitPrice->text(), "1500");
     EXPECT_EQ(QApplication::focusWidget(), f.txtQuantity);
+}
+
+// A recipe line entered by real keys as the recipe is built: Code Entry, the
+// dish picked by the Down key and confirmed by Enter, Enter on the item
+// grid's row, the quantity, Enter, Enter on the unit, Enter on Save. The
+// line read back whole holds the ledger's price per recipe unit.
+TEST_F(Inventory, ARecipeLineEnteredByKeysIsStoredWhole)
+{
+    database().exec("INSERT INTO Menu(repid, repname) VALUES('C0001', 'MOJITO  ')");
+    inventory::OpeningEntry e{"BAR", "RUM", "R001", "BOTTLE", "9375", "1", "ML", "750", "1", "NIL"};  // 12.5 a ml
+    ASSERT_EQ(inventory::saveOpening(database(), e, ctx()).kind, inventory::OpeningResult::Saved);
+    auto& f = test::openForm<frmMaterialRecipe>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNewEntry, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cboDishCode);
+    QTest::keyClick(f.cboDishCode, Qt::Key_Down);
+    QTest::keyClick(f.cboDishCode, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(f.txtDishName->text(), "MOJITO  ");
+    ASSERT_EQ(QApplication::focusWidget(), f.DataGrid1);
+    f.DataGrid1->setCurrentCell(0, 0);
+    QTest::keyClick(f.DataGrid1, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtQty);
+    EXPECT_EQ(f.txtIngCode->text(), "R001");
+    QTest::keyClicks(f.txtQty, "2");
+    QTest::keyClick(f.txtQty, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cboUnit);
+    EXPECT_EQ(f.txtCurCost->text(), "12.5");
+    EXPECT_EQ(f.txtTotCost->text(), "25");
+    QTest::keyClick(f.cboUnit, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdSave);
+    QTest::keyClick(f.cmdSave, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM tblStock_Recipe", {}, {"fldLineId"}),
+              QStringList{"repid=C0001 | repname=MOJITO | itemcode=R001 | itemname=RUM | gquentity=2 | gunit=ML | "
+                          "unitcost=12.5 | totalcost=25 | fldlineid=?"});
+    EXPECT_EQ(f.DataGrid2->rowCount(), 1);
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdMoreEntry->isEnabled());
+}
+
+// The dish list left by Tab with no dish chosen asks whether to choose one:
+// Yes (the default, Enter) puts the focus back into the list, No on Cancel.
+TEST_F(Inventory, TheRecipesEmptyDishQuestionIsAnsweredEitherWay)
+{
+    for (const ui::Answer a : {ui::Answer::Yes, ui::Answer::No}) {
+        SCOPED_TRACE(a == ui::Answer::Yes ? "Yes" : "No");
+        forms::unloadAll();
+        auto& f = test::openForm<frmMaterialRecipe>();
+        QApplication::setActiveWindow(f.window());
+        QTest::mouseClick(f.cmdNewEntry, Qt::LeftButton);
+        hotel::test::settle();
+        prompts.clear();
+        prompts.answer(a);
+        QTest::keyClick(f.cboDishCode, Qt::Key_Tab);
+        hotel::test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(prompts.shown()[0].text, "DishCode is Empty.\r\nPlease Enter a new Recipe code.");
+        EXPECT_EQ(prompts.shown()[0].title, "EMPTY");
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Yes);
+        EXPECT_EQ(QApplication::focusWidget(), a == ui::Answer::Yes ? static_cast<QWidget*>(f.cboDishCode)
+                                                                    : static_cast<QWidget*>(f.cmdCancel));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Recipe"), 0);
+    }
 }
