@@ -7,6 +7,8 @@
 #include "inventory/windows/frmmaterialopening.h"
 #include "inventory/windows/frmmaterialreceive.h"
 #include "inventory/windows/frmmaterialrecipe.h"
+#include "inventory/windows/frmmaterialinventoryreport.h"
+#include "reportengine/report.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
@@ -14,6 +16,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDateEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -276,4 +280,42 @@ TEST_F(Inventory, TheRecipesEmptyDishQuestionIsAnsweredEitherWay)
                                                                     : static_cast<QWidget*>(f.cmdCancel));
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Recipe"), 0);
     }
+}
+
+// The report window run by keys: the arrow keys walk the three choices and
+// show or hide the period with them, dates are typed into the pickers, and
+// Alt+P prints the chosen report with the period it writes to ParaDate.
+TEST_F(Inventory, TheReportWindowIsRunByKeys)
+{
+    auto& f = test::openForm<frmMaterialInventoryReport>();
+    QApplication::setActiveWindow(f.window());
+    f.OptListOfMaterialReport->setFocus(Qt::TabFocusReason);
+    hotel::test::settle();
+    struct Step {
+        Qt::Key key;
+        QRadioButton* chosen;
+        bool rangeShown;
+    };
+    for (const Step& s : {Step{Qt::Key_Down, f.OptReceiveReport, true}, Step{Qt::Key_Down, f.OptIssueReport, true},
+                          Step{Qt::Key_Up, f.OptReceiveReport, true}, Step{Qt::Key_Up, f.OptListOfMaterialReport, false},
+                          Step{Qt::Key_Down, f.OptReceiveReport, true}}) {
+        QTest::keyClick(QApplication::focusWidget(), s.key);
+        hotel::test::settle();
+        EXPECT_TRUE(s.chosen->isChecked()) << s.chosen->objectName().toStdString();
+        EXPECT_EQ(f.dateRangeShown(), s.rangeShown) << s.chosen->objectName().toStdString();
+    }
+    f.d1->setFocus(Qt::TabFocusReason);
+    f.d1->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f.d1, "01");
+    QTest::keyClick(f.d1, Qt::Key_Tab);
+    hotel::test::settle();
+    EXPECT_EQ(f.d1->date(), QDate(2024, 3, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_TRUE(report::lastDocument().text().contains("From 01-Mar-2024 To 15-Mar-2024"));
+    EXPECT_EQ(storedRows(database(), "SELECT Fdate, Ldate FROM ParaDate WHERE fldWorkstation = ?",
+                         {database().workstation()}),
+              QStringList{"fdate=03/01/2024 | ldate=03/15/2024"});
 }
