@@ -35,9 +35,12 @@
 #include "support/builders.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QMap>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -1659,4 +1662,59 @@ TEST_F(AccountWindows, EnterTurnsAnEmptyReferenceIntoNoughtAndEmptyRemarksIntoNi
         report::closePreviews();
         forms::unloadAll();
     }
+}
+
+// The older collection run by keys for a user who may report any dates:
+// Enter from the first date to the second and on to Show, Enter on Show
+// builds the period and puts the focus on Print, Enter on Print prints it
+// and greys Print until the next show. The row built reads back whole.
+TEST_F(AccountWindows, TheOlderCollectionRunByKeysBuildsItsRowsAndPrintsOnce)
+{
+    const QDate day(2026, 12, 17);
+    G().BusinessDate = day;
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('ANNA', 'Front Office Cash', 2)");
+    const qint64 id = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day.addDays(-1)});
+    seed("UPDATE s1 SET payment = 'Cash', time = '16/12/2026 10:15:30 AM', trbillno = 'V9', billno = '000000000031', "
+         "Sname = 'Cash Payment', name = 'JOHN SMITH' WHERE itemid = ?",
+         {id});
+    windows::open(QStringLiteral("frmfrontoffice"));
+    auto* f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    // A click on an option sends the focus to its first picker.
+    QTest::mouseClick(f->OptDateTimeRange, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f->dtpTime1);
+    QTest::mouseClick(f->OptDateRange, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->DT1);
+    f->DT1->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f->DT1, "16");
+    QTest::keyClick(f->DT1, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->DT2);
+    QTest::keyClick(f->DT2, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->cmdShow);
+    EXPECT_FALSE(f->cmdprint->isEnabled());
+    QTest::keyClick(f->cmdShow, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(f->Text2->text(), "700");
+    EXPECT_EQ(f->Text3->text(), "700");
+    ASSERT_EQ(f->FlxGrid1->rowCount(), 1);
+    EXPECT_EQ(f->FlxGrid1->item(0, 0)->text(), "1");
+    ASSERT_EQ(QApplication::focusWidget(), f->cmdprint);
+    EXPECT_EQ(storedRows(database(),
+                         "SELECT roomno, billno, Description, transiant, city_account, others, amount, agent, trbillno, "
+                         "FC, date, time, MBanking FROM front_cash WHERE fldWorkstation = ?",
+                         {database().workstation()}),
+              QStringList{"roomno=204 | billno=000000000031 | description=Cash Payment | transiant=700 | "
+                          "city_account=0 | others=0 | amount=0 | agent=0 | trbillno=V9 | fc=0 | date=12/16/2026 | "
+                          "time=10:15:30 AM | mbanking=0"});
+    QTest::keyClick(f->cmdprint, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 16-Dec-2026 To 17-Dec-2026");
+    EXPECT_FALSE(f->cmdprint->isEnabled());
 }
