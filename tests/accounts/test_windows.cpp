@@ -1718,3 +1718,83 @@ TEST_F(AccountWindows, TheOlderCollectionRunByKeysBuildsItsRowsAndPrintsOnce)
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 16-Dec-2026 To 17-Dec-2026");
     EXPECT_FALSE(f->cmdprint->isEnabled());
 }
+
+// The older ledger editor run by keys and clicks: the account chosen with
+// the Down key, the access word typed and Enter, Enter on Show, a row
+// clicked, its debit typed over. Edit asked and answered by Enter (No, the
+// default) changes nothing and empties the fields; asked again and answered
+// Yes, it changes the row's debit alone. The audit row reads back whole.
+// Close answered by Enter (No) leaves the window open.
+TEST_F(AccountWindows, TheOlderLedgerEditorRunByKeysChangesTheRowOnlyOnYes)
+{
+    post(database(), {acmeCharge()});
+    G().BusinessDate = QDate(2026, 12, 17);
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', 'User', '4')");
+    windows::open(QStringLiteral("frmDeleteAccLedger"));
+    auto* f = dynamic_cast<frmDeleteAccLedger*>(forms::findInstance(typeid(frmDeleteAccLedger)));
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    f->cboCompanyName->setFocus();
+    test::settle();
+    while (f->cboCompanyName->currentText() != QLatin1String("ACME TRADING")
+           && f->cboCompanyName->currentIndex() < f->cboCompanyName->count() - 1)
+        QTest::keyClick(f->cboCompanyName, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f->lblComId->text(), "HA0300");
+    ASSERT_EQ(QApplication::focusWidget(), f->Text1);
+    QTest::keyClicks(f->Text1, "Palm");
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f->cmdEdit->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), f->cmdGo);
+    QTest::keyClick(f->cmdGo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(f->DataGrid1->rowCount(), 1);
+    const QString sql = QStringLiteral("SELECT * FROM city WHERE AC_NO = 'HA0300'");
+    const QStringList before = storedRows(database(), sql);
+    auto pickAndType = [&] {
+        QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton, {},
+                          f->DataGrid1->visualItemRect(f->DataGrid1->item(0, 1)).center());
+        test::settle();
+        ASSERT_EQ(f->lblBillNo->text(), "B7");
+        f->txtCr->setFocus();
+        QTest::keyClick(f->txtCr, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f->txtCr, "600");
+    };
+    pickAndType();
+    prompts.clear();
+    QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Are you sure to Edit the record...???");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(storedRows(database(), sql), before);
+    EXPECT_EQ(f->lblBillNo->text(), "...");
+    EXPECT_TRUE(f->txtCr->text().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+
+    pickAndType();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts).value(1), "Update: One record is updated...!!!");
+    const QStringList after = storedRows(database(), sql);
+    ASSERT_EQ(after.size(), 1);
+    QStringList changed;
+    const QStringList a = before.value(0).split(" | "), b = after.value(0).split(" | ");
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != b.value(i))
+            changed << a[i] + " -> " + b.value(i);
+    EXPECT_EQ(changed, QStringList{"dr=500 -> dr=600"});
+    EXPECT_EQ(storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
+              QStringList{"flddetails=City Delete/Update Form | fldaction=Update a City, Posting Date: 12/17/2026, "
+                          "RegNo: B7 | flddate=12/17/2026 | flduser=ANNA | fldwhat=Ref No-, Dr Amount=600, Cr Amount=0"});
+
+    prompts.clear();
+    QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to EXIT the form...???"});
+    EXPECT_NE(forms::findInstance(typeid(frmDeleteAccLedger)), nullptr);
+}
