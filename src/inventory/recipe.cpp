@@ -22,8 +22,7 @@ bool complete(const RecipeLine& l)
          {&l.repid, &l.repname, &l.itemCode, &l.itemName, &l.quantity, &l.unitCostShown, &l.totalCostShown})
         if (s->trimmed().isEmpty())
             return false;
-    const std::optional<Money> q = boxNumber(l.quantity);
-    return q && !q->isZero();
+    return boxNumber(l.quantity).has_value();
 }
 
 // The dish's name as a recipe line keeps it: its trailing blanks removed

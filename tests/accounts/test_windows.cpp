@@ -35,9 +35,12 @@
 #include "support/builders.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QMap>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -1659,4 +1662,139 @@ TEST_F(AccountWindows, EnterTurnsAnEmptyReferenceIntoNoughtAndEmptyRemarksIntoNi
         report::closePreviews();
         forms::unloadAll();
     }
+}
+
+// The older collection run by keys for a user who may report any dates:
+// Enter from the first date to the second and on to Show, Enter on Show
+// builds the period and puts the focus on Print, Enter on Print prints it
+// and greys Print until the next show. The row built reads back whole.
+TEST_F(AccountWindows, TheOlderCollectionRunByKeysBuildsItsRowsAndPrintsOnce)
+{
+    const QDate day(2026, 12, 17);
+    G().BusinessDate = day;
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('ANNA', 'Front Office Cash', 2)");
+    const qint64 id = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day.addDays(-1)});
+    seed("UPDATE s1 SET payment = 'Cash', time = '16/12/2026 10:15:30 AM', trbillno = 'V9', billno = '000000000031', "
+         "Sname = 'Cash Payment', name = 'JOHN SMITH' WHERE itemid = ?",
+         {id});
+    windows::open(QStringLiteral("frmfrontoffice"));
+    auto* f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    // A click on an option sends the focus to its first picker.
+    QTest::mouseClick(f->OptDateTimeRange, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f->dtpTime1);
+    QTest::mouseClick(f->OptDateRange, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->DT1);
+    f->DT1->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f->DT1, "16");
+    QTest::keyClick(f->DT1, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->DT2);
+    QTest::keyClick(f->DT2, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->cmdShow);
+    EXPECT_FALSE(f->cmdprint->isEnabled());
+    QTest::keyClick(f->cmdShow, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(f->Text2->text(), "700");
+    EXPECT_EQ(f->Text3->text(), "700");
+    ASSERT_EQ(f->FlxGrid1->rowCount(), 1);
+    EXPECT_EQ(f->FlxGrid1->item(0, 0)->text(), "1");
+    ASSERT_EQ(QApplication::focusWidget(), f->cmdprint);
+    EXPECT_EQ(storedRows(database(),
+                         "SELECT roomno, billno, Description, transiant, city_account, others, amount, agent, trbillno, "
+                         "FC, date, time, MBanking FROM front_cash WHERE fldWorkstation = ?",
+                         {database().workstation()}),
+              QStringList{"roomno=204 | billno=000000000031 | description=Cash Payment | transiant=700 | "
+                          "city_account=0 | others=0 | amount=0 | agent=0 | trbillno=V9 | fc=0 | date=12/16/2026 | "
+                          "time=10:15:30 AM | mbanking=0"});
+    QTest::keyClick(f->cmdprint, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 16-Dec-2026 To 17-Dec-2026");
+    EXPECT_FALSE(f->cmdprint->isEnabled());
+}
+
+// The older ledger editor run by keys and clicks: the account chosen with
+// the Down key, the access word typed and Enter, Enter on Show, a row
+// clicked, its debit typed over. Edit asked and answered by Enter (No, the
+// default) changes nothing and empties the fields; asked again and answered
+// Yes, it changes the row's debit alone. The audit row reads back whole.
+// Close answered by Enter (No) leaves the window open.
+TEST_F(AccountWindows, TheOlderLedgerEditorRunByKeysChangesTheRowOnlyOnYes)
+{
+    post(database(), {acmeCharge()});
+    G().BusinessDate = QDate(2026, 12, 17);
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', 'User', '4')");
+    windows::open(QStringLiteral("frmDeleteAccLedger"));
+    auto* f = dynamic_cast<frmDeleteAccLedger*>(forms::findInstance(typeid(frmDeleteAccLedger)));
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    f->cboCompanyName->setFocus();
+    test::settle();
+    while (f->cboCompanyName->currentText() != QLatin1String("ACME TRADING")
+           && f->cboCompanyName->currentIndex() < f->cboCompanyName->count() - 1)
+        QTest::keyClick(f->cboCompanyName, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f->lblComId->text(), "HA0300");
+    ASSERT_EQ(QApplication::focusWidget(), f->Text1);
+    QTest::keyClicks(f->Text1, "Palm");
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f->cmdEdit->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), f->cmdGo);
+    QTest::keyClick(f->cmdGo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(f->DataGrid1->rowCount(), 1);
+    const QString sql = QStringLiteral("SELECT * FROM city WHERE AC_NO = 'HA0300'");
+    const QStringList before = storedRows(database(), sql);
+    auto pickAndType = [&] {
+        QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton, {},
+                          f->DataGrid1->visualItemRect(f->DataGrid1->item(0, 1)).center());
+        test::settle();
+        ASSERT_EQ(f->lblBillNo->text(), "B7");
+        f->txtCr->setFocus();
+        QTest::keyClick(f->txtCr, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f->txtCr, "600");
+    };
+    pickAndType();
+    prompts.clear();
+    QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Are you sure to Edit the record...???");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(storedRows(database(), sql), before);
+    EXPECT_EQ(f->lblBillNo->text(), "...");
+    EXPECT_TRUE(f->txtCr->text().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+
+    pickAndType();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts).value(1), "Update: One record is updated...!!!");
+    const QStringList after = storedRows(database(), sql);
+    ASSERT_EQ(after.size(), 1);
+    QStringList changed;
+    const QStringList a = before.value(0).split(" | "), b = after.value(0).split(" | ");
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != b.value(i))
+            changed << a[i] + " -> " + b.value(i);
+    EXPECT_EQ(changed, QStringList{"dr=500 -> dr=600"});
+    EXPECT_EQ(storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
+              QStringList{"flddetails=City Delete/Update Form | fldaction=Update a City, Posting Date: 12/17/2026, "
+                          "RegNo: B7 | flddate=12/17/2026 | flduser=ANNA | fldwhat=Ref No-, Dr Amount=600, Cr Amount=0"});
+
+    prompts.clear();
+    QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to EXIT the form...???"});
+    EXPECT_NE(forms::findInstance(typeid(frmDeleteAccLedger)), nullptr);
 }
