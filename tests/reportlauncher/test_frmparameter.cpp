@@ -639,6 +639,7 @@ TEST_F(Parameter, TheBookingRevenueByKeysTitlesByThePickersAndListsTheBusinessDa
     for (const QString& l : page.split(QLatin1Char('\n')))
         lines << l.simplified();
     EXPECT_TRUE(lines.contains("REPORT FROM 27-FEB-2024 TO 29-FEB-2024 Dollar rate: 110.25"));
+    EXPECT_TRUE(page.contains("As on 29-Feb-2024")) << page.toStdString();
     EXPECT_TRUE(page.contains("00000001-01"));
     EXPECT_FALSE(page.contains("00000002-01"));
     EXPECT_TRUE(page.contains("4,000.13"));
