@@ -801,3 +801,45 @@ TEST_F(Users, TheWaiterMasterStoresTheBoxesAndEnterWalksTheGridsCells)
     EXPECT_TRUE(f.txtEmployeeName->hasFocus());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblWaiter"), 2);
 }
+
+// The waiter master's id typed wrongly by keys: each refused with its
+// message before anything is stored, the focus and the boxes kept, so the
+// clerk can mend the id; an id already taken is no second row.
+TEST_F(Users, TheWaiterMasterRefusesAnIdThatIsNoNewWholeNumberAndStoresNothing)
+{
+    database().exec("INSERT INTO tblWaiter(waiterno, Name, Address) VALUES(3, 'BOB', 'x')");
+    frmEmpEntry& f = test::openForm<frmEmpEntry>();
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"12abc", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"abc", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"0", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"-4", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"1000000", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"2.5", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {" 3 ", "This Employee Id is already in use ...!!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.cmdNewEntry_Click();
+        test::settle();
+        prompts.clear();
+        QTest::keyClicks(f.txtEmployeeId, QString::fromLatin1(c.typed));
+        QTest::keyClick(f.txtEmployeeId, Qt::Key_Return);
+        QTest::keyClicks(f.txtEmployeeName, "ann");
+        QTest::keyClick(f.txtEmployeeName, Qt::Key_Return);
+        QTest::keyClicks(f.txtEmployeeAddress, "dhaka");
+        QTest::keyClick(f.txtEmployeeAddress, Qt::Key_Return);
+        QTest::keyClick(f.cmdSave, Qt::Key_Space);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(f.txtEmployeeId->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.txtEmployeeName->text(), "ann");
+        RecordSet rs = database().query("SELECT waiterno, Name, Address FROM tblWaiter");
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text("Name"), "BOB");
+        EXPECT_EQ(f.DataGrid1->rowCount(), 1);
+    }
+}
