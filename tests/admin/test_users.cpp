@@ -7,6 +7,7 @@
 #include "admin/usermenus.h"
 #include "admin/users.h"
 #include "admin/windows/frmempentry.h"
+#include "admin/windows/frmmessage.h"
 #include "admin/windows/frmpassword.h"
 #include "admin/windows/frmpw.h"
 #include "admin/windows/frmreports.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -842,4 +844,69 @@ TEST_F(Users, TheWaiterMasterRefusesAnIdThatIsNoNewWholeNumberAndStoresNothing)
         EXPECT_EQ(rs.text("Name"), "BOB");
         EXPECT_EQ(f.DataGrid1->rowCount(), 1);
     }
+}
+
+// The guest message form by keys: closed until "&New", Enter in "Message
+// For" moves to the message, the hour and minute picked from their lists
+// (on the hour and in the hour after midnight too), and the row read back
+// whole; "&Save" again after "&New" stores a second equal row.
+TEST_F(Users, TheGuestMessageIsTypedByKeysAndItsRowReadBackWhole)
+{
+    frmMessage& f = test::openForm<frmMessage>();
+    QApplication::setActiveWindow(f.window());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cboMessanger, f.txtMessage, f.DTPicker1, f.cboHour,
+                                                      f.cboMinute, f.cmdSave})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(f.DTPicker1->date(), QDate::currentDate());
+    EXPECT_EQ(f.cboHour->count(), 24);
+    EXPECT_EQ(f.cboHour->itemText(0), "00");
+    EXPECT_EQ(f.cboHour->itemText(23), "23");
+    EXPECT_EQ(f.cboMinute->count(), 60);
+    EXPECT_EQ(f.cboMinute->itemText(59), "59");
+
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    EXPECT_FALSE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cboMessanger->hasFocus());
+    QTest::keyClicks(f.cboMessanger, "Mr. O'Brien");
+    QTest::keyClick(f.cboMessanger, Qt::Key_Return);
+    EXPECT_TRUE(f.txtMessage->hasFocus());
+    QTest::keyClicks(f.txtMessage, "Call the desk, room 101");
+    const QDate day(2024, 3, 5);
+    f.DTPicker1->setDate(day);
+    f.cboHour->setFocus();
+    QTest::keyClicks(f.cboHour, "00");
+    f.cboMinute->setFocus();
+    QTest::keyClick(f.cboMinute, Qt::Key_End);
+    ASSERT_EQ(f.cboHour->currentText(), "00");
+    ASSERT_EQ(f.cboMinute->currentText(), "59");
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdNew->hasFocus());
+    EXPECT_TRUE(f.txtMessage->isEnabled());
+    EXPECT_EQ(f.txtMessage->text(), "Call the desk, room 101");
+
+    auto rows = [&] {
+        return database().query("SELECT user_Name, message, date, hr, mint, fldWorkstation FROM tblMessage");
+    };
+    RecordSet rs = rows();
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("user_Name"), "Mr. O'Brien");
+    EXPECT_EQ(rs.text("message"), "Call the desk, room 101");
+    EXPECT_EQ(variantDate(rs.value("date")), day);
+    EXPECT_EQ(variantNumber(rs.value("hr")), 0);
+    EXPECT_EQ(variantNumber(rs.value("mint")), 59);
+    EXPECT_EQ(rs.text("fldWorkstation"), database().workstation());
+
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    test::settle();
+    rs = rows();
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.at(1, "user_Name"), rs.at(0, "user_Name"));
+    EXPECT_EQ(rs.at(1, "mint"), rs.at(0, "mint"));
 }
