@@ -1019,3 +1019,64 @@ TEST_F(Exchange, TheCurrencyMasterFillsItsBoxesFromTheGridAndEnterMovesOn)
     EXPECT_EQ(rs.money("CurRate"), test::amount("120"));
     EXPECT_EQ(form<frmCurrencyEntry>().DataGrid1->rowCount(), 3);
 }
+
+// A rate typed wrongly into the currency master is refused naming its box,
+// and that box takes the focus, at Save and at Update alike; nothing is
+// stored and the rows stand as they were.
+TEST_F(Exchange, ARefusedRateOfTheCurrencyMasterKeepsTheFocusInItsOwnBox)
+{
+    const struct {
+        bool saleRate;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {false, "12abc", "Buy/Exch. must be a number from 0 to 999999999999 ...!!!"},
+        {false, "-1", "Buy/Exch. must be a number from 0 to 999999999999 ...!!!"},
+        {true, "12abc", "Sale Rate must be a number from 0 to 999999999999 ...!!!"},
+        {true, "abc", "Sale Rate must be a number from 0 to 999999999999 ...!!!"},
+    };
+    // Every refusal leaves the window as it is: one window for all cases.
+    frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    for (const auto& c : cases) {
+        for (const bool update : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (c.saleRate ? " as Sale Rate" : " as Buy/Exch.")
+                         + (update ? ", Update" : ", Save"));
+            f.CommandEdit_Click();
+            if (update) {
+                QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                                  f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 0)).center());
+            } else {
+                QTest::mouseClick(f.cmdNewEntry, Qt::LeftButton);
+                f.cboType->clear();
+                QTest::keyClicks(f.cboType, "EUR");
+                QTest::keyClick(f.cboType, Qt::Key_Return);
+                QTest::keyClicks(f.txtItemName, "Euro");
+                QTest::keyClick(f.txtItemName, Qt::Key_Return);
+                QTest::keyClicks(f.txtUnitPrice, "France");
+                QTest::keyClick(f.txtUnitPrice, Qt::Key_Return);
+            }
+            test::settle();
+            QLineEdit* box = c.saleRate ? f.txtItemId : f.txtKitchenType;
+            QLineEdit* other = c.saleRate ? f.txtKitchenType : f.txtItemId;
+            box->clear();
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            other->clear();
+            QTest::keyClicks(other, "90");
+            prompts.clear();
+            if (update)
+                prompts.answer(ui::Answer::Yes);
+            QTest::mouseClick(update ? f.cmdUpdate : f.cmdEditEntry, Qt::LeftButton);
+            test::settle();
+            QStringList expected{QString::fromLatin1(c.message)};
+            if (update)
+                expected.prepend("Do you want to edit this item...???");
+            EXPECT_EQ(prompts.texts(), expected);
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Currency"), 2);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Currency WHERE CurRate = 90 OR CurrRateSale = 90"), 0);
+        }
+    }
+}
