@@ -910,3 +910,76 @@ TEST_F(Users, TheGuestMessageIsTypedByKeysAndItsRowReadBackWhole)
     EXPECT_EQ(rs.at(1, "user_Name"), rs.at(0, "user_Name"));
     EXPECT_EQ(rs.at(1, "mint"), rs.at(0, "mint"));
 }
+
+// The user editor's boxes left every way a clerk leaves them (Tab, Shift+Tab,
+// Enter, a click on another box) with what he might type wrongly: each
+// refusal is its own message, shown once, and the box keeps the focus and
+// what was typed; a digit typed into the name is refused as it is typed.
+TEST_F(Users, TheEditorsBoxesRefuseWhatIsTypedWronglyHoweverTheyAreLeft)
+{
+    addUser("TAKEN", "pw", "User");
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    enum class Leave { Tab, BackTab, Enter, Click };
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"txtUserID", "ABCDEFGHIJKLMNOPQRSTU", "Maximum allowed length 20"},
+        {"txtUserID", "taken", "Duplicate user_id"},
+        {"txtUserName", "12.5", "Enter Character as User name"},
+        {"txtUserName", "", "Empty field can't be stored"},
+        {"txtDesignation", "", "Empty field can't be stored"},
+        {"txtPassword", "", "Empty field can't be stored"},
+        {"txtPassword", "ABCDEFGHIJKLMNOPQRSTU", "Maximum allowed length 20"},
+        {"txtConfirmPW", "px", "Incorrect password"},
+        {"txtConfirmPW", "PW", "Incorrect password"},  // letter for letter
+    };
+    for (const auto& c : cases) {
+        for (const Leave how : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click}) {
+            SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\" left by " + std::to_string(int(how)));
+            f.cmdCancel_Click();  // New User is open only when idle
+            QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+            test::settle();
+            ASSERT_TRUE(f.txtUserName->hasFocus());
+            // Every other box right, so only the box under test refuses.
+            f.txtUserName->setText("Cashier One");
+            f.txtDesignation->setText("Cashier");
+            f.txtUserID->setText("NEW1");
+            f.txtPassword->setText("pw");
+            f.txtConfirmPW->setText("pw");
+            auto* box = f.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            ASSERT_TRUE(box);
+            box->setFocus();
+            test::settle();
+            box->clear();
+            // Typed as keys; the name's digits go in unrefused only by setText.
+            if (QLatin1String(c.box) == QLatin1String("txtUserName"))
+                box->setText(QString::fromLatin1(c.typed));
+            else
+                QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            prompts.clear();
+            QWidget* elsewhere = box == f.txtUserName ? static_cast<QWidget*>(f.txtUserID) : f.txtUserName;
+            switch (how) {
+            case Leave::Tab: QTest::keyClick(box, Qt::Key_Tab); break;
+            case Leave::BackTab: QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Leave::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            case Leave::Click: QTest::mouseClick(elsewhere, Qt::LeftButton); break;
+            }
+            test::settle();
+            EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        }
+    }
+    // A digit typed into the name is refused at the key, the letters kept.
+    f.cmdCancel_Click();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    prompts.clear();
+    QTest::keyClicks(f.txtUserName, "12abc");
+    EXPECT_EQ(prompts.texts(), (QStringList{"User name should not be digit", "User name should not be digit"}));
+    EXPECT_EQ(f.txtUserName->text(), "abc");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser"), 2);
+}
