@@ -983,3 +983,83 @@ TEST_F(Users, TheEditorsBoxesRefuseWhatIsTypedWronglyHoweverTheyAreLeft)
     EXPECT_EQ(f.txtUserName->text(), "abc");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser"), 2);
 }
+
+// A new user typed by keys and saved with Enter at each question (its
+// default): the row read back column by column. The joining date opens on
+// the workstation's today, whatever the business date.
+TEST_F(Users, ANewUserTypedByKeysIsStoredWholeColumnByColumn)
+{
+    // The day closed before midnight: the business date ahead of the calendar.
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    database().exec("UPDATE tblDate SET SDATE = ?", {tomorrow});
+    G().BusinessDate = tomorrow;
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    EXPECT_EQ(f.dtpJdate->date(), QDate::currentDate());
+    EXPECT_TRUE(f.cmdNew->hasFocus());
+    QTest::keyClick(f.cmdNew, Qt::Key_Space);
+    test::settle();
+    ASSERT_TRUE(f.txtUserName->hasFocus());
+    // Enter walks the boxes in the editor's order.
+    QTest::keyClicks(f.txtUserName, " Rahim Uddin ");
+    QTest::keyClick(f.txtUserName, Qt::Key_Return);
+    QTest::keyClicks(f.txtDesignation, " Night Auditor ");
+    QTest::keyClick(f.txtDesignation, Qt::Key_Return);
+    ASSERT_TRUE(f.dtpJdate->hasFocus());
+    QTest::keyClick(f.dtpJdate, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    ASSERT_TRUE(f.cboDepartment->hasFocus());
+    f.cboDepartment->setEditText(QString());
+    QTest::keyClicks(f.cboDepartment, "Accounts ");
+    QTest::keyClick(f.cboDepartment, Qt::Key_Return);
+    ASSERT_TRUE(f.txtUserID->hasFocus());
+    QTest::keyClicks(f.txtUserID, " Rahim ");
+    QTest::keyClick(f.txtUserID, Qt::Key_Return);
+    ASSERT_TRUE(f.cboStatus->hasFocus());
+    QTest::keyClick(f.cboStatus, Qt::Key_Return);
+    QTest::keyClicks(f.txtPassword, " Secret1 ");
+    QTest::keyClick(f.txtPassword, Qt::Key_Return);
+    QTest::keyClicks(f.txtConfirmPW, " Secret1 ");
+    QTest::keyClick(f.txtConfirmPW, Qt::Key_Return);
+    ASSERT_TRUE(f.changePassword->hasFocus());
+    QTest::keyClick(f.changePassword, Qt::Key_Space);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    tick(f, "CheckFrontDesk");
+    f.box("ChkForeignExchange")->setChecked(true);
+    tick(f, "CheckGeneral");
+    f.box("CheckUserMgt")->setChecked(true);
+    f.CheckDailyGuestListRate->setChecked(true);
+    prompts.clear();
+    QTest::mouseClick(f.cmdOk, Qt::LeftButton);  // the question unscripted: its default, as Enter
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"Are you sure you want to create a new User", "Created successfully"}));
+
+    const std::pair<const char*, QString> stored[] = {
+        {"user_id", "Rahim"},          {"status", "User"},          {"change_password", "1"},
+        {"user_name", "Rahim Uddin"},  {"designation", "Night Auditor"}, {"department", "Accounts"},
+        {"menu_general", "1"},         {"menu_Res3", "0"},          {"menu_FDesk", "0E"},
+        {"menu_BC", "0"},              {"Menu_HK", "0"},            {"menu_Res1", "0"},
+        {"menu_Res2", "0"},            {"menu_Bar", "0"},           {"menu_Store", "0"},
+        {"menu_Account", "0"},         {"menu_Admin", "0"},         {"menu_Report", "0"},
+        {"pp", "0"},                   {"p", "1"},                  {"Mm", "0"},
+        {"mnu_Rest3", "0"},            {"menu_SPA", "0"},           {"menu_Ban", "0"},
+        {"menu_Res4", "0"},            {"menu_Res5", "0"},          {"mnuDailyGst", "0"},
+        {"mnuExpt", "0"},              {"mnuDlyGst", "1"},
+    };
+    RecordSet rs = database().query("SELECT * FROM tblUser WHERE user_id = 'Rahim'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    for (const auto& [column, value] : stored)
+        EXPECT_EQ(rs.text(QString::fromLatin1(column)), value) << column;
+    EXPECT_EQ(variantDate(rs.value("joining_date")), QDate::currentDate());
+    EXPECT_TRUE(verifyPassword("Secret1", rs.text("password")));
+    RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat, fldDate, fldUser FROM tblAudit");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldDetails"), "User Management Form");
+    EXPECT_EQ(audit.text("fldAction"), "New User Create");
+    EXPECT_EQ(audit.text("fldWhat"), "New User : Rahim");
+    EXPECT_EQ(variantDate(audit.value("fldDate")), tomorrow);
+    EXPECT_EQ(audit.text("fldUser"), variantText(G().UserId));
+    // Back at rest: the boxes locked, New User offered.
+    EXPECT_FALSE(f.txtUserID->isEnabled());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+}
