@@ -1063,3 +1063,48 @@ TEST_F(Users, ANewUserTypedByKeysIsStoredWholeColumnByColumn)
     EXPECT_FALSE(f.txtUserID->isEnabled());
     EXPECT_TRUE(f.cmdNew->isEnabled());
 }
+
+// The password change by keys: Enter walks the four boxes; Enter in the
+// confirmation refuses one that differs (the boxes kept, the focus stays) and
+// moves to "&Ok" once they agree; "&Ok" by its key asks, Enter takes the
+// question's default, and the boxes empty with the focus back on the id.
+TEST_F(Users, ThePasswordChangeByKeys)
+{
+    addUser("CASHIER1", "025", "User");
+    login("CASHIER1");
+    frmPW& f = test::openForm<frmPW>();
+    QApplication::setActiveWindow(f.window());
+    f.txtUserID->setFocus();
+    test::settle();
+    QTest::keyClicks(f.txtUserID, "CASHIER1");
+    QTest::keyClick(f.txtUserID, Qt::Key_Return);
+    ASSERT_TRUE(f.txtPassword->hasFocus());
+    QTest::keyClicks(f.txtPassword, "025");
+    QTest::keyClick(f.txtPassword, Qt::Key_Return);
+    ASSERT_TRUE(f.txtNewPassword->hasFocus());
+    QTest::keyClicks(f.txtNewPassword, "Abc1");
+    QTest::keyClick(f.txtNewPassword, Qt::Key_Return);
+    ASSERT_TRUE(f.txtConfirmpassword->hasFocus());
+    QTest::keyClicks(f.txtConfirmpassword, "abc1");  // the case counts
+    prompts.clear();
+    QTest::keyClick(f.txtConfirmpassword, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry, new password and confirm password is not same...!!!"});
+    EXPECT_TRUE(f.txtConfirmpassword->hasFocus());
+    EXPECT_EQ(f.txtConfirmpassword->text(), "abc1");
+    EXPECT_EQ(f.txtNewPassword->text(), "Abc1");
+    f.txtConfirmpassword->clear();
+    QTest::keyClicks(f.txtConfirmpassword, "Abc1");
+    prompts.clear();
+    QTest::keyClick(f.txtConfirmpassword, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    ASSERT_TRUE(f.cmdOk->hasFocus());
+    QTest::keyClick(f.cmdOk, Qt::Key_Space);  // the question unscripted: its default, as Enter
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"Do you want to change your password ? ",
+                                            "Mr./Mrs. ( CASHIER1 ) Your password is updated successfully ...!!!"}));
+    for (const QLineEdit* e : {f.txtUserID, f.txtPassword, f.txtNewPassword, f.txtConfirmpassword})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_TRUE(f.txtUserID->hasFocus());
+    EXPECT_TRUE(verifyPassword("Abc1", column("CASHIER1", "password")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+}
