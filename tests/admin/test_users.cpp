@@ -1108,3 +1108,81 @@ TEST_F(Users, ThePasswordChangeByKeys)
     EXPECT_TRUE(verifyPassword("Abc1", column("CASHIER1", "password")));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
 }
+
+// "&Save && Update" by the tab on show, each tab chosen by a click on its
+// tab: the report and marketing tabs store their rows and say so, the
+// admin tab its options; the three module-only tabs store nothing and say
+// nothing; the button is off after any of them until "&Refresh". A stored
+// report value no option stands for selects none and is written back as it
+// was.
+TEST_F(Users, SaveAndUpdateStoresTheTabOnShowAndOnlyOnce)
+{
+    addUser("CLERK", "pw", "User");
+    for (const char* name : {"Banquet", "Daily Collection", "Daily Collection All", "Foreign Exchange",
+                             "Front Office Cash", "Guest Ledger Control", "Housekeeping", "Item Wise Revenue",
+                             "Night Audit", "Recapitulation", "Restaurant", "Restaurant1", "Restaurant2", "Restaurant3",
+                             "Revenue Statement", "Room And FNB", "Room Wise Revenue", "SPA Service", "Void Report"})
+        reportRight("CLERK", QString::fromLatin1(name), QLatin1String(name) == QLatin1String("Banquet") ? 5 : 0);
+    const struct {
+        const char* tab;
+        const char* table;  // null: nothing stored
+        int rows;
+        const char* message;
+    } cases[] = {
+        {"Night Audit", "tbUserPermission", 19, "User permission for reports is fixed ...!!!"},
+        {"Admin", "tbUserPermissionAdmin", 21, "User permission for admin is fixed ...!!!"},
+        {"Front Office", nullptr, 0, nullptr},
+        {"Restaurant", nullptr, 0, nullptr},
+        {"House Keeping", nullptr, 0, nullptr},
+        {"Marketing", "tbUserPermissionMarketing", 4, "User permission for reports is fixed ...!!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        frmReports& r = test::openForm<frmReports>();
+        QApplication::setActiveWindow(r.window());
+        r.showUser("CLERK");
+        test::settle();
+        if (QLatin1String(c.tab) == QLatin1String("Night Audit")) {
+            // Not "No": the administrator's window opens a report for any
+            // value but 0.
+            for (const char* o : {"OptBanquetNo", "OptBanquetSingle", "OptBanquetMulti"})
+                EXPECT_FALSE(r.option(o)->isChecked()) << o;
+        }
+        QTabBar* bar = r.ssTabPermission->tabBar();
+        int index = -1;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == QLatin1String(c.tab))
+                index = i;
+        ASSERT_GE(index, 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        test::settle();
+        ASSERT_EQ(r.ssTabPermission->currentIndex(), index);
+        prompts.clear();
+        QTest::mouseClick(r.cmdSaveUpdate, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
+        if (c.table) {
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UserId = 'CLERK'").arg(c.table)), c.rows);
+        }
+        EXPECT_FALSE(r.cmdSaveUpdate->isEnabled());
+        EXPECT_EQ(count("SELECT Permission FROM tbUserPermission WHERE UserId = 'CLERK' AND ReportName = 'Banquet'"), 5);
+        r.cmdClose_Click();
+        test::settle();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionFr WHERE UserId = 'CLERK'"), 0);
+
+    // A form reused for another user shows none of the earlier user's choice.
+    addUser("BOSS2", "pw", "User");
+    reportRight("BOSS2", "Banquet", 2);
+    frmReports& r = test::openForm<frmReports>();
+    r.showUser("BOSS2");
+    ASSERT_TRUE(r.option("OptBanquetMulti")->isChecked());
+    r.showUser("CLERK");
+    for (const char* o : {"OptBanquetNo", "OptBanquetSingle", "OptBanquetMulti"})
+        EXPECT_FALSE(r.option(o)->isChecked()) << o;
+    // A click still chooses, and the group is one choice again.
+    QTest::mouseClick(r.option("OptBanquetSingle"), Qt::LeftButton);
+    QTest::mouseClick(r.option("OptBanquetNo"), Qt::LeftButton);
+    EXPECT_TRUE(r.option("OptBanquetNo")->isChecked());
+    EXPECT_FALSE(r.option("OptBanquetSingle")->isChecked());
+}
