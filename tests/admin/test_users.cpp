@@ -1186,3 +1186,42 @@ TEST_F(Users, SaveAndUpdateStoresTheTabOnShowAndOnlyOnce)
     EXPECT_TRUE(r.option("OptBanquetNo")->isChecked());
     EXPECT_FALSE(r.option("OptBanquetSingle")->isChecked());
 }
+
+// The waiter master's Delete: the grid's current row goes at once, with no
+// question; the button is then off until the grid takes the focus again.
+// "&Close" hides the window, and shown again it is as it was left.
+TEST_F(Users, TheWaiterMastersDeleteTakesTheCurrentRowAtOnceAndCloseKeepsTheWindow)
+{
+    database().exec("INSERT INTO tblWaiter(waiterno, Name, Address) VALUES(3, 'BOB', 'x'), (5, 'ANN', 'y'), (9, 'SAM', 'z')");
+    frmEmpEntry& f = test::openForm<frmEmpEntry>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    ASSERT_EQ(f.DataGrid1->rowCount(), 3);
+    QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                      f.DataGrid1->visualItemRect(f.DataGrid1->item(1, 1)).center());
+    test::settle();
+    ASSERT_TRUE(f.Cmddelete->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(f.Cmddelete, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    RecordSet rs = database().query("SELECT waiterno FROM tblWaiter ORDER BY waiterno");
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.integer(0), 3);
+    EXPECT_EQ(variantText(rs.at(1, 0)), "9");
+    EXPECT_EQ(f.DataGrid1->rowCount(), 2);
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+    QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                      f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 1)).center());
+    test::settle();
+    EXPECT_TRUE(f.Cmddelete->isEnabled());
+
+    f.txtEmployeeName->setText("half typed");
+    QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+    test::settle();
+    EXPECT_FALSE(f.isVisible());
+    frmEmpEntry& again = test::openForm<frmEmpEntry>();
+    EXPECT_EQ(&again, &f);
+    EXPECT_EQ(again.txtEmployeeName->text(), "half typed");
+    EXPECT_EQ(again.DataGrid1->rowCount(), 2);
+}
