@@ -42,11 +42,12 @@ frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
     txtAmount = make<QLineEdit>(FrameChange, "txtAmount");
     txtBDT = make<QLineEdit>(FrameChange, "txtBDT");
     txtRemarks = make<QLineEdit>(FrameChange, "txtRemarks");
-    // The amount exchanged (above 0), the rate and the Taka it makes are held
+    // The amount exchanged (0 or more: the box left empty reads "0.00", which
+    // the save takes), the rate and the Taka it makes are held
     // to the millionth, as a foreign amount is kept, the currency master keeps
     // a rate and the product comes out; the room box names a room (empty:
     // none). Each is read by its kind, at the save and for the product shown.
-    entry::exactMoneyBox(txtAmount, QStringLiteral("Amount $"), AmountFloor::AboveZero);
+    entry::exactMoneyBox(txtAmount, QStringLiteral("Amount $"), AmountFloor::ZeroOrMore);
     entry::exactMoneyBox(txtCurrencyRate, QStringLiteral("Currency Rate (Tk.)"), AmountFloor::ZeroOrMore);
     entry::exactMoneyBox(txtBDT, QStringLiteral("Total BDT (Tk.)"), AmountFloor::ZeroOrMore);
     entry::rowBox(txtRoomNo, QStringLiteral("Room No."), entry::kLargestRoomNo, entry::WhenEmpty::Zero);
