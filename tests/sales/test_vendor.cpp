@@ -684,3 +684,65 @@ TEST_F(Vendor, ARoomTypeTypedInOtherLettersStaysAsTypedWhenLeft)
         test::settle();
     }
 }
+
+// The override writes to the company the tab holds for update (found by
+// Edit). Once the tab shows another company, or none, the company id box
+// still holds the one edited last: "Reference" then opens nothing, and a
+// "Change Now" of a frame left open writes nothing.
+TEST_F(Vendor, TheOverrideLeavesTheCompanyEditedLastAloneOnceTheTabShowsAnother)
+{
+    addCompany("ACME LIMITED", "ACME", "RAHIM");
+    const QStringList stored = {"fullname=ACME | comowner=RAHIM | service=10 | vat=15"};
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    const struct {
+        const char* after;
+        bool frameOpenBefore;  // identified in the frame while ACME was on the tab
+        std::function<void()> step;
+    } cases[] = {
+        {"a new company saved", false,
+         [&] {
+             QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+             QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+             fill(f, "NEW LIMITED", "NEWCO");
+             QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+         }},
+        {"New with a company typed", false,
+         [&] {
+             QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+             fill(f, "OTHER LIMITED", "OTHER");
+         }},
+        {"Cancel with the frame open", true, [&] { QTest::mouseClick(f.cmdCancel, Qt::LeftButton); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        searchAndEdit(f, "ACME");
+        ASSERT_FALSE(f.cmdUpdate->isHidden());
+        if (c.frameOpenBefore) {
+            QTest::mouseClick(f.cmdOwner, Qt::LeftButton);
+            ASSERT_FALSE(f.FramePP->isHidden());
+            f.txtUserID->setText("RAHIM");
+            f.txtUserPW->setText("pw");
+            QTest::mouseClick(f.cboUserOk, Qt::LeftButton);
+            ASSERT_EQ(f.identifiedUser(), "RAHIM");
+        }
+        c.step();
+        if (!c.frameOpenBefore) {
+            QTest::mouseClick(f.cmdOwner, Qt::LeftButton);
+            EXPECT_TRUE(f.FramePP->isHidden());
+            f.FramePP->show();  // were it open all the same
+        }
+        f.txtService->setEnabled(true);
+        f.txtService->setText("3");
+        prompts.clear();
+        QTest::mouseClick(f.cmdChOwner, Qt::LeftButton);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT FullName, ComOwner, Service, VAT FROM MKTVendors WHERE FullName = 'ACME'"),
+                  stored);
+        f.cboUserCan_Click();
+        f.cmdCancel_Click();
+        database().exec("DELETE FROM MKTVendors WHERE FullName <> 'ACME'");
+    }
+}
