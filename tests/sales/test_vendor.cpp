@@ -746,3 +746,48 @@ TEST_F(Vendor, TheOverrideLeavesTheCompanyEditedLastAloneOnceTheTabShowsAnother)
         database().exec("DELETE FROM MKTVendors WHERE FullName <> 'ACME'");
     }
 }
+
+// The company list through its "..." button: the work tables are rebuilt
+// every time, also when "Single" is refused; "Single" prints every company
+// of the user the reference box shows, the one loaded or the one put there.
+TEST_F(Vendor, TheCompanyListRebuildsItsTextsAndSinglePrintsTheReferenceUsersCompanies)
+{
+    const qint64 acme = addCompany("ACME LIMITED", "ACME", "RAHIM");
+    addCompany("BETA LIMITED", "BETA", "RAHIM");
+    addCompany("ZETA LIMITED", "ZETA", "KARIM");
+    addContact(acme, "KAMAL", "CEO", "0171");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    QTest::mouseClick(f.OptSingle2, Qt::LeftButton);
+    ASSERT_TRUE(f.OptSingle2->isChecked());
+    QTest::mouseClick(f.cmdPreview2, Qt::LeftButton);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please select a company ...!!!"}));
+    EXPECT_EQ(text("SELECT ContactPerson FROM tblContactPerson WHERE VID = ? AND fldWorkstation = ?",
+                   {acme, database().workstation()}),
+              "KAMAL (CEO)");
+
+    const struct {
+        const char* reference;  // empty: as Edit loaded it
+        QStringList printed, left;
+    } cases[] = {
+        {"", {"ACME LIMITED", "BETA LIMITED"}, {"ZETA LIMITED"}},
+        {"KARIM", {"ZETA LIMITED"}, {"ACME LIMITED", "BETA LIMITED"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.reference ? c.reference : "as loaded");
+        searchAndEdit(f, "ACME");
+        if (*c.reference)
+            f.CboUserId->setEditText(c.reference);
+        prompts.clear();
+        QTest::mouseClick(f.cmdPreview2, Qt::LeftButton);
+        EXPECT_TRUE(prompts.texts().isEmpty());
+        EXPECT_EQ(report::lastRequest().templateName, "rptMarketingComList.rpt");
+        const QString page = lastPrinted();
+        for (const QString& name : c.printed)
+            EXPECT_TRUE(page.contains(name)) << qPrintable(name);
+        for (const QString& name : c.left)
+            EXPECT_FALSE(page.contains(name)) << qPrintable(name);
+        f.cmdCancel_Click();
+    }
+}
