@@ -370,3 +370,44 @@ TEST_F(CallWindows, TabAndEnterWalkTheBoxesInEntryOrderToSave)
     EXPECT_EQ(call.text("Vreport"), "SEND RATES");
     EXPECT_EQ(call.text("NVReport"), "GOOD");
 }
+
+// Each option, clicked, shows the box it reads: the company box beside the
+// company report, the one user box beside whichever executive report is
+// chosen; a report of all calls leaves the user box as it was.
+TEST_F(CallWindows, EachReportOptionShowsItsBoxBesideIt)
+{
+    ASSERT_TRUE(windows::open("frmSalesMATKReport"));
+    frmSalesMATKReport& r = form<frmSalesMATKReport>();
+    r.activateWindow();
+    test::settle();
+    const struct {
+        QRadioButton* option;
+        bool companyShown, userShown;
+        QWidget* focused;
+    } steps[] = {
+        {r.OptionSalesFollowupby, false, true, r.cboUser},
+        {r.OptionSalesCall, false, true, nullptr},
+        {r.OptionSalesReportby, false, true, r.cboUser},
+        {r.OptionSalesFollowUp, false, true, nullptr},
+        {r.OptAllCall, true, false, r.cboCIName},
+        {r.OptionSalesFollowupby, false, true, r.cboUser},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.option->text().toStdString());
+        r.cboUser->setEditText("RAHIM");
+        QTest::mouseClick(s.option, Qt::LeftButton);
+        test::settle();
+        ASSERT_TRUE(s.option->isChecked());
+        EXPECT_EQ(r.cboCIName->isVisible(), s.companyShown);
+        EXPECT_EQ(r.cboUser->isVisible(), s.userShown);
+        if (s.focused) {
+            EXPECT_EQ(QApplication::focusWidget(), s.focused);
+        }
+        if (s.focused == r.cboUser) {
+            EXPECT_EQ(r.cboUser->currentText(), "");
+            const int middle = r.cboUser->geometry().center().y();
+            EXPECT_GE(middle, s.option->geometry().top());
+            EXPECT_LE(middle, s.option->geometry().bottom());
+        }
+    }
+}
