@@ -411,3 +411,36 @@ TEST_F(CallWindows, EachReportOptionShowsItsBoxBesideIt)
         }
     }
 }
+
+// A line of the call list reached by the arrow keys is picked as a clicked
+// one is: its call fills the boxes and Update writes to it.
+TEST_F(CallWindows, ALineReachedByTheArrowKeysLoadsItsCall)
+{
+    for (const char* result : {"FIRST", "SECOND", "THIRD"})
+        database().exec("INSERT INTO tblMAct(Com_Id, comIdName, Com_name, Pvisit, Vreport, Vdate, NVDate, CName, "
+                        "UserId) VALUES(?, 'ACME LIMITED', 'ACME', ?, 'CALL AGAIN', ?, ?, 'Sales Calls', 'RAHIM')",
+                        {m_acme, result, QDate(2024, 3, 1), QDate(2024, 3, 20)});
+    ASSERT_TRUE(windows::open("frmSalesMAct"));
+    frmSalesMAct& f = form<frmSalesMAct>();
+    f.activateWindow();
+    ASSERT_EQ(f.List1->count(), 3);
+    f.List1->setFocus();
+    test::settle();
+    const struct {
+        Qt::Key key;
+        const char* loaded;
+    } steps[] = {{Qt::Key_End, "THIRD"}, {Qt::Key_Up, "SECOND"}, {Qt::Key_Home, "FIRST"}, {Qt::Key_Down, "SECOND"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.loaded);
+        test::keyAsTyped(f.List1, s.key);
+        test::settle();
+        EXPECT_EQ(f.txtPVisit->toPlainText(), s.loaded);
+        EXPECT_TRUE(f.cmdUpdate->isEnabled());
+        EXPECT_FALSE(f.cboCIName->isEnabled());
+    }
+    f.txtPVisit->setPlainText("SECOND, CORRECTED");
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Update: One record is updated...!!!"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMAct WHERE Pvisit = 'SECOND, CORRECTED'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMAct WHERE Pvisit IN ('FIRST', 'THIRD')"), 2);
+}

@@ -109,6 +109,7 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     entry::enterOrder({DTPicker1, cboContactPerson, txtPVisit, txtVReport, DTPicker2, txtNReport, txtRemarks, cboCaller,
                        cmdSave});
     cboCIName->installEventFilter(this);
+    List1->installEventFilter(this);
     // Tab follows the same entry order as Enter: the visit date comes before the contact.
     QWidget* const order[] = {cboCIName, txtCName, DTPicker1, cboContactPerson, txtPVisit, txtVReport,
                               DTPicker2, txtNReport, txtRemarks, cboCaller};
@@ -128,6 +129,15 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
 
 bool frmSalesMAct::eventFilter(QObject* o, QEvent* e)
 {
+    // A line reached by the arrow keys (or Home, End, Page Up and Down) is
+    // picked as a clicked one is: the list moves first, then the call loads.
+    if (o == List1 && e->type() == QEvent::KeyPress) {
+        const QListWidgetItem* before = List1->currentItem();
+        const bool handled = static_cast<QObject*>(List1)->event(e);
+        if (List1->currentItem() && List1->currentItem() != before)
+            ui::guarded([&] { List1_Click(); });
+        return handled;
+    }
     // The list's own popup takes and gives back the focus; that is no entering.
     if (o == cboCIName && e->type() == QEvent::FocusIn
         && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
