@@ -444,3 +444,34 @@ TEST_F(CallWindows, ALineReachedByTheArrowKeysLoadsItsCall)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMAct WHERE Pvisit = 'SECOND, CORRECTED'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMAct WHERE Pvisit IN ('FIRST', 'THIRD')"), 2);
 }
+
+// Enter in an entry box moves the focus as Tab does, the call kind's to Save
+// as well.
+TEST_F(CallWindows, EnterInAnEntryBoxGoesWhereTabGoes)
+{
+    form<frmSalesMenu>().cmdSalesCalls_Click();
+    frmSalesMAct& f = form<frmSalesMAct>();
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    f.cmdNew->setFocus();
+    QTest::keyClick(f.cmdNew, Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboCIName);
+    for (QWidget* box : std::initializer_list<QWidget*>{f.cboCIName, f.DTPicker1, f.cboContactPerson, f.txtPVisit,
+                                                        f.txtVReport, f.DTPicker2, f.txtNReport, f.txtRemarks,
+                                                        f.cboCaller}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QWidget* reached[2] = {};
+        const Qt::Key keys[2] = {Qt::Key_Tab, Qt::Key_Return};
+        for (int k = 0; k < 2; ++k) {
+            box->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), keys[k]);
+            QApplication::processEvents();
+            reached[k] = QApplication::focusWidget();
+        }
+        ASSERT_NE(reached[0], nullptr);
+        EXPECT_EQ(reached[1], reached[0]) << qPrintable(reached[1] ? reached[1]->objectName() : QString("none"))
+                                          << " by Enter, " << qPrintable(reached[0]->objectName()) << " by Tab";
+    }
+}

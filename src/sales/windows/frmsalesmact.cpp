@@ -110,9 +110,12 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
                        cmdSave});
     cboCIName->installEventFilter(this);
     List1->installEventFilter(this);
-    // Tab follows the same entry order as Enter: the visit date comes before the contact.
-    QWidget* const order[] = {cboCIName, txtCName, DTPicker1, cboContactPerson, txtPVisit, txtVReport,
-                              DTPicker2, txtNReport, txtRemarks, cboCaller};
+    // Tab follows the same entry order as Enter: the visit date comes before
+    // the contact, Save after the call kind; then the buttons as they stand
+    // and the call list.
+    QWidget* const order[] = {cboCIName, txtCName,   DTPicker1, cboContactPerson, txtPVisit, txtVReport,
+                              DTPicker2, txtNReport, txtRemarks, cboCaller,       cmdSave,   cmdcancle,
+                              cmdEdit,   cmdUpdate,  cmdprint,  cmdClose,         List1,     cmdNew};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
