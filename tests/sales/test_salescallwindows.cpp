@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -473,5 +476,46 @@ TEST_F(CallWindows, EnterInAnEntryBoxGoesWhereTabGoes)
         ASSERT_NE(reached[0], nullptr);
         EXPECT_EQ(reached[1], reached[0]) << qPrintable(reached[1] ? reached[1]->objectName() : QString("none"))
                                           << " by Enter, " << qPrintable(reached[0]->objectName()) << " by Tab";
+    }
+}
+
+// Where each sales window opens in the main window's area: the company
+// master and the sales call entry in its top left corner, the day sheets at
+// its top 1305 twips from its left edge, the call reports at its top,
+// centred across it; also when another window is open already (the area
+// cascades the windows that name no place of their own).
+TEST_F(CallWindows, EachSalesWindowOpensWhereItsLoadPutsIt)
+{
+    QMainWindow main;
+    QMdiArea* area = test::showWorkingArea(main);
+    const struct {
+        const char* window;
+        int left;            // -1: centred across the area
+        const char* before;  // open already, where the window is to go
+    } windowsPlaced[] = {
+        {"frmVendor", 0, "frmSalesReservation"},
+        {"frmSalesMAct", 0, "frmSalesReservation"},
+        {"frmSalesReservation", kDaySheetLeft, "frmSalesMAct"},
+        {"frmSalesOtherActivities", kDaySheetLeft, "frmSalesMAct"},
+        {"frmSalesMATKReport", -1, "frmSalesMAct"},
+    };
+    for (const auto& w : windowsPlaced) {
+        SCOPED_TRACE(w.window);
+        forms::unloadAll();
+        test::settle();
+        ASSERT_TRUE(windows::open(QString::fromLatin1(w.before)));
+        test::settle();
+        ASSERT_TRUE(windows::open(QString::fromLatin1(w.window)));
+        test::settle();
+        QMdiSubWindow* sub = area->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        ASSERT_EQ(sub->widget()->objectName(), QString::fromLatin1(w.window));
+
+        EXPECT_EQ(sub->y(), 0);
+        if (w.left >= 0) {
+            EXPECT_EQ(sub->x(), w.left);
+        } else {
+            EXPECT_LE(std::abs(sub->x() - (area->width() - sub->width()) / 2), 1);
+        }
     }
 }

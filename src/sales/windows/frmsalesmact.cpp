@@ -39,6 +39,7 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmSalesMAct"));
     setWindowTitle(QStringLiteral("Sales Marketing Activities Entry"));
+    setPlacement(Placement::TopLeft);
 
     cboCIName = named(new QComboBox(this), "cboCIName");
     cboCIName->setEditable(true);

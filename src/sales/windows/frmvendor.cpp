@@ -98,6 +98,7 @@ frmVendor::frmVendor(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmVendor"));
     setWindowTitle(QStringLiteral("Company Title"));
+    setPlacement(Placement::TopLeft);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     auto* company = new QWidget(SSTab1);
     auto* contacts = new QWidget(SSTab1);
