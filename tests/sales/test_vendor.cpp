@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -790,4 +791,31 @@ TEST_F(Vendor, TheCompanyListRebuildsItsTextsAndSinglePrintsTheReferenceUsersCom
             EXPECT_FALSE(page.contains(name)) << qPrintable(name);
         f.cmdCancel_Click();
     }
+}
+
+// The Offer tab as the window opens: no room type is chosen, so no rack rate
+// or Taka rate shows, and an amount typed before a room type is picked
+// computes from no rack rate ("0" and "0").
+TEST_F(Vendor, TheOfferTabOpensWithNoRackRateAndAnAmountWithoutARoomTypeComputesNothing)
+{
+    addCompany("ACME LIMITED", "ACME");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
+    test::settle();
+    ASSERT_EQ(f.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(f.cboServiceName->currentText(), "");
+    EXPECT_EQ(f.lblRackRate->text(), "");
+    EXPECT_EQ(f.txtOfferRateTk->text(), "");
+    f.txtSearchOffer->setText("ACME");
+    QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
+    test::settle();
+    QTest::mouseClick(f.txtOfferDisPercent, Qt::LeftButton);
+    QTest::keyClicks(f.txtOfferDisPercent, "15");
+    QTest::keyClick(f.txtOfferDisPercent, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
+                           f.txtOfferRateTk->text()}),
+              QStringList({"0", "0", "", ""}));
 }
