@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -98,6 +99,7 @@ frmVendor::frmVendor(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmVendor"));
     setWindowTitle(QStringLiteral("Company Title"));
+    setPlacement(Placement::TopLeft);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     auto* company = new QWidget(SSTab1);
     auto* contacts = new QWidget(SSTab1);
@@ -538,9 +540,14 @@ void frmVendor::Form_Load()
     prcEnableCompanyFields(false);
     prcEnableContactFields(false);
     prcEnableOfferFields(false);
-    FillComboFromTable(d, cboServiceName, QStringLiteral("Roomno_type"), QStringLiteral("type"),
-                       QStringLiteral("WHERE Roomno_type <> ? ORDER BY Roomno_type"), {QStringLiteral("FOLIO")});
-    cboServiceName->setCurrentIndex(-1);
+    {
+        // Filling the list chooses no room type: no rack rate or Taka rate
+        // is shown for the first item the list would take as its text.
+        const QSignalBlocker quiet(cboServiceName);
+        FillComboFromTable(d, cboServiceName, QStringLiteral("Roomno_type"), QStringLiteral("type"),
+                           QStringLiteral("WHERE Roomno_type <> ? ORDER BY Roomno_type"), {QStringLiteral("FOLIO")});
+        cboServiceName->setCurrentIndex(-1);
+    }
     SSTab1->setCurrentIndex(0);
     cmdSave->setEnabled(false);
     cmdConSave->setEnabled(false);

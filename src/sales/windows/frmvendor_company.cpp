@@ -200,9 +200,18 @@ void frmVendor::cmdBack_Click()
 
 // ---------------------------------------------------------------- reference, service and VAT
 
+// The company the tab holds for update: the one Edit found, while Update is
+// shown and enabled. A company saved or typed since (New disables Update), or
+// the tab emptied by Cancel, is not the company of txtVendorId, which keeps
+// the last one edited.
+qint64 frmVendor::companyOnTab() const
+{
+    return !cmdUpdate->isHidden() && cmdUpdate->isEnabled() ? vendorId() : 0;
+}
+
 void frmVendor::cmdOwner_Click()
 {
-    if (txtRegName->text().isEmpty())
+    if (txtRegName->text().isEmpty() || companyOnTab() <= 0)
         return;
     FramePP->show();
     txtUserID->setFocus();
@@ -252,9 +261,9 @@ void frmVendor::cboUserOk_Click()
 
 void frmVendor::cmdChOwner_Click()
 {
-    if (txtVendorId->text().trimmed().isEmpty())
+    if (companyOnTab() <= 0)
         return;
-    const sales::OverrideResult r = sales::changeReference(db(), vendorId(), CboUserId->currentText(),
+    const sales::OverrideResult r = sales::changeReference(db(), companyOnTab(), CboUserId->currentText(),
                                                            txtService->text(), txtVAT->text(), m_identified, user());
     switch (r.kind) {
     case sales::OverrideResult::Changed:
