@@ -482,6 +482,7 @@ TEST_F(FormKit, AMessageOverTheWindowIsNoLeavingOfTheBoxNorItsAnswerAnEntry)
                                              QStringLiteral("Message")); });
         w.show();
         QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         box->setFocus();
         test::settle();
         entered = 0;
