@@ -427,7 +427,7 @@ QString GroupSpec::key() const
 
 namespace {
 
-// Whether the spec's groups could be kept: its relation is a kept one, every
+// Whether a grouping's groups could be kept: its relation is a kept one, every
 // column it reads is watched, and its columns fit the table.
 bool keepable(const GroupSpec& spec)
 {
