@@ -58,9 +58,7 @@ SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, con
     db.retrying([&] {
         r = SharingGuestResult{};
         Transaction t(db);
-        // The audit row's day and the guest's entry day, before any other
-        // lock: the day the save is made on, not the day the window opened.
-        const HeldBusinessDate day = businessDateForSave(db, clerk.businessDate);
+        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
         // The room first, as every save takes it, then the stay's row: a
         // second workstation adding a guest to the same room waits here and
         // then counts this one too.
@@ -79,9 +77,7 @@ SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, con
             r.kind = SharingGuestResult::PersonLimit;
             return;
         }
-        Row guest = d.guest;
-        guest.set(QStringLiteral("entry"), day.dateFor(db));
-        r.guestNo = frontoffice::insertNumberedGuest(db, guest);
+        r.guestNo = frontoffice::insertNumberedGuest(db, d.guest);
         frontoffice::auditRegistration(db, clerk, QStringLiteral("Add a registration, Guest Type: ") + d.guestType,
                                        QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText);
         t.commit();

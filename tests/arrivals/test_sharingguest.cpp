@@ -77,20 +77,6 @@ TEST_F(SharingGuest, AGuestWithinThePersonsIsWrittenWithItsAuditRow)
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 305 AND gust = 1"), 3);
 }
 
-// The window read its day when it opened and may have stood open across a
-// day close: the guest is entered on the day the save is made, the business
-// date held under the close's lock, not the day the window showed then.
-TEST_F(SharingGuest, TheGuestIsEnteredOnTheDayTheSaveIsMade)
-{
-    stayOfTwo();
-    SharingGuestData d = guest("SECOND");
-    d.guest.set("entry", clerk().businessDate.addDays(-1));  // the day the window opened
-    const SharingGuestResult r = saveSharingGuest(database(), clerk(), d);
-    ASSERT_EQ(r.kind, SharingGuestResult::Saved);
-    EXPECT_EQ(variantDate(database().scalar("SELECT entry FROM MasterSub WHERE NewRegNo = ?", {r.guestNo})),
-              clerk().businessDate);
-}
-
 TEST_F(SharingGuest, ARoomWithoutAnInHouseStayIsRefused)
 {
     stayOfTwo();
