@@ -1245,3 +1245,53 @@ TEST_F(Exchange, TheSlipsRoomBoxLeftEveryWayOpensThePickerAndItsKeysTakeOrKeep)
     EXPECT_EQ(f.txtRoomNo->text(), "305");
     EXPECT_EQ(f.txtregno->text(), "R305");
 }
+
+// The slip's search box by keys: entering it empties it, a number typed and
+// left by any way comes out in ten digits (an empty box as "0"), Enter moves
+// to "&Report View", and that prints the slip of the number, every row of it.
+TEST_F(Exchange, TheSearchBoxByKeysFormatsTheNumberAndReportViewPrintsThatSlip)
+{
+    exchange::saveSlip(database(), slip("Pound", "50", "104.25"));
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    enum class Leave { Tab, BackTab, Enter, Click };
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"1", "0000000001"}, {"12", "0000000012"}, {"", "0"}, {" 7 ", "0000000007"}};
+    for (const auto& c : cases)
+        for (const Leave how : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click}) {
+            SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(int(how)));
+            QApplication::setActiveWindow(f.window());
+            f.txtSlNo->setFocus();
+            test::settle();
+            EXPECT_TRUE(f.txtSlNo->text().isEmpty());  // entering empties it
+            QTest::keyClicks(f.txtSlNo, QString::fromLatin1(c.typed));
+            switch (how) {
+            case Leave::Tab: QTest::keyClick(f.txtSlNo, Qt::Key_Tab); break;
+            case Leave::BackTab: QTest::keyClick(f.txtSlNo, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Leave::Enter: QTest::keyClick(f.txtSlNo, Qt::Key_Return); break;
+            // Only New, Report View and Close take a click here: New would
+            // preset the box anew, so the click is on Report View.
+            case Leave::Click: QTest::mouseClick(f.cmdprint, Qt::LeftButton); break;
+            }
+            test::settle();
+            EXPECT_EQ(f.txtSlNo->text(), QString::fromLatin1(c.shown));
+            report::closePreviews();
+            if (how == Leave::Enter) {
+                EXPECT_TRUE(f.cmdprint->hasFocus());
+            }
+        }
+    QApplication::setActiveWindow(f.window());
+    f.txtSlNo->setFocus();
+    test::settle();
+    QTest::keyClicks(f.txtSlNo, "1");
+    QTest::keyClick(f.txtSlNo, Qt::Key_Return);
+    QTest::keyClick(f.cmdprint, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(report::lastRequest().templateName, "rptForeignExchangeSlip.rpt");
+    const RecordSet rs = database().query(report::lastRequest().selection, report::lastRequest().params);
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("FEId"), "0000000001");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
