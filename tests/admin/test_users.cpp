@@ -1225,3 +1225,44 @@ TEST_F(Users, TheWaiterMastersDeleteTakesTheCurrentRowAtOnceAndCloseKeepsTheWind
     EXPECT_EQ(again.txtEmployeeName->text(), "half typed");
     EXPECT_EQ(again.DataGrid1->rowCount(), 2);
 }
+
+// The shared prompt by keys: the password typed (a star for each letter) and
+// Enter; a match hands "&Ok" the focus and keeps the text; the prompt opened
+// again meanwhile is the same window with its text and state; "&Ok" by its
+// key opens the window of the password typed and closes the prompt.
+TEST_F(Users, TheSharedPromptByKeys)
+{
+    setPromptPassword(database(), 3, "HK123");
+    standIn({"frmRestRebill", "frmHKBillUpdate"});
+    G().PasswordPurpose = 2;  // opened from a restaurant's report form
+    ASSERT_TRUE(windows::open("frmPassword"));
+    frmPassword& p = form<frmPassword>();
+    QApplication::setActiveWindow(p.window());
+    p.txtPW->setFocus();
+    test::settle();
+    EXPECT_EQ(p.txtPW->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(p.txtPW, "hk12");
+    QTest::keyClick(p.txtPW, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry, invalid password, please try again ...!!!"});
+    EXPECT_TRUE(p.txtPW->text().isEmpty());
+    EXPECT_TRUE(p.txtPW->hasFocus());
+    EXPECT_FALSE(p.cmdOk->isEnabled());
+    prompts.clear();
+    QTest::keyClicks(p.txtPW, "hk123");
+    QTest::keyClick(p.txtPW, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    EXPECT_TRUE(p.cmdOk->hasFocus());
+    EXPECT_EQ(p.txtPW->text(), "hk123");
+    ASSERT_TRUE(windows::open("frmPassword"));  // brought forward, as it stands
+    EXPECT_EQ(&form<frmPassword>(), &p);
+    EXPECT_EQ(p.txtPW->text(), "hk123");
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    QApplication::setActiveWindow(p.window());
+    p.cmdOk->setFocus();
+    QTest::keyClick(p.cmdOk, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(lastOpened().window, "frmHKBillUpdate");
+    EXPECT_EQ(G().PasswordPurpose, 3);
+    EXPECT_EQ(forms::findInstance(typeid(frmPassword)), nullptr);
+}

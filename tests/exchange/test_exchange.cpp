@@ -1165,3 +1165,133 @@ TEST_F(Exchange, TheOlderEntrysAmountLeftEmptyIsNoughtAndSaves)
     EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Foreign Currency Form'").toString(),
               "Change USD, Amount= 0");
 }
+
+// The room box of the slip left every way opens the occupied-room picker:
+// Esc closes it keeping what was typed; the arrow and Enter take a row and
+// close it; a double click takes a row and leaves it open.
+TEST_F(Exchange, TheSlipsRoomBoxLeftEveryWayOpensThePickerAndItsKeysTakeOrKeep)
+{
+    database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, gust) VALUES(305, 'DELUXE', 62.5, 1), "
+                    "(306, 'DELUXE', 62.5, 1)");
+    database().exec("INSERT INTO Master(rcard, roomno, gust, gname2, fname, lname, nat, Passport_No) "
+                    "VALUES('R305', 305, 1, 'MR.', 'JOHN', 'SMITH', 'UNITED KINGDOM', 'P305'), "
+                    "('R306', 306, 1, 'MS.', 'ANN', 'LEE', 'CHINA', 'P306')");
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    auto picker = [] { return static_cast<frmrlistExchange*>(forms::findInstance(typeid(frmrlistExchange))); };
+    enum class Leave { Tab, Enter, Click };
+    for (const Leave how : {Leave::Tab, Leave::Enter, Leave::Click}) {
+        SCOPED_TRACE(int(how));
+        QApplication::setActiveWindow(f.window());
+        f.txtRoomNo->setFocus();
+        test::settle();
+        f.txtRoomNo->clear();
+        QTest::keyClicks(f.txtRoomNo, "999");
+        switch (how) {
+        case Leave::Tab: QTest::keyClick(f.txtRoomNo, Qt::Key_Tab); break;
+        case Leave::Enter: QTest::keyClick(f.txtRoomNo, Qt::Key_Return); break;
+        case Leave::Click: QTest::mouseClick(f.txtPassport, Qt::LeftButton); break;
+        }
+        test::settle();
+        frmrlistExchange* p = picker();
+        ASSERT_TRUE(p && p->isVisible());
+        ASSERT_EQ(p->List1->count(), 3);
+        EXPECT_EQ(p->List1->currentRow(), 0);
+        QApplication::setActiveWindow(p->window());
+        p->List1->setFocus();
+        QTest::keyClick(p->List1, Qt::Key_Escape);
+        test::settle();
+        EXPECT_FALSE(picker() && picker()->isVisible());
+        EXPECT_EQ(f.txtRoomNo->text(), "999");
+    }
+    // Enter on the second room takes it and closes the picker.
+    QApplication::setActiveWindow(f.window());
+    f.txtRoomNo->setFocus();
+    test::settle();
+    QTest::keyClick(f.txtRoomNo, Qt::Key_Tab);
+    test::settle();
+    frmrlistExchange* p = picker();
+    ASSERT_TRUE(p);
+    QApplication::setActiveWindow(p->window());
+    p->List1->setFocus();
+    QTest::keyClick(p->List1, Qt::Key_Down);
+    QTest::keyClick(p->List1, Qt::Key_Down);
+    QTest::keyClick(p->List1, Qt::Key_Return);
+    test::settle();
+    EXPECT_FALSE(picker() && picker()->isVisible());
+    EXPECT_EQ(f.txtRoomNo->text(), "306");
+    EXPECT_EQ(f.txtregno->text(), "R306");
+    EXPECT_EQ(f.txtPassport->text(), "P306");
+    EXPECT_EQ(f.cboCountrName->currentText(), "CHINA");
+    EXPECT_EQ(f.txtGuestName->toPlainText(), "MS. ANN LEE");
+    // A double click on the first room takes it and the picker stays.
+    QApplication::setActiveWindow(f.window());
+    f.txtRoomNo->setFocus();
+    test::settle();
+    QTest::keyClick(f.txtRoomNo, Qt::Key_Tab);
+    test::settle();
+    p = picker();
+    ASSERT_TRUE(p);
+    QApplication::setActiveWindow(p->window());
+    test::settle();
+    const QRect row = p->List1->visualItemRect(p->List1->item(1));
+    ASSERT_TRUE(row.isValid()) << p->List1->count();
+    QTest::mouseClick(p->List1->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(p->List1->viewport(), Qt::LeftButton, {}, row.center());
+    test::settle();
+    EXPECT_TRUE(picker() && picker()->isVisible());
+    EXPECT_EQ(f.txtRoomNo->text(), "305");
+    EXPECT_EQ(f.txtregno->text(), "R305");
+}
+
+// The slip's search box by keys: entering it empties it, a number typed and
+// left by any way comes out in ten digits (an empty box as "0"), Enter moves
+// to "&Report View", and that prints the slip of the number, every row of it.
+TEST_F(Exchange, TheSearchBoxByKeysFormatsTheNumberAndReportViewPrintsThatSlip)
+{
+    exchange::saveSlip(database(), slip("Pound", "50", "104.25"));
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    enum class Leave { Tab, BackTab, Enter, Click };
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"1", "0000000001"}, {"12", "0000000012"}, {"", "0"}, {" 7 ", "0000000007"}};
+    for (const auto& c : cases)
+        for (const Leave how : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click}) {
+            SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(int(how)));
+            QApplication::setActiveWindow(f.window());
+            f.txtSlNo->setFocus();
+            test::settle();
+            EXPECT_TRUE(f.txtSlNo->text().isEmpty());  // entering empties it
+            QTest::keyClicks(f.txtSlNo, QString::fromLatin1(c.typed));
+            switch (how) {
+            case Leave::Tab: QTest::keyClick(f.txtSlNo, Qt::Key_Tab); break;
+            case Leave::BackTab: QTest::keyClick(f.txtSlNo, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Leave::Enter: QTest::keyClick(f.txtSlNo, Qt::Key_Return); break;
+            // Only New, Report View and Close take a click here: New would
+            // preset the box anew, so the click is on Report View.
+            case Leave::Click: QTest::mouseClick(f.cmdprint, Qt::LeftButton); break;
+            }
+            test::settle();
+            EXPECT_EQ(f.txtSlNo->text(), QString::fromLatin1(c.shown));
+            report::closePreviews();
+            if (how == Leave::Enter) {
+                EXPECT_TRUE(f.cmdprint->hasFocus());
+            }
+        }
+    QApplication::setActiveWindow(f.window());
+    f.txtSlNo->setFocus();
+    test::settle();
+    QTest::keyClicks(f.txtSlNo, "1");
+    QTest::keyClick(f.txtSlNo, Qt::Key_Return);
+    QTest::keyClick(f.cmdprint, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(report::lastRequest().templateName, "rptForeignExchangeSlip.rpt");
+    const RecordSet rs = database().query(report::lastRequest().selection, report::lastRequest().params);
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("FEId"), "0000000001");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
