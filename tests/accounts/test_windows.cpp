@@ -35,9 +35,11 @@
 #include "support/builders.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/storedrows.h"
 
 #include <QMap>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -50,6 +52,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -1659,4 +1662,390 @@ TEST_F(AccountWindows, EnterTurnsAnEmptyReferenceIntoNoughtAndEmptyRemarksIntoNi
         report::closePreviews();
         forms::unloadAll();
     }
+}
+
+namespace {
+
+// A key as the keyboard sends it: to the control that holds the focus.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, key, mods);
+    hotel::test::settle();
+}
+
+void typeKeys(const char* text)
+{
+    for (const char* ch = text; *ch; ++ch) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        QTest::keyClick(at, *ch);
+        hotel::test::settle();
+    }
+}
+
+// The debit/credit entry after New, shown and active, its ledger named and
+// left by Enter: the focus stands in the entry type.
+frmcreditentry& creditEntryAtItsEntryType(const QString& ledger)
+{
+    frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+    f.window()->show();
+    f.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton, {}, f.cmdNew->rect().center());
+    hotel::test::settle();
+    f.cboCompany->setEditText(ledger);
+    QTest::keyClick(f.cboCompany->lineEdit(), Qt::Key_Return);
+    hotel::test::settle();
+    return f;
+}
+
+}  // namespace
+
+// The entry type left every way the keys leave it: DEBIT goes on to the
+// date, whose Enter goes on to the reference; CREDIT to the credit type,
+// the date locked. Then a card credit on a card bank as the keys walk it:
+// the card type named and Enter go on to the card number, each full group
+// to the next and the full expiry year to the reference; the entry is
+// booked on the business date and the receipt carries the card typed.
+TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
+{
+    struct Leave {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Leave leaves[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                            {"Enter on the number pad", Qt::Key_Enter, Qt::KeypadModifier},
+                            {"Tab", Qt::Key_Tab, Qt::NoModifier},
+                            {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const Leave& l : leaves) {
+        SCOPED_TRACE(l.what);
+        frmcreditentry& f = creditEntryAtItsEntryType("ACME TRADING");
+        ASSERT_TRUE(f.cboType->hasFocus());
+        typeKeys("D");
+        EXPECT_EQ(f.cboType->currentText(), "DEBIT");
+        pressKey(l.key, l.mods);
+        EXPECT_TRUE(f.txtdate->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_TRUE(f.txtdate->isEnabled());
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(f.txtRBillNo->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        forms::unloadAll();
+    }
+    {
+        // Enter in the empty entry type walks on to the date too.
+        frmcreditentry& f = creditEntryAtItsEntryType("ACME TRADING");
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(f.txtdate->hasFocus());
+        EXPECT_EQ(f.cboType->currentText(), "");
+        forms::unloadAll();
+    }
+
+    frmcreditentry& f = creditEntryAtItsEntryType("CITY BANK LIMITED (CARD)");
+    typeKeys("C");
+    EXPECT_EQ(f.cboType->currentText(), "CREDIT");
+    EXPECT_TRUE(f.cboCR_type->hasFocus());
+    EXPECT_FALSE(f.txtdate->isEnabled());
+    typeKeys("C");
+    EXPECT_EQ(f.cboCR_type->currentText(), "Credit Card");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.txtRBillNo->hasFocus());
+    QTest::mouseClick(f.cboCard->lineEdit(), Qt::LeftButton, {}, f.cboCard->lineEdit()->rect().center());
+    hotel::test::settle();
+    ASSERT_TRUE(f.cboCard->hasFocus());
+    EXPECT_TRUE(f.txtdate->isEnabled());
+    typeKeys("AMEX CREDIT CARD (CBL)");
+    pressKey(Qt::Key_Return);
+    EXPECT_FALSE(f.FrameCard->isHidden());
+    ASSERT_TRUE(f.txtCard1->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    typeKeys("1234");
+    EXPECT_TRUE(f.txtCard2->hasFocus());
+    typeKeys("56789012");
+    EXPECT_TRUE(f.txtCard4->hasFocus());
+    typeKeys("3456");
+    EXPECT_TRUE(f.txtMM->hasFocus());
+    typeKeys("08");
+    EXPECT_TRUE(f.txtYY->hasFocus());
+    typeKeys("28");
+    ASSERT_TRUE(f.txtRBillNo->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    typeKeys("R5");
+    pressKey(Qt::Key_Return);
+    typeKeys("1500");
+    pressKey(Qt::Key_Return);
+    typeKeys("card");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center());
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(cityRowsOf(database(), "R5"),
+              (QStringList{cityRow("HA0001", "AMEX CREDIT CARD", "card", "0.00", "1500.00", "CREDIT CARD"),
+                           cityRow("HA0131", "AMEX CREDIT CARD (CBL)", "card", "0.00", "1500.00", "CREDIT CARD"),
+                           cityRow("HA0138", "CITY BANK LIMITED (CARD)", "card", "0.00", "1500.00", "CREDIT CARD")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = 'R5' AND DATE = ? AND Card = ?",
+                    {G().BusinessDate, QStringLiteral("AMEX CREDIT CARD (CBL)")}),
+              3);
+    EXPECT_EQ(variantText(database().scalar("SELECT OnAccountOf FROM tblMoneyReceipt")), "XXXX-XXXX-XXXX-3456(08/28)");
+}
+
+// Two advances taken in one window with the keys, cash and then card: each
+// r1 row read back whole, numbered in turn, dated the business day, the
+// booking's number and room key, the M/R number as typed, not refunded;
+// the card's account has no commission set, so its commission row is of
+// 0.00 and says so.
+TEST_F(AccountWindows, TwoAdvancesInOneWindowAreStoredWholeAndNumberedInTurn)
+{
+    addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
+    seed("UPDATE ca_list SET CA_ADJUST = NULL WHERE CA_NO = 'HA0131'");
+    ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", "00000031"}, {"key", "00000031-01"}}));
+    frmadvpayment& f = form<frmadvpayment>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.txtAmount, Qt::LeftButton, {}, f.txtAmount->rect().center());
+    typeKeys("1500");
+    pressKey(Qt::Key_Return);
+    QTest::mouseClick(f.optcash, Qt::LeftButton, {}, QPoint(6, f.optcash->height() / 2));
+    QTest::mouseClick(f.txtrem, Qt::LeftButton, {}, f.txtrem->rect().center());
+    typeKeys("57");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Record has been saved successfully"});
+    // The receipt's preview closed, the clerk is back in the window.
+    report::closePreviews();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+
+    prompts.clear();
+    QTest::mouseClick(f.optcredit, Qt::LeftButton, {}, QPoint(6, f.optcredit->height() / 2));
+    f.cbodata->setFocus();
+    typeKeys("A");
+    ASSERT_EQ(f.cbodata->currentText(), "AMEX CREDIT CARD (CBL)");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.txtrem->hasFocus());
+    f.txtrem->selectAll();
+    typeKeys("58");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Record has been saved successfully"});
+
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM r1 ORDER BY itemid", {}, {"time"}),
+              (QStringList{"itemid=1 | date=12/17/2026 | billno=00000031 | amount=1500 | paytype=Cash | userid=CLERK | "
+                           "time=? | close=0 | transfer=0 | scode=CA001 | remarks=57 | refund=0 | fldshiftid=2 | "
+                           "regproof=00000031-01 | refdate=01/01/1990 | refuserid=",
+                           "itemid=2 | date=12/17/2026 | billno=00000031 | amount=1500 | "
+                           "paytype=AMEX CREDIT CARD (CBL) | userid=CLERK | time=? | close=0 | transfer=0 | "
+                           "scode=CC001 | remarks=58 | refund=0 | fldshiftid=2 | regproof=00000031-01 | "
+                           "refdate=01/01/1990 | refuserid="}));
+    EXPECT_EQ(cityRowsWhere(database(), "S1Id = ?", {2}),
+              (QStringList{cityRow("HA0001", "AMEX CREDIT CARD", "58", "1500.00", "0.00", "Credit Card"),
+                           cityRow("HA0138", "CITY BANK LIMITED (CARD)", "58", "1500.00", "0.00", "Credit Card"),
+                           cityRow("HA0138", "CITY BANK LIMITED (CARD)",
+                                   "AMEX CREDIT CARD (CBL) (Bank Commission 0.00%)", "0.00", "0.00", "Credit Card"),
+                           cityRow("HA0131", "AMEX CREDIT CARD (CBL)", "58", "1500.00", "0.00", "Credit Card")}));
+}
+
+namespace {
+
+// The row editor as the clerk reaches a row: the account typed and taken
+// by Enter, the access code typed and Enter, Show pressed from the keys,
+// the first row of the list clicked.
+frmDeleteAccLedger2& rowEditorAtItsFirstRow()
+{
+    frmDeleteAccLedger2& f = hotel::test::openForm<frmDeleteAccLedger2>();
+    f.window()->show();
+    f.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cboCompanyName->lineEdit(), Qt::LeftButton, {}, f.cboCompanyName->lineEdit()->rect().center());
+    hotel::test::settle();
+    typeKeys("ACME TRADING");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(f.lblComId->text(), "HA0300");
+    EXPECT_TRUE(f.Text1->hasFocus());
+    typeKeys("palm");
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(f.cmdGo->hasFocus());
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(f.DataGrid1->rowCount(), 1);
+    if (f.DataGrid1->rowCount() > 0) {
+        const QRect cell = f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 1));
+        QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+        hotel::test::settle();
+    }
+    return f;
+}
+
+}  // namespace
+
+// Each question of the row editor with each answer, Enter taking its
+// default No: No keeps the row and the window, empties the picked row and
+// lists again; Yes deletes or changes the row and writes its audit row, or
+// closes the window. Without a row picked, Delete and Edit say so.
+TEST_F(AccountWindows, EachQuestionOfTheRowEditorAndEachAnswer)
+{
+    enum class Button { Delete, Edit, Close };
+    enum class Reply { Yes, No, Enter };
+    struct Case {
+        const char* what;
+        Button button;
+        Reply reply;
+        QStringList said;  // after the question
+        QString dr;        // the row's debit afterwards; empty: the row is gone
+        QString audit;     // the audit row's action and detail; empty: none
+    };
+    const Case cases[] = {
+        {"Delete, Yes", Button::Delete, Reply::Yes, {"Delete: One record is deleted...!!!"}, {},
+         "Delete a City, Posting Date: 12/17/2026, RegNo: B7 | Ref No-%1, Dr Amount=500, Cr Amount=0"},
+        {"Delete, No", Button::Delete, Reply::No, {}, "500", {}},
+        {"Delete, Enter", Button::Delete, Reply::Enter, {}, "500", {}},
+        {"Edit, Yes", Button::Edit, Reply::Yes, {"Update: One record is updated...!!!"}, "750",
+         "Update a City, Posting Date: 12/17/2026, RegNo: B7 | Ref No-%1, Dr Amount=750, Cr Amount=0"},
+        {"Edit, No", Button::Edit, Reply::No, {}, "500", {}},
+        {"Edit, Enter", Button::Edit, Reply::Enter, {}, "500", {}},
+        {"Close, No", Button::Close, Reply::No, {}, "500", {}},
+        {"Close, Enter", Button::Close, Reply::Enter, {}, "500", {}},
+        {"Close, Yes", Button::Close, Reply::Yes, {}, "500", {}},
+    };
+    const char* questions[] = {"Warning: Are you sure to Delete the record...???", "Warning: Are you sure to Edit the record...???",
+                               "Warning: Are you sure to EXIT the form...???"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seed("DELETE FROM city");
+        seed("DELETE FROM tblAudit");
+        CityEntry e = acmeCharge();
+        post(database(), {e});
+        const QString id = variantText(database().scalar("SELECT ItemId FROM city"));
+        QPointer<frmDeleteAccLedger2> f = &rowEditorAtItsFirstRow();
+        ASSERT_EQ(f->txtRefNo->text(), id);
+        if (c.button == Button::Edit) {
+            f->txtCr->selectAll();
+            QTest::keyClicks(f->txtCr, "750");
+        }
+        prompts.clear();
+        if (c.reply != Reply::Enter)
+            prompts.answer(c.reply == Reply::Yes ? ui::Answer::Yes : ui::Answer::No);
+        QPushButton* b = c.button == Button::Delete ? f->Cmddelete : c.button == Button::Edit ? f->cmdEdit : f->cmdClose;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        hotel::test::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        EXPECT_EQ(prompts.shown().front().defaultButton, ui::Answer::No);
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{questions[int(c.button)]} + c.said);
+        const QVariant dr = database().scalar("SELECT DR FROM city");
+        EXPECT_EQ(dr.isNull() ? QString() : FormatMoney(Money::fromSql(dr)),
+                  c.dr.isEmpty() ? QString() : FormatMoney(*Money::parse(c.dr)));
+        QStringList audits;
+        for (RecordSet rs = database().query("SELECT fldDetails, fldAction, fldWhat, fldUser, fldDate FROM tblAudit");
+             !rs.eof(); rs.moveNext()) {
+            EXPECT_EQ(rs.text("fldDetails"), "City Delete/Update Form");
+            EXPECT_EQ(rs.text("fldUser"), "CLERK");
+            EXPECT_EQ(rs.date("fldDate"), G().BusinessDate);
+            audits << rs.text("fldAction") + " | " + rs.text("fldWhat");
+        }
+        EXPECT_EQ(audits, c.audit.isEmpty() ? QStringList() : QStringList{c.audit.arg(id)});
+        if (c.button == Button::Close) {
+            EXPECT_EQ(f.isNull(), c.reply == Reply::Yes);
+        } else {
+            // The picked row emptied, the list read again.
+            ASSERT_FALSE(f.isNull());
+            EXPECT_EQ(f->lblBillNo->text(), "...");
+            EXPECT_EQ(f->txtRefNo->text(), "");
+            EXPECT_EQ(f->txtCr->text(), "");
+            EXPECT_EQ(f->DataGrid1->rowCount(), c.dr.isEmpty() ? 0 : 1);
+            // Nothing picked now: both buttons say so.
+            for (QPushButton* again : {f->Cmddelete, f->cmdEdit}) {
+                prompts.clear();
+                QTest::mouseClick(again, Qt::LeftButton, {}, again->rect().center());
+                hotel::test::settle();
+                EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please select a record...!!!"});
+            }
+        }
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A case loaded from the due list and keyed along the cashier's Enter order
+// with real keys, then updated: the row read back whole holds what was
+// typed and picked, the edit's user, and nothing else changed (still due);
+// the form comes back as it opened, its dates too.
+TEST_F(AccountWindows, ACollectionKeyedAlongItsEnterOrderIsStoredWhole)
+{
+    seed("INSERT INTO CityCollection(fldId, date, billno, GuestName, Ca_No, Ca_Name, Received, CardAmount, Commission, "
+         "Adjustment, BadDebit, DR_Amt, PostedBy, IsClose) "
+         "VALUES(12, ?, 'B12', 'JOHN', 'HA0300', 'ACME TRADING', 0, 0, 0, 0, 0, 2000, 'ANNA', 'N')",
+         {QDate(2026, 12, 1)});
+    frmCityCollection& f = hotel::test::openForm<frmCityCollection>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    const QDate fresh = f.dtpChequeDate->date();
+    f.cmdDueList_Click();
+    form<frmDueCardList>().cmdOk_Click();
+    hotel::test::settle();
+    ASSERT_EQ(f.txtLedgerNo->text(), "00000012");
+    EXPECT_EQ(f.lblDebit->text(), "2000");
+    EXPECT_EQ(f.lblPostBy->text(), "ANNA");
+    f.txtLedgerNo->setFocus();
+    hotel::test::settle();
+    struct Step {
+        QWidget* at;
+        const char* typed;  // nullptr: Enter only
+    };
+    const auto walk = [&](std::initializer_list<Step> steps) {
+        for (const Step& st : steps) {
+            SCOPED_TRACE(st.at->objectName().toStdString());
+            ASSERT_EQ(QApplication::focusWidget() == st.at
+                          || (qobject_cast<QComboBox*>(st.at) && st.at->isAncestorOf(QApplication::focusWidget()))
+                          || (qobject_cast<QDateEdit*>(st.at) && st.at->isAncestorOf(QApplication::focusWidget())),
+                      true)
+                << QApplication::focusWidget()->objectName().toStdString();
+            if (st.typed) {
+                if (auto* e = qobject_cast<QLineEdit*>(st.at))
+                    e->selectAll();
+                typeKeys(st.typed);
+            }
+            pressKey(Qt::Key_Return);
+        }
+    };
+    walk({{f.txtLedgerNo, nullptr}, {f.txtBillNo, nullptr}, {f.txtGuestName, nullptr}, {f.txtCompanyCode, nullptr},
+          {f.txtCompanyName, nullptr}, {f.txtAccountNo, "MR 77"}, {f.cboPayMode, "Cheque"}, {f.txtChequeNo, "CQ-5"},
+          {f.dtpChequeDate, nullptr}, {f.txtReceivedAmt, "1500.50"}, {f.txtBankName, "SONALI"}});
+    EXPECT_TRUE(f.txtRemarks->hasFocus());
+    f.dtpReceiptDate->setFocus();
+    hotel::test::settle();
+    walk({{f.dtpReceiptDate, nullptr}, {f.txtReeceiptNo, "F77"}, {f.txtRefNo, "REF9"}, {f.txtCardAmount, "400"},
+          {f.txtCommission, "10"}, {f.cboCardName, "VISA"}, {f.txtCardNo, nullptr}, {f.dtpExpDate, nullptr},
+          {f.txtAdjustment, "50"}});
+    EXPECT_TRUE(f.txtRemarks->hasFocus());
+    typeKeys("part paid");
+    f.txtBadDebit->setText("");
+    f.dtpChequeDate->setDate(QDate(2026, 12, 20));
+    f.dtpReceiptDate->setDate(QDate(2026, 12, 21));
+    f.dtpExpDate->setDate(QDate(2028, 8, 1));
+    prompts.clear();
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton, {}, f.cmdUpdate->rect().center());
+    hotel::test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Cofirmation: Record has been updated successfully"});
+    EXPECT_EQ(storedRows(database(),
+                         "SELECT fldId, date, billno, GuestName, Ca_No, Ca_Name, AccountNo, PayMode, CheqNo, CheqDate, "
+                         "Received, BankName, ReceiptDate, ReceiptNo, RefNo, CardAmount, Commission, CardName, CardNo, "
+                         "ExpDate, BadDebit, Adjustment, Remarks, DR_Amt, PostedBy, EditBy, IsClose FROM CityCollection"),
+              QStringList{"fldid=12 | date=12/01/2026 | billno=B12 | guestname=JOHN | ca_no=HA0300 | "
+                          "ca_name=ACME TRADING | accountno=MR 77 | paymode=Cheque | cheqno=CQ-5 | cheqdate=12/20/2026 | "
+                          "received=1500.5 | bankname=SONALI | receiptdate=12/21/2026 | receiptno=F77 | refno=REF9 | "
+                          "cardamount=400 | commission=10 | cardname=VISA | cardno= | expdate=08/01/2028 | baddebit=0 | "
+                          "adjustment=50 | remarks=part paid | dr_amt=2000 | postedby=ANNA | editby=CLERK | isclose=N"});
+    for (QLineEdit* e : f.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget())) {
+            EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+        }
+    }
+    for (QDateEdit* d : {f.dtpChequeDate, f.dtpReceiptDate, f.dtpExpDate})
+        EXPECT_EQ(d->date(), fresh) << d->objectName().toStdString();
+    EXPECT_EQ(f.lblCredit->text(), "");
 }
