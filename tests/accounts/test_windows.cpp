@@ -2049,3 +2049,37 @@ TEST_F(AccountWindows, ACollectionKeyedAlongItsEnterOrderIsStoredWhole)
         EXPECT_EQ(d->date(), fresh) << d->objectName().toStdString();
     EXPECT_EQ(f.lblCredit->text(), "");
 }
+
+// Where each cashier's window opens: the collection form and the ledger
+// modify launcher at the top, centred across; the debit and credit entry,
+// the row editor and the collection follow-up in the top left corner.
+TEST_F(AccountWindows, EachCashiersWindowOpensWhereItsPlaceIs)
+{
+    enum class At { TopCentre, TopLeft };
+    const struct {
+        const char* window;
+        At at;
+    } cases[] = {{"frmFrontOfficeNew", At::TopCentre},
+                 {"frmCityGuestModify", At::TopCentre},
+                 {"frmcreditentry", At::TopLeft},
+                 {"frmDeleteAccLedger2", At::TopLeft},
+                 {"frmCityCollection", At::TopLeft}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.window)));
+        hotel::test::settle();
+        QWidget* f = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(c.window) && w->isVisible())
+                f = w;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->y(), 0);
+        if (c.at == At::TopCentre) {
+            EXPECT_LE(qAbs(f->x() - (f->screen()->geometry().width() - f->x() - f->width())), 1) << f->x();
+        } else {
+            EXPECT_EQ(f->x(), 0);
+        }
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
