@@ -29,6 +29,7 @@
 #include "core/globals.h"
 #include "folio/moneyreceipt.h"
 #include "folio/windows/frmfrontrebillback.h"
+#include "folio/windows/frmserviceupdatenew.h"
 #include "outlets/windows/outletwindows.h"
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
@@ -1184,6 +1185,20 @@ TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndLeavesTheOutletsBa
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(forms::findInstance(typeid(frmDeleteAccLedger2)), editor);
     EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
+    // The back-date correction pressed twice is the one window; the guest
+    // ledger's editor opens and the launcher goes.
+    frmCityGuestModify& again = hotel::test::openForm<frmCityGuestModify>();
+    QWidget* rebill = forms::findInstance(typeid(frmFrontRebillBack));
+    QTest::mouseClick(again.cmdFrontBack, Qt::LeftButton, {}, again.cmdFrontBack->rect().center());
+    hotel::test::settle();
+    EXPECT_EQ(forms::findInstance(typeid(frmFrontRebillBack)), rebill);
+    EXPECT_TRUE(forms::findInstance(typeid(frmCityGuestModify)));
+    QTest::mouseClick(again.cmdMinibar, Qt::LeftButton, {}, again.cmdMinibar->rect().center());
+    hotel::test::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(forms::findInstance(typeid(frmServiceUpdateNew)));
+    EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
 
 TEST_F(AccountWindows, TheOlderCollectionCarriesItsCaptions)
