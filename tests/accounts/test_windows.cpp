@@ -2065,8 +2065,8 @@ TEST_F(AccountWindows, ACollectionKeyedAlongItsEnterOrderIsStoredWhole)
     EXPECT_EQ(f.lblCredit->text(), "");
 }
 
-// Where each cashier's window opens: the collection form and the ledger
-// modify launcher at the top, centred across; the debit and credit entry,
+// Where each cashier's window opens: the collection form, the ledger
+// modify launcher and the guest ledger at the top, centred across; the debit and credit entry,
 // the row editor and the collection follow-up in the top left corner.
 TEST_F(AccountWindows, EachCashiersWindowOpensWhereItsPlaceIs)
 {
@@ -2076,6 +2076,7 @@ TEST_F(AccountWindows, EachCashiersWindowOpensWhereItsPlaceIs)
         At at;
     } cases[] = {{"frmFrontOfficeNew", At::TopCentre},
                  {"frmCityGuestModify", At::TopCentre},
+                 {"frmGuestLedger", At::TopCentre},
                  {"frmcreditentry", At::TopLeft},
                  {"frmDeleteAccLedger2", At::TopLeft},
                  {"frmCityCollection", At::TopLeft}};
