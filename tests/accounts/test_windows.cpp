@@ -2066,7 +2066,8 @@ TEST_F(AccountWindows, ACollectionKeyedAlongItsEnterOrderIsStoredWhole)
 }
 
 // Where each cashier's window opens: the collection form, the ledger
-// modify launcher and the guest ledger at the top, centred across; the debit and credit entry,
+// modify launcher, the guest ledger and the receipt search at the top,
+// centred across; the debit and credit entry,
 // the row editor and the collection follow-up in the top left corner.
 TEST_F(AccountWindows, EachCashiersWindowOpensWhereItsPlaceIs)
 {
@@ -2077,6 +2078,7 @@ TEST_F(AccountWindows, EachCashiersWindowOpensWhereItsPlaceIs)
     } cases[] = {{"frmFrontOfficeNew", At::TopCentre},
                  {"frmCityGuestModify", At::TopCentre},
                  {"frmGuestLedger", At::TopCentre},
+                 {"frmMoneyReceipt", At::TopCentre},
                  {"frmcreditentry", At::TopLeft},
                  {"frmDeleteAccLedger2", At::TopLeft},
                  {"frmCityCollection", At::TopLeft}};
@@ -2098,4 +2100,58 @@ TEST_F(AccountWindows, EachCashiersWindowOpensWhereItsPlaceIs)
         forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Two desks' receipts of one day found by date: the first shows at once;
+// the arrow keys walk the list and each line shows its own receipt; the
+// two-letter desk's receipt is reprinted from its line; a day without
+// receipts lists "0", and choosing it empties the three labels.
+TEST_F(AccountWindows, TheReceiptsFoundAreWalkedByTheKeysAndEachIsReprinted)
+{
+    const struct {
+        const char* no;
+        int taka;
+        const char* payMode;
+        const char* user;
+    } receipts[] = {{"BQ202612170001", 800, "Cheque", "ANNA"}, {"R202612170001", 1340, "Cash", "CLERK"}};
+    for (const auto& r : receipts) {
+        folio::MoneyReceipt m;
+        m.date = QDate(2026, 12, 17);
+        m.number = QString::fromLatin1(r.no);
+        m.taka = Money::fromTaka(r.taka);
+        m.payMode = QString::fromLatin1(r.payMode);
+        m.userId = QString::fromLatin1(r.user);
+        m.chequeDate = QDate(1900, 1, 1);
+        folio::insertMoneyReceipt(database(), m);
+    }
+    frmMoneyReceipt& f = hotel::test::openForm<frmMoneyReceipt>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cmdSearch, Qt::LeftButton, {}, f.cmdSearch->rect().center());
+    hotel::test::settle();
+    ASSERT_EQ(f.ListPesk->count(), 2);
+    const auto shown = [&] { return QStringList{f.lblTaka->text(), f.lblPayMode->text(), f.lblUserId->text()}; };
+    EXPECT_EQ(shown(), (QStringList{"800", "Cheque", "ANNA"}));
+    f.ListPesk->setFocus();
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(shown(), (QStringList{"1340", "Cash", "CLERK"}));
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(shown(), (QStringList{"800", "Cheque", "ANNA"}));
+    QTest::mouseClick(f.cmdpreview, Qt::LeftButton, {}, f.cmdpreview->rect().center());
+    hotel::test::settle();
+    EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
+    EXPECT_TRUE(report::lastDocument().text().contains("BQ202612170001"));
+    report::closePreviews();
+
+    f.DTPdate->setDate(QDate(2026, 12, 18));
+    QTest::mouseClick(f.cmdSearch, Qt::LeftButton, {}, f.cmdSearch->rect().center());
+    hotel::test::settle();
+    ASSERT_EQ(f.ListPesk->count(), 1);
+    EXPECT_EQ(f.ListPesk->item(0)->text(), "0");
+    EXPECT_EQ(shown(), (QStringList{"800", "Cheque", "ANNA"}));  // nothing chosen: the labels keep what they showed
+    QTest::mouseClick(f.ListPesk->viewport(), Qt::LeftButton, {}, f.ListPesk->visualItemRect(f.ListPesk->item(0)).center());
+    hotel::test::settle();
+    EXPECT_EQ(shown(), (QStringList{"", "", ""}));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
