@@ -2067,15 +2067,17 @@ TEST_F(AccountWindows, ACollectionKeyedAlongItsEnterOrderIsStoredWhole)
 
 // Where each cashier's window opens: the collection form, the ledger
 // modify launcher, the guest ledger and the receipt search at the top,
-// centred across; the debit and credit entry,
-// the row editor and the collection follow-up in the top left corner.
+// centred across, and the advance report a short way below the top; the
+// debit and credit entry, the row editor and the collection follow-up in
+// the top left corner.
 TEST_F(AccountWindows, EachCashiersWindowOpensWhereItsPlaceIs)
 {
-    enum class At { TopCentre, TopLeft };
+    enum class At { TopCentre, TopLeft, CentredBelowTop };
     const struct {
         const char* window;
         At at;
-    } cases[] = {{"frmFrontOfficeNew", At::TopCentre},
+    } cases[] = {{"frmadvreport", At::CentredBelowTop},
+                 {"frmFrontOfficeNew", At::TopCentre},
                  {"frmCityGuestModify", At::TopCentre},
                  {"frmGuestLedger", At::TopCentre},
                  {"frmMoneyReceipt", At::TopCentre},
@@ -2091,8 +2093,8 @@ TEST_F(AccountWindows, EachCashiersWindowOpensWhereItsPlaceIs)
             if (w->objectName() == QLatin1String(c.window) && w->isVisible())
                 f = w;
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->y(), 0);
-        if (c.at == At::TopCentre) {
+        EXPECT_EQ(f->y(), c.at == At::CentredBelowTop ? kCentredBelowTop : 0);
+        if (c.at != At::TopLeft) {
             EXPECT_LE(qAbs(f->x() - (f->screen()->geometry().width() - f->x() - f->width())), 1) << f->x();
         } else {
             EXPECT_EQ(f->x(), 0);
