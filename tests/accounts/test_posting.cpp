@@ -7,6 +7,7 @@
 #include "accounts/desk/advance.h"
 #include "accounts/desk/cashierentry.h"
 #include "folio/cityaccounts.h"
+#include "support/storedrows.h"
 
 using namespace hotel;
 using namespace hotel::accounts;
@@ -473,4 +474,29 @@ TEST_F(PostingCases, ReceiptSerialsAreUniqueAndEndAt9999)
     // A company advance issues no receipt and is still taken.
     EXPECT_EQ(saveAdvance(database(), advance(AdvanceMode::Company, "ACME TRADING", "100")).kind,
               AdvanceResult::Saved);
+}
+
+// The advance's receipt continues the day's front-office series: after
+// three front-office receipts it is the fourth, read back whole with the
+// booking's guest, company, room and key; the cashier's entry starts its
+// own series at 0001 whatever other receipts the day has.
+TEST_F(PostingCases, TheAdvanceReceiptContinuesTheFrontOfficeSeriesAndTheCashiersStartsItsOwn)
+{
+    for (const char* no : {"F202612170001", "F202612170002", "F202612170003", "R202612170007"})
+        seed("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, ?, 1)",
+             {QDate(2026, 12, 17), QString::fromLatin1(no)});
+    const AdvanceResult a = saveAdvance(database(), advance(AdvanceMode::Cash, "", "1500.50"));
+    ASSERT_EQ(a.kind, AdvanceResult::Saved);
+    EXPECT_EQ(a.receiptNo, "F202612170004");
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblMoneyReceipt WHERE fldReceiptNo = ?", {a.receiptNo}),
+              QStringList{"date=12/17/2026 | fldreceiptno=F202612170004 | fldguestname=MR.  JOHN  SMITH | "
+                          "fldcompany=ACME TRADING | roomno=204 | rcard=00000031-01 | taka=1500.5 | "
+                          "takainword=One Thousand Five Hundred Taka Only. | onaccountof=MR # 57 | "
+                          "paymode=Cash Payment | bankname= | checkdate=01/01/1900 | userid=CLERK"});
+    CashierEntry e;
+    e.ledgerName = "ACME TRADING";
+    e.entryType = "DEBIT";
+    e.date = QDate(2026, 12, 17);
+    e.amountText = "100";
+    EXPECT_EQ(saveCashierEntry(database(), e).receiptNo, "C202612170001");
 }
