@@ -2157,3 +2157,76 @@ TEST_F(AccountWindows, TheReceiptsFoundAreWalkedByTheKeysAndEachIsReprinted)
     EXPECT_EQ(shown(), (QStringList{"", "", ""}));
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
+
+// The collection form's two date boxes as the clerk leaves them: a text that
+// is no date is refused by the box's own words, every way it is left, and
+// the focus stays in it; an empty box is left without a word; a date in the
+// first goes on to the second, a date in the second opens Show and gives it
+// the focus. Typing over a box replaces the character at the caret, which
+// entering puts after the third.
+TEST_F(AccountWindows, TheCollectionFormsDateBoxesRefuseWhatIsNoDateHoweverTheyAreLeft)
+{
+    struct Leave {
+        const char* what;
+        std::function<void(frmFrontOfficeNew&, QLineEdit*)> leave;
+    };
+    const Leave leaves[] = {
+        {"Tab", [](frmFrontOfficeNew&, QLineEdit*) { pressKey(Qt::Key_Tab); }},
+        {"Shift+Tab", [](frmFrontOfficeNew&, QLineEdit*) { pressKey(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Enter", [](frmFrontOfficeNew&, QLineEdit*) { pressKey(Qt::Key_Return); }},
+        {"a click on the shift", [](frmFrontOfficeNew& f, QLineEdit*) {
+             QTest::mouseClick(f.cboshift, Qt::LeftButton, {}, QPoint(4, f.cboshift->height() / 2));
+             f.cboshift->hidePopup();
+             hotel::test::settle();
+         }},
+    };
+    const struct {
+        QLineEdit* frmFrontOfficeNew::*box;
+        const char* said;
+    } boxes[] = {{&frmFrontOfficeNew::Text1, "DATE: Please Insert the Valid Date Value.........."},
+                 {&frmFrontOfficeNew::Text4, "DATE: Please Insert the Valid Date Value........."}};
+    for (const auto& b : boxes) {
+        for (const Leave& l : leaves) {
+            for (const char* typed : {"13/01/2026", "12abc"}) {
+                SCOPED_TRACE(std::string(l.what) + " " + typed);
+                frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
+                f.window()->show();
+                f.window()->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+                QLineEdit* box = f.*b.box;
+                box->setFocus();
+                hotel::test::settle();
+                QTest::keyClicks(box, typed);
+                prompts.clear();
+                l.leave(f, box);
+                EXPECT_EQ(shownMessagesOf(prompts), QStringList{b.said});
+                EXPECT_TRUE(box->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+                forms::unloadAll();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+    }
+    frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    prompts.clear();
+    f.Text1->setFocus();
+    hotel::test::settle();
+    pressKey(Qt::Key_Tab);  // empty: left without a word
+    EXPECT_FALSE(f.Text1->hasFocus());
+    f.Text1->setText("12/17/2026");
+    f.Text1->setFocus();
+    hotel::test::settle();
+    EXPECT_EQ(f.Text1->cursorPosition(), 3);
+    typeKeys("2");  // over the "1" of the day
+    EXPECT_EQ(f.Text1->text(), "12/27/2026");
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(f.Text4->hasFocus());
+    f.cmdShow->setEnabled(false);
+    typeKeys("12/30/2026");
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(f.cmdShow->isEnabled());
+    EXPECT_TRUE(f.cmdShow->hasFocus());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
