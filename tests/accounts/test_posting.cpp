@@ -500,3 +500,24 @@ TEST_F(PostingCases, TheAdvanceReceiptContinuesTheFrontOfficeSeriesAndTheCashier
     e.amountText = "100";
     EXPECT_EQ(saveCashierEntry(database(), e).receiptNo, "C202612170001");
 }
+
+// The room-credit advance's charge line read back whole: every column of the
+// paying room's folio line, the advance as a charge on the guest bill.
+TEST_F(PostingCases, ARoomCreditAdvancesFolioLineIsStoredWhole)
+{
+    test::addRoom(database(), 204, QStringLiteral("DELUXE"), 1);
+    test::StayRow s;
+    s.rcard = "202612150204";
+    test::addStay(database(), 204, s);
+    AdvanceInput in = advance(AdvanceMode::Room, "", "2500");
+    in.payingRoom = 204;
+    const AdvanceResult r = saveAdvance(database(), in);
+    ASSERT_EQ(r.kind, AdvanceResult::Saved);
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {r.folioLine}, {"time"}),
+              QStringList{"itemid=1 | date=12/17/2026 | billno=202612150204 | roomno=204 | name=SMITH JOHN | passno=N | "
+                          "sname=Adv. for booking no. 00000031 | ammount=2500 | credit=0 | dollarrate=0 | "
+                          "trno=00000031-01 | checkorate=0 | bfast=N | nat=BRITISH | fldadd=N | cto=0 | payment=N | "
+                          "close=0 | sel=0 | st=0 | nameco=N/A | balance=0 | print=0 | service=0 | tax=0 | scode=CR001 | "
+                          "trbillno=00000031 | paid_out=0 | gtype=WALK-IN | userid=CLERK | time=? | regno=00000031 | "
+                          "fldshiftid=2 | mgremarks=N/A | gstremarks=N/A"});
+}
