@@ -2230,3 +2230,75 @@ TEST_F(AccountWindows, TheCollectionFormsDateBoxesRefuseWhatIsNoDateHoweverTheyA
     EXPECT_TRUE(f.cmdShow->hasFocus());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
+
+// The collection form's grid as the clerk reads it after Show: the heading,
+// one line per collection numbered from 1, every other line shaded from the
+// first, the cheques under the column without a heading; a second Show of
+// fewer lines shows only those. The date and time pickers walk on by
+// Enter, and each range option puts the clerk in its first box.
+TEST_F(AccountWindows, TheCollectionGridNumbersAndShadesItsLinesAndThePickersWalkOnByEnter)
+{
+    addUser("CLERK", "pw", "Cashier");
+    const QDate day(2026, 12, 17);
+    const struct {
+        const char* scode;
+        const char* payment;
+        double credit;
+    } lines[] = {{"SP004", "Cash", 100}, {"SP006", "Card", 200}, {"SP007", "Com", 300}, {"SP007", "Cheque", 400},
+                 {"SP004", "Cash", 500}};
+    for (const auto& l : lines) {
+        const qint64 id = addFolioLine(database(), {.room = 204, .scode = l.scode, .credit = l.credit, .date = day});
+        seed("UPDATE s1 SET payment = ?, userid = 'CLERK', fldShiftId = 1, trbillno = 'T' WHERE itemid = ?",
+             {QString::fromLatin1(l.payment), id});
+    }
+    frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cmdShow, Qt::LeftButton, {}, f.cmdShow->rect().center());
+    hotel::test::settle();
+    QStringList headings;
+    for (int c = 0; c < f.FlxGrid1->columnCount(); ++c)
+        headings << f.FlxGrid1->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headings, (QStringList{"Sl No.", "Room No.", "Bill No.", "Description", "Transiant", "City Account",
+                                     "Others", "Amount", "", "CheckNo"}));
+    ASSERT_EQ(f.FlxGrid1->rowCount(), 5);
+    QStringList shown;
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(f.FlxGrid1->item(r, 0)->text(), QString::number(r + 1));
+        const bool shaded = f.FlxGrid1->item(r, 4)->background().color() == QColor(221, 224, 225);
+        EXPECT_EQ(shaded, r % 2 == 0);
+        QStringList cells;
+        for (int c = 4; c <= 8; ++c)
+            cells << f.FlxGrid1->item(r, c)->text();
+        shown << cells.join(QLatin1Char(' '));
+    }
+    // The folio's payments other than cheques first, then the cheque.
+    EXPECT_EQ(shown, (QStringList{"100 0 0 0 0", "0 200 0 0 0", "0 0 300 0 0", "500 0 0 0 0", "0 0 0 0 400"}));
+    EXPECT_EQ(f.Text2->text(), "1500");
+
+    seed("DELETE FROM s1 WHERE credit > 200");
+    QTest::mouseClick(f.cmdShow, Qt::LeftButton, {}, f.cmdShow->rect().center());
+    hotel::test::settle();
+    EXPECT_EQ(f.FlxGrid1->rowCount(), 2);
+
+    const struct {
+        QWidget* from;
+        QWidget* to;
+    } walk[] = {{f.DT1, f.DT2}, {f.DT2, f.cmdShow}, {f.dtpTime1, f.dtpTime2}, {f.dtpTime2, f.DT1}};
+    for (const auto& w : walk) {
+        SCOPED_TRACE(w.from->objectName().toStdString());
+        w.from->setFocus();
+        hotel::test::settle();
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(w.to->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    }
+    QTest::mouseClick(f.OptDateTimeRange, Qt::LeftButton, {}, QPoint(6, f.OptDateTimeRange->height() / 2));
+    hotel::test::settle();
+    EXPECT_TRUE(f.dtpTime1->hasFocus());
+    QTest::mouseClick(f.OptDateRange, Qt::LeftButton, {}, QPoint(6, f.OptDateRange->height() / 2));
+    hotel::test::settle();
+    EXPECT_TRUE(f.DT1->hasFocus());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
