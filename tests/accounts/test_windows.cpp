@@ -1803,6 +1803,40 @@ TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
                     {G().BusinessDate, QStringLiteral("AMEX CREDIT CARD (CBL)")}),
               3);
     EXPECT_EQ(variantText(database().scalar("SELECT OnAccountOf FROM tblMoneyReceipt")), "XXXX-XXXX-XXXX-3456(08/28)");
+
+    // New, and a cash credit on a company: one plain credit row, no card
+    // row of the card typed before.
+    report::closePreviews();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    ASSERT_TRUE(f.cmdNew->isEnabled());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton, {}, f.cmdNew->rect().center());
+    hotel::test::settle();
+    f.cboCompany->setEditText("ACME TRADING");
+    QTest::keyClick(f.cboCompany->lineEdit(), Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_TRUE(f.cboType->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    // A list takes the letters typed within a moment as one word: the clerk
+    // typed the earlier entry's a while ago.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    typeKeys("C");
+    ASSERT_TRUE(f.cboCR_type->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    typeKeys("Ca");
+    EXPECT_EQ(f.cboCR_type->currentText(), "Cash");
+    pressKey(Qt::Key_Return);
+    typeKeys("R6");
+    pressKey(Qt::Key_Return);
+    typeKeys("700");
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    prompts.clear();
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center());
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(cityRowsOf(database(), "R6"),
+              QStringList{cityRow("HA0300", "ACME TRADING", "Nill", "0.00", "700.00", "COMPANY")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = 'R6' AND (Card IS NULL OR Card = '')"), 1);
 }
 
 // Two advances taken in one window with the keys, cash and then card: each
