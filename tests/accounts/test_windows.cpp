@@ -1839,7 +1839,7 @@ TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = 'R6' AND (Card IS NULL OR Card = '')"), 1);
 }
 
-// Two advances taken in one window with the keys, cash and then card: each
+// Advances taken in one window with the keys, cash and then card: each
 // r1 row read back whole, numbered in turn, dated the business day, the
 // booking's number and room key, the M/R number as typed, not refunded;
 // the card's account has no commission set, so its commission row is of
@@ -1890,6 +1890,37 @@ TEST_F(AccountWindows, TwoAdvancesInOneWindowAreStoredWholeAndNumberedInTurn)
                            "paytype=AMEX CREDIT CARD (CBL) | userid=CLERK | time=? | close=0 | transfer=0 | "
                            "scode=CC001 | remarks=58 | refund=0 | fldshiftid=2 | regproof=00000031-01 | "
                            "refdate=01/01/1990 | refuserid="}));
+    // A bank cheque: its account taken at once, Save open without a click;
+    // what the cheque frame holds is stored nowhere.
+    report::closePreviews();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    prompts.clear();
+    QTest::mouseClick(f.OptBankCheque, Qt::LeftButton, {}, QPoint(6, f.OptBankCheque->height() / 2));
+    hotel::test::settle();
+    EXPECT_FALSE(f.FrameBank->isHidden());
+    EXPECT_TRUE(f.cboBankCheque->hasFocus());
+    EXPECT_EQ(f.cboBankCheque->currentText(), "CHEQUE ACCOUNT");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    QTest::keyClicks(f.txtChequeNo, "CQ-991");
+    QTest::keyClicks(f.txtBankName, "SONALI BANK");
+    f.cboBankCheque->setFocus();
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.txtrem->hasFocus());
+    f.txtrem->selectAll();
+    typeKeys("59");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Record has been saved successfully"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT itemid, paytype, scode, remarks FROM r1 WHERE itemid = 3"),
+              QStringList{"itemid=3 | paytype=CHEQUE ACCOUNT | scode=CC003 | remarks=59"});
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT OnAccountOf, PayMode, BankName, CheckDate FROM tblMoneyReceipt "
+                               "WHERE fldReceiptNo = 'F202612170003'"),
+              QStringList{"onaccountof=59 | paymode=CHEQUE ACCOUNT | bankname= | checkdate=12/17/2026"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE PERTICULAR LIKE '%CQ-991%' OR AC_NAME LIKE '%SONALI%'"), 0);
+
     EXPECT_EQ(cityRowsWhere(database(), "S1Id = ?", {2}),
               (QStringList{cityRow("HA0001", "AMEX CREDIT CARD", "58", "1500.00", "0.00", "Credit Card"),
                            cityRow("HA0138", "CITY BANK LIMITED (CARD)", "58", "1500.00", "0.00", "Credit Card"),
