@@ -2367,3 +2367,53 @@ TEST_F(AccountWindows, TheCollectionGridNumbersAndShadesItsLinesAndThePickersWal
     EXPECT_TRUE(f.DT1->hasFocus());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
+
+// The guest ledger's kind options as the clerk clicks them: "Company wise"
+// fills the company list with the chosen day's companies, each once, shows it
+// and puts the clerk in it; chosen again (after another day was chosen) it
+// fills it afresh for that day; "All guest ledger" hides and empties it and
+// goes to Preview; "Previous" shows the date and goes to it, "Current" hides it.
+TEST_F(AccountWindows, TheGuestLedgersOptionsFillShowAndHideTheirBoxes)
+{
+    const QDate closed = QDate(2026, 12, 16);
+    for (auto [room, company] : {std::pair{204, "O'BRIEN & CO"}, std::pair{205, "ACME"}, std::pair{206, "ACME"}}) {
+        addRoom(database(), {.no = room});
+        addStay(database(), {.room = room, .company = QString::fromLatin1(company)});
+    }
+    seed("INSERT INTO PreviusMaster(SDATE, roomno, nameco, gust) VALUES(?, 301, 'YESTERDAY LTD', 1)", {closed});
+    frmGuestLedger& g = hotel::test::openForm<frmGuestLedger>();
+    g.window()->show();
+    g.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.window()));
+    const auto click = [](QRadioButton* o) {
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+        hotel::test::settle();
+    };
+    const auto companies = [&] {
+        QStringList l;
+        for (int i = 0; i < g.cboCompany->count(); ++i)
+            l << g.cboCompany->itemText(i);
+        return l;
+    };
+    click(g.OptionCompanyWise);
+    EXPECT_FALSE(g.frameCompany->isHidden());
+    EXPECT_TRUE(g.cboCompany->hasFocus());
+    EXPECT_EQ(companies(), (QStringList{"ACME", "O'BRIEN & CO"}));
+    click(g.OptionCompanyWise);
+    EXPECT_EQ(companies(), (QStringList{"ACME", "O'BRIEN & CO"}));
+    click(g.OptionPrevious);
+    EXPECT_TRUE(g.dtpFirst->isVisible());
+    EXPECT_TRUE(g.dtpFirst->hasFocus());
+    EXPECT_EQ(companies(), (QStringList{"ACME", "O'BRIEN & CO"}));  // not refilled by the day
+    click(g.OptionAllGuestLedger);
+    click(g.OptionCompanyWise);
+    EXPECT_EQ(companies(), QStringList{"YESTERDAY LTD"});
+    g.cboCompany->setEditText("YESTERDAY LTD");
+    click(g.OptionAllGuestLedger);
+    EXPECT_TRUE(g.frameCompany->isHidden());
+    EXPECT_EQ(g.cboCompany->currentText(), "");
+    EXPECT_TRUE(g.cmdpreview->hasFocus());
+    click(g.OptionCurrent);
+    EXPECT_FALSE(g.dtpFirst->isVisible());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
