@@ -2417,3 +2417,48 @@ TEST_F(AccountWindows, TheGuestLedgersOptionsFillShowAndHideTheirBoxes)
     EXPECT_FALSE(g.dtpFirst->isVisible());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
+
+// The advance report as the clerk prints it: the range typed into the two
+// dates, each selection clicked and Preview pressed; the title names the
+// range, the second formula the selection, and the rows are that
+// selection's advances of the range (the held ones leave the refunded out,
+// a kept departure).
+TEST_F(AccountWindows, TheAdvanceReportPrintsEachSelectionOfTheRangeTyped)
+{
+    const auto advance = [&](qint64 id, const QDate& date, int transfer, int refund) {
+        seed("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, remarks, "
+             "refund, fldShiftId, RegProof, refDate, refUserId) "
+             "VALUES(?, ?, '00000031', 100, 'Cash', 'CLERK', '', ?, ?, 'CA001', '', ?, 1, '00000031-01', ?, '')",
+             {id, date, transfer, transfer, refund, QDate(2025, 4, 2)});
+    };
+    advance(1, QDate(2025, 3, 1), 0, 0);
+    advance(2, QDate(2025, 3, 15), 1, 0);   // moved to a folio at check-in
+    advance(3, QDate(2025, 3, 31), 0, 1);   // refunded in April
+    advance(4, QDate(2025, 4, 1), 0, 0);    // after the range
+    frmadvreport& f = hotel::test::openForm<frmadvreport>();
+    f.d1->setDate(QDate(2025, 3, 1));
+    f.d2->setDate(QDate(2025, 3, 31));
+    const struct {
+        QRadioButton* option;
+        const char* name;
+        QStringList items;
+    } cases[] = {{f.OptAllAdvance, "All Reservation Advance", {"1", "2", "3"}},
+                 {f.OptBalanceAdvance, "All Balance Advance", {"1"}},
+                 {f.OptRefundAdvance, "All Refund Advance", {"3"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(c.option, Qt::LeftButton, {}, QPoint(6, c.option->height() / 2));
+        QTest::mouseClick(f.cmdview, Qt::LeftButton, {}, f.cmdview->rect().center());
+        hotel::test::settle();
+        const report::ReportRequest& r = report::lastRequest();
+        EXPECT_EQ(r.templateName, "rptReseAdvance.rpt");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2025 To 31-Mar-2025");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forBalAdvRef"), c.name);
+        QStringList items;
+        for (RecordSet rs = database().query(r.selection, r.params); !rs.eof(); rs.moveNext())
+            items << rs.text("itemid");
+        EXPECT_EQ(items, c.items);
+        report::closePreviews();
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
