@@ -2462,3 +2462,54 @@ TEST_F(AccountWindows, TheAdvanceReportPrintsEachSelectionOfTheRangeTyped)
     }
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
+
+// The row editor's date range as the clerk walks it: entering the first
+// date chooses the range listing and locks the buttons and the list again;
+// Enter goes on to the second date, then to the access code; the code and
+// Show list the rows of the range only, in their order.
+TEST_F(AccountWindows, TheRowEditorsDateRangeIsWalkedByEnterAndListsItsDaysRows)
+{
+    CityEntry e = acmeCharge();
+    post(database(), {e});
+    e.billNo = "B8";
+    post(database(), {e});
+    e.billNo = "B9";
+    e.date = QDate(2026, 12, 16);
+    post(database(), {e});
+    // Unlocked on the company's list first.
+    frmDeleteAccLedger2& f = hotel::test::openForm<frmDeleteAccLedger2>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cboCompanyName->lineEdit(), Qt::LeftButton, {}, f.cboCompanyName->lineEdit()->rect().center());
+    hotel::test::settle();
+    typeKeys("ACME TRADING");
+    pressKey(Qt::Key_Return);
+    typeKeys("palm");
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Space);
+    ASSERT_EQ(f.DataGrid1->rowCount(), 3);
+    ASSERT_TRUE(f.cmdEdit->isEnabled());
+    QTest::mouseClick(f.date1, Qt::LeftButton, {}, QPoint(8, f.date1->height() / 2));
+    hotel::test::settle();
+    EXPECT_TRUE(f.OptAll->isChecked());
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    EXPECT_EQ(f.DataGrid1->rowCount(), 0);
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(f.date2->hasFocus());
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.Text1->hasFocus());
+    f.Text1->clear();
+    typeKeys("PALM");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdGo->hasFocus());
+    pressKey(Qt::Key_Space);
+    QStringList bills;
+    for (int r = 0; r < f.DataGrid1->rowCount(); ++r)
+        bills << f.DataGrid1->item(r, 1)->text();
+    EXPECT_EQ(bills, (QStringList{"B7", "B8"}));  // the 17th's rows, by item id
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
