@@ -53,6 +53,8 @@ frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFrontOfficeNew"));
     setWindowTitle(QStringLiteral("Front Office Collection"));
+    // At the top of the main window's work area, centred across it.
+    setPlacement(Placement::TopCentre);
     DT1 = make<QDateEdit>(this, "DT1");
     DT2 = make<QDateEdit>(this, "DT2");
     for (QDateEdit* d : {DT1, DT2}) {
