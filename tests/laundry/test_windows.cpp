@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <stdexcept>
 #include <tuple>
@@ -824,4 +825,71 @@ TEST_F(Desk, ThePreviewOfProcessGivesTheWindowItsFocusBack)
     EXPECT_TRUE(f.cbocharge->hasFocus());
     EXPECT_EQ(f.cbocharge->currentText(), "101");
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// The order tab as the operator works it by keys: Enter on an item of the
+// list takes it only while a room is entered; "&Continue Order" asked and
+// answered by Enter (No) changes nothing and goes to "&New Entry", answered
+// Yes takes the room's bill; a click on a line picks it; the tabs put the
+// focus on their first control.
+TEST_F(Desk, TheOrderTabByItsKeysAndClicks)
+{
+    frmHLDOrder& f = opened();
+    QApplication::setActiveWindow(&f);
+    take(f, "101", {{"LG001", "2"}});
+    const QString bill = f.txtOrderBillNo->text();
+    ASSERT_FALSE(bill.isEmpty());
+
+    for (const char* room : {"", "0"}) {
+        SCOPED_TRACE(room);
+        f.cmdNewtable_Click();
+        f.ListMenuTarvi->setFocus();
+        f.txtTableNo->setText(room);
+        f.ListMenuTarvi->setCurrentRow(0);
+        QTest::keyClick(f.ListMenuTarvi, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), f.ListMenuTarvi);
+        EXPECT_EQ(f.txtItemCode->text(), "");
+        EXPECT_EQ(f.txtOrderItemName->text(), "");
+    }
+
+    f.cmdNewtable_Click();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtTableNo);
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Tab);
+    ASSERT_TRUE(f.cmdUpdate->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Do you want to continue this table...???");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_EQ(prompts.shown().back().defaultButton, ui::Answer::No);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNewtable);
+    EXPECT_EQ(f.txtOrderBillNo->text(), "");
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(f.txtOrderBillNo->text(), bill);
+    EXPECT_EQ(f.txtPAX->text(), "12");
+    EXPECT_EQ(f.txtWaiterNo->currentText(), "LAUNDRY");
+    EXPECT_TRUE(f.txtTableNo->isReadOnly());
+    EXPECT_FALSE(f.txtOrderTime->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+
+    ASSERT_GE(f.DataGrid1->rowCount(), 1);
+    const QRect cell = f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 4));
+    QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(f.txtItemCode->text(), "LG001");
+    EXPECT_EQ(f.txtOrderItemName->text(), "Shirt");
+    EXPECT_EQ(LeadingNumber(f.txtOredrQty->text()), 2);
+    EXPECT_TRUE(f.cmdItemEdit->isEnabled());
+    EXPECT_TRUE(f.cmdItemcancel->isEnabled());
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+
+    f.Pesk->setCurrentIndex(1);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtPrTableNo);
+    f.Pesk->setCurrentIndex(0);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNewtable);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 1);
 }
