@@ -946,3 +946,49 @@ TEST_F(TableBookings, TheChargeToBoxFollowsThePayModeLeftAndCashKeepsItsName)
     EXPECT_EQ(rs.text("fldChargeTo"), "ACME LTD");
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
 }
+
+// Booking Cancel of a refunded booking, its question answered each way: No
+// cancels nothing and leads to New, the window started afresh; Yes marks the
+// booking cancelled on the business date by the user, and it leaves the list.
+TEST_F(TableBookings, TheCancelQuestionAnsweredEachWay)
+{
+    const qint64 id = saved(booking());
+    ASSERT_EQ(refundBooking(database(), restaurant(), id, clerk()).kind, BookingResult::Done);
+    auto& w = form<frmRestAdvance>();
+    QApplication::setActiveWindow(&w);
+    const struct {
+        ui::Answer answer;
+        const char* cancel;
+        QStringList listed;
+    } cases[] = {
+        {ui::Answer::No, "N", {"000001  30-Mar-2024  T-4"}},
+        {ui::Answer::Yes, "Y", {"000000   The list is empty"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        QTest::mouseClick(w.cmdModify, Qt::LeftButton);
+        test::clickRow(w.lstBooking, w.lstBooking->item(0));
+        ASSERT_EQ(w.lblRestAdvPayId->text(), "000001");
+        prompts.clear();
+        prompts.answer(c.answer);
+        QTest::mouseClick(w.cmdBookingCancel, Qt::LeftButton);
+        EXPECT_EQ(prompts.shown().front().text, "Are You Sure to cancel this booking..?");
+        EXPECT_EQ(prompts.shown().front().title, "Message");
+        EXPECT_EQ(database().scalar("SELECT fldCancel FROM tblRestaurantAdvance").toString(), c.cancel);
+        QStringList listed;
+        for (int i = 0; i < w.lstBooking->count(); ++i)
+            listed << w.lstBooking->item(i)->text();
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(w.lblRestAdvPayId->text(), "");
+        EXPECT_FALSE(w.cmdBookingCancel->isEnabled());
+        if (c.answer == ui::Answer::No) {
+            EXPECT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), w.cmdNew);
+        } else {
+            EXPECT_EQ(prompts.lastText(), "One booking is canceled ...!!!");
+        }
+    }
+    const RecordSet rs = database().query("SELECT fldCancelDate, fldCancelBy FROM tblRestaurantAdvance");
+    EXPECT_EQ(variantDate(rs.value("fldCancelDate")), QDate(2024, 3, 30));
+    EXPECT_EQ(rs.text("fldCancelBy"), "CASHIER");
+}
