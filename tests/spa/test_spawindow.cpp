@@ -598,3 +598,27 @@ TEST_F(SpaWindow, ContinueOrderTakesTheBillOfTheGridsCurrentLine)
     EXPECT_FALSE(f.cmdUpdate->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
 }
+
+// The order time is left for the rate: by Enter, Tab or Shift+Tab the rate
+// box takes the focus; a click on another box keeps the box clicked.
+TEST_F(SpaWindow, TheOrderTimeIsLeftForTheRate)
+{
+    frmSPAOrder& f = opened();
+    QApplication::setActiveWindow(&f);
+    f.cmdNewtable_Click();
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    ASSERT_TRUE(f.txtOrderTime->isEnabled());
+    for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(int(key));
+        f.txtOrderTime->setFocus();
+        ASSERT_TRUE(f.txtOrderTime->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), f.txtOrderRate);
+    }
+    f.txtOrderTime->setFocus();
+    QTest::mouseClick(f.txtItemCode, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtItemCode) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+}
