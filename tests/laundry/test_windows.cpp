@@ -893,3 +893,39 @@ TEST_F(Desk, TheOrderTabByItsKeysAndClicks)
     EXPECT_EQ(QApplication::focusWidget(), f.cmdNewtable);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 1);
 }
+
+// The audit rows of a bill processed and received to a company, read whole:
+// the print's with the service and VAT choice at the end of its action, the
+// receipt's with the boxes' texts as shown, the user and the business date.
+TEST_F(Desk, TheProcessAndReceiveAuditRowsReadWhole)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG002", "1"}});
+    f.Pesk->setCurrentIndex(1);
+    f.txtPrTableNo->setText("101");
+    f.txtPrTableNo_KeyPress();
+    f.txtFoodDis->setText("0");
+    f.txtFoodDis_KeyPress();
+    f.cmdBillPrintDont_Click();
+    f.txtService->setText("10");
+    f.cmdService_Click();
+    f.cmdBillPrint_Click();
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentText("Credit");
+    f.cboPay_LostFocus();
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("ACME LTD"));
+    f.cbocharge_KeyPress();
+    const QString bill = QString::number(database().scalar("SELECT MAX(kotno) FROM salesHK").toLongLong());
+    f.cmdSave_Click();
+    EXPECT_EQ(test::auditRowsOf(database(), "Lad./Min. Bill Preview"),
+              QStringList{"Lad./Min. Bill Preview | Room: 101, Order No.: 1, Waiter ID: 12, Dis.: 0 % , Add Service | "
+                          "Type : LAUNDRY, Bill No.: " + bill + ", Net Amount: 120.00 Tk."});
+    EXPECT_EQ(test::auditRowsOf(database(), "Lad./Min Bill Receive"),
+              QStringList{"Lad./Min Bill Receive | Bill No.: " + bill +
+                          ", Price: 120.00, Amount: 132.00, Payable: 132.00, Discount %: 0 | "
+                          "Pay Mode: Credit, Charge To: ACME LTD"});
+    const RecordSet rs = database().query("SELECT fldUser, fldDate FROM tblAudit WHERE fldDetails = 'Lad./Min Bill Receive'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("fldUser"), "HKEEPER");
+    EXPECT_EQ(variantDate(rs.value("fldDate")), QDate(2024, 3, 30));
+}
