@@ -51,6 +51,8 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
 {
     setObjectName(d.orders.window);
     setWindowTitle(d.orders.caption);
+    // Every desk's order window opens in the main window's top left corner.
+    setPlacement(Placement::TopLeft);
     warmWhenOpen(this, d);
     Pesk = make<QTabWidget>(this, "Pesk");
     msgBillPending = formkit::grid(this, "msgBillPending", form.pendingCaptions);
