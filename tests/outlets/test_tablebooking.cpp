@@ -992,3 +992,33 @@ TEST_F(TableBookings, TheCancelQuestionAnsweredEachWay)
     EXPECT_EQ(variantDate(rs.value("fldCancelDate")), QDate(2024, 3, 30));
     EXPECT_EQ(rs.text("fldCancelBy"), "CASHIER");
 }
+
+// A booking date before the business date is refused however the cashier
+// leaves the picker: Tab, Shift+Tab, Enter or a click on another box; the
+// picker returns to the business date and keeps the focus.
+TEST_F(TableBookings, ABackDateIsRefusedWhicheverWayThePickerIsLeft)
+{
+    ASSERT_TRUE(windows::open("frmRestAdvance"));
+    auto& w = form<frmRestAdvance>();
+    QApplication::setActiveWindow(&w);
+    w.cmdNew_Click();
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"tab", [&] { QTest::keyClick(w.dtpBookingDate, Qt::Key_Tab); }},
+        {"backtab", [&] { QTest::keyClick(w.dtpBookingDate, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"enter", [&] { QTest::keyClick(w.dtpBookingDate, Qt::Key_Return); }},
+        {"click", [&] { QTest::mouseClick(w.txtGuestName, Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        w.dtpBookingDate->setFocus();
+        w.dtpBookingDate->setDate(QDate(2024, 3, 29));
+        prompts.clear();
+        way.leave();
+        EXPECT_EQ(prompts.texts(), QStringList{"Advance date should not back date... !!!"});
+        EXPECT_EQ(w.dtpBookingDate->date(), QDate(2024, 3, 30));
+        EXPECT_EQ(QApplication::focusWidget(), w.dtpBookingDate);
+    }
+}
