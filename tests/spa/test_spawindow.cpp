@@ -603,7 +603,9 @@ TEST_F(SpaWindow, ContinueOrderTakesTheBillOfTheGridsCurrentLine)
 // box takes the focus; a click on another box keeps the box clicked.
 TEST_F(SpaWindow, TheOrderTimeIsLeftForTheRate)
 {
-    frmSPAOrder& f = opened();
+    // Opened as the menu opens it, with the program's key handling in place.
+    ASSERT_TRUE(windows::open("frmSPAOrder"));
+    frmSPAOrder& f = form<frmSPAOrder>();
     QApplication::setActiveWindow(&f);
     f.cmdNewtable_Click();
     QTest::keyClicks(f.txtTableNo, "101");
