@@ -929,3 +929,25 @@ TEST_F(Desk, TheProcessAndReceiveAuditRowsReadWhole)
     EXPECT_EQ(rs.text("fldUser"), "HKEEPER");
     EXPECT_EQ(variantDate(rs.value("fldDate")), QDate(2024, 3, 30));
 }
+
+// A room charge to a stay marked for no postings: refused in the desk's
+// words, nothing stored, and the form left as it was, Bill Receive enabled.
+TEST_F(Desk, ANoPostingRoomIsRefusedAndTheFormStaysAsItWas)
+{
+    inHouse(102, true);
+    frmHLDOrder& f = opened();
+    take(f, "102", {{"LG001", "1"}});
+    price(f, "102", "0");
+    f.txtAmount_LostFocus();
+    ASSERT_EQ(f.cbocharge->currentText(), "102");
+    f.cbocharge_KeyPress();
+    ASSERT_TRUE(f.cmdSave->isEnabled());
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Room charge not allow ...!!!"});
+    EXPECT_EQ(prompts.lastTitle(), "No Posting");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.txtPrBillno->text().isEmpty());
+    EXPECT_EQ(f.cbocharge->currentText(), "102");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 0);
+}
