@@ -21,6 +21,7 @@
 #include <QAction>
 
 #include <QApplication>
+#include <QTest>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -576,4 +577,117 @@ TEST_F(PoolBarWindow, ABookingIsRefundedAndThenCancelledWithoutPickingItAgain)
         if (x->objectName() == QLatin1String("frmRestAdvanceS"))
             w = dynamic_cast<TableBookingWindow*>(x);
     EXPECT_EQ(w->lstBooking->item(0)->text(), "000000   The list is empty");
+}
+
+// The service charge and VAT as the cashier takes them with the keys: the
+// bill recalled with Enter, Enter in the tips box readying "&Process",
+// "Don't Add", each rate typed, Enter and Space on its button. Both charges
+// to the whole Taka, the VAT on the net plus the rounded service charge:
+// 125 at 10 %: 12.5 gives 13, 15 % of 138 = 20.7 gives 21, payable 159;
+// 1234 at 10 % and 15 %: 123, 204 (of 1357), 1561; both rates 0: the net.
+TEST_F(PoolBarWindow, TheRatesTakenByKeysPriceTheBillToTheWholeTakaOnTheRoundedServiceCharge)
+{
+    struct Case {
+        const char* table;
+        int price;
+        const char *service, *vat;
+        int serviceAmt, vatAmt, subTotal;
+        const char* payable;
+    };
+    const Case cases[] = {
+        {"P21", 125, "10", "15", 13, 21, 138, "159"},
+        {"P22", 1234, "10", "15", 123, 204, 1357, "1561"},
+        {"P23", 125, "0", "0", 0, 0, 125, "125"},
+    };
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    addItem("Q0009", "Nachos", 125, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0010", "Platter", 1234, "Continental", "FOOD", "Qird", "Bar");
+    const auto focusName = [] {
+        const QWidget* at = QApplication::focusWidget();
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    const auto retype = [](QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString item = c.price == 125 ? "Q0009" : "Q0010";
+        ASSERT_EQ(saveOrderLine(database(), poolBar(),
+                                line(c.table, item, "1", QString::number(c.price), 0, poolBar().orderTypes.value(0)),
+                                clerk())
+                      .kind,
+                  OrderLineResult::Saved);
+        forms::unloadAll();
+        QApplication::processEvents();
+        OrderWindow& w = orderWindow();
+        QWidget* top = w.window();
+        top->show();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        w.Pesk->setCurrentIndex(1);
+        QApplication::processEvents();
+        prompts.clear();
+        prompts.answer(ui::Answer::No);  // the room question of Process
+        retype(w.txtPrTableNo, QString::fromLatin1(c.table));
+        QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        w.cmdOk->setEnabled(false);
+        retype(w.txtTips, "0");
+        QTest::keyClick(w.txtTips, Qt::Key_Return);
+        EXPECT_TRUE(w.cmdOk->isEnabled());
+        EXPECT_EQ(focusName(), "cmdOk");
+        QTest::keyClick(w.cmdOk, Qt::Key_Space);
+        QApplication::processEvents();
+
+        QTest::mouseClick(w.cmdBillPrintDont, Qt::LeftButton, {}, w.cmdBillPrintDont->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(focusName(), "txtService");
+        retype(w.txtService, QString::fromLatin1(c.service));
+        QTest::keyClick(w.txtService, Qt::Key_Return);
+        ASSERT_EQ(focusName(), "cmdService");
+        QTest::keyClick(w.cmdService, Qt::Key_Space);
+        QApplication::processEvents();
+        ASSERT_EQ(focusName(), "txtVAT");
+        retype(w.txtVAT, QString::fromLatin1(c.vat));
+        QTest::keyClick(w.txtVAT, Qt::Key_Return);
+        ASSERT_EQ(focusName(), "cmdVAT");
+        QTest::keyClick(w.cmdVAT, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(focusName(), "cmdBillPrint");
+
+        EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(c.serviceAmt));
+        EXPECT_EQ(w.bill().BillVatAmt, Money::fromTaka(c.vatAmt));
+        EXPECT_EQ(w.bill().BillSubTotal, Money::fromTaka(c.subTotal));
+        EXPECT_EQ(w.txtTotalPrice->text(), QString::number(c.price));
+        EXPECT_EQ(w.txtnet->text(), c.payable);
+        EXPECT_EQ(w.txtAmount->text(), c.payable);
+    }
+}
+
+// Enter in the VAT % box goes to "&VAT" while it is offered, and to
+// "&Process" once it is not.
+TEST_F(PoolBarWindow, EnterInTheVatBoxGoesToVatWhileItIsOfferedAndOtherwiseToProcess)
+{
+    OrderWindow& w = orderWindow();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        w.cmdVAT->setEnabled(offered);
+        w.cmdOk->setEnabled(true);
+        w.txtVAT->setEnabled(true);
+        w.txtVAT->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(w.txtVAT, Qt::Key_Return);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), offered ? "cmdVAT" : "cmdOk");
+    }
 }
