@@ -691,3 +691,88 @@ TEST_F(PoolBarWindow, EnterInTheVatBoxGoesToVatWhileItIsOfferedAndOtherwiseToPro
         EXPECT_EQ(QApplication::focusWidget()->objectName(), offered ? "cmdVAT" : "cmdOk");
     }
 }
+
+// The pay modes the charge-to test above leaves: each confirmed with Enter
+// in the list, what is shown, enabled, filled and focused. The company
+// accounts are every account outside the non-company set (HA0009 and
+// HA0141 offered, HA0001 not), by name; the occupied rooms leave 2000 and
+// 4000 out; an empty text only clears the guests' label.
+TEST_F(PoolBarWindow, TheSpecialModesVoidAndMultiPaymentSetTheSettlementPanelAsTheirRowsSay)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0009', 'ZETA TOURS')");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0141', 'BETA FOODS')");
+    for (int room : {2000, 4000, 305})
+        inHouse(room);
+    saveOrderLine(database(), poolBar(), line("P4", "Q0001", "2", "625", 0, "BAR(LUNCH)"), clerk());
+    OrderWindow& w = orderWindow();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.txtPrTableNo->setText("P4");
+    w.txtPrTableNo_KeyPress();
+    prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog&) { return int(QDialog::Accepted); });
+    w.cmdBillPrint_Click();
+    const QStringList companies = {"ACME LTD", "BETA FOODS", "ZETA TOURS"};
+    struct Step {
+        const char* mode;
+        bool chargeShown, frameShown, reasonShown;
+        bool save, print, dontAdd;
+        QStringList entries;
+        int current;
+        const char* focus;
+        const char* food;
+    };
+    const Step steps[] = {
+        {"Complimentary", true, false, true, false, false, false, companies, 0, "txtRestCancel", "0"},
+        {"House Use", true, false, true, false, false, false, companies, 0, "txtRestCancel", "0"},
+        {"Staff Sales", true, false, true, false, false, false, companies, 0, "txtRestCancel", "50"},
+        {"Room Transfer", true, false, true, false, false, false, {"305"}, 0, "cbocharge", "50"},
+        {"Void", false, false, true, true, false, false, {"305"}, 0, "txtRestCancel", "50"},
+        {"Multi Payment", false, true, true, true, false, false, {"305"}, 0, "txtCash", "50"},
+    };
+    w.txtFoodDis->setText("0");
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.mode);
+        w.cboPay->setEnabled(true);
+        for (QPushButton* b : {w.cmdSave, w.cmdBillPrint, w.cmdBillPrintDont})
+            b->setEnabled(true);
+        w.cmdSave->setEnabled(false);
+        w.cboPay->setCurrentIndex(w.cboPay->findText(s.mode));
+        w.cboPay->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(w.cboPay, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(!w.cbocharge->isHidden(), s.chargeShown);
+        EXPECT_EQ(!w.Label3->isHidden(), s.chargeShown);
+        EXPECT_EQ(!w.fremMultiPayment->isHidden(), s.frameShown);
+        EXPECT_EQ(!w.txtRestCancel->isHidden(), s.reasonShown);
+        EXPECT_EQ(w.cmdSave->isEnabled(), s.save);
+        if (!s.save && std::string(s.focus) == "txtRestCancel") {
+            EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+            EXPECT_FALSE(w.cmdBillPrintDont->isEnabled());
+        }
+        QStringList entries;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            entries << w.cbocharge->itemText(i);
+        EXPECT_EQ(entries, s.entries);
+        EXPECT_EQ(w.cbocharge->currentIndex(), s.current);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), s.focus);
+        EXPECT_EQ(w.txtFoodDis->text(), s.food);
+        if (std::string(s.mode) == "Multi Payment") {
+            EXPECT_TRUE(w.CheckCash->isChecked());
+        }
+    }
+    // An empty pay mode only clears the guests' label.
+    w.lblgName->setText("MR.  JOHN  SMITH");
+    w.cboPay->setCurrentIndex(-1);
+    w.cboPay_KeyPress();
+    EXPECT_TRUE(w.lblgName->text().isEmpty());
+    EXPECT_FALSE(w.fremMultiPayment->isHidden());
+    EXPECT_EQ(w.cbocharge->count(), 1);
+}
