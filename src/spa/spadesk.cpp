@@ -149,6 +149,8 @@ pos::OrderForm describeSpaOrderForm()
                     {"txtItemCode", "txtOrderItemName"}, {"txtOrderItemName", "txtOredrQty"},
                     {"txtOrderTime", "txtOrderRate"},    {"txtOrderRate", "txtOrderKotNo"},
                     {"txtOrderKotNo", "txtOrderItemName"}};
+    // The time box is left for the rate, by whichever key.
+    f.tabMoves = {{"txtOrderTime", "txtOrderRate"}};
     // Enter in the Amount moves on as Tab does: the list is still disabled
     // then, and leaving the box opens it and gives it the focus.
     f.enterActsAsTab = {"txtAmount"};

@@ -193,6 +193,12 @@ void RestReportWindow::Form_Load()
     for (QComboBox* c : {cboFoodBeverage, txtWaiterNo, cboTime})
         c->setCurrentIndex(0);
     OptItemWiseRev->setChecked(true);
+    // No report chosen, as the form opens: Refresh leaves none of the last one.
+    for (QRadioButton* o : std::as_const(reportOptions)) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
     txtDuplicate->clear();
     if (txtDate)
         txtDate->setText(G().BusinessDate.toString(shortDateFormat()));

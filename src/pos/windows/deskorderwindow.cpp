@@ -51,6 +51,8 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
 {
     setObjectName(d.orders.window);
     setWindowTitle(d.orders.caption);
+    // Every desk's order window opens in the main window's top left corner.
+    setPlacement(Placement::TopLeft);
     warmWhenOpen(this, d);
     Pesk = make<QTabWidget>(this, "Pesk");
     msgBillPending = formkit::grid(this, "msgBillPending", form.pendingCaptions);
@@ -252,6 +254,19 @@ void DeskOrderWindow::arrange()
         entry::enterMovesTo(named(this, QString::fromLatin1(m.from)), named(this, QString::fromLatin1(m.to)));
     for (const QString& b : form.enterActsAsTab)
         entry::enterActsAsTab(named(this, b));
+    for (const pos::OrderForm::Move& m : form.tabMoves) {
+        QWidget* to = named(this, QString::fromLatin1(m.to));
+        formkit::onKey(
+            named(this, QString::fromLatin1(m.from)),
+            [to](QKeyEvent* k) {
+                if ((k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) || !to->isEnabled()
+                    || !to->isVisibleTo(to->window()))
+                    return false;
+                to->setFocus(Qt::TabFocusReason);
+                return true;
+            },
+            formkit::asField);
+    }
     for (const pos::OrderForm::Typed& t : form.percentBoxes) {
         QLineEdit* e = named<QLineEdit>(this, QString::fromLatin1(t.control));
         if (form.percentsTakeSign)
