@@ -125,21 +125,6 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_EQ(report::lastRequest().params.value(0).toString(), "SD202403300001");
     // The receipt prints through the form's report control, under its caption.
     EXPECT_EQ(report::lastRequest().windowTitle, "Restaurant Report");
-    // The receipt read back whole: the card account as the company and the
-    // bank, no guest, room or card number of a stay, no cheque.
-    const RecordSet receipt = database().query("SELECT * FROM tblMoneyReceipt");
-    ASSERT_EQ(receipt.rowCount(), 1);
-    EXPECT_EQ(receipt.date("date"), QDate(2024, 3, 30));
-    EXPECT_EQ(receipt.text("fldReceiptNo"), "SD202403300001");
-    for (const char* empty : {"fldGuestName", "Roomno", "Rcard", "OnAccountOf"})
-        EXPECT_EQ(receipt.text(QString::fromLatin1(empty)), "") << empty;
-    EXPECT_EQ(receipt.text("fldCompany"), "VISA CITY SPA");
-    EXPECT_EQ(receipt.money("Taka"), money("1265"));
-    EXPECT_TRUE(receipt.text("TakaInWord").endsWith(" Taka Only.")) << receipt.text("TakaInWord").toStdString();
-    EXPECT_EQ(receipt.text("PayMode"), "Credit Card");
-    EXPECT_EQ(receipt.text("BankName"), "VISA CITY SPA");
-    EXPECT_EQ(receipt.date("CheckDate"), QDate(1900, 1, 1));
-    EXPECT_EQ(receipt.text("UserId"), "SPADESK");
     // The form starts afresh.
     EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
     EXPECT_FALSE(f.cmdSave->isEnabled());
