@@ -252,7 +252,7 @@ bool ItemCatalogueWindow::txtItemId_LostFocus()
 {
     if (m_checking)
         return false;
-    if (txtItemId->isReadOnly())
+    if (txtItemId->isReadOnly() && !m_c.lockedIdChecked)
         return true;  // the picked item keeps its id
     if (m_c.idCheckInEntryOnly && cmdUpdate->isEnabled())
         return true;
