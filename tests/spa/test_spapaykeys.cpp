@@ -272,3 +272,77 @@ TEST_F(SpaPayKeys, EachTickOnOrOffMovesToItsAmount)
         }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
 }
+
+// The refusals of Bill Receive, each in its words under its title, the focus
+// on the box to correct, and nothing of the bill received: an empty pay
+// mode; a multi payment whose parts miss the payable by a poisa; a ticked
+// company or card part whose list holds no account.
+TEST_F(SpaPayKeys, BillReceiveRefusesInItsWordsAndWritesNothing)
+{
+    struct Case {
+        const char* what;
+        const char* mode;      // nullptr: none picked
+        const char* noAccounts;  // the accounts taken off the list before the form opens
+        const char* cash;
+        bool company, card;
+        const char* shown;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"no pay mode", nullptr, nullptr, "", false, false, "PAY: Pay Type Is Empty", "cboPay"},
+        {"parts a poisa short", "Multi Payment", nullptr, "-0.01", false, false,
+         "Message: Payable amount and receive amount are not same ...!!!", "txtCash"},
+        // Both ticked, the company's part first: the card's refusal keeps the company's row out too.
+        {"no card", "Multi Payment", "'HA0136', 'HA0133', 'HA0118', 'HA0122'", "0", true, true,
+         "Warning: Please select a credit card...!!!", "cboCreditCard"},
+        {"no company", "Multi Payment", "'HA0200', 'HA0201'", "0", true, false, "Warning: Please select a company...!!!",
+         "cboComCredit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.noAccounts)
+            database().exec(QStringLiteral("DELETE FROM ca_list WHERE CA_NO IN (%1)").arg(QString::fromLatin1(c.noAccounts)));
+        frmSPAOrder& f = priced();
+        const Money payable = *Money::parse(f.txtAmount->text());
+        f.txtAmount->setFocus();
+        hotel::test::settle();
+        QTest::keyClick(f.txtAmount, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_TRUE(f.cboPay->hasFocus());
+        if (c.mode) {
+            pickMode(f, QString::fromLatin1(c.mode));
+            QTest::keyClick(f.cboPay, Qt::Key_Tab);
+            hotel::test::settle();
+            ASSERT_TRUE(f.txtCash->hasFocus());
+            // The payable less the cash goes to the first ticked part, or
+            // nowhere: a cash of -0.01 leaves the parts a poisa short.
+            const Money cash = *Money::parse(QString::fromLatin1(c.cash));
+            QTest::keyClicks(f.txtCash, c.company || c.card ? "0" : (payable + cash).toString());
+            if (c.company) {
+                f.CheckCompany->setChecked(true);
+                QTest::keyClicks(f.txtCompany, c.card ? "1" : payable.toString());
+            }
+            if (c.card) {
+                f.CheckCard->setChecked(true);
+                QTest::keyClicks(f.txtCard, (payable - Money::fromTaka(1)).toString());
+            }
+        } else {
+            QTest::keyClick(f.cboPay, Qt::Key_Return);
+            hotel::test::settle();
+        }
+        ASSERT_TRUE(f.cmdSave->isEnabled());
+        const QString bill = f.txtPrBillno->text();
+        prompts.clear();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{QString::fromLatin1(c.shown)});
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
+        for (const char* table : {"billSPA", "city", "tblMoneyReceipt", "s1"})
+            EXPECT_EQ(test::rowCount(database(), QString::fromLatin1(table)), 0) << table;
+        EXPECT_EQ(test::rowCount(database(), "salesSPA", "kotno = ? AND paid = 'N' AND closer = 'N' AND COALESCE(paymode, '') = ''",
+                                 {bill.toLongLong()}),
+                  1);
+        forms::unloadAll();
+        hotel::test::settle();
+    }
+}
