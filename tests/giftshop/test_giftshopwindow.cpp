@@ -267,6 +267,64 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
     EXPECT_EQ(database().scalarMoney("SELECT totalprice FROM salesGF WHERE itemcode = 'GS400'"), Money::fromTaka(500));
 }
 
+// Enter along the order page as the cashier's keys go: the Item Code sends
+// to the Staff Id while it is open (the bill's first line), then to the
+// Quantity for a code typed, else to the Item Name; the Service Type goes to
+// the Rate by Enter or Tab; an empty Quantity closes the order, one typed
+// moves to the Rate.
+TEST_F(GiftShopForm, EnterAlongTheOrderPageGoesWhereTheBillStandsAndWhatTheBoxHolds)
+{
+    frmGFOrder& f = opened();
+    f.activateWindow();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    QTest::keyClicks(f.txtTableNo, "W1");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    test::settle();
+    QTest::keyClicks(f.txtPAX, "7");
+    QTest::keyClick(f.txtPAX, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+    struct Step {
+        const char* what;
+        QWidget* box;
+        const char* typed;
+        Qt::Key key;
+        QWidget* lands;
+    };
+    auto walk = [&](const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            s.box->setFocus();
+            test::settle();
+            ASSERT_EQ(QApplication::focusWidget(), s.box);
+            QTest::keyClicks(s.box, s.typed);
+            QTest::keyClick(s.box, s.key);
+            test::settle();
+            EXPECT_EQ(QApplication::focusWidget(), s.lands)
+                << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+        }
+    };
+    walk({{"an empty code, Staff Id open", f.txtItemCode, "", Qt::Key_Return, f.txtPAX},
+          {"a code, Staff Id open", f.txtItemCode, "GS001", Qt::Key_Return, f.txtPAX},
+          {"Service Type, Enter", f.txtOrderTime, "", Qt::Key_Return, f.txtOrderRate},
+          {"Service Type, Tab", f.txtOrderTime, "", Qt::Key_Tab, f.txtOrderRate},
+          {"a quantity", f.txtOredrQty, "2", Qt::Key_Return, f.txtOrderRate},
+          {"the rate", f.txtOrderRate, "", Qt::Key_Return, f.txtOrderKotNo},
+          {"the order number, storing the line", f.txtOrderKotNo, "", Qt::Key_Return, f.txtOrderItemName}});
+    ASSERT_EQ(rows("salesGF"), 1);
+    ASSERT_TRUE(f.txtPAX->isReadOnly());
+    walk({{"an empty code, Staff Id locked", f.txtItemCode, "", Qt::Key_Return, f.txtOrderItemName},
+          {"a code, Staff Id locked", f.txtItemCode, "GS002", Qt::Key_Return, f.txtOredrQty}});
+    // An empty Quantity closes the order, once its Rate is out of the way.
+    f.txtOrderRate->clear();
+    walk({{"an empty quantity", f.txtOredrQty, "", Qt::Key_Return, f.cmdSavetable}});
+    EXPECT_TRUE(f.cmdSavetable->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(" | "));
+}
+
 // A picked item's id box, locked, is checked however it is left: the id is
 // the item's own and so a duplicate; Save goes off and the focus to New,
 // while Update and Delete stay for the item picked.
