@@ -325,49 +325,62 @@ TEST_F(GiftShopForm, EnterAlongTheOrderPageGoesWhereTheBillStandsAndWhatTheBoxHo
     EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(" | "));
 }
 
-// A picked item's id box, locked, is checked however it is left: the id is
-// the item's own and so a duplicate; Save goes off and the focus to New,
-// while Update and Delete stay for the item picked.
-TEST_F(GiftShopForm, LeavingAPickedItemsIdBoxSaysItsIdIsADuplicate)
+// The id box is checked once however it is left, Enter included: a new
+// item's id that another item has, and a picked item's id in its locked box
+// (the item's own, so a duplicate). Save goes off and the focus to New;
+// Update and Delete stay for an item picked.
+TEST_F(GiftShopForm, LeavingTheIdBoxWithAnIdInUseSaysSoOnce)
 {
-    enum class Way { Tab, BackTab, Click };
-    const std::pair<Way, const char*> ways[] = {{Way::Tab, "Tab"}, {Way::BackTab, "Shift+Tab"}, {Way::Click, "a click"}};
-    for (const auto& [way, how] : ways) {
-        SCOPED_TRACE(how);
-        windows::open(QStringLiteral("frmGFMenu"));
-        auto* m = static_cast<frmGFMenu*>(forms::findInstance(typeid(frmGFMenu)));
-        ASSERT_NE(m, nullptr);
-        m->activateWindow();
-        QApplication::setActiveWindow(m->window());
-        test::settle();
-        QTest::mouseClick(m->CommandEdit, Qt::LeftButton);
-        test::settle();
-        const QRect cell = m->DataGrid1->visualItemRect(m->DataGrid1->item(0, 1));
-        QTest::mouseClick(m->DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
-        test::settle();
-        ASSERT_TRUE(m->txtItemId->isReadOnly());
-        const QString id = m->txtItemId->text();
-        ASSERT_FALSE(id.isEmpty());
-        m->txtItemId->setFocus();
-        test::settle();
-        ASSERT_TRUE(m->txtItemId->hasFocus());
-        prompts.clear();
-        if (way == Way::Tab)
-            QTest::keyClick(m->txtItemId, Qt::Key_Tab);
-        else if (way == Way::BackTab)
-            QTest::keyClick(m->txtItemId, Qt::Key_Backtab, Qt::ShiftModifier);
-        else
-            QTest::mouseClick(m->txtItemName, Qt::LeftButton);
-        test::settle();
-        EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Your Item Id is duplicate...!!!"});
-        EXPECT_EQ(QApplication::focusWidget(), m->cmdNewEntry);
-        EXPECT_FALSE(m->cmdEditEntry->isEnabled());
-        EXPECT_TRUE(m->cmdUpdate->isEnabled());
-        EXPECT_TRUE(m->Cmddelete->isEnabled());
-        EXPECT_EQ(m->txtItemId->text(), id);
-        forms::unloadAll();
-        test::settle();
-    }
+    enum class Way { Tab, BackTab, Click, Enter };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Tab, "Tab"}, {Way::BackTab, "Shift+Tab"}, {Way::Click, "a click"}, {Way::Enter, "Enter"}};
+    for (const bool pickedItem : {true, false})
+        for (const auto& [way, how] : ways) {
+            SCOPED_TRACE(std::string(pickedItem ? "a picked item, " : "a new item, ") + how);
+            windows::open(QStringLiteral("frmGFMenu"));
+            auto* m = static_cast<frmGFMenu*>(forms::findInstance(typeid(frmGFMenu)));
+            ASSERT_NE(m, nullptr);
+            m->activateWindow();
+            QApplication::setActiveWindow(m->window());
+            test::settle();
+            if (pickedItem) {
+                QTest::mouseClick(m->CommandEdit, Qt::LeftButton);
+                test::settle();
+                const QRect cell = m->DataGrid1->visualItemRect(m->DataGrid1->item(0, 1));
+                QTest::mouseClick(m->DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+                test::settle();
+                ASSERT_TRUE(m->txtItemId->isReadOnly());
+                m->txtItemId->setFocus();
+            } else {
+                QTest::mouseClick(m->cmdNewEntry, Qt::LeftButton);
+                test::settle();
+                m->txtItemId->setFocus();
+                test::settle();
+                QTest::keyClicks(m->txtItemId, "GS001");
+            }
+            test::settle();
+            const QString id = m->txtItemId->text();
+            ASSERT_FALSE(id.isEmpty());
+            ASSERT_TRUE(m->txtItemId->hasFocus());
+            prompts.clear();
+            if (way == Way::Tab)
+                QTest::keyClick(m->txtItemId, Qt::Key_Tab);
+            else if (way == Way::BackTab)
+                QTest::keyClick(m->txtItemId, Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (way == Way::Enter)
+                QTest::keyClick(m->txtItemId, Qt::Key_Return);
+            else
+                QTest::mouseClick(m->txtItemName, Qt::LeftButton);
+            test::settle();
+            EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Your Item Id is duplicate...!!!"});
+            EXPECT_EQ(QApplication::focusWidget(), m->cmdNewEntry);
+            EXPECT_FALSE(m->cmdEditEntry->isEnabled());
+            EXPECT_EQ(m->cmdUpdate->isEnabled(), pickedItem);
+            EXPECT_EQ(m->Cmddelete->isEnabled(), pickedItem);
+            EXPECT_EQ(m->txtItemId->text(), id);
+            forms::unloadAll();
+            test::settle();
+        }
 }
 
 // Menu Entry in the main window's area: the save reopens it (its load runs
