@@ -73,9 +73,11 @@ pos::OrderForm describeGiftShopOrderForm()
                      "txtOrderTime", "txtOrderBillNo",     "txtOrderKotNo", "txtPrTableNo"};
     // The Staff Id keeps its light blue when left empty or refused.
     f.tintKeptUntilAccepted = {"txtPAX"};
+    // Enter in the Item Code and in the Quantity goes where the window
+    // says (frmGFOrder: by the Staff Id's lock, by the Quantity's text).
     f.enterMoves = {{"txtWaiterNo", "txtItemCode"},      {"txtPAX", "txtOrderItemName"},
-                    {"txtItemCode", "txtOredrQty"},      {"txtOrderItemName", "txtOredrQty"},
-                    {"txtOredrQty", "txtOrderRate"},     {"txtOrderRate", "txtOrderKotNo"}};
+                    {"txtOrderItemName", "txtOredrQty"}, {"txtOrderTime", "txtOrderRate"},
+                    {"txtOrderRate", "txtOrderKotNo"}};
     // The pay-mode list is still disabled then: the amount's leave opens it.
     f.enterActsAsTab = {"txtAmount", "txtDisamount"};
     f.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
