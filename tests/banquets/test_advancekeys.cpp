@@ -268,3 +268,37 @@ TEST_F(AdvanceByKeys, EachPayModeStoresItsRowsWhole)
                           "gtype=WALK-IN | userid=CLERK | time=? | regno=1 | fldshiftid=2 | mgremarks=N/A | "
                           "gstremarks=N/A"});
 }
+
+// The advance button of a sheet that shows no booking hands over an empty
+// number: Save says there is no booking before it looks at the amount, even
+// one changed to letters after the pay mode was chosen, and writes nothing.
+TEST_F(AdvanceByKeys, AnEmptyNumberIsToldBeforeAnAmountThatIsNoNumber)
+{
+    book(marriage());
+    frmfunction& sheet = test::openForm<frmfunction>();
+    ASSERT_EQ(sheet.txt[0]->text(), "");
+    QTest::mouseClick(sheet.cmdadv, Qt::LeftButton);
+    test::settle();
+    auto* adv = static_cast<frmadvpayhall*>(forms::findInstance(typeid(frmadvpayhall)));
+    ASSERT_NE(adv, nullptr);
+    adv->activateWindow();
+    QApplication::setActiveWindow(adv);
+    test::settle();
+    ASSERT_EQ(adv->Label3->text(), "");
+    typeAmount(*adv, "100");
+    clickMode(adv->optcash);
+    for (const char* typed : {"abc", "", "100"}) {
+        SCOPED_TRACE(typed);
+        adv->txtAmount->setFocus();
+        adv->txtAmount->selectAll();
+        QTest::keyClick(adv->txtAmount, Qt::Key_Backspace);
+        QTest::keyClicks(adv->txtAmount, QString::fromLatin1(typed));
+        prompts.clear();
+        QTest::mouseClick(adv->cmdSave, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), QStringList{"Booking No not found"});
+        EXPECT_EQ(prompts.lastTitle(), "Incomplete data");
+    }
+    EXPECT_EQ(advances(), QStringList{});
+    EXPECT_EQ(receipts(), QStringList{});
+}

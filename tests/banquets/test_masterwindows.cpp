@@ -334,3 +334,40 @@ TEST_F(MasterWindowTest, EachIdListLiesOverItsSectionsIdBox)
         h.cmdCancel_Click();
     }
 }
+
+// A hall's rent item chosen in the item master shows no type (its "HALL
+// ROOM" is not in the list) and an Update of its rate keeps that type, so
+// the hall master's next change still reaches its item; an ordinary item
+// takes the type the list shows.
+TEST_F(MasterWindowTest, AnItemWhoseTypeTheListLacksKeepsItsTypeThroughUpdate)
+{
+    ASSERT_EQ(saveSection(database(), hallSection(), {"GRAND HALL", "FIRST FLOOR", "5000", "300", "NIL"}).kind,
+              MasterResult::Saved);
+    const QString hallItem =
+        database().scalar("SELECT itemcode FROM tblfunmenu WHERE exCode = 'HI0001'").toString();
+    const struct {
+        QString code;
+        const char* chosenType;  // nullptr: the type box left as it shows
+        const char* storedType;
+    } cases[] = {{hallItem, nullptr, "HALL ROOM"}, {"FN00002", nullptr, "FOOD"}, {"FN00003", "OTHERS", "OTHERS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        frmfunmenu& f = hotel::test::openForm<frmfunmenu>();
+        f.cmdEdit_Click();
+        f.cboItemCode->setEditText(c.code);
+        ASSERT_EQ(f.txtItemCode->text(), c.code);
+        if (c.chosenType)
+            f.cboItemType->setCurrentIndex(f.cboItemType->findText(c.chosenType));
+        f.txtRate->setText("6000");
+        f.cmdEdit_Click();
+        const RecordSet row = database().query("SELECT itemtype, rate FROM tblfunmenu WHERE itemcode = ?", {c.code});
+        EXPECT_EQ(row.text("itemtype"), c.storedType);
+        EXPECT_EQ(row.money("rate"), Money::fromTaka(6000));
+        forms::unloadAll();
+    }
+    ASSERT_EQ(updateSection(database(), hallSection(), "HI0001", {"GRAND HALL A", "FIRST FLOOR", "7000", "300", "NIL"})
+                  .kind,
+              MasterResult::Updated);
+    EXPECT_EQ(database().scalar("SELECT itemname FROM tblfunmenu WHERE itemcode = ?", {hallItem}).toString(),
+              "GRAND HALL A");
+}

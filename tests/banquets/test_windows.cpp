@@ -921,3 +921,52 @@ TEST_F(BanquetWindowTest, TheRegistrationsShiftPickerByKeysReplacesTheShiftsAndM
     EXPECT_EQ(reg.txtfunctionshift->text(), "MORNING,LUNCH,DINNER");
     EXPECT_EQ(reg.txtshiftcount->text(), "3");
 }
+
+// A registration closed after the list was filled, then picked: nothing is
+// loaded, every field stays empty (its number too), the number box is open
+// for typing and Edit keeps its caption.
+TEST_F(BanquetWindowTest, APickOfARegistrationClosedSinceTheListWasFilledLeavesTheFormEmpty)
+{
+    day(QDate(2026, 1, 10));
+    const RegistrationResult saved = registerFunction(database(), registrationOf(0), ctx);
+    ASSERT_EQ(saved.kind, RegistrationResult::Saved);
+    const QString function = QString::number(saved.functionNo);
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    database().exec("UPDATE tblfun_mst_mst SET close = 1 WHERE functionno = ?", {saved.functionNo});
+    pickRegistration(reg, function);
+    for (QLineEdit* box : {reg.txtfunctionno, reg.txtfunctiondate, reg.txtnoofday, reg.txtperson, reg.txthostname})
+        EXPECT_EQ(box->text(), "") << qPrintable(box->objectName());
+    EXPECT_TRUE(reg.txtfunctionno->isEnabled());
+    EXPECT_EQ(reg.cmdEdit->text(), "Edit");
+    EXPECT_FALSE(reg.cmdadv->isEnabled());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+// Where each window opens: the registration and both item windows in the
+// top left corner of the main window's area, the order sheet and the
+// masters at its top, centred across it.
+TEST_F(BanquetWindowTest, TheRegistrationItemOrderSheetAndMasterWindowsOpenWhereTheirFormsPutThem)
+{
+    const struct {
+        const char* window;
+        Placement placement;
+    } cases[] = {{"frmfunmaster", Placement::TopLeft},
+                 {"frmfundtldtl", Placement::TopLeft},
+                 {"frmfundetail", Placement::TopLeft},
+                 {"frmfunreport", Placement::TopCentre},
+                 {"frmfunmenu", Placement::TopCentre},
+                 {"frmNewFunManu", Placement::TopCentre},
+                 {"frmHallMenuType", Placement::TopCentre},
+                 {"frmfuncom", Placement::TopCentre}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.window)));
+        Form* f = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(c.window))
+                f = dynamic_cast<Form*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->placement(), c.placement);
+    }
+}

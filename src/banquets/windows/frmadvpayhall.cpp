@@ -211,7 +211,15 @@ void BanquetAdvanceDialog::cbodata_Click()
 
 void BanquetAdvanceDialog::cmdSave_Click()
 {
-    if (!m_chosen || !amountOk())
+    if (!m_chosen)
+        return;
+    // The number comes first: with none handed over, whatever the amount
+    // box holds, the clerk is told there is no booking.
+    if (Label3->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Booking No not found"), ui::Icon::Information, QStringLiteral("Incomplete data"));
+        return;
+    }
+    if (!amountOk())
         return;
     BanquetAdvance a;
     a.numberText = Label3->text();

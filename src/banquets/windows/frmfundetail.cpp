@@ -32,6 +32,8 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
 {
     setObjectName(book.registration ? QStringLiteral("frmfundtldtl") : QStringLiteral("frmfundetail"));
     setWindowTitle(QStringLiteral("Function Sheet Detail"));
+    // In the top left corner of the main window's area.
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(book.registration ? QStringLiteral("Function Service Entry Form (Registration)")
                                            : QStringLiteral("Function(Reservation) Order Details"),

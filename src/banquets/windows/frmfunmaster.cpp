@@ -60,6 +60,8 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunmaster"));
     setWindowTitle(QStringLiteral("Function Registration Form"));
+    // In the top left corner of the main window's area.
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     const struct {
         QLineEdit** box;
@@ -481,6 +483,12 @@ void frmfunmaster::ListViewBookingNo_Click()
     m_editMode = true;
     cmdSave->setEnabled(false);
     clrtext(QString());
+    // A registration closed or settled since the list was filled is not
+    // loaded: the form stays empty, its number box too.
+    bool ok = false;
+    const qint64 n = it->text().trimmed().toLongLong(&ok);
+    if (!ok || !openRegistration(db(), n))
+        return;
     txtfunctionno->setText(it->text());
     txtfunctionno_Enter();
 }

@@ -26,6 +26,8 @@ frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmNewFunManu"));
     setWindowTitle(QStringLiteral("Set Menu"));
+    // At the top of the main window's area, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Set Menu Entry"), this), 0, 0, 1, 4);
     cboHallName = make<QComboBox>(this, "cboHallName");
