@@ -485,11 +485,12 @@ void frmfunmaster::ListViewBookingNo_Click()
     clrtext(QString());
     // A registration closed or settled since the list was filled is not
     // loaded: the form stays empty, its number box too.
-    bool ok = false;
-    const qint64 n = it->text().trimmed().toLongLong(&ok);
-    if (!ok || !openRegistration(db(), n))
-        return;
     txtfunctionno->setText(it->text());
+    const std::optional<Money> n = entry::typedPeek(txtfunctionno);
+    if (!n || !openRegistration(db(), whole(*n))) {
+        txtfunctionno->clear();
+        return;
+    }
     txtfunctionno_Enter();
 }
 
