@@ -16,6 +16,7 @@
 #include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -968,5 +969,51 @@ TEST_F(BanquetWindowTest, TheRegistrationItemOrderSheetAndMasterWindowsOpenWhere
                 f = dynamic_cast<Form*>(w);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->placement(), c.placement);
+    }
+}
+
+// Tab and Shift+Tab take the boxes of a new registration and of a new item in
+// the order Enter takes them, from where New puts the cursor to the hall:
+// the company box after the host, the service time after the slot, the
+// price after the item.
+TEST_F(BanquetWindowTest, TabTakesTheRegistrationsAndTheItemsBoxesInTheOrderEnterDoes)
+{
+    day(QDate(2026, 1, 10));
+    const struct {
+        const char* window;
+        QStringList chain;
+    } cases[] = {
+        {"frmfunmaster",
+         {"txtnoofday", "txtfunctiontype", "txtfunctionshift", "txtperson", "txthostname", "txtCompany", "txtcomaddr",
+          "txtcomcontno", "txtcomcontper", "cboHallName"}},
+        {"frmfundtldtl",
+         {"Text1_0", "cbodtime", "Text1_5", "cboItemType", "cboItemName", "Text1_1", "Text1_2", "cboHallName"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.window)));
+        QWidget* f = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(c.window))
+                f = w;
+        ASSERT_NE(f, nullptr);
+        QApplication::setActiveWindow(f->window());
+        QPushButton* newButton = f->findChild<QPushButton*>(QStringLiteral("cmdNew"));
+        QTest::mouseClick(newButton, Qt::LeftButton);
+        test::settle();
+        const auto at = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        ASSERT_EQ(at(), c.chain.first());
+        for (int i = 1; i < c.chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            test::settle();
+            EXPECT_EQ(at(), c.chain.at(i)) << "Tab from " << qPrintable(c.chain.at(i - 1));
+        }
+        for (int i = int(c.chain.size()) - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            test::settle();
+            EXPECT_EQ(at(), c.chain.at(i)) << "Shift+Tab from " << qPrintable(c.chain.at(i + 1));
+        }
+        EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(" | "));
+        forms::unloadAll();
     }
 }

@@ -125,11 +125,12 @@ bool BanquetAdvanceDialog::amountOk()
     if (entry::typedPeek(txtAmount))
         return true;
     // What is no number at all is told in the form's words, the box marked;
-    // a number past the poisa, too large or not above 0 by its kind's
+    // a number past the poisa, too large, 0 or below 0 by its kind's
     // refusal, naming the box. The text stays as typed.
     const std::optional<Money> typed = Money::parse(txtAmount->text());
     const bool pastPoisa = typed && typed->roundToPoisa() != *typed;
-    if (!pastPoisa && amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
+    const bool negative = typed && *typed < Money();
+    if (!pastPoisa && !negative && amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
         && !accounts::parseAmount(txtAmount->text())) {
         ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::None, QStringLiteral("Error"));
         entry::focusField(txtAmount);

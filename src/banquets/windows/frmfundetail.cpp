@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -139,6 +140,12 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     entry::enterMovesTo(Text1[5], cboItemType);
     entry::enterMovesTo(cboItemType, cboItemName);
     entry::enterMovesTo(Text1[1], Text1[2]);
+    // Tab takes the boxes in the order the window shows them and Enter
+    // takes them: the number, the slot and its service time, the item, its
+    // price and persons, the hall.
+    tabInReadingOrder({Text1[0], cbodtime, Text1[5], cboItemType, cboItemName, Text1[1], Text1[2], Text1[3],
+                       cboHallName, ListViewBookingNo, DataGrid1, cmdNew, cmdSave, cmdMore, cmdEdit, Cmddelete,
+                       cmdCancel, cmdClose});
 }
 
 void FunctionItemsWindow::Form_Load()

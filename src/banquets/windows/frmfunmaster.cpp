@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -205,6 +206,13 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     entry::enterMovesTo(txtcomaddr, txtcomcontno);
     entry::enterMovesTo(txtcomcontno, txtcomcontper);
     entry::enterMovesTo(txtcomcontper, cboHallName);
+    // Tab takes the boxes in the order Enter does, from the number of days
+    // (where New starts) to the hall, then the two the program fills and
+    // the buttons.
+    tabInReadingOrder({txtfunctionno, txtfunctiondate, txtbookingno, txtbookingdate, txtnoofday, txtenddate,
+                       txtfunctiontype, txtfunctionshift, txtperson, txthostname, txtCompany, txtcomaddr,
+                       txtcomcontno, txtcomcontper, cboHallName, txtshiftcount, txtcomcode, ListViewBookingNo,
+                       cmdNew, cmdSave, cmdEdit, cmdReservation, cmdCancel, cmdClose, cmdMenuAmdOthers, cmdadv});
 }
 
 void frmfunmaster::Form_Load()
