@@ -408,7 +408,7 @@ TEST_F(MasterWindowTest, ASetMenuLineIsEditedInItsCellsAndEnterMovesAlongTheLine
     clickCell(1, 3);
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(editor()->text(), "SOFT DRINKS");
-    QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(editor()->selectedText(), "SOFT DRINKS");  // to be typed over
     QTest::keyClicks(editor(), "  MINERAL WATER ");
     QTest::keyClick(editor(), Qt::Key_Return);
     test::settle();

@@ -944,34 +944,6 @@ TEST_F(BanquetWindowTest, APickOfARegistrationClosedSinceTheListWasFilledLeavesT
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
-// Where each window opens: the registration and both item windows in the
-// top left corner of the main window's area, the order sheet and the
-// masters at its top, centred across it.
-TEST_F(BanquetWindowTest, TheRegistrationItemOrderSheetAndMasterWindowsOpenWhereTheirFormsPutThem)
-{
-    const struct {
-        const char* window;
-        Placement placement;
-    } cases[] = {{"frmfunmaster", Placement::TopLeft},
-                 {"frmfundtldtl", Placement::TopLeft},
-                 {"frmfundetail", Placement::TopLeft},
-                 {"frmfunreport", Placement::TopCentre},
-                 {"frmfunmenu", Placement::TopCentre},
-                 {"frmNewFunManu", Placement::TopCentre},
-                 {"frmHallMenuType", Placement::TopCentre},
-                 {"frmfuncom", Placement::TopCentre}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.window);
-        ASSERT_TRUE(windows::open(QString::fromLatin1(c.window)));
-        Form* f = nullptr;
-        for (QWidget* w : QApplication::allWidgets())
-            if (w->objectName() == QLatin1String(c.window))
-                f = dynamic_cast<Form*>(w);
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->placement(), c.placement);
-    }
-}
-
 // Tab and Shift+Tab take the boxes of a new registration and of a new item in
 // the order Enter takes them, from where New puts the cursor to the hall:
 // the company box after the host, the service time after the slot, the

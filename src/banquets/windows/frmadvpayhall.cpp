@@ -32,6 +32,8 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
 {
     setObjectName(origin.registration ? QStringLiteral("frmadvpayhallReg") : QStringLiteral("frmadvpayhall"));
     setWindowTitle(origin.caption);
+    // At the top of the main window's area, its right edge at the middle.
+    setPlacement(Placement::TopEndingAtCentre);
     auto* g = new QGridLayout(this);
     Label1 = make<QLabel>(this, "Label1", QStringLiteral("Advance Booking Payment"));
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("    Booking No:"));

@@ -38,11 +38,7 @@ public:
     {
         if (at.column() == 0)
             return nullptr;
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, at);
-        // Its whole text selected, to be typed over.
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            QMetaObject::invokeMethod(line, &QLineEdit::selectAll, Qt::QueuedConnection);
-        return editor;
+        return QStyledItemDelegate::createEditor(parent, option, at);
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& at) const override
     {
