@@ -439,7 +439,9 @@ TEST_F(WindowPlaces, EveryCentredWindowOpensCentredAcrossTheAreaAtItsTop)
                                    {QStringLiteral("frmroomtype"), 0},
                                    {QStringLiteral("frmsearchguest"), 120},
                                    {QStringLiteral("frmrecappara"), 133},
-                                   {QStringLiteral("frmmaterialinventoryreport"), 133}};
+                                   {QStringLiteral("frmmaterialinventoryreport"), 133},
+                                   {QStringLiteral("frmfunshift"), 33},
+                                   {QStringLiteral("frmfunregsshift"), 33}};
     QStringList misplaced;
     QSet<QString> seen;
     for (const QString& name : windows::registeredNames()) {
