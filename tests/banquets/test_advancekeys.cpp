@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -301,4 +302,45 @@ TEST_F(AdvanceByKeys, AnEmptyNumberIsToldBeforeAnAmountThatIsNoNumber)
     }
     EXPECT_EQ(advances(), QStringList{});
     EXPECT_EQ(receipts(), QStringList{});
+}
+
+// Bank Cheque widens the dialog to show the cheque's details and lists the one
+// cheque account, whose pick enables Save with the bank and the number still
+// empty; Credit Card after it narrows the dialog again to the width of every
+// other mode and hides the details, which show as typed when Bank Cheque is
+// chosen again; the emptied account box stays where Credit Card showed it.
+TEST_F(AdvanceByKeys, BankChequeWidensTheDialogAndEveryOtherModeNarrowsItAgain)
+{
+    const qint64 booking = book(marriage());
+    frmadvpayhall& d = advanceOf(booking);
+    QWidget* window = qobject_cast<QMdiSubWindow*>(d.parentWidget()) ? d.parentWidget() : &d;
+    typeAmount(d, "100");
+    clickMode(d.optcash);
+    const int narrow = window->width();
+
+    clickMode(d.OptBankCheque);
+    const int wide = window->width();
+    EXPECT_GT(wide, narrow);
+    EXPECT_TRUE(d.FrameBank->isVisible());
+    EXPECT_FALSE(d.cbodata->isVisible());
+    ASSERT_EQ(d.cboBankCheque->count(), 1);
+    EXPECT_EQ(d.cboBankCheque->itemText(0), "CHEQUE ACCOUNT");
+    pickByKeys(d.cboBankCheque, "CHEQUE ACCOUNT");
+    EXPECT_TRUE(d.cmdSave->isEnabled());
+    d.Combo4->setFocus();
+    QTest::keyClicks(d.Combo4->lineEdit(), "SONALI BANK");
+
+    for (QRadioButton* mode : {d.optcredit, d.optcomcredit, d.optroomcredit, d.optcash}) {
+        SCOPED_TRACE(mode->text().toStdString());
+        clickMode(mode);
+        EXPECT_EQ(window->width(), narrow);
+        EXPECT_FALSE(d.FrameBank->isVisible());
+        clickMode(d.OptBankCheque);
+        EXPECT_EQ(window->width(), wide);
+        EXPECT_EQ(d.Combo4->currentText(), "SONALI BANK");
+        EXPECT_FALSE(d.cmdSave->isEnabled());
+        // Shown by the modes that list accounts, kept by Bank Cheque.
+        EXPECT_EQ(d.cbodata->isVisible(), mode != d.optcash);
+        EXPECT_EQ(d.cbodata->count(), 0);
+    }
 }

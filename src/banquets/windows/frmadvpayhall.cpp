@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -182,6 +183,12 @@ void BanquetAdvanceDialog::choose(BanquetPayMode mode)
         cboBankCheque->setCurrentIndex(-1);
     }
     cmdSave->setEnabled(cash);
+    // The window takes the width of what it shows now: wide with the
+    // cheque's details, narrow again without them.
+    layout()->activate();
+    adjustSize();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->adjustSize();
 }
 
 void BanquetAdvanceDialog::optcash_Click() { choose(BanquetPayMode::Cash); }
