@@ -924,8 +924,9 @@ TEST_F(BanquetWindowTest, TheRegistrationsShiftPickerByKeysReplacesTheShiftsAndM
 }
 
 // A registration closed after the list was filled, then picked: nothing is
-// loaded, every field stays empty (its number too), the number box is open
-// for typing and Edit keeps its caption.
+// loaded, every field stays empty (its number too, and what New had put
+// there), the number box is open for typing, Edit keeps its caption and
+// Save is off.
 TEST_F(BanquetWindowTest, APickOfARegistrationClosedSinceTheListWasFilledLeavesTheFormEmpty)
 {
     day(QDate(2026, 1, 10));
@@ -935,7 +936,11 @@ TEST_F(BanquetWindowTest, APickOfARegistrationClosedSinceTheListWasFilledLeavesT
     frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
     QApplication::setActiveWindow(reg.window());
     database().exec("UPDATE tblfun_mst_mst SET close = 1 WHERE functionno = ?", {saved.functionNo});
+    // A new registration begun, then the list picked: Save goes off too.
+    QTest::mouseClick(reg.cmdNew, Qt::LeftButton);
+    ASSERT_TRUE(reg.cmdSave->isEnabled());
     pickRegistration(reg, function);
+    EXPECT_FALSE(reg.cmdSave->isEnabled());
     for (QLineEdit* box : {reg.txtfunctionno, reg.txtfunctiondate, reg.txtnoofday, reg.txtperson, reg.txthostname})
         EXPECT_EQ(box->text(), "") << qPrintable(box->objectName());
     EXPECT_TRUE(reg.txtfunctionno->isEnabled());
