@@ -51,6 +51,8 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmHallMenuType"));
     setWindowTitle(QStringLiteral("Company Information Entry"));
+    // At the top of the main window's area, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Hall Name, Menu Name, Menu Type Entry"), this), 0, 0, 1, 6);
     const struct {

@@ -598,7 +598,8 @@ void OrderWindow::cmdNewtable_Click()
     txtOrderTime->setCurrentIndex(0);
     for (QLineEdit* b : {txtOrderKotNo, txtPAX})
         b->setReadOnly(false);
-    txtWaiterNo->setEnabled(true);
+    // Unlocked but still disabled with the other order boxes: it opens with
+    // them once the table is entered, so Tab cannot take a waiter before it.
     setWaiterText(QString());
     txtPAX->setText(m_outlet.lineEntry.newTablePax);
     txtOrderKotNo->clear();
