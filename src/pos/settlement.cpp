@@ -276,7 +276,7 @@ std::optional<SettlementResult::Kind> refuseEarly(const Desk& d, const Settlemen
     const PayModeRule* rule = payModeRule(d, s.payMode);
     if (!rule)
         return SettlementResult::NoPayMode;
-    if (d.bills.discountNeedsReason && s.remark.trimmed().isEmpty() && s.foodPct > Money())
+    if (d.bills.discountNeedsReason && s.remark.isEmpty() && s.foodPct > Money())
         return SettlementResult::NeedReason;
     if (s.amount <= Money())
         return SettlementResult::BadAmount;

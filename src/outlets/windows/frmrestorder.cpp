@@ -477,6 +477,11 @@ void OrderWindow::prcFillLists()
     box(cboBankCheque, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
         {m_outlet.multiChequeSet});
+    // Nothing chosen until the cashier ticks a part or picks an account: the
+    // settled row's breakdown names the accounts the lists hold, and would
+    // name an account for a part never paid.
+    for (QComboBox* list : {cboCreditCard, cboComCredit, cboBankCheque})
+        list->setCurrentIndex(-1);
     if (waiterListed(m_outlet)) {
         if (!m_outlet.tables || required(m_outlet.tables).waiterByName)
             fill(waiterList, QStringLiteral("SELECT Name FROM tblWaiter ORDER BY Name"));
