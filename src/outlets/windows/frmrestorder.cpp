@@ -597,7 +597,6 @@ void OrderWindow::cmdNewtable_Click()
     txtOrderTime->setCurrentIndex(0);
     for (QLineEdit* b : {txtOrderKotNo, txtPAX})
         b->setReadOnly(false);
-    txtWaiterNo->setEnabled(true);
     setWaiterText(QString());
     txtPAX->setText(m_outlet.lineEntry.newTablePax);
     txtOrderKotNo->clear();

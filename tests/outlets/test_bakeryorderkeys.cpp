@@ -1,0 +1,146 @@
+// The bakery's order tab typed into by real keys: "&New" and the KOT number
+// it proposes, a table or a room typed and Enter, each refusal in the
+// bakery's words, the waiter looked up by the number typed.
+
+#include "orderfixture.h"
+
+#include "support/windowtest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+class BakeryOrderKeys : public OrderTest {
+protected:
+    OrderWindow& open()
+    {
+        EXPECT_TRUE(windows::open(QStringLiteral("frmRestOrderB")));
+        OrderWindow* w = nullptr;
+        for (QWidget* c : QApplication::allWidgets())
+            if (c->objectName() == QLatin1String("frmRestOrderB"))
+                if (auto* o = qobject_cast<OrderWindow*>(c))
+                    w = o;
+        EXPECT_NE(w, nullptr);
+        QApplication::setActiveWindow(w->window());
+        return *w;
+    }
+    void newBill(OrderWindow& w)
+    {
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        test::settle();
+    }
+};
+
+}  // namespace
+
+// "&New" proposes the bakery's next bill number, the largest of its lines
+// plus one, and leaves only the table box enabled, empty and focused.
+TEST_F(BakeryOrderKeys, NewProposesTheNextBillNumberAndOpensTheTableBoxAlone)
+{
+    seed("INSERT INTO salesB(kotno, tableno, roomno, itemcode, itemname, quentity, unitprice, totalprice, closer, "
+         "cancel, staffno, Flug, paid, date) VALUES(57, '9', 0, 'K0001', 'Cake', 1, 500, 500, 'Y', 'N', 3, 9, 'Y', ?)",
+         {QDate(2024, 3, 29)});
+    OrderWindow& w = open();
+    newBill(w);
+    EXPECT_EQ(w.txtOrderKotNo->text(), "58");
+    EXPECT_EQ(QApplication::focusWidget(), w.txtTableNo);
+    EXPECT_TRUE(w.txtTableNo->isEnabled());
+    for (QWidget* f : std::initializer_list<QWidget*>{w.txtWaiterNo, w.txtItemCode, w.txtPAX, w.txtOrderItemName,
+                                                       w.txtOredrQty, w.txtOrderRate, w.txtOrderBillNo,
+                                                       w.txtOrderTotalPrice, w.ListMenuRestaurant, w.lstVwService})
+        EXPECT_FALSE(f->isEnabled()) << f->objectName().toStdString();
+    EXPECT_EQ(w.txtOrderTime->currentText(), "Bakery");
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
+}
+
+// A room typed into the table box and Enter: "R" alone is emptied without a
+// word, a room not in house is refused naming it, a no-posting guest's room
+// is warned of and opens, r-lower-case is the room and shows upper-cased.
+TEST_F(BakeryOrderKeys, ARoomTypedAndEnterIsCheckedInTheBakerysWords)
+{
+    inHouse(305, true);
+    struct Case {
+        const char* typed;
+        QStringList messages;
+        const char* left;  // the box after Enter
+        bool opens;        // the order type takes the focus
+    };
+    const Case cases[] = {
+        {"R", {}, "", false},
+        {"R999", {"Warning: Room # 999 is not occupied room...!!!"}, "", false},
+        {"r305", {"No Posting: Room charge not allow ...!!!"}, "r305", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        ASSERT_EQ(QApplication::focusWidget(), w.txtTableNo);
+        prompts.clear();
+        QTest::keyClicks(w.txtTableNo, QString::fromLatin1(c.typed));
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), c.messages);
+        if (c.opens) {
+            EXPECT_EQ(QApplication::focusWidget(), w.txtOrderTime);
+            EXPECT_TRUE(w.txtItemCode->isEnabled());
+            EXPECT_EQ(w.txtTableNo->text(), "R305");  // upper-cased as the box is left
+        } else {
+            EXPECT_EQ(w.txtTableNo->text(), QString::fromLatin1(c.left));
+            EXPECT_EQ(QApplication::focusWidget(), w.txtTableNo);
+        }
+    }
+}
+
+// The waiter id typed on a free table and left: a waiter's number is taken
+// and the covers box is next; an id of no waiter, or a number with more
+// after it, is refused naming the text, emptied and typed again.
+TEST_F(BakeryOrderKeys, TheWaiterIsLookedUpByTheWholeNumberTyped)
+{
+    seed("INSERT INTO tblWaiter(waiterno, Name) VALUES(7, 'KARIM')");
+    struct Case {
+        const char* typed;
+        QStringList messages;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"7", {}, true},
+        // Read whole: the line would store "7x", a waiter no report counts.
+        {"7x", {"Warning: The waiter id # 7x is not valid...!!!"}, false},
+        {"8", {"Warning: The waiter id # 8 is not valid...!!!"}, false},
+        {"abc", {"Warning: The waiter id # abc is not valid...!!!"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, "5");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        ASSERT_TRUE(w.txtWaiterNo->isEnabled());
+        w.txtWaiterNo->setFocus();
+        test::settle();
+        prompts.clear();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), c.messages);
+        if (c.taken) {
+            EXPECT_EQ(QApplication::focusWidget(), w.txtPAX);
+        } else {
+            EXPECT_TRUE(w.waiterText().isEmpty());
+            EXPECT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget())
+                        || QApplication::focusWidget() == w.txtWaiterNo);
+        }
+    }
+}
