@@ -4,6 +4,8 @@
 
 #include "orderfixture.h"
 
+#include "outlets/windows/frmrestaurantmodule.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -143,4 +146,70 @@ TEST_F(BakeryOrderKeys, TheWaiterIsLookedUpByTheWholeNumberTyped)
                         || QApplication::focusWidget() == w.txtWaiterNo);
         }
     }
+}
+
+// A line typed along the bakery's Enter chain: table 5, the order type left
+// by Enter and LUNCH chosen, the waiter, the covers, the item code, the
+// name the code's look-up filled, the quantity, then the KOT number the
+// quantity proposed, left by Enter. The one salesB row reads back whole.
+TEST_F(BakeryOrderKeys, ALineTypedAlongTheEnterChainIsStoredWhole)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    OrderWindow& w = open();
+    newBill(w);
+    QTest::keyClicks(w.txtTableNo, "5");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.txtOrderTime);
+    prompts.onDialog([](QDialog& d) {
+        auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+        chooser.Option2->click();
+        chooser.cmdClose_Click();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(w.txtOrderTime->currentText(), "Bakery(LUNCH)");
+    auto typeAndEnter = [](const char* text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+    };
+    ASSERT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.txtWaiterNo);
+    typeAndEnter("1");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtPAX);
+    typeAndEnter("2");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtItemCode);
+    typeAndEnter("k0001");
+    EXPECT_EQ(w.txtItemCode->text(), "K0001");
+    EXPECT_EQ(w.txtOrderItemName->text(), "Cake");
+    EXPECT_EQ(w.txtOrderRate->text(), "500");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtOrderItemName);
+    typeAndEnter("");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtOredrQty);
+    typeAndEnter("2");
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "1000");
+    const QString proposed = w.txtOrderKotNo->text();
+    EXPECT_EQ(proposed, "1");
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join(" | ").toStdString();
+    w.txtOrderKotNo->setFocus();
+    test::settle();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join(" | ").toStdString();
+    EXPECT_EQ(w.txtOrderBillNo->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), w.txtOrderItemName);
+    EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, roomno, "
+                               "waiterno, time, closer, paid, cancel, staffno, billprint, itementryuser, printuser, "
+                               "KotMain, person, foodtype, kitchen, discount, disAmt, paymode, Flug, Remarks, outlet, "
+                               "Course FROM salesB"),
+              QStringList{"itemcode=K0001 | kotno=1 | itemname=Cake | quentity=2 | unitprice=500 | totalprice=1000 | "
+                          "date=03/30/2024 | tableno=5 | roomno=0 | waiterno=1 | time=Bakery(LUNCH) | closer=N | "
+                          "paid=N | cancel=N | staffno=3 | billprint=N | itementryuser=CASHIER | printuser=Nil | "
+                          "kotmain=1 | person=2 | foodtype=FOOD | kitchen=Continental | discount=0 | disamt=0 | paymode= | "
+                          "flug=0 | remarks= | outlet=Bakery | course="});
 }
