@@ -213,3 +213,49 @@ TEST_F(BakeryOrderKeys, ALineTypedAlongTheEnterChainIsStoredWhole)
                           "kotmain=1 | person=2 | foodtype=FOOD | kitchen=Continental | discount=0 | disamt=0 | paymode= | "
                           "flug=0 | remarks= | outlet=Bakery | course="});
 }
+
+// The KOT box left by Enter with nothing or no number in it refuses the
+// line in the bakery's words and writes nothing.
+TEST_F(BakeryOrderKeys, AKotNumberEmptyOrNoNumberRefusesTheLine)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    struct Case {
+        const char* typed;
+        QStringList messages;
+    };
+    const Case cases[] = {{"", {"Warning: Your (Bill No.) is empty...!!!"}},
+                          {"12A", {"NUMBER: Please Insert Numeric Value...."}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, "5");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        prompts.onDialog([](QDialog& d) {
+            auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+            chooser.Option2->click();
+            chooser.cmdClose_Click();
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+        for (const char* t : {"1", "2", "K0001", "", "2"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::settle();
+        }
+        w.txtOrderKotNo->setFocus();
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_Delete);
+        QTest::keyClicks(w.txtOrderKotNo, QString::fromLatin1(c.typed));
+        prompts.clear();
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), c.messages);
+        EXPECT_EQ(QApplication::focusWidget(), w.txtOrderKotNo);
+        EXPECT_TRUE(w.txtOrderKotNo->text().isEmpty());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesB"), 0);
+    }
+}
