@@ -5,6 +5,8 @@
 #include "orderfixture.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/report.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
@@ -39,6 +41,31 @@ protected:
     void newBill(OrderWindow& w)
     {
         QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        test::settle();
+    }
+    // Table `table` opened at LUNCH and one line of `code` typed along the
+    // Enter chain, its KOT box left by Enter.
+    void typeLine(OrderWindow& w, const char* table, const char* code, const char* qty)
+    {
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, QString::fromLatin1(table));
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        prompts.onDialog([](QDialog& d) {
+            auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+            chooser.Option2->click();
+            chooser.cmdClose_Click();
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+        for (const char* t : {"1", "2", code, "", qty}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::settle();
+        }
+        w.txtOrderKotNo->setFocus();
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
         test::settle();
     }
 };
@@ -258,4 +285,36 @@ TEST_F(BakeryOrderKeys, AKotNumberEmptyOrNoNumberRefusesTheLine)
         EXPECT_TRUE(w.txtOrderKotNo->text().isEmpty());
         EXPECT_EQ(count("SELECT COUNT(*) FROM salesB"), 0);
     }
+}
+
+// "&K.O.T" by its letter prints the bakery's ticket of the bill's unsent
+// lines, with the bill's formulas, marks them sent and goes to "&New"; a
+// second ticket lists nothing.
+TEST_F(BakeryOrderKeys, TheKitchenTicketPrintsTheUnsentLinesAndMarksThemSent)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    QStringList printed;
+    report::setPrintHandler([&](const report::ReportDocument& d) {
+        printed << d.templateName;
+        return true;
+    });
+    OrderWindow& w = open();
+    typeLine(w, "5", "K0001", "2");
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesB WHERE Flug = 0"), 1);
+    ASSERT_TRUE(w.cmdSavetable->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    test::settle();
+    report::setPrintHandler(nullptr);
+    EXPECT_EQ(printed, QStringList{"rptRest_KOT_2.rpt"});
+    const auto& f = report::lastRequest().formulas;
+    EXPECT_EQ(report::formulaValue(f, "forDate"), "03/30/2024");
+    EXPECT_EQ(report::formulaValue(f, "forBillno"), "1");
+    EXPECT_EQ(report::formulaValue(f, "forWaiter"), "1");
+    EXPECT_EQ(report::formulaValue(f, "forTableRoom"), "5");
+    EXPECT_EQ(report::formulaValue(f, "forCashier"), "CASHIER");
+    EXPECT_EQ(report::formulaValue(f, "forOutletName"), "Bakery");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE Flug = 9"), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join(" | ").toStdString();
 }
