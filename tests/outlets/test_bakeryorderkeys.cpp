@@ -318,3 +318,94 @@ TEST_F(BakeryOrderKeys, TheKitchenTicketPrintsTheUnsentLinesAndMarksThemSent)
     EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
     EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join(" | ").toStdString();
 }
+
+namespace {
+
+// The open line of `code` clicked in the open-lines grid.
+void pickLine(OrderWindow& w, const QString& code)
+{
+    for (int i = 0; i < w.lstVwService->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* it = w.lstVwService->topLevelItem(i); it->text(0) == code) {
+            const QRect r = w.lstVwService->visualItemRect(it);
+            QTest::mouseClick(w.lstVwService->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+            test::settle();
+            return;
+        }
+    ADD_FAILURE() << "no open line " << code.toStdString();
+}
+
+}  // namespace
+
+// A picked line's quantity typed over and "&Item Edit": the question
+// answered by Enter (No) changes nothing; answered Yes, every column but
+// the edit's stays, the line is marked edited and the audit row carries the
+// new figures. "Item &Cancel" takes a line of two and refuses the last one.
+TEST_F(BakeryOrderKeys, ALineIsEditedAndCancelledFromThePickedRow)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    addItem("K0003", "Coffee", 120, "Soft Drink", "BEVERAGE", "Bakery");
+    OrderWindow& w = open();
+    typeLine(w, "5", "K0001", "2");
+    w.txtItemCode->setFocus();
+    for (const char* t : {"K0003", "", "1"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+    }
+    w.txtOrderKotNo->setFocus();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesB"), 2);
+    const QString sql = QStringLiteral("SELECT * FROM salesB WHERE itemcode = 'K0001'");
+    const QStringList before = test::storedRows(database(), sql, {}, {"LineId"});
+
+    pickLine(w, "K0001");
+    ASSERT_TRUE(w.cmdItemEdit->isEnabled());
+    w.txtOredrQty->setFocus();
+    QTest::keyClick(w.txtOredrQty, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.txtOredrQty, "3");
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "1500");
+    prompts.clear();
+    QTest::mouseClick(w.cmdItemEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Do you want to edit this item...???");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(test::storedRows(database(), sql, {}, {"LineId"}), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemEdit, Qt::LeftButton);
+    test::settle();
+    const QStringList after = test::storedRows(database(), sql, {}, {"LineId"});
+    ASSERT_EQ(after.size(), 1);
+    QStringList changed;
+    const QStringList a = before.value(0).split(" | "), b = after.value(0).split(" | ");
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != b.value(i))
+            changed << a[i] + " -> " + b.value(i).section('=', 1);
+    EXPECT_EQ(changed, (QStringList{"quentity=2 -> 3", "totalprice=1000 -> 1500", "flug=0 -> 2"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldUser, fldWhat FROM tblAudit"),
+              QStringList{"flddetails=Rest. Item Edit | fldaction=T/R : 5, Code: K0001, Qty: 3, Rate: 500, Total: 1500 | "
+                          "flduser=CASHIER | fldwhat=Item: Cake, Bill: 1, KOT: 1"});
+    EXPECT_EQ(QApplication::focusWidget(), w.txtTableNo);
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+
+    // Cancel: the coffee goes, the cake as the bill's last line does not.
+    pickLine(w, "K0003");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE itemcode = 'K0003' AND Flug = 3 AND cancel = 'Y'"), 1);
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    pickLine(w, "K0001");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts).value(1), "Warning: Single item can not be deleted...!!!");
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE cancel = 'N'"), 1);
+}
