@@ -409,3 +409,63 @@ TEST_F(BakeryOrderKeys, ALineIsEditedAndCancelledFromThePickedRow)
     EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE cancel = 'N'"), 1);
 }
+
+// The bakery's meal chooser from the keys: it comes up on BREAKFAST, the
+// arrows choose the option they reach, the last choice wins, "&New" by the
+// Space key writes the bakery's order text and code and hands on to the
+// waiter, the order type box then disabled with one entry more.
+TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
+{
+    struct Case {
+        std::vector<Qt::Key> keys;
+        const char *text, *code;
+    };
+    const Case cases[] = {
+        {{}, "Bakery(BREAKFAST)", "SBA03"},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "Bakery(DINNER)", "SDA03"},
+        {{Qt::Key_Down}, "Bakery(LUNCH)", "SLA03"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, "5");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), w.txtOrderTime);
+        const int listed = w.txtOrderTime->count();
+        QString caption, start;
+        prompts.onDialog([&](QDialog& d) {
+            auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+            d.show();
+            QApplication::processEvents();
+            caption = d.windowTitle();
+            start = chooser.Option1->isChecked() ? chooser.Option1->text() : QString();
+            QRadioButton* const options[] = {chooser.Option1, chooser.Option2, chooser.Option3, chooser.Option4};
+            chooser.Option1->setFocus();
+            for (Qt::Key k : c.keys)
+                for (QRadioButton* o : options)
+                    if (o->isChecked()) {
+                        QTest::keyClick(o, k);
+                        break;
+                    }
+            chooser.cmdClose->setFocus();
+            QTest::keyClick(chooser.cmdClose, Qt::Key_Space);
+            QApplication::processEvents();
+            return d.result();
+        });
+        QTest::keyClick(w.txtOrderTime, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(caption, "Options (Bakery)");
+        EXPECT_EQ(start, "BREAKFAST");
+        EXPECT_EQ(w.txtOrderTime->currentText(), c.text);
+        EXPECT_EQ(w.orderServiceCode(), c.code);
+        EXPECT_FALSE(w.txtOrderTime->isEnabled());
+        EXPECT_EQ(w.txtOrderTime->count(), listed + 1);
+        EXPECT_TRUE(w.txtWaiterNo->isEnabled());
+        // The window's own focus: the chooser shown for real took the
+        // active window with it.
+        EXPECT_TRUE(w.txtWaiterNo->isAncestorOf(w.focusWidget()) || w.focusWidget() == w.txtWaiterNo);
+    }
+}
