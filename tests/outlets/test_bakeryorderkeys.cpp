@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 using namespace hotel;
@@ -468,4 +469,50 @@ TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
         // active window with it.
         EXPECT_TRUE(w.txtWaiterNo->isAncestorOf(w.focusWidget()) || w.focusWidget() == w.txtWaiterNo);
     }
+}
+
+// The open-bills grid at opening: a table's bill by its table and the sum of
+// its lines on the light blue of an unprinted bill, a room order as "R" and
+// its room; a click on the room's row starts "&New" with that text in the
+// table box, and Enter opens it: its lines are shown and "&Continue" waits.
+TEST_F(BakeryOrderKeys, TheOpenBillsGridShowsTablesAndRoomsAndAClickStartsTheirEntry)
+{
+    inHouse(305);
+    seed("INSERT INTO salesB(kotno, tableno, roomno, itemcode, itemname, quentity, unitprice, totalprice, closer, "
+         "cancel, staffno, Flug, paid, date, entrytime, time, waiterno, person, KotMain) VALUES "
+         "(1, '5', 0, 'K0001', 'Cake', 2, 500, 1000, 'N', 'N', 3, 0, 'N', ?, '10:00', 'Bakery(LUNCH)', '1', 2, '1'), "
+         "(2, '0', 305, 'K0001', 'Cake', 1, 500, 500, 'N', 'N', 3, 0, 'N', ?, '10:05', 'Bakery(LUNCH)', '1', 1, '2')",
+         {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    OrderWindow& w = open();
+    QStringList rows;
+    int roomRow = -1;
+    for (int r = 0; r < w.msgBillPending->rowCount(); ++r)
+        if (QTableWidgetItem* t = w.msgBillPending->item(r, 0); t && !t->text().isEmpty()) {
+            rows << t->text() + " | " + w.msgBillPending->item(r, 1)->text();
+            EXPECT_EQ(w.msgBillPending->item(r, 1)->background().color(), QColor(0xC0, 0xC0, 0xFF));
+            if (t->text() == "R305")
+                roomRow = r;
+        }
+    EXPECT_EQ(rows, (QStringList{"R305 | 500.00", "5 | 1000.00"}));
+    ASSERT_GE(roomRow, 0) << rows.join(", ").toStdString();
+    QTest::mouseClick(w.msgBillPending->viewport(), Qt::LeftButton, {},
+                      w.msgBillPending->visualItemRect(w.msgBillPending->item(roomRow, 0)).center());
+    test::settle();
+    EXPECT_EQ(w.txtTableNo->text(), "R305");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtTableNo);
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join(" | ").toStdString();
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdUpdate);
+    // Enter in the menu list with no table entered keeps the focus on it.
+    newBill(w);
+    w.ListMenuRestaurant->setEnabled(true);
+    w.ListMenuRestaurant->setFocus();
+    if (w.ListMenuRestaurant->count() > 0)
+        w.ListMenuRestaurant->setCurrentRow(0);
+    QTest::keyClick(w.ListMenuRestaurant, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.ListMenuRestaurant);
+    EXPECT_TRUE(w.txtItemCode->text().isEmpty());
 }
