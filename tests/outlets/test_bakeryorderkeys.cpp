@@ -516,3 +516,58 @@ TEST_F(BakeryOrderKeys, TheOpenBillsGridShowsTablesAndRoomsAndAClickStartsTheirE
     EXPECT_EQ(QApplication::focusWidget(), w.ListMenuRestaurant);
     EXPECT_TRUE(w.txtItemCode->text().isEmpty());
 }
+
+// An item code the menu does not know, left by Enter: the bakery asks
+// whether to go on; either answer empties the code box, Yes sends the
+// cashier to the covers, No back to the code. Enter in an empty quantity
+// box readies "&K.O.T" and moves to it.
+TEST_F(BakeryOrderKeys, AnUnknownCodeAsksAndAnEmptyQuantityGoesToTheTicket)
+{
+    for (const ui::Answer a : {ui::Answer::Yes, ui::Answer::No}) {
+        SCOPED_TRACE(a == ui::Answer::Yes ? "Yes" : "No");
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, "5");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestaurantModule&>(d).cmdClose_Click();
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+        w.txtItemCode->setFocus();
+        test::settle();
+        prompts.clear();
+        prompts.answer(a);
+        QTest::keyClicks(w.txtItemCode, "Z9999");
+        QTest::keyClick(w.txtItemCode, Qt::Key_Return);
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(prompts.shown()[0].text, "Sorry item not foud,do you want to continue ?");
+        EXPECT_EQ(prompts.shown()[0].title, "Message");
+        EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), a == ui::Answer::Yes ? static_cast<QWidget*>(w.txtPAX)
+                                                                    : static_cast<QWidget*>(w.txtItemCode));
+    }
+    forms::unloadAll();
+    OrderWindow& w = open();
+    newBill(w);
+    QTest::keyClicks(w.txtTableNo, "6");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    test::settle();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestaurantModule&>(d).cmdClose_Click();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    test::settle();
+    ASSERT_FALSE(w.cmdSavetable->isEnabled());
+    w.txtOredrQty->setFocus();
+    test::settle();
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdSavetable);
+}
