@@ -319,3 +319,20 @@ TEST_F(Inventory, TheReportWindowIsRunByKeys)
                          {database().workstation()}),
               QStringList{"fdate=03/01/2024 | ldate=03/15/2024"});
 }
+
+// Closing the opening window by its frame while a number box holds what is
+// no number drops the entry without a word and writes nothing.
+TEST_F(Inventory, TheOpeningClosedWithAWrongNumberTypedSaysNothing)
+{
+    auto& f = test::openForm<frmMaterialOpening>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    f.txtUnitPrice->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(f.txtUnitPrice, "12abc");
+    prompts.clear();
+    f.window()->close();
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Opening"), 0);
+}
