@@ -829,3 +829,20 @@ TEST_F(BarWindowTest, ATableIsOpenedByKeysAndAKnownWaiterGoesOnToTheItemCode)
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// The pay-mode dialog the bar's preview and print ask: its caption with the
+// two blanks before "Bar", its five choices, "Guest Bill" chosen on opening.
+TEST_F(BarWindowTest, ThePayModeDialogCarriesTheBarsCaptions)
+{
+    frmRestpPaymode dialog(bar(), QStringLiteral("?"), [] {});
+    test::expectCaptions(&dialog, {{"", "Message _|_Tolvex  Bar ..."},
+                                   {"Option1", "Complementary"},
+                                   {"Option2", "House Use"},
+                                   {"Option3", "Entertainment"},
+                                   {"Option4", "Guest Bill"},
+                                   {"Option5", "Staff Sales"},
+                                   {"cmdOk", "&Ok"},
+                                   {"cmdClose", "&Close"}});
+    EXPECT_EQ(dialog.windowTitle(), "Message _|_Tolvex  Bar ...");
+    EXPECT_TRUE(dialog.Option4->isChecked());
+}
