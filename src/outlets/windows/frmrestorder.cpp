@@ -307,7 +307,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     }, formkit::asField);
     formkit::onEnter(txtWaiterNo, [this] {
         if (!waiterText().isEmpty())
-            txtPAX->setFocus();
+            afterWaiter()->setFocus();
     }, formkit::asField);
     formkit::onLeave(txtWaiterNo, guard(&OrderWindow::txtWaiterNo_LostFocus), formkit::asField);
     formkit::onEnter(txtPAX, [this] { txtItemCode->setFocus(); }, formkit::asField);
@@ -757,7 +757,12 @@ void OrderWindow::txtWaiterNo_LostFocus()
         txtWaiterNo->setFocus();
         return;
     }
-    txtPAX->setFocus();
+    afterWaiter()->setFocus();
+}
+
+QWidget* OrderWindow::afterWaiter() const
+{
+    return m_outlet.lineEntry.waiterToItemCode ? static_cast<QWidget*>(txtItemCode) : txtPAX;
 }
 
 void OrderWindow::cmdUpdate_Click()
