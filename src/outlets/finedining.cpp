@@ -197,6 +197,8 @@ Outlet describeFineDining()
     required(o.reports).waiterListShown = false;
     required(o.reports).mapBreakfastBox = true;
     required(o.reports).advanceWindow = QStringLiteral("frmRestAdvance");  // the main restaurant's booking form
+    required(o.reports).refreshOpens = QStringLiteral("frmRestReport");   // the main restaurant's report form
+    required(o.reports).lastDateLeavesLocked = true;
     required(o.rebill).window = QStringLiteral("frmRestRebillR");
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
     required(o.rebill).right = QStringLiteral("RestRebill3");

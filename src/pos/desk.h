@@ -351,6 +351,9 @@ struct Reports {
     bool rebillShown = false;       // the form's "&Re Bill Posting" (it opens the password prompt) is shown
     QStringList hiddenButtons;      // the report form's buttons the desk does not show: "cmdGuestList"
     QString advanceWindow;          // the report form's "Advance" opens it; empty: the desk's own booking form
+    QString refreshOpens;           // "&Refresh" unloads the form and opens this window in its place: "frmRestReport";
+                                    //   empty: the form loads afresh
+    bool lastDateLeavesLocked = false;  // "&Last Date" leaves the dates of a picker its opener disabled
 };
 
 // The rebill of a settled bill.
