@@ -215,6 +215,9 @@ Outlet describeFineDining()
     required(o.rebill).listsTyped = false;
     required(o.rebill).amountEnterOpensPayMode = false;
     required(o.rebill).payEnterReadiesSave = true;
+    // Its pay-mode label keeps the bill's earlier pay mode: a chosen room
+    // shows no group master there.
+    required(o.rebill).chargeToShowsGroupMaster = false;
     // The bookings are the main restaurant's: its table and its series (its
     // card routing a caller of its own); the fine-dining form takes the advance as an amount alone (no
     // pay mode, no charge-to) and posts nothing.
