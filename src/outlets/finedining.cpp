@@ -226,6 +226,7 @@ Outlet describeFineDining()
     required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ Velmor");
     required(o.bookings).payModes.clear();
     required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed
+    required(o.bookings).companyList = false;      // its company box is a plain box
     required(o.bookings).wordsTakaOnly = false;
     required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListR");
     required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Velmor");

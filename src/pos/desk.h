@@ -475,6 +475,7 @@ struct TableBookings {
     bool refusesBackDate = true;    // a booking date before the business date is refused
     bool wordsTakaOnly = true;      // a new booking's advance in words ends " Taka Only" (false: the words alone)
     bool refundReopens = true;      // Advance Refund opens the form afresh (false: it keeps the booking in hand)
+    bool companyList = true;        // the company box offers the marketing companies (false: a box typed into alone)
 };
 
 struct Desk {
