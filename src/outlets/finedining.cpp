@@ -197,6 +197,8 @@ Outlet describeFineDining()
     required(o.reports).waiterListShown = false;
     required(o.reports).mapBreakfastBox = true;
     required(o.reports).advanceWindow = QStringLiteral("frmRestAdvance");  // the main restaurant's booking form
+    required(o.reports).refreshOpens = QStringLiteral("frmRestReport");   // the main restaurant's report form
+    required(o.reports).lastDateLeavesLocked = true;
     required(o.rebill).window = QStringLiteral("frmRestRebillR");
     required(o.rebill).caption = QStringLiteral("Restaurant Bill Update _|_ Velmor");
     required(o.rebill).right = QStringLiteral("RestRebill3");
@@ -213,6 +215,9 @@ Outlet describeFineDining()
     required(o.rebill).listsTyped = false;
     required(o.rebill).amountEnterOpensPayMode = false;
     required(o.rebill).payEnterReadiesSave = true;
+    // Its pay-mode label keeps the bill's earlier pay mode: a chosen room
+    // shows no group master there.
+    required(o.rebill).chargeToShowsGroupMaster = false;
     // The bookings are the main restaurant's: its table and its series (its
     // card routing a caller of its own); the fine-dining form takes the advance as an amount alone (no
     // pay mode, no charge-to) and posts nothing.
@@ -221,6 +226,7 @@ Outlet describeFineDining()
     required(o.bookings).caption = QStringLiteral("Restaurant Advance _|_ Velmor");
     required(o.bookings).payModes.clear();
     required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed
+    required(o.bookings).companyList = false;      // its company box is a plain box
     required(o.bookings).wordsTakaOnly = false;
     required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListR");
     required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Velmor");

@@ -175,6 +175,7 @@ Outlet describePoolBar()
     required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed
     required(o.bookings).wordsTakaOnly = false;    // the advance in words alone
     required(o.bookings).refundReopens = false;    // the refunded booking stays in hand for its cancel
+    required(o.bookings).companyList = false;      // its company box is a plain box
     required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListS");
     required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Qird");
     required(o.bookings).reportOutlet = 5;

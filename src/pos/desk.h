@@ -351,6 +351,9 @@ struct Reports {
     bool rebillShown = false;       // the form's "&Re Bill Posting" (it opens the password prompt) is shown
     QStringList hiddenButtons;      // the report form's buttons the desk does not show: "cmdGuestList"
     QString advanceWindow;          // the report form's "Advance" opens it; empty: the desk's own booking form
+    QString refreshOpens;           // "&Refresh" unloads the form and opens this window in its place: "frmRestReport";
+                                    //   empty: the form loads afresh
+    bool lastDateLeavesLocked = false;  // "&Last Date" leaves the dates of a picker its opener disabled
 };
 
 // The rebill of a settled bill.
@@ -473,6 +476,7 @@ struct TableBookings {
     bool refusesBackDate = true;    // a booking date before the business date is refused
     bool wordsTakaOnly = true;      // a new booking's advance in words ends " Taka Only" (false: the words alone)
     bool refundReopens = true;      // Advance Refund opens the form afresh (false: it keeps the booking in hand)
+    bool companyList = true;        // the company box offers the marketing companies (false: a box typed into alone)
 };
 
 struct Desk {

@@ -67,7 +67,7 @@ std::vector<Config> configs()
          {"101", "305"}, true, {"ACME LTD"}, {"MASTER CITY"}, true, true, true},
         {"fine dining", [] { return std::make_unique<OutletRebillWindow>(fineDining()); },
          "Restaurant Bill Update _|_ Velmor", "Bill No", "Waiter", kRestaurantModes, false, true, true, {"101", "305"},
-         true, {"ACME LTD"}, {"MASTER CITY"}, true, false, true},
+         true, {"ACME LTD"}, {"MASTER CITY"}, true, false, false},
         {"bakery", [] { return std::make_unique<OutletRebillWindow>(outletOf("bakery")); },
          "Restaurant Bill Update _|_ (Bakery)", "Bill No", "Waiter", kRestaurantModes, false, true, true,
          {"101", "305"}, true, {"ACME LTD"}, {"MASTER CITY"}, true, false, false},

@@ -365,7 +365,6 @@ TEST_F(FineDiningWindow, TheReportFormKeepsTheHubsLockAndItsAdvanceReportPrintsT
         types << w->txtWaiterNo->itemText(i);
     EXPECT_EQ(types, (QStringList{"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"}));
     EXPECT_FALSE(w->txtWaiterNo->isVisibleTo(w));
-    w->cmdRefresh_Click();
     EXPECT_FALSE(w->txtFdate->isEnabled());
     EXPECT_FALSE(w->txtLdate->isEnabled());
     EXPECT_TRUE(w->cmdGuestList->isHidden());

@@ -313,3 +313,56 @@ TEST_F(RestReports, RefreshLoadsTheFormAfreshAfterTheClerkChangedIt)
     EXPECT_FALSE(w.cboKType->isEnabled());
     EXPECT_EQ(w.txtDuplicate->text(), "");
 }
+
+// Each outlet's "&Last Date" on pickers its opener locked, and its
+// "&Refresh": the fine-dining form keeps a locked date and hands over to the
+// main restaurant's report form; the others move the dates and load afresh.
+TEST_F(RestReports, EachOutletsLastDateAndRefreshOnLockedPickersGoItsFormsWay)
+{
+    const struct Row {
+        const char* outlet;
+        bool lockedDateMoves;
+        const char* refreshShows;  // the window shown after Refresh
+    } rows[] = {
+        {"restaurant", true, "frmRestReport"}, {"bakery", true, "frmRestReportB"}, {"bar", true, "frmRestReportK"},
+        {"finedining", false, "frmRestReport"}, {"poolbar", true, "frmRestReportS"},
+    };
+    int seen = 0;
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.reports)
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const Row* row = nullptr;
+        for (const Row& r : rows)
+            if (o.id.key == QLatin1String(r.outlet))
+                row = &r;
+        ASSERT_NE(row, nullptr);
+        ++seen;
+        const QVariantMap lock{{"txtFdate", false}, {"txtLdate", false}, {"dat1", false}};
+        ASSERT_TRUE(windows::open(o.reports->window, QVariantMap{{"enabled", lock}}));
+        auto find = [](const QString& name) -> RestReportWindow* {
+            for (QWidget* x : QApplication::allWidgets())
+                if (x->objectName() == name && !forms::closing(x))
+                    if (auto* w = dynamic_cast<RestReportWindow*>(x))
+                        return w;
+            return nullptr;
+        };
+        RestReportWindow* w = find(o.reports->window);
+        ASSERT_NE(w, nullptr);
+        w->show();
+        ASSERT_FALSE(w->txtFdate->isEnabled());
+        QTest::mouseClick(w->cmdLastDate, Qt::LeftButton);
+        const QDate expected = row->lockedDateMoves ? QDate(2024, 3, 29) : QDate(2024, 3, 30);
+        for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+            EXPECT_EQ(d->date(), expected) << d->objectName().toStdString();
+        QTest::mouseClick(w->cmdRefresh, Qt::LeftButton);
+        const QString shows = QString::fromLatin1(row->refreshShows);
+        EXPECT_EQ(forms::closing(w), shows != o.reports->window);
+        RestReportWindow* after = find(shows);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->txtFdate->date(), QDate(2024, 3, 30));
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        forms::unloadAll();
+    }
+    EXPECT_EQ(seen, int(std::size(rows)));
+}

@@ -1022,3 +1022,40 @@ TEST_F(TableBookings, ABackDateIsRefusedWhicheverWayThePickerIsLeft)
         EXPECT_EQ(QApplication::focusWidget(), w.dtpBookingDate);
     }
 }
+
+// Each outlet's company box as its own form has it: a list of the
+// marketing companies that also takes typing, or a box typed into alone
+// (fine dining, the pool bar), which lists nothing; what is typed is the
+// booking's company either way.
+TEST_F(TableBookings, EachOutletsCompanyBoxListsTheMarketingCompaniesWhereItsFormDoes)
+{
+    const std::map<QString, bool> listed = {
+        {"restaurant", true}, {"bar", true}, {"bakery", true}, {"finedining", false}, {"poolbar", false},
+    };
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('GLOBEX TRADING')");
+    int seen = 0;
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.bookings)
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto expected = listed.find(o.id.key);
+        ASSERT_NE(expected, listed.end());
+        ++seen;
+        ASSERT_TRUE(windows::open(o.bookings->window));
+        TableBookingWindow* w = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == o.bookings->window && !forms::closing(x))
+                w = dynamic_cast<TableBookingWindow*>(x);
+        ASSERT_NE(w, nullptr);
+        QStringList items;
+        for (int i = 0; i < w->txtCompany->count(); ++i)
+            items << w->txtCompany->itemText(i);
+        if (expected->second)
+            EXPECT_TRUE(items.contains("GLOBEX TRADING")) << items.join(", ").toStdString();
+        else
+            EXPECT_EQ(items, QStringList{});
+        EXPECT_TRUE(w->txtCompany->isEditable());
+        forms::unloadAll();
+    }
+    EXPECT_EQ(seen, int(listed.size()));
+}

@@ -33,6 +33,9 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     txtTime = edit("txtTime");
     txtGuestName = edit("txtGuestName");
     txtCompany = formkit::combo(this, "txtCompany", true);
+    // A desk whose company box is typed into alone shows no list to open.
+    if (!required(outlet.bookings).companyList)
+        txtCompany->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: 0px; }"));
     txtAdvancePayment = edit("txtAdvancePayment");
     // The advance paid, in whole poisa (0: a booking without one).
     entry::moneyBox(txtAdvancePayment, QStringLiteral("Advance Payment"), AmountFloor::ZeroOrMore);
@@ -145,6 +148,8 @@ void TableBookingWindow::prcFillLists()
     lstBooking->addItems(bookingListLines(db(), m_outlet));
     // No line current: the focus reaching the list (Modify) picks none.
     lstBooking->setCurrentIndex(QModelIndex());
+    if (!required(m_outlet.bookings).companyList)
+        return;
     const RecordSet rs = db().query(QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors ORDER BY FullName"));
     for (int i = 0; i < rs.rowCount(); ++i)
         txtCompany->addItem(variantText(rs.at(i, "FullName")));

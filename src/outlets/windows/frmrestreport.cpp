@@ -270,7 +270,8 @@ void RestReportWindow::txtLdate_GotFocus()
 void RestReportWindow::cmdLastDate_Click()
 {
     for (QDateEdit* d : {txtFdate, txtLdate, dat1})
-        d->setDate(G().BusinessDate.addDays(-1));
+        if (d->isEnabled() || !required(m_outlet.reports).lastDateLeavesLocked)
+            d->setDate(G().BusinessDate.addDays(-1));
 }
 
 void RestReportWindow::cmdShow_Click()
@@ -312,7 +313,16 @@ void RestReportWindow::cmdReBill_Click()
     windows::open(QStringLiteral("frmPassword"));
 }
 
-void RestReportWindow::cmdRefresh_Click() { Form_Load(); }
+void RestReportWindow::cmdRefresh_Click()
+{
+    const QString next = required(m_outlet.reports).refreshOpens;
+    if (next.isEmpty()) {
+        Form_Load();
+        return;
+    }
+    Unload();
+    windows::open(next);
+}
 
 void RestReportWindow::cmdClose_Click() { Unload(); }
 
