@@ -577,3 +577,71 @@ TEST_F(PoolBarWindow, ABookingIsRefundedAndThenCancelledWithoutPickingItAgain)
             w = dynamic_cast<TableBookingWindow*>(x);
     EXPECT_EQ(w->lstBooking->item(0)->text(), "000000   The list is empty");
 }
+
+// Leaving the KOT box with one box of the line empty stores nothing: a
+// warning names what is missing and the focus goes to the box to fill (to
+// the quantity for an empty total), checked in the order the boxes are
+// named, so only the first missing one is told.
+TEST_F(PoolBarWindow, LeavingTheKotBoxWithABoxEmptyNamesItAndStoresNothing)
+{
+    OrderWindow& w = orderWindow();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    const struct {
+        const char* emptied;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"txtOrderKotNo", "Your (Bill No.) is empty...!!!", "txtOrderKotNo"},
+        {"txtWaiterNo", "Insert the (Waiter No)...!!!", "txtWaiterNo"},
+        {"txtItemCode", "Insert the (Item Code)...!!!", "txtItemCode"},
+        {"txtPAX", "Insert the (PAX)...!!!", "txtPAX"},
+        {"txtOrderItemName", "Insert the (Item Name) Food or Beverage...!!!", "txtOrderItemName"},
+        {"txtOredrQty", "Insert the (Quentity)...!!!", "txtOredrQty"},
+        {"txtOrderRate", "Insert the (Rate)...!!!", "txtOrderRate"},
+        {"txtOrderTotalPrice", "Insert the (Total Price)...!!!", "txtOredrQty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.emptied);
+        w.txtOrderTime->setEnabled(false);
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        QTest::keyClicks(w.txtTableNo, "p4");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        QTest::keyClick(w.txtOrderTime, Qt::Key_Return);
+        QApplication::processEvents();
+        if (frmRestaurantModule* chooser = w.openMealChooser())
+            QTest::keyClick(chooser->cmdClose, Qt::Key_Return);
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        ASSERT_EQ(w.txtOrderTime->currentText(), "BAR(BREAKFAST)");
+        w.setWaiterText("1");
+        w.txtPAX->setText("2");
+        w.txtItemCode->setText("Q0001");
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText("2");
+        w.txtOrderKotNo->setText("5");
+        ASSERT_EQ(w.txtOrderTotalPrice->text(), "1250");
+        if (QString::fromLatin1(c.emptied) == "txtWaiterNo")
+            w.setWaiterText(QString());
+        else
+            w.findChild<QLineEdit*>(QString::fromLatin1(c.emptied))->clear();
+        // Into the KOT box past the waiter box, whose leave sends the focus on to the covers.
+        w.txtOrderKotNo->setFocus();
+        QApplication::processEvents();
+        w.txtOrderKotNo->setFocus();
+        ASSERT_TRUE(w.txtOrderKotNo->hasFocus());
+        prompts.clear();
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(prompts.lastTitle(), "Warning");
+        QWidget* now = QApplication::focusWidget();
+        QWidget* expected = w.findChild<QWidget*>(QString::fromLatin1(c.focus));
+        EXPECT_TRUE(now && (now == expected || expected->isAncestorOf(now)))
+            << (now ? now->objectName().toStdString() : std::string("none"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesS"), 0);
+    }
+}
