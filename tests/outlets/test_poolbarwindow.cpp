@@ -474,6 +474,39 @@ TEST_F(PoolBarWindow, ABillRecalledBeforeItsPrintShowsItsFoodTotalAndPayable)
     EXPECT_TRUE(w.cmdOk->isEnabled());
 }
 
+// A bill previewed, then given another line and recalled: the recall shows
+// the food total and payable its lines come to now, at the header's rates,
+// not the figures the header stored at the preview.
+TEST_F(PoolBarWindow, ABillRecalledAfterItsPreviewShowsWhatItsLinesComeToNow)
+{
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    addItem("Q0002", "Club Sandwich", 400, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0003", "Punch", 600, "Hard Drink", "BEVERAGE", "Qird", "Bar");
+    OrderLine l = line("P10", "Q0002", "1", "400", 0, "BAR(LUNCH)");
+    const qint64 bill = saveOrderLine(database(), poolBar(), l, clerk()).bill;
+    OrderWindow& w = orderWindow();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("P10");
+    w.txtPrTableNo_KeyPress();
+    prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    ASSERT_EQ(w.txtAmount->text(), "506");
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND ttotal = 506", {bill}), 1);
+    ASSERT_EQ(saveOrderLine(database(), poolBar(), line("P10", "Q0003", "1", "600", bill, "BAR(LUNCH)"), clerk()).kind,
+              OrderLineResult::Saved);
+    w.txtPrTableNo->setText("P10");
+    w.txtPrTableNo_KeyPress();
+    EXPECT_EQ(w.txtTotalPrice->text(), "400");
+    EXPECT_EQ(w.txtnet->text(), "1265");
+    EXPECT_EQ(w.txtAmount->text(), "1265");
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+}
+
 // The pay-mode list of the bill tab, one choice after another: what "Charge
 // To" then offers and takes, and what stays of the choice before.
 TEST_F(PoolBarWindow, EachPayModeOffersItsOwnAccountsInChargeTo)
