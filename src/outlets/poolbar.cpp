@@ -47,12 +47,14 @@ Outlet describePoolBar()
     o.lineEntry.itemEditAtLoad = false;
     required(o.kitchen).ticketButtonAtLoad = false;
     o.orderTypes = {QStringLiteral("BAR")};
-    // The meal chooser's code table: "Bakery" takes digit 3. The
-    // settlement's own names "Fribo Bar" for digit 2 (so a bill of
-    // "ROOM SERVICE(LUNCH)" is filed under the default). In both, "BAR(meal)"
-    // takes the meal's letter and the restaurant's digit.
+    // The meal chooser's code table: "Bakery" takes digit 3, and its own
+    // order type "BAR" is none of its six, so choosing a meal leaves the
+    // service code as it was. The settlement's own names "Fribo Bar" for
+    // digit 2 (so a bill of "ROOM SERVICE(LUNCH)" is filed under the
+    // default), and there "BAR(meal)" takes the meal's letter and the
+    // restaurant's digit.
     o.typeDigits = {{"RESTAURANT", '1'}, {"ROOM SERVICE", '2'}, {"Bakery", '3'}, {"TAKEAWAY", '4'},
-                    {"BANQUET", '5'},    {"CONFERENCE", '6'},   {"BAR", '1'}};
+                    {"BANQUET", '5'},    {"CONFERENCE", '6'}};
     o.settledTypeDigits = {{"RESTAURANT", '1'}, {"Fribo Bar", '2'}, {"Bakery", '3'}, {"TAKEAWAY", '4'},
                            {"BANQUET", '5'},    {"CONFERENCE", '6'}, {"BAR", '1'}};
     o.openItems = false;

@@ -463,9 +463,12 @@ TEST_F(FineDiningWindow, TheMealChooserStaysOpenBesideTheOrderWindow)
         const char* outlet;
         const char* orderType;
         const char* chooser;
+        const char* ownTypeCode;  // the code after the outlet's own order type at breakfast
     };
-    for (const Case& c : {Case{"finedining", "FINE DINE", "frmRestaurantModuleR"},
-                          Case{"poolbar", "BAR", "frmRestaurantModuleS"}}) {
+    // Fine dining's own type is in its chooser's table; the pool bar's "BAR"
+    // is not, so its chooser leaves the code the room-service order left.
+    for (const Case& c : {Case{"finedining", "FINE DINE", "frmRestaurantModuleR", "SBA01"},
+                          Case{"poolbar", "BAR", "frmRestaurantModuleS", "SSA02"}}) {
         SCOPED_TRACE(c.outlet);
         const Outlet& o = outletOf(c.outlet);
         auto* w = openWindow<OrderWindow>(o.orders.window);
@@ -508,8 +511,7 @@ TEST_F(FineDiningWindow, TheMealChooserStaysOpenBesideTheOrderWindow)
         EXPECT_FALSE(w->txtOrderTime->isEnabled());
         EXPECT_TRUE(w->txtWaiterNo->isEnabled());
 
-        // The outlet's own order type, confirmed at once: breakfast, coded by
-        // its meal's letter and the outlet's type digit.
+        // The outlet's own order type, confirmed at once: breakfast.
         w->cmdNewtable_Click();
         w->txtTableNo->setText("6");
         w->txtTableNo_KeyPress();
@@ -518,7 +520,7 @@ TEST_F(FineDiningWindow, TheMealChooserStaysOpenBesideTheOrderWindow)
         ASSERT_TRUE(chooser);
         chooser->cmdClose->click();
         EXPECT_EQ(w->txtOrderTime->currentText(), QStringLiteral("%1(BREAKFAST)").arg(c.orderType));
-        EXPECT_EQ(w->orderServiceCode(), "SBA01");
+        EXPECT_EQ(w->orderServiceCode(), c.ownTypeCode);
     }
 }
 

@@ -109,6 +109,9 @@ TEST_F(PoolBar, ItsOrderTypeAndMealGiveTheBillsServiceCode)
     EXPECT_EQ(serviceCode(poolBar(), "Bakery", "SNACKS"), std::optional<QString>("SSA03"));
     EXPECT_EQ(serviceCode(poolBar(), "MINIBAR", "LUNCH"), std::nullopt);
     EXPECT_EQ(serviceCode(poolBar(), "Fribo Bar", "LUNCH"), std::nullopt);
+    // Its own order type is none of the chooser's six: a meal chosen on it leaves the code as it was.
+    for (const QString& meal : mealPeriods())
+        EXPECT_EQ(serviceCode(poolBar(), "BAR", meal), std::nullopt) << meal.toStdString();
 }
 
 TEST_F(PoolBar, ItsOrdersAreItsOwnLinesAndItsTicketsMarkTheUnsentLinesSent)

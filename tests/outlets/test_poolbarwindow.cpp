@@ -475,6 +475,39 @@ TEST_F(PoolBarWindow, ABillRecalledBeforeItsPrintShowsItsFoodTotalAndPayable)
     EXPECT_TRUE(w.cmdOk->isEnabled());
 }
 
+// A bill previewed, then given another line and recalled: the recall shows
+// the food total and payable its lines come to now, at the header's rates,
+// not the figures the header stored at the preview.
+TEST_F(PoolBarWindow, ABillRecalledAfterItsPreviewShowsWhatItsLinesComeToNow)
+{
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    addItem("Q0002", "Club Sandwich", 400, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0003", "Punch", 600, "Hard Drink", "BEVERAGE", "Qird", "Bar");
+    OrderLine l = line("P10", "Q0002", "1", "400", 0, "BAR(LUNCH)");
+    const qint64 bill = saveOrderLine(database(), poolBar(), l, clerk()).bill;
+    OrderWindow& w = orderWindow();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("P10");
+    w.txtPrTableNo_KeyPress();
+    prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    ASSERT_EQ(w.txtAmount->text(), "506");
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND ttotal = 506", {bill}), 1);
+    ASSERT_EQ(saveOrderLine(database(), poolBar(), line("P10", "Q0003", "1", "600", bill, "BAR(LUNCH)"), clerk()).kind,
+              OrderLineResult::Saved);
+    w.txtPrTableNo->setText("P10");
+    w.txtPrTableNo_KeyPress();
+    EXPECT_EQ(w.txtTotalPrice->text(), "400");
+    EXPECT_EQ(w.txtnet->text(), "1265");
+    EXPECT_EQ(w.txtAmount->text(), "1265");
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+}
+
 // The pay-mode list of the bill tab, one choice after another: what "Charge
 // To" then offers and takes, and what stays of the choice before.
 TEST_F(PoolBarWindow, EachPayModeOffersItsOwnAccountsInChargeTo)
@@ -775,4 +808,72 @@ TEST_F(PoolBarWindow, TheSpecialModesVoidAndMultiPaymentSetTheSettlementPanelAsT
     EXPECT_TRUE(w.lblgName->text().isEmpty());
     EXPECT_FALSE(w.fremMultiPayment->isHidden());
     EXPECT_EQ(w.cbocharge->count(), 1);
+}
+
+// Leaving the KOT box with one box of the line empty stores nothing: a
+// warning names what is missing and the focus goes to the box to fill (to
+// the quantity for an empty total), checked in the order the boxes are
+// named, so only the first missing one is told.
+TEST_F(PoolBarWindow, LeavingTheKotBoxWithABoxEmptyNamesItAndStoresNothing)
+{
+    OrderWindow& w = orderWindow();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    const struct {
+        const char* emptied;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {"txtOrderKotNo", "Your (Bill No.) is empty...!!!", "txtOrderKotNo"},
+        {"txtWaiterNo", "Insert the (Waiter No)...!!!", "txtWaiterNo"},
+        {"txtItemCode", "Insert the (Item Code)...!!!", "txtItemCode"},
+        {"txtPAX", "Insert the (PAX)...!!!", "txtPAX"},
+        {"txtOrderItemName", "Insert the (Item Name) Food or Beverage...!!!", "txtOrderItemName"},
+        {"txtOredrQty", "Insert the (Quentity)...!!!", "txtOredrQty"},
+        {"txtOrderRate", "Insert the (Rate)...!!!", "txtOrderRate"},
+        {"txtOrderTotalPrice", "Insert the (Total Price)...!!!", "txtOredrQty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.emptied);
+        w.txtOrderTime->setEnabled(false);
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        QTest::keyClicks(w.txtTableNo, "p4");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        QTest::keyClick(w.txtOrderTime, Qt::Key_Return);
+        QApplication::processEvents();
+        if (frmRestaurantModule* chooser = w.openMealChooser())
+            QTest::keyClick(chooser->cmdClose, Qt::Key_Return);
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        ASSERT_EQ(w.txtOrderTime->currentText(), "BAR(BREAKFAST)");
+        w.setWaiterText("1");
+        w.txtPAX->setText("2");
+        w.txtItemCode->setText("Q0001");
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText("2");
+        w.txtOrderKotNo->setText("5");
+        ASSERT_EQ(w.txtOrderTotalPrice->text(), "1250");
+        if (QString::fromLatin1(c.emptied) == "txtWaiterNo")
+            w.setWaiterText(QString());
+        else
+            w.findChild<QLineEdit*>(QString::fromLatin1(c.emptied))->clear();
+        // Into the KOT box past the waiter box, whose leave sends the focus on to the covers.
+        w.txtOrderKotNo->setFocus();
+        QApplication::processEvents();
+        w.txtOrderKotNo->setFocus();
+        ASSERT_TRUE(w.txtOrderKotNo->hasFocus());
+        prompts.clear();
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(prompts.lastTitle(), "Warning");
+        QWidget* now = QApplication::focusWidget();
+        QWidget* expected = w.findChild<QWidget*>(QString::fromLatin1(c.focus));
+        EXPECT_TRUE(now && (now == expected || expected->isAncestorOf(now)))
+            << (now ? now->objectName().toStdString() : std::string("none"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesS"), 0);
+    }
 }

@@ -489,6 +489,11 @@ void OrderWindow::txtPrTableNo_KeyPress()
         txtDisamount->setText(FormatMoney(b.discountAmount));
         txtTotalPrice->setText(FormatMoney(b.headerGross));
         txtDiscount->setText(b.discountRate.toString());
+        // Where the desk's recall prices the bill, a bill previewed before
+        // shows what its lines come to now, not the header's older figures
+        // (a line added since would be left out of the payable shown).
+        if (m_outlet.bills.recallShowsTotals)
+            showState();
         const bool keep = m_outlet.billTab.recallKeepsAdvance && b.advanceId > 0;
         lblAdvId->setText(keep ? QString::number(b.advanceId) : QString());
         lblAdvance->setText(keep ? b.advance.toString() : QString());
