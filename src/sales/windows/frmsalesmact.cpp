@@ -188,8 +188,8 @@ void frmSalesMAct::prcClearCallFields()
 void frmSalesMAct::prcFillCompanyList()
 {
     const RecordSet rs = db().query(QStringLiteral("SELECT IdName FROM MKTVendors ORDER BY IdName"));
-    for (const QVariantList& row : rs.rows())
-        cboCIName->addItem(variantText(row.value(0)));
+    for (const RecordRow& row : rs.each())
+        cboCIName->addItem(row.text("IdName"));
 }
 
 void frmSalesMAct::cmdNew_Click()

@@ -84,8 +84,8 @@ void frmSalesMATKReport::Form_Load()
     cboUser->setCurrentIndex(-1);
     cboCIName->clear();
     const RecordSet rs = db().query(QStringLiteral("SELECT IdName FROM MKTVendors ORDER BY IdName"));
-    for (const QVariantList& row : rs.rows())
-        cboCIName->addItem(variantText(row.value(0)));
+    for (const RecordRow& row : rs.each())
+        cboCIName->addItem(row.text("IdName"));
     cboCIName->setCurrentIndex(-1);
     sales::presetReportPeriod(m_period, G().BusinessDate);
 }

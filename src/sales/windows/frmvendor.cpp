@@ -560,9 +560,9 @@ void frmVendor::Form_Load()
         c->addItem(QStringLiteral("N/A"));
     }
     const RecordSet countries = d.query(QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
-    for (const QVariantList& row : countries.rows())
+    for (const RecordRow& row : countries.each())
         for (QComboBox* c : {cboCountry1, cboCountry2})
-            c->addItem(variantText(row.value(0)));
+            c->addItem(row.text("Nat"));
     for (QComboBox* c : {cboCountry1, cboCountry2, cboCity1, cboCity2})
         c->setCurrentIndex(-1);
 
@@ -575,15 +575,15 @@ void frmVendor::Form_Load()
 
     CboUserId->clear();
     const RecordSet users = d.query(QStringLiteral("SELECT user_id FROM tblUser ORDER BY user_id"));
-    for (const QVariantList& row : users.rows())
-        CboUserId->addItem(variantText(row.value(0)));
+    for (const RecordRow& row : users.each())
+        CboUserId->addItem(row.text("user_id"));
     CboUserId->setCurrentIndex(-1);
 
     QStringList regNames, shortNames;
     const RecordSet names = d.query(QStringLiteral("SELECT IDName, FullName FROM MKTVendors ORDER BY IDName"));
-    for (const QVariantList& row : names.rows()) {
-        regNames << variantText(row.value(0));
-        shortNames << variantText(row.value(1));
+    for (const RecordRow& row : names.each()) {
+        regNames << row.text("IDName");
+        shortNames << row.text("FullName");
     }
     txtRegName->setCompleter(new QCompleter(regNames, txtRegName));
     txtFullName->setCompleter(new QCompleter(shortNames, txtFullName));

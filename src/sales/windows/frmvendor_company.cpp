@@ -93,15 +93,16 @@ void frmVendor::cmdSearchOk_Click()
 {
     LV1->clear();
     const RecordSet rs = sales::findCompanies(db(), txtCompSearch->text());
-    for (const QVariantList& row : rs.rows()) {
+    // The list's columns are the read's, after its VID, in their order.
+    for (const RecordRow& row : rs.each()) {
         QStringList cols;
-        for (int i = 1; i < row.size(); ++i) {
-            const QVariant v = row.value(i);
+        for (int i = 1; i < rs.columnCount(); ++i) {
+            const QVariant v = row.field(i);
             // Service and VAT as plain numbers (10, 7.5).
             cols << (i >= 19 ? (v.isNull() ? QString() : Money::fromSql(v).toString()) : variantText(v));
         }
         auto* item = new QTreeWidgetItem(LV1, cols);
-        item->setData(0, kVidRole, row.value(0));
+        item->setData(0, kVidRole, row.value("VID"));
     }
     cmdSearch->setEnabled(false);
     frameCompanySearch->hide();
