@@ -583,25 +583,13 @@ TEST_F(Lists, AddGroupFolioOpensTheDialogForTheShownReservation)
         database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(?, '0', '0', 0)", {f});
     database().exec("UPDATE tblFolio SET Regno = '00000120', Booked = 1 WHERE Roomno = 400");
     frmhotel1& f = test::openForm<frmhotel1>();
-    // An Alt letter on the active window, held as long as a pressed access
-    // key shows before it clicks its button.
-    const auto press = [](QWidget& w, Qt::Key key) {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(w.window());
-        QT_WARNING_POP
-        test::settle();
-        QTest::keyClick(&w, key, Qt::AltModifier);
-        QTest::qWait(250);
-        test::settle();
-    };
-    press(f, Qt::Key_G);
+    test::pressAccessLetter(f, Qt::Key_G);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please, select a reservation ...!!!"}));
     EXPECT_EQ(forms::findInstance(typeid(frmGroupFolio)), nullptr);
 
     prompts.clear();
     f.txtregno->setText("00000120");
-    press(f, Qt::Key_G);
+    test::pressAccessLetter(f, Qt::Key_G);
     EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join('|').toStdString();
     auto* g = static_cast<frmGroupFolio*>(forms::findInstance(typeid(frmGroupFolio)));
     ASSERT_NE(g, nullptr);
@@ -613,7 +601,7 @@ TEST_F(Lists, AddGroupFolioOpensTheDialogForTheShownReservation)
 
     g->cboFolio->lineEdit()->selectAll();
     QTest::keyClicks(g->cboFolio->lineEdit(), "300");
-    press(*g->cboFolio, Qt::Key_S);
+    test::pressAccessLetter(*g->cboFolio, Qt::Key_S);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Message: Folio has been saved ...!!!"}));
     const RecordSet rs = database().query("SELECT Roomno, Regno, Rcard, Booked FROM tblFolio WHERE Roomno = 300");
     ASSERT_FALSE(rs.isEmpty());
