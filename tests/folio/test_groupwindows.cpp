@@ -7,8 +7,11 @@
 #include "folio/windows/frmgroupsubdue.h"
 #include "folio/windows/frmnewmasterroom.h"
 #include "desktop/entry.h"
+#include "support/storedrows.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QComboBox>
@@ -93,6 +96,75 @@ TEST_F(GroupFolio, CancelFreesTheFolioAndTheListIsReadAtTheNextOpening)
     g.cmdClose_Click();
     windows::open(QStringLiteral("frmGroupFolio"), QStringLiteral("00001234"));
     EXPECT_EQ(form<frmGroupFolio>().cboFolio->count(), 3);
+}
+
+// The clerk's keys: a folio typed into the box, the box left every way
+// (each leaves the text as typed and says nothing), then "&Save Filio" and
+// "&Folio Cancel" pressed by their letters; each row read back whole.
+TEST_F(GroupFolio, TheBoxAndItsButtonsByKeys)
+{
+    database().exec("UPDATE tblFolio SET Regno = '00009999', Rcard = '202612150400', Booked = 1 WHERE Roomno = 400");
+    windows::open(QStringLiteral("frmGroupFolio"), QStringLiteral("00001234"));
+    frmGroupFolio& g = form<frmGroupFolio>();
+    QLineEdit* box = g.cboFolio->lineEdit();
+    const auto type = [&](const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    const auto whole = [&](int folio) {
+        return test::storedRows(database(), "SELECT Roomno, Regno, Rcard, Booked FROM tblFolio WHERE Roomno = ?",
+                                {folio});
+    };
+
+    struct Leave {
+        const char* how;
+        std::function<void()> leave;
+    } leaves[] = {
+        {"Tab", [&] { QTest::keyClick(box, Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Enter", [&] { QTest::keyClick(box, Qt::Key_Return); }},
+        {"click elsewhere", [&] { QTest::mouseClick(g.lblResNo, Qt::LeftButton); g.cmdClose->setFocus(); }},
+    };
+    for (const Leave& l : leaves) {
+        SCOPED_TRACE(l.how);
+        prompts.clear();
+        type("12abc");
+        l.leave();
+        test::settle();
+        EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join('|').toStdString();
+        EXPECT_EQ(g.cboFolio->currentText(), "12abc");
+    }
+
+    const QString refused = "Message: Folio must be a number from 1 to 32767, without decimals ...!!!";
+    struct Case {
+        const char* typed;
+        Qt::Key letter;
+        QString message;
+        int folio;          // the row read back after the press
+        const char* stored;
+    } cases[] = {
+        {"", Qt::Key_S, "Warning: Please, select a room ...!!!", 300, "roomno=300 | regno=0 | rcard=0 | booked=0"},
+        {"12abc", Qt::Key_S, refused, 300, "roomno=300 | regno=0 | rcard=0 | booked=0"},
+        {"32768", Qt::Key_S, refused, 300, "roomno=300 | regno=0 | rcard=0 | booked=0"},
+        {"300", Qt::Key_S, "Message: Folio has been saved ...!!!", 300, "roomno=300 | regno=00001234 | rcard=0 | booked=1"},
+        {"", Qt::Key_F, "Warning: Please, select a room ...!!!", 300, "roomno=300 | regno=00001234 | rcard=0 | booked=1"},
+        {"abc", Qt::Key_F, refused, 300, "roomno=300 | regno=00001234 | rcard=0 | booked=1"},
+        // Cancel asks nothing of who holds the folio: a stay in it loses its card too.
+        {"400", Qt::Key_F, "Message: Folio has been canceled ...!!!", 400, "roomno=400 | regno=0 | rcard=0 | booked=0"},
+        {"300", Qt::Key_F, "Message: Folio has been canceled ...!!!", 300, "roomno=300 | regno=0 | rcard=0 | booked=0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.letter == Qt::Key_S ? " Save" : " Cancel"));
+        prompts.clear();
+        type(c.typed);
+        test::pressAccessLetter(*box, c.letter);
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList({c.message}));
+        EXPECT_EQ(whole(c.folio), QStringList({QString::fromLatin1(c.stored)}));
+        EXPECT_TRUE(g.isVisible());  // the dialog stays open
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblFolio"), 3);
 }
 
 using GroupPickers = ServiceFormTest;

@@ -5,6 +5,7 @@
 #include "core/helpers.h"
 #include "folio/foliobalance.h"
 #include "desktop/entry.h"
+#include "support/storedrows.h"
 
 #include <QTest>
 
@@ -532,4 +533,51 @@ TEST_F(Save, TheNextLinesBillNumberTypedReplacesTheLastOne)
     ASSERT_EQ(lines.rowCount(), 2);
     EXPECT_EQ(variantText(lines.at(0, "trbillno")).trimmed(), "P21");
     EXPECT_EQ(variantText(lines.at(1, "trbillno")).trimmed(), "M21");
+}
+
+// A cash payment typed by keys and saved by a click: the receipt row read
+// back whole. The paisa are kept in the amount and dropped from the words,
+// halves to the even taka; the day's "F" numbers run on past a reservation
+// advance's (same series) and are not moved by another desk's prefix.
+TEST_F(Save, ACashPaymentsReceiptRowIsStoredWhole)
+{
+    struct Case {
+        const char* typed;
+        const char* before;  // a receipt another writer issued first, if any
+        const char* number;
+        const char* taka;
+        const char* words;
+    } cases[] = {
+        {"1500.50", nullptr, "F202612170001", "1500.5", "One Thousand Five Hundred Taka Only."},
+        {"1500.75", "F202612170002", "F202612170003", "1500.75", "One Thousand Five Hundred One Taka Only."},
+        {"2500", "R202612170009", "F202612170004", "2500", "Two Thousand Five Hundred Taka Only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        if (c.before)
+            seed(QStringLiteral("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES('2026-12-17', '%1', 1)")
+                     .arg(QLatin1String(c.before)));
+        test::openForm<frmservice>();
+        frmservice& f = lookUp(101);
+        answerPayment([](frmpament&) {});
+        choose(f, "Option8");
+        f.Text11->setFocus();
+        f.Text11->clear();
+        QTest::keyClicks(f.Text11, QString::fromLatin1(c.typed));
+        QTest::keyClick(f.Text11, Qt::Key_Return);
+        ASSERT_TRUE(f.cmdSave->isEnabled()) << prompts.texts().join('|').toStdString();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(prompts.lastText(), "Record has been saved successfully") << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT date, fldReceiptNo, fldGuestName, fldCompany, Roomno, Rcard, Taka, "
+                                   "TakaInWord, OnAccountOf, PayMode, BankName, CheckDate, UserId "
+                                   "FROM tblMoneyReceipt WHERE fldReceiptNo = ?",
+                                   {QString::fromLatin1(c.number)}),
+                  QStringList({QStringLiteral("date=12/17/2026 | fldreceiptno=%1 | fldguestname=MR.  JOHN  SMITH | "
+                                              "fldcompany=N/A | roomno=101 | rcard=202612150101 | taka=%2 | "
+                                              "takainword=%3 | onaccountof= | paymode= | bankname= | "
+                                              "checkdate=01/01/1900 | userid=CLERK")
+                                   .arg(QLatin1String(c.number), QLatin1String(c.taka), QLatin1String(c.words))}));
+    }
 }

@@ -16,7 +16,9 @@
 #include "core/password.h"
 #include "core/sitesettings.h"
 #include "frontoffice/frontofficeschema.h"
+#include "support/auditrows.h"
 #include "support/captions.h"
+#include "support/storedrows.h"
 
 #include <QStatusBar>
 
@@ -360,6 +362,60 @@ TEST_F(Windows, TheRoomRentButtonChargesOnceAndSaysSo)
     guestRoom(102);
     closeTab("glaciers").cmdRoomCharge_Click();
     EXPECT_EQ(rentLines(102), 0);
+}
+
+// The button reached as the clerk reaches it: the access word typed and
+// Enter, the button pressed by the Space key, the question answered by Enter
+// (No) and then Yes; the rent line read back whole.
+TEST_F(Windows, TheRoomRentButtonByKeysAsksWithNoAsDefaultAndWritesTheWholeLine)
+{
+    hotel::test::StayRow s;
+    s.rent = "3500";
+    guestRoom(101, s);
+    database().exec("UPDATE Master SET room = 'DELUXE', Checko = 40 WHERE roomno = 101");
+    const auto pressRoomRent = [this] {
+        frmservice& f = form<frmservice>();
+        f.SSTab1->setCurrentIndex(2);
+        QTest::keyClicks(f.Text29, "glaciers");
+        QTest::keyClick(f.Text29, Qt::Key_Return);
+        EXPECT_TRUE(f.cmdRoomCharge->isEnabled());
+        const QPointer<frmservice> open = &f;
+        QTest::keyClick(f.cmdRoomCharge, Qt::Key_Space);
+        hotel::test::settle();
+        EXPECT_FALSE(open && open->isVisible()) << "the form stays open after the run";
+    };
+    pressRoomRent();  // Enter at the question: No
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const ui::ScriptedPrompter::Shown q = prompts.shown().at(0);
+    EXPECT_EQ(q.title, "Message");
+    EXPECT_EQ(q.text, "Are you sure to add room rent for the date 17/12/2026 .....?");
+    EXPECT_EQ(q.icon, ui::Icon::Critical);
+    EXPECT_EQ(q.defaultButton, ui::Answer::No);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Room Rent'"), 0);
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    pressRoomRent();
+    EXPECT_EQ(shownMessagesOf(prompts),
+              QStringList({"Message: Are you sure to add room rent for the date 17/12/2026 .....?",
+                           "Message: Room rent posting is completed successfully..."}));
+    const QStringList rows = hotel::test::storedRows(
+        database(),
+        "SELECT date, billno, roomno, name, passno, Sname, ammount, credit, DollarRate, TRno, CheckoRate, Bfast, "
+        "nat, fldAdd, cto, payment, close, sel, st, nameco, Balance, print, service, tax, scode, trbillno, "
+        "paid_out, gtype, userid, regno, fldShiftId, MgRemarks, GstRemarks FROM s1");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).split(" | "),
+              QString("date=12/17/2026 | billno=202612150101 | roomno=101 | name=JOHN SMITH | passno=DELUXE | "
+                      "sname=Room Rent | ammount=3500 | credit=0 | dollarrate=110 | trno=N | checkorate=40 | "
+                      "bfast=N | nat=BRITISH | fldadd=N | cto=0 | payment=N | close=0 | sel=0 | st=0 | "
+                      "nameco=N/A | balance=0 | print=0 | service=350 | tax=577.5 | scode=SR001 | trbillno=101 | "
+                      "paid_out=0 | gtype=WALK-IN | userid=CLERK | regno=0 | fldshiftid=2 | mgremarks=N/A | "
+                      "gstremarks=N/A")
+                  .split(" | "));
+    EXPECT_EQ(hotel::test::auditRowsOf(database(), "Service Entry Form"),
+              QStringList({"Service Entry Form | Room Rent | Room Rent : 12/17/2026"}));
 }
 
 // ---------------------------------------------------------------- the administrator's window

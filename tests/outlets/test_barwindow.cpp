@@ -846,3 +846,49 @@ TEST_F(BarWindowTest, ThePayModeDialogCarriesTheBarsCaptions)
     EXPECT_EQ(dialog.windowTitle(), "Message _|_Tolvex  Bar ...");
     EXPECT_TRUE(dialog.Option4->isChecked());
 }
+
+// The bar's duplicate bill from the report window's keys: the number typed
+// with blanks around it, Enter to "&Duplicate Bill" and Space. A bill with a
+// line still open is refused as running; once its lines are closed the
+// duplicate prints the bar's bill template, marked "Duplicate Bill".
+TEST_F(BarWindowTest, TheBarsDuplicateBillRefusesARunningBillAndPrintsASettledOne)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, foodtype) "
+                    "VALUES('K0001', 7, 'Whisky Sour', 1, 350, 350, ?, '4', 0, 'RAHIM', 'BAR', 'N', 'N', 'N', 3, 'Y', "
+                    "'12', 9, 1, 'BEVERAGE')",
+                    {QDate(2024, 3, 30)});
+    windows::open(bar().reports->window);
+    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    const auto duplicate = [&] {
+        w->txtDuplicate->clear();
+        w->txtDuplicate->setFocus();
+        QTest::keyClicks(w->txtDuplicate, " 7 ");
+        QTest::keyClick(w->txtDuplicate, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->cmdShow->hasFocus());
+        QTest::keyClick(w->cmdShow, Qt::Key_Space);
+        QApplication::processEvents();
+    };
+    const QString before = report::lastRequest().selection;
+    duplicate();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Running bill can not be duplicate...!!");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_EQ(report::lastRequest().selection, before) << "nothing printed";
+
+    prompts.clear();
+    database().exec("UPDATE salesK SET closer = 'Y', paid = 'Y' WHERE kotno = 7");
+    duplicate();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestsurent_Pesk_K.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDuplicate"), "Duplicate Bill");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestaurentName"), "Bar Bill");
+    report::closePreviews();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}

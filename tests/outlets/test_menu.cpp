@@ -6,6 +6,8 @@
 #include "desktop/statusnote.h"
 #include "support/windowtest.h"
 #include "outlets/menucatalogue.h"
+#include "outlets/windows/frmrestreport.h"
+#include "desktop/reportlaunch.h"
 #include "frontoffice/membership.h"
 
 #include <QApplication>
@@ -581,4 +583,54 @@ TEST_F(MenuMaster, FineDiningsItemMovesToAnotherOutletByUpdateAndLeavesTheGrid)
     EXPECT_EQ(audit.text("fldUser"), "CASHIER");
     EXPECT_EQ(audit.text("fldWhat"), "Item Name : Crab Bisque, Price : 450");
     f->close();
+}
+
+// Each desk's printed menu carries its own title, from its menu window's
+// print and from its report form's "MENU PRINT" alike, on the shared menu
+// template: a desk whose description kept another's title prints the wrong
+// outlet's name over its items.
+TEST_F(MenuMaster, EachDesksPrintedMenuCarriesItsOwnTitle)
+{
+    const struct {
+        const char* key;
+        const char* title;
+    } rows[] = {{"restaurant", "Restaurant Menu"},
+                {"bakery", "Bakery Menu"},
+                {"bar", "Tolvex Bar Menu"},
+                {"finedining", "Restaurant Menu (Velmor)"},
+                {"poolbar", "Restaurant Menu (Qird)"}};
+    int desks = 0;
+    for (const QString& key : test::outletKeys())
+        if (test::outletOf(key).catalogue)
+            ++desks;
+    ASSERT_EQ(desks, int(std::size(rows)));
+    const auto opened = [](const QString& name) -> QWidget* {
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == name && !forms::closing(x))
+                return x;
+        return nullptr;
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.key);
+        const Outlet& o = test::outletOf(QString::fromLatin1(r.key));
+        ASSERT_TRUE(o.catalogue.has_value());
+        ASSERT_TRUE(windows::open(o.catalogue->window));
+        auto* menu = dynamic_cast<OutletMenuWindow*>(opened(o.catalogue->window));
+        ASSERT_NE(menu, nullptr);
+        menu->cmdprint_Click();
+        EXPECT_EQ(report::lastRequest().templateName, "rptRestMenu.rpt");
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestName"), r.title);
+        report::closePreviews();
+        if (!o.reports)
+            continue;
+        ASSERT_TRUE(windows::open(o.reports->window));
+        auto* form = dynamic_cast<RestReportWindow*>(opened(o.reports->window));
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(form->findChild<QWidget*>(QStringLiteral("OptionMenuReport")), nullptr);
+        form->Option_DblClick(QStringLiteral("OptionMenuReport"));
+        EXPECT_EQ(report::lastRequest().templateName, "rptRestMenu.rpt");
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestName"), r.title);
+        report::closePreviews();
+        forms::unloadAll();
+    }
 }

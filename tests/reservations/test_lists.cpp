@@ -6,6 +6,7 @@
 #include "reservations/bookinglists.h"
 #include "reservations/windows/frmadsearch.h"
 #include "reservations/windows/frmadvancelist.h"
+#include "folio/windows/frmgroupfolio.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -572,3 +573,41 @@ TEST_F(Lists, TheRoomListByKeysAndABookingWithNothingToArrive)
     EXPECT_EQ(f.lblRefId->text(), "000124");
 }
 
+
+// "Add &Group Folio" pressed by its letter: refused with no reservation on
+// the form, otherwise the dialog opens for the form's reservation with its
+// booked folio in the box, and its own letters book a folio typed into it.
+TEST_F(Lists, AddGroupFolioOpensTheDialogForTheShownReservation)
+{
+    for (int f : {500, 300, 400})
+        database().exec("INSERT INTO tblFolio(Roomno, Regno, Rcard, Booked) VALUES(?, '0', '0', 0)", {f});
+    database().exec("UPDATE tblFolio SET Regno = '00000120', Booked = 1 WHERE Roomno = 400");
+    frmhotel1& f = test::openForm<frmhotel1>();
+    test::pressAccessLetter(f, Qt::Key_G);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please, select a reservation ...!!!"}));
+    EXPECT_EQ(forms::findInstance(typeid(frmGroupFolio)), nullptr);
+
+    prompts.clear();
+    f.txtregno->setText("00000120");
+    test::pressAccessLetter(f, Qt::Key_G);
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join('|').toStdString();
+    auto* g = static_cast<frmGroupFolio*>(forms::findInstance(typeid(frmGroupFolio)));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->lblResNo->text(), "00000120");
+    EXPECT_EQ(g->cboFolio->currentText(), "400");
+    ASSERT_EQ(g->cboFolio->count(), 2);
+    EXPECT_EQ(g->cboFolio->itemText(0), "300");
+    EXPECT_EQ(g->cboFolio->itemText(1), "500");
+
+    g->cboFolio->lineEdit()->selectAll();
+    QTest::keyClicks(g->cboFolio->lineEdit(), "300");
+    test::pressAccessLetter(*g->cboFolio, Qt::Key_S);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Message: Folio has been saved ...!!!"}));
+    const RecordSet rs = database().query("SELECT Roomno, Regno, Rcard, Booked FROM tblFolio WHERE Roomno = 300");
+    ASSERT_FALSE(rs.isEmpty());
+    EXPECT_EQ(rs.integer("Roomno"), 300);
+    EXPECT_EQ(rs.text("Regno"), "00000120");
+    EXPECT_EQ(rs.text("Rcard"), "0");
+    EXPECT_EQ(rs.integer("Booked"), 1);
+    EXPECT_TRUE(g->isVisible());  // the dialog stays open
+}

@@ -126,6 +126,20 @@ inline void keyAsTyped(QWidget* box, char key, Qt::KeyboardModifiers mods = Qt::
     QTest::keyClick(popup ? popup : box, key, mods);
 }
 
+// An access letter (Alt+key) pressed on the active window, held as long as
+// a pressed access key shows before it clicks its button.
+inline void pressAccessLetter(QWidget& w, Qt::Key key)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(w.window());
+    QT_WARNING_POP
+    settle();
+    QTest::keyClick(&w, key, Qt::AltModifier);
+    QTest::qWait(250);
+    settle();
+}
+
 // A text dragged from elsewhere and dropped on a line box, at its right end
 // (after the text it holds). True when the box took the drop.
 inline bool dropText(QLineEdit* box, const QString& text)

@@ -501,12 +501,9 @@ void frmhotel1::cmdGroupFolio_Click()
         ui::msgBox(QStringLiteral("Please, select a reservation ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
-    QVariantMap how{{QStringLiteral("lblResNo"), txtregno->text()}};
-    RecordSet rs = db().query(QStringLiteral("SELECT Roomno FROM tblFolio WHERE Regno = ? ORDER BY Roomno"),
-                              {txtregno->text()});
-    if (!rs.isEmpty())
-        how.insert(QStringLiteral("cboFolio"), rs.text("Roomno"));
-    windows::open(QStringLiteral("frmGroupFolio"), how);
+    // The dialog is opened with the reservation number alone: it shows the
+    // folio already booked for it itself.
+    windows::open(QStringLiteral("frmGroupFolio"), txtregno->text());
 }
 
 void frmhotel1::cmdPaymentReport_Click() { windows::open(QStringLiteral("frmadvreport")); }
