@@ -871,3 +871,91 @@ TEST_F(PoolBarWindow, ABookingTakenByKeysIsStoredWholeAndItsDateMovedByUpdate)
               QDate(2024, 4, 2));
     EXPECT_FALSE(w->txtTableNo->isEnabled());
 }
+
+// The pool bar's advance list by keys and mouse, each way out: today's
+// open bookings by number (a refunded, a closed and tomorrow's left out);
+// Enter right after opening hands the first to the pool bar's order window
+// ("7", shown 000007), a double-click the one clicked, Esc nothing; the
+// empty list's Enter closes touching nothing.
+TEST_F(PoolBarWindow, TheAdvanceListHandsTheBookingPickedToThePoolBarsBillOrNothing)
+{
+    const auto book = [this](int id, QDate day, const char* refund, const char* close, int amount) {
+        database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
+                        "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(?, ?, ?, ?, 'T5', ?, ?, 'N', ?)",
+                        {id, day, day, day, amount, QString::fromLatin1(close), QString::fromLatin1(refund)});
+    };
+    const QDate today(2024, 3, 30);
+    OrderWindow& order = orderWindow();
+    const auto pickerRows = [] {
+        QStringList rows;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String("frmRestAdvanceListS") && !forms::closing(x))
+                if (auto* p = dynamic_cast<AdvancePickerWindow*>(x))
+                    for (int i = 0; i < p->lstBooking->count(); ++i)
+                        rows << p->lstBooking->item(i)->text();
+        return rows;
+    };
+    const auto picker = []() -> AdvancePickerWindow* {
+        if (!windows::open("frmRestAdvanceListS"))
+            return nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String("frmRestAdvanceListS") && !forms::closing(x))
+                if (auto* p = dynamic_cast<AdvancePickerWindow*>(x)) {
+                    p->show();
+                    QApplication::setActiveWindow(p);
+                    p->lstBooking->setFocus();
+                    QApplication::processEvents();
+                    return p;
+                }
+        return nullptr;
+    };
+    const auto open = [] {
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String("frmRestAdvanceListS") && !forms::closing(x))
+                return true;
+        return false;
+    };
+
+    AdvancePickerWindow* p = picker();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(pickerRows(), QStringList{"000000List is empty"});
+    order.lblAdvId->setText("");
+    QTest::keyClick(p->lstBooking, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(open());
+    EXPECT_EQ(order.lblAdvId->text(), "");
+
+    book(9, today, "N", "N", 900);
+    book(7, today, "N", "N", 700);
+    book(8, today, "Y", "N", 800);
+    book(6, today, "N", "Y", 600);
+    book(5, today.addDays(1), "N", "N", 500);
+    struct Way {
+        const char* name;
+        int key;       // 0: a double-click on the second row
+        const char* id, *amount;
+    };
+    const Way ways[] = {{"Enter", Qt::Key_Return, "7", "700"}, {"double-click", 0, "9", "900"},
+                        {"Esc", Qt::Key_Escape, "", ""}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        order.lblAdvId->clear();
+        order.lblAdvance->clear();
+        p = picker();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(pickerRows(), (QStringList{"000007  30-Mar-2024  T5", "000009  30-Mar-2024  T5"}));
+        if (way.key) {
+            QTest::keyClick(p->lstBooking, Qt::Key(way.key));
+        } else {
+            QListWidgetItem* second = p->lstBooking->item(1);
+            const QPoint at = p->lstBooking->visualItemRect(second).center();
+            QTest::mouseClick(p->lstBooking->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(p->lstBooking->viewport(), Qt::LeftButton, {}, at);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(open());
+        EXPECT_EQ(order.lblAdvId->text(), way.id);
+        EXPECT_EQ(*Money::parse(order.lblAdvance->text().isEmpty() ? "0" : order.lblAdvance->text()),
+                  *Money::parse(std::string(way.amount).empty() ? "0" : way.amount));
+    }
+}
