@@ -277,6 +277,8 @@ struct Postings {
     QString folioCode;              // s1.scode of a room posting: "SBA01"
     QString postedTitle;            // the folio line's text: "Restaurant Bill"
     QString receiptPrefix;          // money receipts' prefix: "R"; empty: the desk issues none
+    QString receiptWindowTitle;     // the printed receipt's preview caption (the desk's report control's);
+                                    //   empty: the receipt's own, "Money Receipt"
     bool receiptBankIsChargeTo = false;  // the receipt's BankName is the charge-to box's text under every
                                     //   mode (the gift shop: a room's bill paid in full in cash names
                                     //   the room); else only a mode with a charge-to names it, and a
@@ -411,6 +413,7 @@ struct RebillPart {
     QVector<QPair<QString, QString>> folioCodeByWaiter;  // a room posting's code by the bill's waiterno ("MINI BAR",
                                                          //   "SM001"); another waiter: no code; empty: the codes above
     bool folioDiscount = true;            // the folio line's st carries the header's discount amount
+    bool folioDiscountAsShown = false;    // ... as the window's Dis. Amount shows it, whole (the SPA's)
     bool folioLineNamesDesk = true;       // the room posting's line carries the desk's paid_out
                                           //   (false: neither it nor a shift; the bill's earlier line is found with or without it)
     bool folioLineShift = true;           // ... and with it the clerk's shift (false: fldShiftId left to its default)

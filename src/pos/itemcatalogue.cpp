@@ -15,7 +15,10 @@ namespace {
 
 Money maxPrice() { return Money::fromTaka(10000000); }
 
-bool isAll(const QString& s) { return s.isEmpty() || s == QLatin1String("ALL"); }
+bool isAll(const ItemCatalogue& c, const QString& s)
+{
+    return s == QLatin1String("ALL") || (s.isEmpty() && c.emptySearchIsAll);
+}
 
 std::optional<Money> priceOf(const QString& text)
 {
@@ -58,7 +61,7 @@ QString searchColumn(const ItemCatalogue& c) { return c.searchByService ? QStrin
 
 Rows searched(const ItemCatalogue& c, const QString& search)
 {
-    if (isAll(search))
+    if (isAll(c, search))
         return deskRows(c);
     return andWhere(deskRows(c), searchColumn(c) + QStringLiteral(" = ?"), {search});
 }
@@ -153,7 +156,7 @@ QStringList catalogueSearchList(Database& db, const ItemCatalogue& c)
     const RecordSet rs =
         db.query(QStringLiteral("SELECT DISTINCT kitchen FROM %1%2 ORDER BY kitchen").arg(c.table, whereText(r)), r.params);
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0));
+        l << variantText(rs.at(i, "kitchen"));
     return l;
 }
 
@@ -307,7 +310,7 @@ report::ReportRequest menuPrint(const ItemCatalogue& c, const QString& search)
     r.selection = QStringLiteral("SELECT * FROM %1%2 ORDER BY %3")
                       .arg(c.table, whereText(rows), c.printOrder.isEmpty() ? c.order : c.printOrder);
     r.params = rows.params;
-    QString title = isAll(search) || c.printSearchTitle.isEmpty()
+    QString title = isAll(c, search) || c.printSearchTitle.isEmpty()
                         ? c.printTitle
                         : QString(c.printSearchTitle).replace(QLatin1String("{search}"), search);
     if (c.printTitleUpper)

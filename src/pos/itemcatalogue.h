@@ -76,6 +76,8 @@ struct ItemCatalogue {
     bool searchByService = false;   // the search list is "ALL" and the services, filtering foodtype
                                     //   (false: "ALL" and the groups the rows have, filtering kitchen)
     bool searchEmptyWhenNone = false;  // an empty table leaves the search list empty (not "ALL" alone)
+    bool emptySearchIsAll = true;   // an emptied search box lists and prints every row (false: the rows of
+                                    //   an empty group, as any other text it holds)
     bool newListsServicesOnly = false; // New lists only the rows of the listed services
     QString openBillLines;          // a table of order lines whose open lines keep their items from
                                     //   Delete ("salesSPA"); empty: none
@@ -115,6 +117,8 @@ struct ItemCatalogue {
     bool idCheckInEntryOnly = false;// the id check runs only while Update is disabled
     bool idEnterToUpdate = false;   // Enter in the id box goes to Update while it is enabled
     bool pickLocksId = true;        // a picked item's id box is locked
+    bool lockedIdChecked = false;   // leaving a picked item's locked id box checks it too (the
+                                    //   item's own id: "duplicate", Save off, Update and Delete kept)
     bool idEmptiedOnFocus = false;  // the id box empties when it takes the focus
     bool idRefusalToNew = false;    // a refused id disables Save and sends the focus to New
                                     //   (false: back into the id box)

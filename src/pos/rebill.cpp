@@ -187,7 +187,7 @@ bool readWhatIsPosted(Rebilling& x)
         if (a.isEmpty())
             return x.refuse(RebillResult::UnknownAccount);
         x.acNo = a.text("CA_NO");
-        x.rate = a.isNull(1) ? Money() : a.money("CA_ADJUST");
+        x.rate = a.isNull("CA_ADJUST") ? Money() : a.money("CA_ADJUST");
     }
     if (x.route.toRoom) {
         x.stay = roomStay(x.db, x.route.room);
@@ -419,7 +419,7 @@ void postToRoom(Rebilling& x)
     if (x.d.postings.folioOrderNo)
         c.orderNo = x.header.kotMain;
     if (x.part.folioDiscount)
-        c.foodPart = x.header.discount;
+        c.foodPart = x.part.folioDiscountAsShown ? x.in.discountAmount : x.header.discount;
     c.paidOut = x.part.folioLineNamesDesk ? x.d.postings.paidOut : 0;
     c.clerkShift = x.part.folioLineNamesDesk && x.part.folioLineShift;
     folio::postLine(x.db, roomChargeLine(x.stay, c, x.clerk));

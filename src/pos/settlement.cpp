@@ -38,7 +38,7 @@ std::optional<Account> accountOfName(Database& db, const QString& name)
     Account a;
     a.no = rs.text("CA_NO");
     a.ledger = rs.text("CA_LEDGER");
-    a.commissionPct = rs.isNull(2) ? Money() : rs.money("CA_ADJUST");
+    a.commissionPct = rs.isNull("CA_ADJUST") ? Money() : rs.money("CA_ADJUST");
     return a;
 }
 
@@ -276,7 +276,7 @@ std::optional<SettlementResult::Kind> refuseEarly(const Desk& d, const Settlemen
     const PayModeRule* rule = payModeRule(d, s.payMode);
     if (!rule)
         return SettlementResult::NoPayMode;
-    if (d.bills.discountNeedsReason && s.remark.trimmed().isEmpty() && s.foodPct > Money())
+    if (d.bills.discountNeedsReason && s.remark.isEmpty() && s.foodPct > Money())
         return SettlementResult::NeedReason;
     if (s.amount <= Money())
         return SettlementResult::BadAmount;

@@ -10,6 +10,7 @@ pos::ItemCatalogue describeSpaCatalogue()
     c.table = QStringLiteral("MenuSPA");
     c.order = QStringLiteral("repid");
     c.searchEmptyWhenNone = true;
+    c.emptySearchIsAll = false;
     c.openBillLines = QStringLiteral("salesSPA");
     c.idLength = 3;
     c.idLengthTrimmed = false;  // " m1" has three characters

@@ -203,6 +203,9 @@ pos::Desk describeSpa()
     d.postings.folioShift = false;  // the room transfer's folio line names no shift
     d.postings.postedTitle = QStringLiteral("SPA");
     d.postings.receiptPrefix = QStringLiteral("SD");
+    // The receipt prints through the form's report control, whose preview
+    // carries the control's caption.
+    d.postings.receiptWindowTitle = QStringLiteral("Restaurant Report");
     d.postings.cityName = QStringLiteral("SPA");
     d.postings.payModes = spaPayModes();
     d.postings.auditReceive = QStringLiteral("Bill Receive Form");

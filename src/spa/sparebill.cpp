@@ -39,6 +39,8 @@ pos::RebillPart spaRebillPart()
     p.plainPartsZero = true;
     p.routedCardPairOnly = true;
     p.kotMainIsBill = true;
+    // Its folio line's discount is the one the window shows, to the whole Taka.
+    p.folioDiscountAsShown = true;
     // Its folio line names neither the SPA's outlet number nor a shift.
     p.folioLineNamesDesk = false;
     p.accountRefIsRoom = true;

@@ -200,11 +200,12 @@ TEST_F(Bakery, ATableAtLunchIsOrderedTicketedPrintedToTheWholeTakaAndSettledInCa
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountB WHERE kotno = ? AND fldPrint = 1", {bill}), 1);
     // The header keeps net plus service charge (1354.5) to the whole Taka, halves away from nought.
     EXPECT_EQ(database().scalarMoney("SELECT stotal FROM tblDiscountB WHERE kotno = ?", {bill}), Money::fromTaka(1355));
-    // The print's audit row names the figure of the total-price box: the food total.
+    // The print's audit row names the figure of the total-price box: the
+    // food total, as the plain figure the box shows.
     EXPECT_EQ(database()
                   .scalar("SELECT fldWhat FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview' ORDER BY fldId DESC")
                   .toString(),
-              QStringLiteral("Bakery(LUNCH), Bill No.: %1, Net Amount: 1234.50 Tk.").arg(bill));
+              QStringLiteral("Bakery(LUNCH), Bill No.: %1, Net Amount: 1234.5 Tk.").arg(bill));
 
     Settlement cash = s;
     cash.payMode = "Cash";

@@ -642,6 +642,43 @@ TEST_P(BillTab, AHiddenMultiPaymentBoxNeverKeepsTheKeyboard)
     EXPECT_EQ(w.cboComCredit->currentText(), company);
 }
 
+// The multi payment's account lists start with nothing chosen: a part the
+// cashier never ticks names no account in the settled row's breakdown (the
+// lists' first accounts, chosen by the window, stood there for parts never
+// paid). A tick chooses its list's first account.
+TEST_P(BillTab, AMultiPaymentsBreakdownNamesOnlyTheAccountsOfItsTickedParts)
+{
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    QApplication::processEvents();
+    w.cboPay->setCurrentText("Multi Payment");
+    w.cboPay_KeyPress();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.fremMultiPayment->isHidden());
+    ASSERT_GT(w.cboComCredit->count(), 0);
+    ASSERT_GT(w.cboCreditCard->count(), 0);
+    for (QComboBox* list : {w.cboCreditCard, w.cboComCredit, w.cboBankCheque})
+        EXPECT_EQ(list->currentText(), QString()) << list->objectName().toStdString();
+    const QString payable = w.txtAmount->text();
+    const Money whole = *Money::parse(payable);
+    QTest::keyClicks(w.txtCash, (whole - Money::fromTaka(700)).toString());
+    QTest::mouseClick(w.CheckCard, Qt::LeftButton, {}, QPoint(4, w.CheckCard->height() / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(w.cboCreditCard->currentText(), "EBL MASTER");
+    EXPECT_EQ(QApplication::focusWidget(), w.txtCard);
+    QTest::keyClicks(w.txtCard, "700");
+    w.cmdSave->setEnabled(true);
+    w.cmdSave_Click();
+    ASSERT_EQ(settledRows(bill), 1) << prompts.texts().join(" | ").toStdString();
+    const QString breakdown = hotel::variantText(
+        database().scalar(QStringLiteral("SELECT fldString FROM %1 WHERE kotno = ?").arg(outlet().bills.settledTable), {bill}));
+    EXPECT_TRUE(breakdown.contains("EBL MASTER")) << breakdown.toStdString();
+    for (const char* never : {"ACME LTD", "BKASH"})
+        EXPECT_FALSE(breakdown.contains(QLatin1String(never))) << breakdown.toStdString();
+}
+
 // A pay mode typed and confirmed with Enter, with the keys a cashier
 // presses: "&Bill Receive" is ready and has the focus, and Space on it
 // receives the bill.
@@ -1653,6 +1690,36 @@ TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
         EXPECT_EQ(w.lstVwService->topLevelItemCount(), c.listed);
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
     }
+}
+
+// "&New" leaves the table box the only order box a clerk can reach: the
+// waiter, covers, item and KOT boxes open once the table is entered, so a
+// table box left by Tab (locked, as typed in capitals) hands the focus to no
+// order box.
+TEST_P(OrderTab, NewOpensOnlyTheTableBoxAndTabFromItTakesNoOrderBox)
+{
+    OrderWindow& w = window();
+    inFront(w);
+    w.Pesk->setCurrentIndex(0);
+    QApplication::processEvents();
+    w.txtOrderTime->setEnabled(false);  // no meal chooser on the way back
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.txtTableNo->hasFocus());
+    const std::vector<QWidget*> orderBoxes{w.txtWaiterNo,      w.txtPAX,          w.txtItemCode,
+                                           w.txtOrderItemName, w.txtOredrQty,     w.txtOrderRate,
+                                           w.txtOrderBillNo,   w.txtOrderTotalPrice, w.txtOrderKotNo};
+    for (QWidget* b : orderBoxes)
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    QTest::keyClicks(w.txtTableNo, "p5");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtTableNo->text(), "P5");
+    EXPECT_TRUE(w.txtTableNo->isReadOnly());
+    QWidget* now = QApplication::focusWidget();
+    for (QWidget* b : orderBoxes)
+        EXPECT_FALSE(now && (now == b || b->isAncestorOf(now))) << b->objectName().toStdString();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
 // The pending-bill grid as the clerk finds it: room for 99 bills, one row

@@ -398,6 +398,11 @@ TEST_F(Settling, LedgerModesRefuseAnEmptyOrUnknownChargeTo)
     ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1 WHERE fldVoid = 1000 AND CancelReason IS NULL"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0116' AND LedgerType = 'Others'"), 1);
+    // Details of blanks are details: the discount check lets them by (and
+    // the bill, received already, is refused as such).
+    s.foodPct = Money::fromTaka(10);
+    s.remark = "   ";
+    EXPECT_EQ(settle(s).kind, SettlementResult::AlreadySettled);
 }
 
 TEST_F(Settling, AMultiPaymentCountsTheTickedPartsOnTheirOwnAccounts)

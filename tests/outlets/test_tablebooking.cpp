@@ -738,7 +738,7 @@ TEST_F(TableBookings, EachOutletsAdvanceRefundStartsAfreshOrKeepsTheBookingInHan
                 w = dynamic_cast<TableBookingWindow*>(x);
         ASSERT_NE(w, nullptr);
 
-        // No booking picked: the warning, then the form as its Part ends it.
+        // No booking picked: the warning, then the form as the window leaves it.
         QTest::mouseClick(w->cmdModify, Qt::LeftButton);
         ASSERT_TRUE(w->cmdAdvanceRefund->isEnabled());
         QTest::mouseClick(w->cmdAdvanceRefund, Qt::LeftButton);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 
@@ -209,6 +210,30 @@ TEST_F(ItemCatalogueWindows, OpeningAListWithTheMouseIsNotLeavingItsBox)
             QApplication::processEvents();
             EXPECT_EQ(prompts.lastText(), d.catalogue().wrongLengthMessage);
         }
+        w->Unload();
+    }
+}
+
+// Enter in the grid acts as Tab on every desk's catalogue: the current cell
+// moves on along the row, and the focus stays in the grid.
+TEST_F(ItemCatalogueWindows, EnterInTheGridMovesToTheNextCellAsTab)
+{
+    for (const Desk& d : kDesks) {
+        SCOPED_TRACE(d.window);
+        ItemCatalogueWindow* w = open(QString::fromLatin1(d.window));
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w->window());
+        ASSERT_GE(w->DataGrid1->rowCount(), 1);
+        w->DataGrid1->setFocus();
+        w->DataGrid1->setCurrentCell(0, 0);
+        QApplication::processEvents();
+        prompts.clear();
+        QTest::keyClick(w->DataGrid1, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w->DataGrid1->currentRow(), 0);
+        EXPECT_EQ(w->DataGrid1->currentColumn(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), w->DataGrid1);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
         w->Unload();
     }
 }

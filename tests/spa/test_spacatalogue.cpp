@@ -118,11 +118,18 @@ TEST_F(SpaCatalogue, TheTypeListAndTheGridAndThePrintFollowTheSearchBox)
     ASSERT_EQ(massage.rowCount(), 1);
     EXPECT_EQ(massage.text("repname"), "Foot Massage");
 
-    for (const char* type : {"ALL", "MASSAGE"}) {
-        const report::ReportRequest r = pos::menuPrint(spaCatalogue(), QString::fromLatin1(type));
+    // The print takes the rows of the text the box holds: "ALL" every row,
+    // any other text (an emptied box too) the rows of that type.
+    const struct {
+        const char* search;
+        int rows;
+    } prints[] = {{"ALL", 5}, {"MASSAGE", 1}, {"", 0}, {"GYM", 0}};
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.search);
+        const report::ReportRequest r = pos::menuPrint(spaCatalogue(), QString::fromLatin1(p.search));
         EXPECT_EQ(r.templateName, "rptSPAMenu.rpt");
         EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), "SPA Menu");
-        EXPECT_EQ(database().query(r.selection, r.params).rowCount(), QString(type) == "ALL" ? 5 : 1);
+        EXPECT_EQ(database().query(r.selection, r.params).rowCount(), p.rows);
     }
     database().exec("DELETE FROM MenuSPA");
     EXPECT_TRUE(pos::catalogueSearchList(database(), spaCatalogue()).isEmpty());

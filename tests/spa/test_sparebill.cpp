@@ -309,3 +309,38 @@ TEST_F(SpaRebill, AnAccountsOwnRowCarriesTheBillsRoomAsItsReference)
             << rows.front().toStdString();
     }
 }
+
+// A room rebill's folio line carries the discount the window shows, to the
+// whole Taka (100.50 shows 100, a half to the even number), with the
+// header's cost, service charge and VAT, whatever part was received.
+TEST_F(SpaRebill, ARoomLineCarriesTheDiscountTheWindowShows)
+{
+    database().exec("UPDATE tblDiscountSPA SET damount = 100.5 WHERE kotno = 57");
+    database().exec("INSERT INTO tbUserPermissionAdmin(UserId, OptionName, Permission) VALUES('SPADESK', 'UserReport', 1)");
+    G().PasswordGrant = 0;
+    auto& w = form<frmSPARebill>();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    prompts.answer(ui::Answer::Ok);
+    w.DataGrid1_Click(0);
+    EXPECT_EQ(w.txtDisamount->text(), "100");
+    w.txtAmount->setText("900");
+    prompts.answer(ui::Answer::Yes);
+    w.txtAmount_LostFocus();
+    EXPECT_EQ(prompts.lastText(), "Amount Is not Full.\nDo You Receive the partial Amount...?");
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cboPay->setCurrentText("Room Transfer");
+    w.cboPay_LostFocus();
+    ASSERT_FALSE(w.cbocharge->isHidden());
+    w.cbocharge->setCurrentIndex(w.cbocharge->findText("305"));
+    w.cbocharge_LostFocus();
+    prompts.answer(ui::Answer::Ok);
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill is posted in room no : 305");
+    const RecordSet line = database().query("SELECT ammount, service, tax, st, roomno FROM s1 WHERE scode = 'JSS02'");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(line.money("st"), money("100"));
+    EXPECT_EQ(line.money("ammount"), money("1000"));
+    EXPECT_EQ(line.money("service"), money("100"));
+    EXPECT_EQ(line.money("tax"), money("165"));
+    EXPECT_EQ(database().query("SELECT amount FROM billSPA WHERE kotno = 57").money("amount"), money("900"));
+}

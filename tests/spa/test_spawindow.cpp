@@ -123,6 +123,8 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE COALESCE(Outlet, '') <> 'SPA'"), 0);
     EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
     EXPECT_EQ(report::lastRequest().params.value(0).toString(), "SD202403300001");
+    // The receipt prints through the form's report control, under its caption.
+    EXPECT_EQ(report::lastRequest().windowTitle, "Restaurant Report");
     // The form starts afresh.
     EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
     EXPECT_FALSE(f.cmdSave->isEnabled());

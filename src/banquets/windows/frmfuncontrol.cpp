@@ -25,6 +25,7 @@ frmFunControl::frmFunControl(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFunControl"));
     setWindowTitle(QStringLiteral("Function Control Chart"));
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     cboHallName = make<QComboBox>(this, "cboHallName");
     cboHallName->setEditable(true);
@@ -54,7 +55,7 @@ void frmFunControl::Form_Load()
     cboHallName->addItem(QStringLiteral("ALL"));
     RecordSet rs = db().query(QStringLiteral("SELECT fldHallName FROM tblHallName ORDER BY fldHallName"));
     for (; !rs.eof(); rs.moveNext())
-        cboHallName->addItem(rs.text(0));
+        cboHallName->addItem(rs.text("fldHallName"));
     cboHallName->setCurrentIndex(-1);
 }
 

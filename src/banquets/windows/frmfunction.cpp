@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTime>
 
+#include <utility>
+
 namespace hotel {
 
 using namespace banquets;
@@ -47,6 +49,7 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunction"));
     setWindowTitle(QStringLiteral("Function Sheet"));
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Function Order"), this), 0, 0, 1, 4);
     for (int i = 0; i < 18; ++i)
@@ -176,8 +179,12 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     });
     entry::enterMovesTo(bookdate, fundate);
     entry::enterMovesTo(fundate, txt[2]);
-    entry::enterMovesTo(cboPayMode, cbofunmode);
-    entry::enterMovesTo(cbofunmode, txt[13]);
+    // A pay mode and a function mode move on only once chosen or typed.
+    for (auto [list, next] : {std::pair<QComboBox*, QWidget*>{cboPayMode, cbofunmode}, {cbofunmode, txt[13]}})
+        formkit::onEnter(list, [list, next] {
+            if (!list->currentText().isEmpty())
+                next->setFocus();
+        });
     entry::enterMovesTo(cboHallName, txt[9]);
     // The lists: a shift and an event are needed; no company means "N/A".
     formkit::onEnter(cboshift, [this] {
@@ -193,18 +200,22 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
             txt[2]->setFocus();
     });
     formkit::onEnter(cbocomname, [this] {
-        if (cbocomname->currentText().isEmpty()) {
-            cbocomname->setEditText(QStringLiteral("N/A"));
-            txt[11]->setText(QStringLiteral("N/A"));
-            txt[12]->setText(QStringLiteral("N/A"));
-        }
+        if (cbocomname->currentText().isEmpty())
+            noCompany();
         txt[7]->setFocus();
     });
     formkit::onLeave(cboevent, [this] {
-        if (cboevent->currentText().isEmpty() && cboevent->isEnabled())
+        if (cboevent->currentText().isEmpty() && cboevent->isEnabled()) {
             ui::msgBox(QStringLiteral("Please select an event"), ui::Icon::None, QString());
-        else
+            cboevent->setFocus();
+        } else {
             cboevent->setEditText(cboevent->currentText().toUpper());
+        }
+    });
+    // A company list left empty names no company, as Enter in it does.
+    formkit::onLeave(cbocomname, [this] {
+        if (cbocomname->currentText().isEmpty())
+            noCompany();
     });
     for (QComboBox* c : {cboPayMode, cbofunmode})
         formkit::onLeave(c, [c] { c->setEditText(c->currentText().toUpper()); });
@@ -349,15 +360,15 @@ qint64 frmfunction::bookingNumber() const { return entry::wholeIn(txt[0]->text()
 
 void frmfunction::setdata()
 {
-    const std::optional<qint64> typed = entry::wholeIn(txt[0]->text(), 1, 2147483647);
-    const qint64 no = typed.value_or(0);
-    if (!typed) {
+    if (!Money::parse(txt[0]->text().trimmed())) {
         ui::msgBox(QStringLiteral("Please insert numeric value"), ui::Icon::Information, QStringLiteral("Numeric"));
         txt[0]->clear();
         txt[0]->setFocus();
         return;
     }
-    const std::optional<RecordSet> rs = reservationForEdit(db(), no);
+    // A number that is no booking's ("0", "-3", "2.5") is not found.
+    const std::optional<qint64> typed = entry::wholeIn(txt[0]->text(), 1, 2147483647);
+    const std::optional<RecordSet> rs = typed ? reservationForEdit(db(), *typed) : std::nullopt;
     if (!rs) {
         ui::msgBox(QStringLiteral("This booking no does not exits."), ui::Icon::Information, QStringLiteral("Not Found"));
         txt[0]->clear();
@@ -535,14 +546,17 @@ void frmfunction::cbocomname_Click()
     const RecordSet rs = db().query(QStringLiteral("SELECT Addr1, Addr11, Phone FROM MKTVendors "
                                                    "WHERE FullName = ? AND FullName <> 'N/A'"),
                                     {cbocomname->currentText()});
-    if (rs.isEmpty()) {
-        txt[11]->setText(QStringLiteral("N/A"));
-        txt[12]->setText(QStringLiteral("N/A"));
-        cbocomname->setEditText(QStringLiteral("N/A"));
-        return;
-    }
+    if (rs.isEmpty())
+        return noCompany();
     txt[11]->setText(rs.text("Addr1") + QLatin1Char(' ') + rs.text("Addr11"));
     txt[12]->setText(rs.text("Phone"));
+}
+
+void frmfunction::noCompany()
+{
+    cbocomname->setEditText(QStringLiteral("N/A"));
+    txt[11]->setText(QStringLiteral("N/A"));
+    txt[12]->setText(QStringLiteral("N/A"));
 }
 
 void frmfunction::cboHallName_LostFocus() { m_hallCode = win::chosenHallCode(cboHallName, m_hallCode); }

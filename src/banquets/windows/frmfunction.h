@@ -80,6 +80,7 @@ private:
     void prcBookingList();
     void fill(const RecordSet& rs);
     void reload();
+    void noCompany();  // company, address and telephone "N/A"
     QString m_hallCode;
     bool m_editMode = false;
     QDate m_shownBookingDate;

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,6 +33,8 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
 {
     setObjectName(book.registration ? QStringLiteral("frmfundtldtl") : QStringLiteral("frmfundetail"));
     setWindowTitle(QStringLiteral("Function Sheet Detail"));
+    // In the top left corner of the main window's area.
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(book.registration ? QStringLiteral("Function Service Entry Form (Registration)")
                                            : QStringLiteral("Function(Reservation) Order Details"),
@@ -124,9 +127,10 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
             [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
     formkit::onEnter(Text1[0], [this] { lookup(); });
     formkit::onEnter(cbodtime, [this] { cbodtime_Enter(); });
+    // A name the master has not leaves the price and the focus as they were.
     formkit::onEnter(cboItemName, [this] {
-        cboItemName_Click();
-        Text1[1]->setFocus();
+        if (cboItemName_Click())
+            Text1[1]->setFocus();
     });
     formkit::onEnter(Text1[2], [this] {
         total();
@@ -137,6 +141,12 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     entry::enterMovesTo(Text1[5], cboItemType);
     entry::enterMovesTo(cboItemType, cboItemName);
     entry::enterMovesTo(Text1[1], Text1[2]);
+    // Tab takes the boxes in the order the window shows them and Enter
+    // takes them: the number, the slot and its service time, the item, its
+    // price and persons, the hall.
+    tabInReadingOrder({Text1[0], cbodtime, Text1[5], cboItemType, cboItemName, Text1[1], Text1[2], Text1[3],
+                       cboHallName, ListViewBookingNo, DataGrid1, cmdNew, cmdSave, cmdMore, cmdEdit, Cmddelete,
+                       cmdCancel, cmdClose});
 }
 
 void FunctionItemsWindow::Form_Load()
@@ -149,6 +159,9 @@ void FunctionItemsWindow::Form_Load()
     cmdMore->setEnabled(false);
     Cmddelete->setEnabled(false);
     m_hallCode.clear();
+    // No slot, type or item chosen, as the window opens.
+    cbodtime->setCurrentIndex(-1);
+    cboItemName->clear();
     // Before a slot is chosen the registration offers every item type.
     cboItemType->clear();
     if (m_book.registration)
@@ -250,10 +263,12 @@ void FunctionItemsWindow::cboItemType_Click()
     cboItemName->setCurrentIndex(cboItemName->findText(keep));
 }
 
-void FunctionItemsWindow::cboItemName_Click()
+bool FunctionItemsWindow::cboItemName_Click()
 {
-    if (const std::optional<MasterItem> m = masterItem(db(), cboItemType->currentText(), cboItemName->currentText()))
+    const std::optional<MasterItem> m = masterItem(db(), cboItemType->currentText(), cboItemName->currentText());
+    if (m)
         Text1[1]->setText(m->rate.toString());
+    return m.has_value();
 }
 
 void FunctionItemsWindow::total()
@@ -373,7 +388,7 @@ void FunctionItemsWindow::DataGrid1_Click(int row)
                                     {owner, id});
     if (rs.isEmpty())
         return;
-    m_loadedCode = rs.text(0);
+    m_loadedCode = rs.text("itemcode");
     Text1[0]->setText(QString::number(owner));
     cbodtime->setCurrentIndex(cbodtime->findText(formkit::cell(DataGrid1, row, 8)));
     cbodtime_Click();

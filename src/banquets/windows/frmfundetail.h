@@ -43,7 +43,7 @@ public:
     void cbodtime_Click();         // the slot's item types
     void cbodtime_Enter();         // the slot's service time
     void cboItemType_Click();      // the type's item names
-    void cboItemName_Click();      // the item's rate
+    bool cboItemName_Click();      // the item's rate; false: no item of the master has the name
     void total();                  // Enter in or leaving Text1(2)
     void markBadNumber();          // the price or persons box a save could not read
     void cboHallName_LostFocus();

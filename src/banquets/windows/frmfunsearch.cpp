@@ -29,6 +29,7 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFunSearch"));
     setWindowTitle(QStringLiteral("Searching"));
+    setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     Combo1 = make<QComboBox>(this, "Combo1");
     Combo1->addItems({QStringLiteral("Host Name"), QStringLiteral("Company Name"), QStringLiteral("Booking No."),
@@ -37,6 +38,8 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     Text22 = make<QLineEdit>(this, "Text22");
     Combo2 = make<QComboBox>(this, "Combo2");
     Combo2->setEditable(true);
+    // A company typed is searched for, never added to the list.
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setVisible(false);
     List2 = make<QListWidget>(this, "List2");
     TXTREG = make<QLineEdit>(this, "TXTREG");
@@ -78,7 +81,15 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     formkit::onEnter(Text22, [this] { Text22_Enter(); });
     onSignal(Combo2, &QComboBox::activated, this, [this] { ui::guarded([this] { prcCompanySearch(); }); });
     formkit::onLeave(Combo2, [this] { prcCompanySearch(); });
+    formkit::onEnter(Combo2, [this] { prcCompanySearch(); });
     onSignal(List2, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
+    // A click on the line shown shows it again, over what was typed since.
+    onSignal(List2, &QListWidget::itemClicked, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
+    // Enter moves on from the particulars as Tab does, but from the number,
+    // the company's address and its telephone.
+    for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
+                         txtRoom, txtrent, txtRemarks})
+        entry::enterActsAsTab(e);
     onClick(AddToReservation, this, &frmFunSearch::AddToReservation_Click);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }

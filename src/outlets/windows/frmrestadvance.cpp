@@ -147,7 +147,7 @@ void TableBookingWindow::prcFillLists()
     lstBooking->setCurrentIndex(QModelIndex());
     const RecordSet rs = db().query(QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors ORDER BY FullName"));
     for (int i = 0; i < rs.rowCount(); ++i)
-        txtCompany->addItem(variantText(rs.at(i, 0)));
+        txtCompany->addItem(variantText(rs.at(i, "FullName")));
     txtCompany->setCurrentIndex(-1);
 }
 

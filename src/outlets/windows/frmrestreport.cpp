@@ -182,8 +182,9 @@ void RestReportWindow::Form_Load()
             return;
         box->clear();
         box->addItem(QStringLiteral("ALL"));
-        for (int i = 0; i < rs.rowCount(); ++i)
-            box->addItem(variantText(rs.at(i, 0)));
+        // The list's entries are the read's one column, whatever it is named.
+        for (const RecordRow& row : rs.each())
+            box->addItem(variantText(row.field(0)));
         box->setCurrentIndex(0);
     };
     fill(cboKType, QStringLiteral("SELECT DISTINCT kitchen FROM Menu WHERE foodtype IN ('FOOD', 'BEVERAGE') ORDER BY kitchen"));

@@ -177,7 +177,10 @@ void DeskOrderWindow::wireHandlers()
     formkit::onLeave(txtPrTableNo, [this] { ui::guarded([this] { txtPrTableNo_LostFocus(); }); }, formkit::asField);
     onClick(cmdOk, this, &DeskOrderWindow::cmdOk_Click, form.okFailed);
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
+    formkit::onLeave(cboPay, [this] {
+        ++payModeLeaves;
+        cboPay_LostFocus();
+    });
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
 }
 
@@ -543,9 +546,12 @@ bool namesRoom(const QString& text, bool whole)
 
 void DeskOrderWindow::cboPay_KeyPress()
 {
+    const int leaves = payModeLeaves;
     cmdSave->setEnabled(true);
     cmdSave->setFocus();
-    if (form.payEnterTakesMode)
+    // The move to Bill Receive left the box, and its leave took the mode's
+    // turn: a second turn would say "no occupied room" twice.
+    if (form.payEnterTakesMode && payModeLeaves == leaves)
         cboPay_LostFocus();
 }
 
@@ -1326,8 +1332,12 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
         return false;  // no desk of this window asks a discount reason, a cheque or an advance
     }
     // Printed and told only once the settlement is kept.
-    if (!r.receiptNo.isEmpty())
-        report::ReportLaunch(folio::receiptReport(r.receiptNo));
+    if (!r.receiptNo.isEmpty()) {
+        report::ReportRequest receipt = folio::receiptReport(r.receiptNo);
+        if (!desk.postings.receiptWindowTitle.isEmpty())
+            receipt.windowTitle = desk.postings.receiptWindowTitle;
+        report::ReportLaunch(receipt);
+    }
     if (r.postedRoom > 0)
         say(QStringLiteral("The bill is posted in room no : %1").arg(r.postedRoom), kMessage);
     return true;
