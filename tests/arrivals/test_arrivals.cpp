@@ -7,6 +7,10 @@
 #include "frontoffice/regformfixture.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimeEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -334,6 +338,106 @@ TEST_F(Arrivals, TakeOverLookUpsAndRates)
     const TakeOver z = arrivals::takeOverReservation(database(), arrivals::todaysArrivals(), "00000043-01", today);
     EXPECT_TRUE(z.values.focusRoom);
     EXPECT_EQ(z.values.room, "");
+}
+
+// A take-over by keys ("&Reservation" clicked, the line reached by Down and
+// taken by Enter): every box of the registration form the take-over sets,
+// and the focus on the rack rate, or on the emptied room box for a booking
+// without a room. A booking checked in at another desk after the list was
+// filled is refused with its message: nothing is filled and the list stays
+// open with the focus on it.
+TEST_F(Arrivals, ATakeOverByKeysSetsEveryBoxAndPutsTheFocusWhereTheDeskGoesOn)
+{
+    addRoom(305);
+    addReservation(51, 1, 305, today, today.addDays(3), 50);
+    addReservation(51, 2, 0, today, today.addDays(2), 50);
+    database().exec("UPDATE reseSub SET remark = 'LATE ARRIVAL', GuestTitle = 'DR.', Service = 10, VAT = 15");
+    struct Case {
+        const char* proof;
+        QString room, nights;
+        QDate checkOut;
+        QWidget* (*focus)(frmhotel2&);
+    } cases[] = {
+        {"00000051-01", "305", "3", today.addDays(3), [](frmhotel2& r) -> QWidget* { return r.txt1[19]; }},
+        {"00000051-02", "", "2", today.addDays(2), [](frmhotel2& r) -> QWidget* { return r.txt1[15]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proof);
+        forms::unloadAll();
+        frmhotel2& reg = form<frmhotel2>();
+        QTest::mouseClick(reg.cmdReservation, Qt::LeftButton);
+        auto& list = form<frmAdbooking>();
+        QApplication::setActiveWindow(list.window());
+        list.List1->setFocus();
+        list.List1->setCurrentRow(0);
+        while (!list.List1->currentItem()->text().startsWith(c.proof))
+            QTest::keyClick(list.List1, Qt::Key_Down);
+        prompts.clear();
+        QTest::keyClick(list.List1, Qt::Key_Return);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+        ASSERT_FALSE(isOpen<frmAdbooking>());
+
+        const std::pair<QWidget*, QString> boxes[] = {
+            {reg.txt1[2], "PP" + QString(c.proof).right(1)},
+            {reg.txt1[3], "N/A"},
+            {reg.txt1[4], "01/01/1900"},
+            {reg.txt1[5], "01/01/1900"},
+            {reg.txt1[7], "N/A"},
+            {reg.txt1[11], "N/A"},
+            {reg.txt1[12], "03/30/2024"},
+            {reg.txt1[14], c.nights},
+            {reg.txt1[15], c.room},
+            {reg.txt1[18], "0"},
+            {reg.txt1[20], "DELUXE"},
+            {reg.txt1[21], "10"},
+            {reg.txt1[25], "12:00:00"},
+            {reg.txt1[28], "LATE ARRIVAL"},
+            {reg.txtregno, "guest@example.org"},
+            {reg.txtDesignation, "N/A"},
+            {reg.txtVisaNo, "N/A"},
+            {reg.txtVisaIssuePlace, "N/A"},
+            {reg.txtService, "10"},
+            {reg.txtTax, "15"},
+            {reg.txtadreg, "00000051"},
+        };
+        for (const auto& [box, want] : boxes)
+            EXPECT_EQ(static_cast<QLineEdit*>(box)->text(), want) << box->objectName().toStdString();
+        const std::pair<QComboBox*, QString> combos[] = {
+            {reg.Combo1, "BRITISH"}, {reg.Combo2, "RESERVATION"}, {reg.Combo3, "N/A"}, {reg.Combo4, "N/A"},
+            {reg.cboMF, "M"},        {reg.cboTitle, "DR."},       {reg.cboPerson, "2"}, {reg.cboCompany, "N/A"},
+        };
+        for (const auto& [combo, want] : combos)
+            EXPECT_EQ(combo->currentText(), want) << combo->objectName().toStdString();
+        EXPECT_EQ(reg.lblUpgrade->text(), "0");
+        EXPECT_EQ(reg.dtpPpIssueDate->date(), QDate(1900, 1, 1));
+        EXPECT_EQ(reg.dtpBirthDate->date(), QDate(1900, 1, 1));
+        EXPECT_EQ(reg.dtpVisaIssueDate->date(), QDate(1900, 1, 1));
+        EXPECT_EQ(reg.dtpCheckInDate->date(), today);
+        EXPECT_EQ(reg.dtpCheckOutDate->date(), c.checkOut);
+        EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(reg.txt1[13]->text()).hasMatch())
+            << reg.txt1[13]->text().toStdString();
+        EXPECT_EQ(reg.focusWidget(), c.focus(reg));
+    }
+
+    // Checked in at another desk while the list was open.
+    forms::unloadAll();
+    frmhotel2& reg = form<frmhotel2>();
+    QTest::mouseClick(reg.cmdReservation, Qt::LeftButton);
+    auto& list = form<frmAdbooking>();
+    ASSERT_EQ(list.List1->count(), 2);
+    database().exec("UPDATE reseSub SET ar = 1");
+    const QString before = reg.txtadreg->text() + "|" + reg.txt1[1]->text() + "|" + reg.txt1[15]->text();
+    QApplication::setActiveWindow(list.window());
+    list.List1->setFocus();
+    prompts.clear();
+    QTest::keyClick(list.List1, Qt::Key_Return);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "This reservation is not valid...!!!");
+    EXPECT_EQ(prompts.shown().first().title, "Warning");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    EXPECT_TRUE(isOpen<frmAdbooking>());
+    EXPECT_EQ(list.focusWidget(), list.List1);
+    EXPECT_EQ(reg.txtadreg->text() + "|" + reg.txt1[1]->text() + "|" + reg.txt1[15]->text(), before);
 }
 
 TEST_F(Arrivals, OnlyTheAddButtonOfTodaysListSetsTheKeptKey)

@@ -7,6 +7,7 @@
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportlayout.h"
 #include "support/builders.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace hotel;
 
@@ -433,7 +435,9 @@ TEST_F(SharingCommands, TheCardsRateTextsCarryTheStaysTaxMark)
     };
     const std::vector<Case> cases = {{"10", "15", "BDT  5455.00 ++", "USD  68.19 ++"},
                                      {"10", "0", "BDT  5455.00 +", "USD  68.19 +"},
-                                     {"0", "0", "BDT  5455.00", "USD  68.19"}};
+                                     {"0", "0", "BDT  5455.00", "USD  68.19"},
+                                     // the number at the start of each label
+                                     {"10 %", "0.00", "BDT  5455.00 +", "USD  68.19 +"}};
     f.txt1[22]->setText("5455");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taka);
@@ -451,6 +455,125 @@ TEST_F(SharingCommands, TheCardsRateTextsCarryTheStaysTaxMark)
     f.cmdRegistration_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Your registration form is empty...!!!"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage WHERE message = 'KEEP'"), 1);
+}
+
+// The card from its button, the rate question left to Enter: each box of
+// the form in its own formula (the guest name without a title starting at
+// the first name), the printing clerk's name and
+// designation (its apostrophe kept), the room's bill routing, and the one note row read whole with
+// the group's other in-house rooms in ascending order.
+TEST_F(SharingCommands, TheCardFromItsButtonCarriesEachBoxAndTheGroupsRoomsInOrder)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    for (int room : {306, 204, 410, 401}) {
+        addRoom(room);
+        test::StaySpec s;
+        s.room = room;
+        test::addStay(database(), s);
+    }
+    database().exec("UPDATE Master SET DD = 7 WHERE roomno IN (305, 306, 204, 410)");
+    database().exec("UPDATE Master SET DD = 8 WHERE roomno = 401");
+    database().exec("UPDATE Master SET gust = 0 WHERE roomno = 410");  // left the house
+    database().exec("UPDATE tblUser SET user_name = 'KAMAL O''NEIL', designation = 'NIGHT MANAGER' "
+                    "WHERE user_id = 'CLERK'");
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 305");
+    database().exec("INSERT INTO Cto1(SERNAME, cto, ROOMNO) VALUES('ROOM', 1, 305)");
+
+    f.cboTitle->setEditText("");
+    f.txt1[1]->setText("ANNA");
+    f.txt1[0]->setText("LEE");
+    f.txt1[2]->setText(" P-77 ");
+    f.txt1[3]->setText("DHAKA");
+    f.txt1[7]->setText("ROAD 5, GULSHAN");
+    f.txt1[16]->setText("2");
+    f.txt1[17]->setText("1");
+    f.txt1[20]->setText("DELUXE");
+    f.txt1[28]->setText(" QUIET ROOM ");
+    f.txtVisaNo->setText("V-9");
+    f.txtVisaIssuePlace->setText("ROME");
+    f.txtregno->setText("anna@example.org");
+    f.cboGuestInfo->setEditText("01711222333");
+    f.Combo4->setEditText("DOCTOR");
+    f.cboDrop->setEditText("YES");
+    f.txtDrop->setText("BG 047 18:30");
+    f.dtpBirthDate->setDate(QDate(1988, 2, 9));
+    f.dtpPpIssueDate->setDate(QDate(2019, 11, 3));
+    f.dtpVisaIssueDate->setDate(QDate(2023, 12, 1));
+    f.dtpCheckInTime->setTime(QTime(9, 5, 7));
+    f.lblService->setText("10");
+    f.lblVat->setText("15");
+    f.txt1[22]->setText("5455");
+
+    prompts.clear();
+    QTest::mouseClick(f.cmdRegistration, Qt::LeftButton);  // the question answered by Enter
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const auto& asked = prompts.shown().first();
+    EXPECT_EQ(asked.text, "Yes to (With Rate) and No to (Without Rate) ...???");
+    EXPECT_EQ(asked.title, "Message");
+    EXPECT_EQ(asked.icon, ui::Icon::Information);
+
+    struct Want {
+        const char* formula;
+        QString value;
+    };
+    const Want wants[] = {
+        {"forGname", "ANNA  LEE"},
+        {"forNationality", f.Combo1->currentText().trimmed()},
+        {"forDateOfBirth", "09-Feb-1988"},
+        {"forRoomNo", "305"},
+        {"forRoomType", "DELUXE"},
+        {"forRoomRate", "USD  68.19 ++"},
+        {"forPassportNo", "P-77"},
+        {"forDateOfIssue", "03-Nov-2019"},
+        {"forPlaceOfIssue", "DHAKA"},
+        {"forDateOfExpire", "V-9"},
+        {"forCInTime", "09:05:07"},
+        {"forPAX", "2"},
+        {"forExtraBed", "1"},
+        {"forModeOfPayment", "Company"},
+        {"forUserName", "KAMAL O'NEIL"},
+        {"forRemarks", "QUIET ROOM"},
+        {"forVisaNo", "V-9"},
+        {"forPlaceOfVisaIssue", "ROME"},
+        {"forDateOfVisaIssue", "01-Dec-2023"},
+        {"forDrivingLicenseNo", "anna@example.org"},
+        {"forUserDesignation", "NIGHT MANAGER"},
+        {"forMobileNo", "01711222333"},
+        {"forReportName", "REGISTRATION FORM"},
+        {"forRegCaption", "Registration No."},
+        {"forAddress", "ROAD 5, GULSHAN"},
+        {"forOccupation", "DOCTOR"},
+        {"forAmount", "BDT  5455.00 ++"},
+        {"forCC_Number", ""},
+        {"forEmail", ""},
+        {"forGstMobile", "01711222333"},
+        {"forFLT_ETD", "BG 047 18:30"},  // the later of its two slots
+    };
+    for (const Want& w : wants)
+        EXPECT_EQ(formula(w.formula), w.value) << w.formula;
+    EXPECT_EQ(report::formulaText("forUserName", formula("forUserName")), "forUserName='KAMAL O''NEIL'");
+
+    EXPECT_EQ(test::storedRows(database(), "SELECT user_Name, message, date, hr, mint FROM tblMessage"),
+              QStringList{"user_name=CLERK | message=Sub Rooms: 204,306 | date=03/30/2024 | hr=0 | mint=0"});
+
+    // The bill routing to the guest, and none for a stay with no routing row;
+    // the room alone in its group leaves no note row.
+    struct Routing {
+        const char* sql;
+        QString mode;
+    };
+    const Routing routings[] = {{"UPDATE Cto1 SET cto = 0 WHERE ROOMNO = 305", "Guest"},
+                                {"DELETE FROM Cto1 WHERE ROOMNO = 305", ""}};
+    database().exec("UPDATE Master SET DD = 9 WHERE roomno = 305");
+    for (const Routing& r : routings) {
+        database().exec(r.sql);
+        prompts.answer(ui::Answer::No);
+        QTest::mouseClick(f.cmdRegistration, Qt::LeftButton);
+        EXPECT_EQ(formula("forModeOfPayment"), r.mode) << r.sql;
+        EXPECT_EQ(formula("forAmount"), "");
+        EXPECT_EQ(formula("forRoomRate"), "");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 0);
+    }
 }
 
 // The booked room's readiness: a free room in one of the four statuses stops

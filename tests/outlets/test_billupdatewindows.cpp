@@ -546,3 +546,109 @@ TEST_F(RebillWindows, TheRestaurantsAmountAndDatesByKeys)
     EXPECT_EQ(w.DataGrid1->rowCount(), 1);
     EXPECT_TRUE(w.DataGrid1->isEnabled());
 }
+
+// The pool bar's rebill by keys: a bill received 1250.5 of a header total
+// 1250.5, so already received (the question is an OK alone) and shown
+// 1250 (the half to even), its discount amount 12.5 shown 12; an amount
+// above the net refused and emptied with nothing else changed; emptied and
+// answered No, "0" and the focus on Refresh; a part answered Yes, the
+// balance and Save ready; "Credit" lists its companies with none chosen,
+// "Credit Card" takes the first; an empty pay mode says so.
+TEST_F(RebillWindows, ThePoolBarsAmountAndPayModeByKeys)
+{
+    const QDate day(2024, 3, 30);
+    const outlets::Outlet& o = outletOf("poolbar");
+    database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, "
+                                   "amount, paymode, paid, time, scode, userid, kotmain, fldCash) VALUES('P3', 0, "
+                                   "'0', ?, 57, '7', 1300, 1250.5, 'Cash', '1', 'BAR(LUNCH)', 'SLA01', 'CASHIER', "
+                                   "'12', 1250.5)")
+                        .arg(o.bills.settledTable),
+                    {day});
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, drate, damount, ttotal) "
+                                   "VALUES(57, 1100, 60, 90.5, 1, 12.5, 1250.5)")
+                        .arg(o.bills.headerTable));
+    OutletRebillWindow w(o);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Form_Load();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    prompts.clear();
+    w.DataGrid1_Click(0);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Bill already received, do you want update...???");
+    EXPECT_EQ(prompts.shown().front().title, "Bill Update");
+    EXPECT_EQ(prompts.shown().front().buttons, ui::Buttons::Ok);
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+    EXPECT_EQ(w.lblPayStyle->text(), "Cash");
+    EXPECT_EQ(w.txtTotalPrice->text(), "1300");
+    EXPECT_EQ(w.txtnet->text(), "1250.5");
+    EXPECT_EQ(w.txtAmount->text(), "1250.5");
+    EXPECT_EQ(w.txtDisamount->text(), "12");
+    EXPECT_EQ(*Money::parse(w.txtDiscount->text()), Money::fromTaka(1));
+    EXPECT_FALSE(w.DataGrid1->isEnabled());
+    EXPECT_FALSE(w.cboPay->isEnabled());
+    ASSERT_TRUE(w.txtAmount->hasFocus());
+
+    w.txtAmount->selectAll();
+    QTest::keyClicks(w.txtAmount, "1300");
+    prompts.clear();
+    QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+    ASSERT_EQ(prompts.texts(), QStringList{"You can't receive more than net amount"});
+    EXPECT_EQ(prompts.shown().front().title, "Information");
+    EXPECT_EQ(w.txtAmount->text(), "");
+    EXPECT_FALSE(w.cboPay->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+
+    w.txtAmount->setFocus();
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+    ASSERT_EQ(prompts.texts(), QStringList{"Amount is Empty\nDo You Want To Put Amount?"});
+    EXPECT_EQ(prompts.shown().front().title, "Amount");
+    EXPECT_EQ(prompts.shown().front().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(w.txtAmount->text(), "0");
+    EXPECT_TRUE(w.cmdRef->hasFocus());
+    EXPECT_FALSE(w.cboPay->isEnabled());
+
+    w.txtAmount->setFocus();
+    w.txtAmount->selectAll();
+    QTest::keyClicks(w.txtAmount, "1000");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+    ASSERT_EQ(prompts.texts(), QStringList{"Amount Is not Full.\nDo You Receive the partial Amount...?"});
+    EXPECT_EQ(prompts.shown().front().title, "AMOUNT");
+    EXPECT_EQ(*Money::parse(w.txtBalance->text()), *Money::parse("250.5"));
+    EXPECT_TRUE(w.cboPay->isEnabled());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    ASSERT_TRUE(w.cboPay->hasFocus());
+
+    struct Mode {
+        const char* mode;
+        QStringList entries;
+        const char* chosen;
+    };
+    const Mode modes[] = {{"Credit", {"ACME LTD"}, ""}, {"Credit Card", {"MASTER CITY"}, "MASTER CITY"}};
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.mode);
+        prompts.clear();
+        w.cboPay->setFocus();
+        w.cboPay->setCurrentIndex(w.cboPay->findText(m.mode));
+        QTest::keyClick(w.cboPay, Qt::Key_Tab);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        EXPECT_TRUE(w.cbocharge->isVisibleTo(&w));
+        EXPECT_TRUE(w.Label3->isVisibleTo(&w));
+        EXPECT_EQ(entries(w.cbocharge), m.entries);
+        EXPECT_EQ(w.cbocharge->currentText(), m.chosen);
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        EXPECT_TRUE(w.cbocharge->hasFocus());
+    }
+    prompts.clear();
+    w.cboPay->setFocus();
+    w.cboPay->setCurrentIndex(-1);
+    QTest::keyClick(w.cboPay, Qt::Key_Tab);
+    ASSERT_EQ(prompts.texts(), QStringList{"Pay Type Is Empty"});
+    EXPECT_EQ(prompts.shown().front().title, "PAY");
+    EXPECT_TRUE(w.cmdRef->hasFocus());
+}

@@ -690,3 +690,116 @@ TEST_F(PoolBar, EachLineOfAnItemTakesTheDiscountOfItsOwnTotal)
     EXPECT_EQ(rs.moneyAt(0, 1), Money::fromTaka(10));
     EXPECT_EQ(rs.moneyAt(1, 1), Money::fromTaka(30));
 }
+
+// The pool bar's rebill, each row it writes read back whole: "Credit Card"
+// with a room number is a room transfer (the bill row on the room, its folio
+// line of outlet 5 at the header's figures under the bill's own code, named
+// "Qird"; a buffet's "BUFFET" under its code SBF01); a card of its own scheme (JCB)
+// names the bank on the scheme's row and the card as chosen; each debit the
+// amount, the commission 3.5 % of it.
+TEST_F(PoolBar, ItsRebillWritesEachRowWhole)
+{
+    const QString rcard = [&] {
+        test::addRoom(database(), {.no = 204});
+        test::StaySpec st;
+        st.room = 204;
+        return test::addStay(database(), st);
+    }();
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0019', 'JCB PRIME', 'CREDIT CARD', 2)");
+    const qint64 bill = order("P3", "Q0002", "2", "617").bill;
+    Settlement s = previewed("P3");
+    s.payMode = "Cash";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    const RecordSet old = database().query("SELECT scode, kotmain FROM billS WHERE kotno = ?", {bill});
+    const QString scode = old.text("scode"), kotmain = old.text("kotmain");
+    ASSERT_FALSE(scode.isEmpty());
+    const RecordSet head = database().query("SELECT totalcost, service, tax, damount FROM tbldiscountS WHERE kotno = ?",
+                                            {bill});
+
+    Rebill r;
+    r.bill = bill;
+    r.billDate = QDate(2024, 3, 30);
+    r.table = "P3";
+    r.room = 0;
+    r.orderType = "BAR(SNACKS)";
+    r.waiter = "1";
+    r.totalPrice = Money::fromTaka(1234);
+    r.amount = Money::fromTaka(1000);
+    r.discountPct = Money();
+    r.discountAmount = Money();
+    r.payMode = "Credit Card";
+    r.chargeTo = "204";
+    ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
+
+    const RecordSet b = database().query("SELECT * FROM billS WHERE kotno = ?", {bill});
+    ASSERT_EQ(b.rowCount(), 1);
+    for (const auto& [column, value] : std::vector<std::pair<const char*, QString>>{
+             {"tableno", "0"}, {"Roomno", "204"}, {"chargeto", "204"}, {"waiterno", "1"}, {"paymode", "Credit Card"},
+             {"paid", "1"}, {"time", "BAR(SNACKS)"}, {"scode", scode}, {"userid", "CASHIER"}, {"kotmain", kotmain},
+             {"CancelReason", "Charge to Room: 204"}, {"fldString", "Charge to Room: 204"}})
+        EXPECT_EQ(b.text(column), value) << column;
+    EXPECT_EQ(variantDate(b.value("date")), QDate(2024, 3, 30));
+    EXPECT_EQ(b.money("totalprice"), Money::fromTaka(1234));
+    EXPECT_EQ(b.money("amount"), Money::fromTaka(1000));
+    EXPECT_EQ(b.money("fldCash"), Money::fromTaka(1000));
+    for (const char* c : {"fldCredit", "fldCard", "fldVoid", "fldComp"})
+        EXPECT_EQ(b.money(c), Money()) << c;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 0);
+
+    const auto folioLine = [&] {
+        return database().query("SELECT * FROM s1 WHERE sel = ? AND paid_out = 5", {bill});
+    };
+    RecordSet f = folioLine();
+    ASSERT_EQ(f.rowCount(), 1);
+    for (const auto& [column, value] : std::vector<std::pair<const char*, QString>>{
+             {"billno", rcard}, {"name", "JOHN SMITH"}, {"Sname", "Qird"}, {"scode", scode},
+             {"trbillno", QString::number(bill)}, {"gtype", "WALK-IN"}, {"userid", "CASHIER"},
+             {"MgRemarks", "N/A"}, {"GstRemarks", "N/A"}, {"Bfast", "N"}})
+        EXPECT_EQ(f.text(column), value) << column;
+    EXPECT_EQ(variantNumber(f.value("roomno")), 204);
+    EXPECT_EQ(variantDate(f.value("date")), QDate(2024, 3, 30));
+    EXPECT_EQ(f.money("ammount"), head.money("totalcost"));
+    EXPECT_EQ(f.money("service"), head.money("service"));
+    EXPECT_EQ(f.money("tax"), head.money("tax"));
+    EXPECT_EQ(f.money("st"), head.money("damount"));
+    EXPECT_EQ(f.money("credit"), Money());
+    EXPECT_EQ(variantNumber(f.value("close")), 0);
+
+    // Cash removes the room's line; then a buffet bill as its settlement
+    // stores it, its order type and its code SBF01, back to the room.
+    r.payMode = "Cash";
+    ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(folioLine().rowCount(), 0);
+    r.payMode = "Room Transfer";
+    database().exec("UPDATE billS SET time = 'BUFFET MENU(LUNCH)', scode = 'SBF01' WHERE kotno = ?", {bill});
+    r.orderType = "BUFFET MENU(LUNCH)";
+    ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
+    f = folioLine();
+    ASSERT_EQ(f.rowCount(), 1);
+    EXPECT_EQ(f.text("Sname"), "BUFFET");
+    EXPECT_EQ(f.text("scode"), "SBF01");
+
+    r.orderType = "BAR(SNACKS)";
+    r.payMode = "Credit Card";
+    r.chargeTo = "JCB PRIME ";
+    ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
+    EXPECT_EQ(folioLine().rowCount(), 0);
+    EXPECT_EQ(test::cityRowsOf(database(), bill),
+              (QStringList{test::cityRow("HA0006", "JCB CREDIT CARD", "PRIME BANK LTD. (CARD)", "1000.00", "0.00", "Credit Card"),
+                           test::cityRow("HA0023", "PRIME BANK LTD. (CARD)", "BAR(SNACKS)", "1000.00", "0.00", "Credit Card"),
+                           test::cityRow("HA0023", "PRIME BANK LTD. (CARD)", "BAR(SNACKS)(Bank Commission 2.00%)_X", "0.00",
+                                         "35.00", "Credit Card"),
+                           test::cityRow("HA0019", "JCB PRIME", "JCB PRIME _Crumbel", "1000.00", "0.00", "Credit Card")}));
+    RecordSet cards = database().query("SELECT Card, REF FROM city WHERE BILL_NO = ? ORDER BY ItemId", {QString::number(bill)});
+    QStringList named;
+    for (; !cards.eof(); cards.moveNext()) {
+        named << cards.text("Card");
+        EXPECT_EQ(cards.text("REF"), kotmain);
+    }
+    EXPECT_EQ(named, (QStringList{"JCB PRIME ", "JCB PRIME", "JCB PRIME", "JCB PRIME"}));
+    const RecordSet card = database().query("SELECT CancelReason, fldCard, chargeto, tableno, Roomno FROM billS WHERE kotno = ?", {bill});
+    EXPECT_EQ(card.text("CancelReason"), "Charge to: JCB PRIME ");
+    EXPECT_EQ(card.money("fldCard"), Money::fromTaka(1000));
+    // The table the settled row holds (the room rebill's "0"), as the grid shows it.
+    EXPECT_EQ(card.text("tableno"), "0");
+}

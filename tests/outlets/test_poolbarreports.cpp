@@ -135,3 +135,36 @@ TEST_F(PoolBarReports, TheControlChartListsEveryBillAndTheServiceReportTheMealsO
         EXPECT_EQ(database().query(r.selection, r.params).rowCount(), c.rows);
     }
 }
+
+// The pool bar's duplicate bill, every formula it hands over read whole: a
+// stored buffet bill with a guest, a room, a company and an advance, the
+// amounts whole ("1234", FormatWhole's half away from zero), the
+// percentages as stored, the buffet link's first row, and no pay mode (its
+// form sets no slot for one); the grand total besides.
+TEST_F(PoolBarReports, TheDuplicateBillHandsOverEachFormulaOfItsStoredBill)
+{
+    const Outlet& o = poolBar();
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, damount, service, tax, serp, taxp, gName, kotmain, "
+                                   "NewRoom, Company, time, fldAdvPayment, ttotal) VALUES(12, 1234.25, 12.5, 123, 204, "
+                                   "'10', '15', ' GUEST ', '7,8', '305', ' ACME ', 'BUFFET MENU(LUNCH)', 300, 1561)")
+                        .arg(o.bills.headerTable));
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, paymode, kotmain) VALUES(12, 'Cash', '7,8')")
+                        .arg(o.bills.settledTable));
+    database().exec("INSERT INTO tblBuffetLink(fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                    "VALUES(1, 12, 'Lunch Buffet', 1500, 2, 3000)");
+    const auto d = duplicateBill(database(), o, " 12 ");
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->running);
+    EXPECT_EQ(d->request.templateName, "rptRestsurent_Pesk_S.rpt");
+    QStringList formulas;
+    for (const report::Formula& f : d->request.formulas)
+        formulas << f.name + "=" + f.value;
+    EXPECT_EQ(formulas, (QStringList{"forRestaurentName=Qird Bill", "forGuestName=GUEST", "forTotal=1234",
+                                     "forDiscount=13", "forServiceCharge=10", "forVat=15", "forKotMain=7,8",
+                                     "forRoomService=0", "forTotalServiceCharge=123", "forGovtTax=204",
+                                     "forPromotion=300", "forRoomNo=305", "forCompany=ACME",
+                                     "forBuffetMenu=Lunch Buffet", "forUPrc=1,500.00", "forQty=2",
+                                     "forTotPrc=3,000.00", "forDuplicate=Duplicate Bill", "forGrandTotal=1561"}));
+    EXPECT_EQ(d->request.params, Params{QStringLiteral("12")});
+    EXPECT_NO_THROW(database().query(d->request.selection, d->request.params));
+}

@@ -7,6 +7,7 @@
 #include "orderfixture.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/listclicks.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestadvance.h"
@@ -875,5 +876,187 @@ TEST_F(PoolBarWindow, LeavingTheKotBoxWithABoxEmptyNamesItAndStoresNothing)
         EXPECT_TRUE(now && (now == expected || expected->isAncestorOf(now)))
             << (now ? now->objectName().toStdString() : std::string("none"));
         EXPECT_EQ(count("SELECT COUNT(*) FROM salesS"), 0);
+    }
+}
+
+namespace {
+
+TableBookingWindow* poolBarBookingWindow()
+{
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestAdvanceS") && !forms::closing(x))
+            return dynamic_cast<TableBookingWindow*>(x);
+    return nullptr;
+}
+
+}  // namespace
+
+// A pool-bar booking as the cashier takes it with the keys: New numbered
+// after the main restaurant's largest booking, Enter from box to box (no pay
+// mode on the way), the empty remarks refused, then saved; the row read
+// whole, its advance in words halved to even and without a suffix. Modify,
+// the booking clicked, its date moved on and Update: the date stored is the
+// one picked.
+TEST_F(PoolBarWindow, ABookingTakenByKeysIsStoredWholeAndItsDateMovedByUpdate)
+{
+    database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
+                    "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(41, ?, ?, ?, '5', 300, 'Y', 'N', 'N')",
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+    TableBookingWindow* w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    EXPECT_EQ(w->lblRestAdvPayId->text(), "000042");
+    ASSERT_EQ(QApplication::focusWidget(), w->dtpBookingDate);
+    const std::pair<QWidget*, const char*> steps[] = {
+        {w->dtpBookingDate, ""}, {w->txtTableNo, "T5"},         {w->txtTime, "8-10 pm"},
+        {w->txtGuestName, "O'Hara"}, {w->txtCompany, "ACME"}, {w->txtAdvancePayment, "1500.50"},
+        {w->OptTentative, ""},   {w->txtRemarks, ""}};
+    const QWidget* next[] = {w->txtTableNo,        w->txtTime,     w->txtGuestName, w->txtCompany,
+                             w->txtAdvancePayment, w->OptTentative, w->txtRemarks,  w->cmdSave};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(steps[i].first->objectName().toStdString());
+        ASSERT_EQ(QApplication::focusWidget(), steps[i].first);
+        QTest::keyClicks(QApplication::focusWidget(), steps[i].second);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next[i]);
+    }
+    prompts.clear();
+    QTest::keyClick(w->cmdSave, Qt::Key_Space);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Table remarks is empty ...!!!");
+    EXPECT_EQ(prompts.shown().front().title, "Warning");
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtRemarks);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 1);
+    QTest::keyClicks(w->txtRemarks, "window");
+    QTest::keyClick(w->txtRemarks, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);
+    QTest::keyClick(w->cmdSave, Qt::Key_Space);
+    EXPECT_EQ(prompts.lastText(), "One reservation is saved ...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+
+    const RecordSet rs = database().query("SELECT * FROM tblRestaurantAdvance WHERE fldAdvanceId = 42");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(variantDate(rs.value("fldToday")), QDate(2024, 3, 30));
+    EXPECT_EQ(variantDate(rs.value("fldBookingDate")), QDate(2024, 3, 30));
+    for (const auto& [column, value] : std::vector<std::pair<const char*, QString>>{
+             {"fldTableNo", "T5"}, {"fldTime", "8-10 pm"}, {"fldGuestName", "O'Hara"}, {"fldCompany", "ACME"},
+             {"fldStatus", "Tentative"}, {"fldMenu", "One Thousand Five Hundred"}, {"fldRemarks", "window"},
+             {"fldCancel", "N"}, {"fldCancelBy", ""}, {"fldRefund", "N"}, {"fldRefundBy", ""}, {"fldClose", "N"},
+             {"fldCloseBy", ""}, {"fldUser", "CASHIER"}})
+        EXPECT_EQ(rs.text(column), value) << column;
+    EXPECT_EQ(rs.money("fldAdvPayment"), *Money::parse("1500.5"));
+    EXPECT_EQ(rs.money("fldBillNo"), Money());
+    EXPECT_EQ(rs.money("fldTotalAmount"), Money());
+    EXPECT_EQ(variantDate(rs.value("fldCancelDate")), QDate(1900, 1, 1));
+    EXPECT_EQ(variantDate(rs.value("fldRefundDate")), QDate(1900, 1, 1));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+
+    w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lstBooking->item(0)->text(), "000042  30-Mar-2024  T5");
+    QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+    test::clickRow(w->lstBooking, w->lstBooking->item(0));
+    EXPECT_EQ(w->lblRestAdvPayId->text(), "000042");
+    EXPECT_EQ(w->txtMenuDetails->text(), "One Thousand Five Hundred");
+    EXPECT_TRUE(w->OptTentative->isChecked());
+    w->dtpBookingDate->setDate(QDate(2024, 4, 2));
+    QTest::mouseClick(w->cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(prompts.lastText(), "One reservation is updated ...!!!");
+    EXPECT_EQ(variantDate(database().scalar("SELECT fldBookingDate FROM tblRestaurantAdvance WHERE fldAdvanceId = 42")),
+              QDate(2024, 4, 2));
+    EXPECT_FALSE(w->txtTableNo->isEnabled());
+}
+
+// The pool bar's advance list by keys and mouse, each way out: today's
+// open bookings by number (a refunded, a closed and tomorrow's left out);
+// Enter right after opening hands the first to the pool bar's order window
+// ("7", shown 000007), a double-click the one clicked, Esc nothing; the
+// empty list's Enter closes touching nothing.
+TEST_F(PoolBarWindow, TheAdvanceListHandsTheBookingPickedToThePoolBarsBillOrNothing)
+{
+    const auto book = [this](int id, QDate day, const char* refund, const char* close, int amount) {
+        database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
+                        "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(?, ?, ?, ?, 'T5', ?, ?, 'N', ?)",
+                        {id, day, day, day, amount, QString::fromLatin1(close), QString::fromLatin1(refund)});
+    };
+    const QDate today(2024, 3, 30);
+    OrderWindow& order = orderWindow();
+    const auto pickerRows = [] {
+        QStringList rows;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String("frmRestAdvanceListS") && !forms::closing(x))
+                if (auto* p = dynamic_cast<AdvancePickerWindow*>(x))
+                    for (int i = 0; i < p->lstBooking->count(); ++i)
+                        rows << p->lstBooking->item(i)->text();
+        return rows;
+    };
+    const auto picker = []() -> AdvancePickerWindow* {
+        if (!windows::open("frmRestAdvanceListS"))
+            return nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String("frmRestAdvanceListS") && !forms::closing(x))
+                if (auto* p = dynamic_cast<AdvancePickerWindow*>(x)) {
+                    p->show();
+                    QApplication::setActiveWindow(p);
+                    p->lstBooking->setFocus();
+                    QApplication::processEvents();
+                    return p;
+                }
+        return nullptr;
+    };
+    const auto open = [] {
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String("frmRestAdvanceListS") && !forms::closing(x))
+                return true;
+        return false;
+    };
+
+    AdvancePickerWindow* p = picker();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(pickerRows(), QStringList{"000000List is empty"});
+    order.lblAdvId->setText("");
+    QTest::keyClick(p->lstBooking, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(open());
+    EXPECT_EQ(order.lblAdvId->text(), "");
+
+    book(9, today, "N", "N", 900);
+    book(7, today, "N", "N", 700);
+    book(8, today, "Y", "N", 800);
+    book(6, today, "N", "Y", 600);
+    book(5, today.addDays(1), "N", "N", 500);
+    struct Way {
+        const char* name;
+        int key;       // 0: a double-click on the second row
+        const char* id, *amount;
+    };
+    const Way ways[] = {{"Enter", Qt::Key_Return, "7", "700"}, {"double-click", 0, "9", "900"},
+                        {"Esc", Qt::Key_Escape, "", ""}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        order.lblAdvId->clear();
+        order.lblAdvance->clear();
+        p = picker();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(pickerRows(), (QStringList{"000007  30-Mar-2024  T5", "000009  30-Mar-2024  T5"}));
+        if (way.key) {
+            QTest::keyClick(p->lstBooking, Qt::Key(way.key));
+        } else {
+            QListWidgetItem* second = p->lstBooking->item(1);
+            const QPoint at = p->lstBooking->visualItemRect(second).center();
+            QTest::mouseClick(p->lstBooking->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(p->lstBooking->viewport(), Qt::LeftButton, {}, at);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(open());
+        EXPECT_EQ(order.lblAdvId->text(), way.id);
+        EXPECT_EQ(*Money::parse(order.lblAdvance->text().isEmpty() ? "0" : order.lblAdvance->text()),
+                  *Money::parse(std::string(way.amount).empty() ? "0" : way.amount));
     }
 }

@@ -510,6 +510,67 @@ TEST_F(ControlWindow, ANightTypedByKeysIsSavedByTheLetterAndItsRowReadWhole)
     EXPECT_EQ(marksOf(201, 5, 2024), QStringList({"6=   ", "7=vip"}));  // the other room as it was
 }
 
+// The editor left each way after a name with an apostrophe was typed into
+// it on day 12 of room 101, then "&Add" clicked: Enter stores it in upper
+// case and a click on another night in the case typed, the apostrophe kept;
+// Tab and Shift+Tab leave the current cell where it was, so the night keeps
+// its earlier text and the save writes none of it.
+TEST_F(ControlWindow, TheEditorLeftEachWayThenAddStoresWhatTheCellHolds)
+{
+    enum class Leave { Enter, Click, Tab, BackTab };
+    struct Case {
+        const char* name;
+        Leave leave;
+        QString night12;  // empty: the night stays empty
+    } cases[] = {{"Enter", Leave::Enter, "O'BRIEN"},
+                 {"click elsewhere", Leave::Click, "o'brien"},
+                 {"Tab", Leave::Tab, ""},
+                 {"Shift+Tab", Leave::BackTab, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().exec("UPDATE tblRaseControl SET fld12 = '' WHERE fldRoom = '101'");
+        frmNewRoomControl& f = filled("STANDARD");
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        QTableWidget* grid = f.msgCheckOut;
+        const int r101 = rowOf(f, 101);
+        auto clickNight = [&](int row, int day) {
+            const QModelIndex cell = grid->model()->index(row, day);
+            grid->scrollTo(cell);
+            test::settle();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            test::settle();
+        };
+        clickNight(r101, 12);
+        ASSERT_TRUE(f.txtGrid->isVisible());
+        QTest::mouseClick(f.txtGrid, Qt::LeftButton);
+        test::settle();
+        ASSERT_TRUE(f.txtGrid->hasFocus());
+        QTest::keyClicks(f.txtGrid, " o'brien ");
+        switch (c.leave) {
+        case Leave::Enter: QTest::keyClick(f.txtGrid, Qt::Key_Return); break;
+        case Leave::Click: clickNight(r101 + 1, 20); break;
+        case Leave::Tab: QTest::keyClick(f.txtGrid, Qt::Key_Tab); break;
+        case Leave::BackTab: QTest::keyClick(f.txtGrid, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        }
+        test::settle();
+        if (c.leave == Leave::Tab || c.leave == Leave::BackTab) {
+            EXPECT_FALSE(f.txtGrid->hasFocus());
+        }
+        EXPECT_EQ(f.TextMatrix(r101, 12), c.night12);
+        prompts.clear();
+        QTest::mouseClick(f.cmdadd, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Save/Update : Record is updated for "}));
+        QStringList want{"3=R12", "4=R12", "10=G2024051000101"};
+        if (!c.night12.isEmpty())
+            want << "12=" + c.night12;
+        EXPECT_EQ(marksOf(101, 5, 2024), want);
+        EXPECT_EQ(marksOf(102, 5, 2024), QStringList());
+        forms::unloadAll();
+    }
+}
+
 // The window's own keys: "&Preview" by its letter before any fill does
 // nothing (the button waits for one); "ALL TYPES" picked by the arrow key
 // fills the chart and puts the focus in the finder; a room number typed
