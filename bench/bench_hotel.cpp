@@ -372,7 +372,7 @@ void explainLookups(Database& db, const GeneratedHotel& h)
         const RecordSet plan = db.query(QStringLiteral("EXPLAIN ") + sql);
         QStringList scans;
         for (int r = 0; r < plan.rowCount(); ++r) {
-            const QString line = variantText(plan.at(r, 0)).trimmed().remove(QStringLiteral("->  "));
+            const QString line = variantText(plan.at(r, "QUERY PLAN")).trimmed().remove(QStringLiteral("->  "));
             if (line.contains(QLatin1String("Scan")))
                 scans << line.left(line.indexOf(QLatin1String("  (")));
         }

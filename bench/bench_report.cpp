@@ -157,7 +157,7 @@ Result runStage(const QString& stage, Database& db, int rows, const QString& fol
         qint64 seen = 0;
         db.forEach(sql, {}, [&](const RowView& row) {
             for (int c = 0; c < row.columnCount(); ++c)
-                seen += row.value(c).isNull() ? 0 : 1;
+                seen += row.field(c).isNull() ? 0 : 1;
             return true;
         });
         res.pages = int(seen / 5);

@@ -207,11 +207,11 @@ GeneratedHotel describeHotel(Database& db, const HotelSize& size)
         h.size.firstDay = business.addDays(-size.days);
     const RecordSet rooms = db.query(QStringLiteral("SELECT Room_No, gust, status FROM rlist ORDER BY Room_No"));
     for (int i = 0; i < rooms.rowCount(); ++i) {
-        const int no = int(variantNumber(rooms.at(i, 0)));
+        const int no = int(variantNumber(rooms.at(i, "Room_No")));
         h.rooms << no;
-        if (variantNumber(rooms.at(i, 1)) == 1)
+        if (variantNumber(rooms.at(i, "gust")) == 1)
             h.inHouseRooms << no;
-        else if (variantText(rooms.at(i, 2)) == QLatin1String("Ok"))
+        else if (variantText(rooms.at(i, "status")) == QLatin1String("Ok"))
             h.vacantRooms << no;
     }
     const QVariant longest = db.scalar(QStringLiteral(

@@ -1220,22 +1220,22 @@ std::vector<std::vector<PeriodSums>> floorSums(Database& db, const QString& floo
         const RecordSet rs = db.query(read.sql, read.params);
         const int k = read.groups, b = read.groups + 1;
         for (int r = 0; r < rs.rowCount(); ++r) {
-            const qint64 flags = qint64(std::llround(variantNumber(rs.at(r, k))));
-            const int bucket = int(std::llround(variantNumber(rs.at(r, b))));
+            const qint64 flags = qint64(std::llround(variantNumber(rs.row(r).field(k))));
+            const int bucket = int(std::llround(variantNumber(rs.row(r).field(b))));
             for (const FloorRead::Taker& t : read.takers) {
                 if ((flags & t.mask) != t.mask)
                     continue;
                 // A group without the value takes no test, in or out, as SQL's.
                 const bool takes = std::all_of(t.tests.begin(), t.tests.end(), [&](const FloorRead::Test& test) {
-                    const QVariant v = rs.at(r, test.column);
+                    const QVariant v = rs.row(r).field(test.column);
                     return !v.isNull() && test.values.contains(variantText(v)) == test.in;
                 });
                 if (!takes)
                     continue;
-                const auto money = [&](int c) { return c < 0 ? Money() : rs.moneyAt(r, c); };
+                const auto money = [&](int c) { return c < 0 ? Money() : rs.row(r).moneyField(c); };
                 const Money figure = money(t.sums[0]), service = money(t.sums[1]), tax = money(t.sums[2]),
                             tips = money(t.sums[3]);
-                const double cover = variantNumber(rs.at(r, t.sums[4]));
+                const double cover = variantNumber(rs.row(r).field(t.sums[4]));
                 for (size_t p = size_t(bucket); p < periods; ++p) {
                     if (p == 0 && t.positive != 0 && (flags & t.positive) == 0)
                         continue;

@@ -94,7 +94,7 @@ int worker(const ConnectionSettings& settings, int station, int seconds, bool ho
                 G().UserId = QStringLiteral("DESK%1").arg(station);
             }
             const RecordSet rooms = db->query(QStringLiteral("SELECT Room_No FROM rlist ORDER BY Room_No"));
-            const int room = int(variantNumber(rooms.at(int(random.bounded(rooms.rowCount())), 0)));
+            const int room = int(variantNumber(rooms.at(int(random.bounded(rooms.rowCount())), "Room_No")));
             roomchart::markRoomReady(*db, room);
             const frontoffice::CheckInData d = bench::walkIn(room, QStringLiteral("STANDARD"), G().BusinessDate, 1,
                                                              QStringLiteral("SOAK%1").arg(station), Money::fromTaka(4000));
@@ -188,17 +188,17 @@ bool checkInvariants(Database& db)
         ok = ok && held;
         say(QStringLiteral("  %1 %2%3")
                 .arg(held ? QStringLiteral("held  ") : QStringLiteral("BROKEN"), QString::fromLatin1(i.what),
-                     held ? QString() : QStringLiteral(" (for example %1)").arg(rs.text(0))));
+                     held ? QString() : QStringLiteral(" (for example %1)").arg(variantText(rs.row(0).field(0)))));
     }
     // Every folio's balance as the one balance reads it equals its lines' sum.
     const QHash<int, folio::FolioBalance> balances = folio::roomBalances(db);
     const RecordSet sums = db.query(QStringLiteral(
-        "SELECT m.roomno, COALESCE(SUM(s1.ammount + s1.service + s1.tax - s1.credit), 0) FROM Master m "
+        "SELECT m.roomno, COALESCE(SUM(s1.ammount + s1.service + s1.tax - s1.credit), 0) AS balance FROM Master m "
         "LEFT JOIN s1 ON s1.billno = m.rcard AND s1.close = 0 WHERE m.gust = 1 GROUP BY m.roomno"));
     int differing = 0;
     for (int r = 0; r < sums.rowCount(); ++r) {
-        const int room = int(variantNumber(sums.at(r, 0)));
-        const Money sum = Money::fromSql(sums.at(r, 1));
+        const int room = int(variantNumber(sums.at(r, "roomno")));
+        const Money sum = sums.moneyAt(r, "balance");
         if ((balances.value(room).balance() - sum).abs() > Money::fromPoisa(1))
             ++differing;
     }

@@ -12,9 +12,10 @@ QStringList namesOf(Database& db, const QString& sql, const Params& params)
 {
     QStringList out;
     const RecordSet rs = db.query(sql, params);
-    for (const QVariantList& row : rs.rows())
-        if (!row.value(0).isNull())
-            out << variantText(row.value(0));
+    // The read's one column, whatever it is named.
+    for (const RecordRow& row : rs.each())
+        if (!row.field(0).isNull())
+            out << variantText(row.field(0));
     return out;
 }
 

@@ -48,7 +48,7 @@ Account accountOf(Database& db, const QString& name)
         QStringLiteral("SELECT CA_NO, CA_ADDRESS FROM ca_list WHERE CA_NAME = ? ORDER BY CA_NO"), {name.trimmed()});
     if (rs.isEmpty())
         return {};
-    return {rs.text(0), rs.text(1)};
+    return {rs.text("CA_NO"), rs.text("CA_ADDRESS")};
 }
 
 QString statementSelection() { return QStringLiteral("SELECT * FROM cityDemo WHERE fldWorkstation = ? AND AC_NO = ? ORDER BY DATE, ItemId"); }

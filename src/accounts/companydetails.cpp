@@ -75,8 +75,8 @@ QStringList companySegments(Database& db)
 {
     QStringList out;
     const RecordSet rs = db.query(QStringLiteral("SELECT Sigment FROM tblcom_sigment"));
-    for (const QVariantList& r : rs.rows())
-        out << variantText(r.value(0));
+    for (const RecordRow& r : rs.each())
+        out << r.text("Sigment");
     return out;
 }
 
@@ -84,8 +84,8 @@ QStringList businessGroups(Database& db)
 {
     QStringList out;
     const RecordSet rs = db.query(QStringLiteral("SELECT Group_name FROM tblBusiness_Group ORDER BY Group_name"));
-    for (const QVariantList& r : rs.rows())
-        out << variantText(r.value(0));
+    for (const RecordRow& r : rs.each())
+        out << r.text("Group_name");
     return out;
 }
 

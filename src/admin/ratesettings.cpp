@@ -167,25 +167,25 @@ int refreshMarketingOffers(Database& db)
     // hundred offers to a statement.
     constexpr int kPerStatement = 400;
     Transaction tr(db);
-    const QVector<QVariantList>& rows = offers.rows();
-    for (int from = 0; from < rows.size(); from += kPerStatement) {
+    const int count = offers.rowCount();
+    for (int from = 0; from < count; from += kPerStatement) {
         QStringList pairs;
         Params p;
-        for (int i = from; i < qMin<int>(rows.size(), from + kPerStatement); ++i) {
+        for (int i = from; i < qMin(count, from + kPerStatement); ++i) {
             // rate x DisPct / 100 rounded once to the cent, as FormatMoney
             // shows it.
-            const Money rate = Money::fromSql(rows[i][2]);
-            const Money pct = Money::fromSql(rows[i][1]);
+            const Money rate = offers.moneyAt(i, "rate");
+            const Money pct = offers.moneyAt(i, "DisPct");
             const Money amount = percent(rate, pct, 2, kPatternRule);
             pairs << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS NUMERIC))");
-            p << rows[i][0] << amount.toSql();
+            p << offers.at(i, "DisID") << amount.toSql();
         }
         db.exec(QStringLiteral("UPDATE MKTDiscount SET DisAmount = v.column2 FROM (VALUES ") + pairs.join(QLatin1Char(','))
                     + QStringLiteral(") AS v WHERE MKTDiscount.DisID = v.column1"),
                 p);
     }
     tr.commit();
-    return int(rows.size());
+    return count;
 }
 
 }  // namespace hotel::admin

@@ -55,25 +55,25 @@ HubRights readHubRights(Database& db, const QString& userId)
     RecordSet reports = db.query(
         QStringLiteral("SELECT ReportName, Permission FROM tbUserPermission WHERE UserId = ? ORDER BY ReportName"), {id});
     r.hasReportRows = !reports.isEmpty();
-    for (const QVariantList& row : reports.rows()) {
+    for (const RecordRow& row : reports.each()) {
         // A second row of one name (a set stored twice) does not overrule the first.
-        const QString name = variantText(row[0]);
+        const QString name = row.text("ReportName");
         if (!r.reportLevels.contains(name))
-            r.reportLevels.insert(name, variantText(row[1]).trimmed());
+            r.reportLevels.insert(name, row.text("Permission").trimmed());
     }
     RecordSet modules = db.query(
         QStringLiteral("SELECT ReportName, fldAdd FROM tbUserPermissionFr WHERE UserId = ? ORDER BY ReportName"), {id});
     r.hasModuleRows = !modules.isEmpty();
-    for (const QVariantList& row : modules.rows())
-        if (isOne(row[1]))
-            r.modules.insert(variantText(row[0]));
+    for (const RecordRow& row : modules.each())
+        if (isOne(row.value("fldAdd")))
+            r.modules.insert(row.text("ReportName"));
     RecordSet options = db.query(
         QStringLiteral("SELECT OptionName, Permission FROM tbUserPermissionAdmin WHERE UserId = ? ORDER BY OptionName"),
         {id});
     r.hasAdminRows = !options.isEmpty();
-    for (const QVariantList& row : options.rows())
-        if (isOne(row[1]))
-            r.adminOptions.insert(variantText(row[0]));
+    for (const RecordRow& row : options.each())
+        if (isOne(row.value("Permission")))
+            r.adminOptions.insert(row.text("OptionName"));
     return r;
 }
 
@@ -172,13 +172,13 @@ const QStringList& marketingReportNames()
 
 namespace {
 
-QHash<QString, QString> byName(const RecordSet& rs)
+QHash<QString, QString> byName(const RecordSet& rs, const char* nameColumn, const char* levelColumn)
 {
     QHash<QString, QString> h;
-    for (const QVariantList& row : rs.rows()) {
-        const QString name = variantText(row[0]);
+    for (const RecordRow& row : rs.each()) {
+        const QString name = row.text(QLatin1String(nameColumn));
         if (!h.contains(name))
-            h.insert(name, variantText(row[1]).trimmed());
+            h.insert(name, row.text(QLatin1String(levelColumn)).trimmed());
     }
     return h;
 }
@@ -208,17 +208,21 @@ UserRights readUserRights(Database& db, const QString& userId)
     RecordSet user = db.query(QStringLiteral("SELECT Mm FROM tblUser WHERE user_id = ?"), {id});
     r.known = !user.isEmpty();
     if (r.known)
-        r.mm = user.text(0);
+        r.mm = user.text("Mm");
     r.reports = byName(db.query(
-        QStringLiteral("SELECT ReportName, Permission FROM tbUserPermission WHERE UserId = ? ORDER BY ReportName"), {id}));
+        QStringLiteral("SELECT ReportName, Permission FROM tbUserPermission WHERE UserId = ? ORDER BY ReportName"), {id}),
+        "ReportName", "Permission");
     r.marketing = byName(db.query(QStringLiteral("SELECT ReportName, Permission FROM tbUserPermissionMarketing "
                                                  "WHERE UserId = ? ORDER BY ReportName"),
-                                  {id}));
+                                  {id}),
+                         "ReportName", "Permission");
     r.options = byName(db.query(QStringLiteral("SELECT OptionName, Permission FROM tbUserPermissionAdmin WHERE "
                                                "UserId = ? ORDER BY OptionName"),
-                                {id}));
+                                {id}),
+                       "OptionName", "Permission");
     r.modules = byName(db.query(
-        QStringLiteral("SELECT ReportName, fldAdd FROM tbUserPermissionFr WHERE UserId = ? ORDER BY ReportName"), {id}));
+        QStringLiteral("SELECT ReportName, fldAdd FROM tbUserPermissionFr WHERE UserId = ? ORDER BY ReportName"), {id}),
+        "ReportName", "fldAdd");
     return r;
 }
 

@@ -191,12 +191,12 @@ UserDeleteResult deleteUser(Database& db, const QString& actingUser, const QStri
             r.kind = UserDeleteResult::Unknown;
             return;
         }
-        const QString id = rs.text(0);
+        const QString id = rs.text("user_id");
         if (id.compare(actingUser.trimmed(), Qt::CaseInsensitive) == 0) {
             r.kind = UserDeleteResult::Self;
             return;
         }
-        if (rs.text(1) == kAdministrator && administratorsBesides(db, id) == 0) {
+        if (rs.text("status") == kAdministrator && administratorsBesides(db, id) == 0) {
             r.kind = UserDeleteResult::LastAdministrator;
             return;
         }

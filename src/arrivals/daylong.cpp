@@ -105,8 +105,8 @@ report::ReportRequest daylongIndividual(Database& db, const ClerkContext& clerk,
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptDaylong.rpt");
     r.windowTitle = QStringLiteral("Daylong");
-    r.formula(QStringLiteral("forUserName"), user.isEmpty() ? QString() : user.text(0).trimmed());
-    r.formula(QStringLiteral("forUserDesignation"), user.isEmpty() ? QString() : user.text(1).trimmed());
+    r.formula(QStringLiteral("forUserName"), user.isEmpty() ? QString() : user.text("user_name").trimmed());
+    r.formula(QStringLiteral("forUserDesignation"), user.isEmpty() ? QString() : user.text("designation").trimmed());
     r.selection = QStringLiteral("SELECT * FROM tblDaylongMain WHERE ") + print.condition();
     r.params = print.params();
     return r;

@@ -68,8 +68,8 @@ QStringList occupiedRooms(Database& db, int currentRoom)
     RecordSet rs = db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND roomno <> ? AND roomno <> ? "
                                            "ORDER BY roomno"),
                             {currentRoom, kHouseAccountRoom});
-    for (const QVariantList& r : rs.rows())
-        rooms << variantText(r[0]);
+    for (const RecordRow& r : rs.each())
+        rooms << r.text("roomno");
     return rooms;
 }
 

@@ -31,7 +31,7 @@ struct AdvanceOrigin {
 const AdvanceOrigin& reservationAdvance();   // frmadvpayhall
 const AdvanceOrigin& registrationAdvance();  // frmadvpayhallReg
 // Whose card routing a banquet advance's card rows take: its own, made from
-// the front office's reservation advance's, whose routing its Part shares.
+// the front office's reservation advance's, whose routing it shares.
 inline QString banquetAdvanceCaller() { return QStringLiteral("BanquetAdvance"); }
 
 enum class BanquetPayMode { Cash, Card, Company, Room, Cheque };

@@ -279,13 +279,14 @@ BillRates billRates(Database& db)
 FunctionBillResult printFunctionBill(Database& db, const FunctionBillPrint& p, const ClerkContext& ctx)
 {
     FunctionBillResult out;
+    // The closed day first, before anything the clerk chose.
+    if (!IsBusinessDate(db, p.date)) {
+        out.kind = FunctionBillResult::DayClosed;
+        return out;
+    }
     if (p.discountRate < Money() || p.discountRate > kHundred || p.serviceRate < Money() ||
         p.serviceRate > kHundred || p.vatRate < Money() || p.vatRate > kHundred) {
         out.kind = FunctionBillResult::BadRate;
-        return out;
-    }
-    if (!IsBusinessDate(db, p.date)) {
-        out.kind = FunctionBillResult::DayClosed;
         return out;
     }
     const SheetOptions o{SheetSort::ItemType, true, QStringLiteral("Service Charge ") + p.serviceText +

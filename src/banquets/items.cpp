@@ -117,7 +117,7 @@ QStringList itemNames(Database& db, const QString& itemType)
     RecordSet rs =
         db.query(QStringLiteral("SELECT itemname FROM tblfunmenu WHERE itemtype = ? ORDER BY itemname"), {itemType});
     for (; !rs.eof(); rs.moveNext())
-        out << rs.text(0);
+        out << rs.text("itemname");
     return out;
 }
 
@@ -128,7 +128,7 @@ std::optional<MasterItem> masterItem(Database& db, const QString& itemType, cons
                                   {itemType, itemName});
     if (rs.isEmpty())
         return std::nullopt;
-    return MasterItem{rs.text(0), Money::fromSql(rs.value(1))};
+    return MasterItem{rs.text("itemcode"), rs.money("rate")};
 }
 
 std::optional<QString> slotServiceTime(Database& db, const ItemBook& book, qint64 owner, const QString& slot)
@@ -138,7 +138,7 @@ std::optional<QString> slotServiceTime(Database& db, const ItemBook& book, qint6
                                   {owner, slot});
     if (rs.isEmpty())
         return std::nullopt;
-    return rs.text(0);
+    return rs.text("servicetime");
 }
 
 Money itemAmount(Money unitPrice, int persons) { return unitPrice * qint64(persons); }
@@ -176,7 +176,7 @@ ItemResult saveItem(Database& db, const ItemBook& book, const ItemEntry& e, cons
         if (!same.isEmpty()) {
             // The same item again, in any slot: one row, the persons added.
             out.kind = ItemResult::Merged;
-            out.persons = int(variantNumber(same.value(0))) + n->persons;
+            out.persons = int(variantNumber(same.value("person"))) + n->persons;
             out.amount = fourDecimals(itemAmount(n->unitPrice, out.persons));
             db.exec(QStringLiteral("UPDATE %1 SET person = ?, totalamount = ? WHERE %2 = ? AND itemcode = ?")
                         .arg(book.table, book.ownerColumn),

@@ -135,12 +135,12 @@ RegistrationResult registerFunction(Database& db, const Registration& r, const C
         if (r.bookingNo != 0) {
             db.exec(QStringLiteral("UPDATE tblfunmaster SET ar = 1 WHERE bookingno = ?"), {r.bookingNo});
             const RecordSet counts = db.query(
-                QStringLiteral("SELECT (SELECT COUNT(*) FROM tblfundetail WHERE bookingno = ? AND close = 0), "
+                QStringLiteral("SELECT (SELECT COUNT(*) FROM tblfundetail WHERE bookingno = ? AND close = 0) AS items, "
                                "(SELECT COUNT(*) FROM tblfunadvance WHERE bookingno = ? AND fldOrigin = ? "
-                               "AND refund = 0)"),
+                               "AND refund = 0) AS payments"),
                 {r.bookingNo, r.bookingNo, origin::booking()});
-            const int items = int(variantNumber(counts.value(0)));
-            const int payments = int(variantNumber(counts.value(1)));
+            const int items = int(counts.integer("items"));
+            const int payments = int(counts.integer("payments"));
             if (items + payments > 0) {
                 const qint64 first = frontoffice::drawNumbers(db, kItemSeries, kItemMax, {}, items + payments);
                 if (items > 0) {

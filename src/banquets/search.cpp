@@ -7,19 +7,21 @@ namespace hotel::banquets {
 
 namespace {
 
-QString dateText(const RecordSet& rs, int column)
+QString dateText(const RecordSet& rs, const char* column)
 {
-    const QDate d = variantDate(rs.value(column));
-    return d.isValid() ? ShortDate(d) : rs.text(column);
+    const QDate d = variantDate(rs.value(QLatin1String(column)));
+    return d.isValid() ? ShortDate(d) : rs.text(QLatin1String(column));
 }
 
+// A found booking's line: its number, then the two values the search shows
+// (the read's shownA and shownB).
 QStringList lines(RecordSet rs, const QString& gap, bool secondIsDate, bool thirdIsDate)
 {
     QStringList out;
     for (; !rs.eof(); rs.moveNext())
-        out << QStringLiteral("%1").arg(qint64(variantNumber(rs.value(0))), 12, 10, QLatin1Char('0')) + gap
-                + (secondIsDate ? dateText(rs, 1) : rs.text(1)) + QStringLiteral(" - ")
-                + (thirdIsDate ? dateText(rs, 2) : rs.text(2));
+        out << QStringLiteral("%1").arg(rs.integer("bookingno"), 12, 10, QLatin1Char('0')) + gap
+                + (secondIsDate ? dateText(rs, "shownA") : rs.text("shownA")) + QStringLiteral(" - ")
+                + (thirdIsDate ? dateText(rs, "shownB") : rs.text("shownB"));
     return out;
 }
 
@@ -33,7 +35,7 @@ QStringList searchReservations(Database& db, const QString& criterion, const QSt
     if (criterion == QLatin1String("Host Name") || criterion == QLatin1String("Company Name")) {
         const QString column = criterion == QLatin1String("Host Name") ? QStringLiteral("bookby")
                                                                        : QStringLiteral("comname");
-        return lines(db.query(QStringLiteral("SELECT bookingno, bookby, fundate FROM tblfunmaster WHERE ar = 1 AND ")
+        return lines(db.query(QStringLiteral("SELECT bookingno, bookby AS shownA, fundate AS shownB FROM tblfunmaster WHERE ar = 1 AND ")
                                   + typedPrefixSql(column) + QStringLiteral(" ORDER BY bookingno"),
                               typedPrefixParams(keyword)),
                      QStringLiteral("   "), false, true);
@@ -43,7 +45,7 @@ QStringList searchReservations(Database& db, const QString& criterion, const QSt
         const qint64 no = keyword.trimmed().toLongLong(&ok);
         if (!ok)
             return {};
-        return lines(db.query(QStringLiteral("SELECT bookingno, bookingno, comname FROM tblfunmaster WHERE ar = 1 "
+        return lines(db.query(QStringLiteral("SELECT bookingno, bookingno AS shownA, comname AS shownB FROM tblfunmaster WHERE ar = 1 "
                                              "AND bookingno = ?"),
                               {no}),
                      QStringLiteral("   "), false, false);
@@ -52,7 +54,7 @@ QStringList searchReservations(Database& db, const QString& criterion, const QSt
         const QDate d = QDate::fromString(keyword.trimmed(), QStringLiteral("M/d/yyyy"));
         if (!d.isValid())
             return {};
-        return lines(db.query(QStringLiteral("SELECT bookingno, fundate, comname FROM tblfunmaster WHERE ar = 1 "
+        return lines(db.query(QStringLiteral("SELECT bookingno, fundate AS shownA, comname AS shownB FROM tblfunmaster WHERE ar = 1 "
                                              "AND fundate = ? ORDER BY bookingno"),
                               {d}),
                      QStringLiteral("   "), true, false);
@@ -65,7 +67,7 @@ QStringList searchByCompany(Database& db, const QString& company)
     const QString name = company.trimmed();
     if (name.isEmpty())
         return {};
-    return lines(db.query(QStringLiteral("SELECT bookingno, comname, fundate FROM tblfunmaster WHERE ar = 1 AND ")
+    return lines(db.query(QStringLiteral("SELECT bookingno, comname AS shownA, fundate AS shownB FROM tblfunmaster WHERE ar = 1 AND ")
                               + typedPrefixSql(QStringLiteral("comname")) + QStringLiteral(" ORDER BY bookingno"),
                           typedPrefixParams(name)),
                  QStringLiteral("  "), false, true);

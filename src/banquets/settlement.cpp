@@ -249,6 +249,10 @@ QString settlementOutlet() { return QStringLiteral("BANQUET"); }
 SettlementResult settleFunctionBill(Database& db, SettleMode mode, const FunctionSettlement& s,
                                     const ClerkContext& shown)
 {
+    // The day the window showed is tested before anything the clerk chose:
+    // a day closed meanwhile is said first, whatever else the save lacks.
+    if (!IsBusinessDate(db, s.date))
+        return refuse(SettlementResult::DayClosed);
     const std::optional<qint64> number = functionNumber(s.functionText);
     if (!number)
         return refuse(SettlementResult::NoBill);
@@ -272,8 +276,6 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
     const QString chargeTo = s.chargeTo.trimmed();
     if (pm->chargeTo == pos::ChargeTo::Account && chargeTo.isEmpty())
         return refuse(SettlementResult::NoChargeTo);
-    if (!IsBusinessDate(db, s.date))
-        return refuse(SettlementResult::DayClosed);
 
     SettlementResult out;
     db.retrying([&] {

@@ -236,7 +236,7 @@ void Database::applySession()
             for (int attempt = 1;; ++attempt) {
                 try {
                     const RecordSet rs = execute(QStringLiteral("PRAGMA journal_mode=WAL"), {}, nullptr);
-                    mode = rs.isEmpty() ? QString() : variantText(rs.rows().first().value(0));
+                    mode = rs.isEmpty() ? QString() : rs.text(QStringLiteral("journal_mode"));
                     break;
                 } catch (const DbError& e) {
                     if (e.kind() != DbErrorKind::Busy || attempt >= 50)
@@ -590,7 +590,7 @@ QVariant Database::scalar(const QString& sql, const Params& params)
     RecordSet rs = query(sql, params);
     if (rs.isEmpty() || rs.columnCount() == 0)
         return QVariant();
-    return rs.value(0);
+    return rs.cell(0, 0);  // the read's one value, whatever its column is named
 }
 
 Money Database::scalarMoney(const QString& sql, const Params& params)
@@ -598,7 +598,7 @@ Money Database::scalarMoney(const QString& sql, const Params& params)
     RecordSet rs = query(sql, params);
     if (rs.isEmpty() || rs.columnCount() == 0)
         return Money();
-    return rs.money(0);
+    return rs.exactCell(0, 0);
 }
 
 bool Database::exists(const QString& sql, const Params& params) { return !query(sql, params).isEmpty(); }

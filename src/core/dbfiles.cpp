@@ -169,9 +169,9 @@ QString databaseDamage(Database& db)
         QStringList found;
         // The record set is kept: its rows die with it.
         const RecordSet rs = db.query(QStringLiteral("PRAGMA quick_check"));
-        for (const QVariantList& row : rs.rows())
-            if (!row.isEmpty() && row.first().toString() != QLatin1String("ok"))
-                found << row.first().toString();
+        for (const RecordRow& row : rs.each())
+            if (row.text(QStringLiteral("quick_check")) != QLatin1String("ok"))
+                found << row.text(QStringLiteral("quick_check"));
         return found.join(QStringLiteral("; "));
     } catch (const DbError& e) {
         // A file damaged where the check itself must read fails it.

@@ -17,6 +17,9 @@ enum class Placement {
     // Centred across the area, its top edge kCentredBelowTop below the
     // area's top (2000 twips of the design).
     CentredBelowTop,
+    // Its top edge at the area's top, its right edge at the middle of the
+    // area's width: its left edge half the width less its own width in.
+    TopEndingAtCentre,
     // A working window beside the one it is opened from (a picker filling
     // that window's boxes), narrowed to the room beside it down to its
     // layout's minimum, covering as little of it as the area allows.

@@ -103,7 +103,9 @@ int RecordSet::columnIndex(const QString& name) const
     return -1;
 }
 
-QVariant RecordSet::at(int row, int column) const
+QVariant RecordSet::at(int row, int column) const { return cell(row, column); }
+
+QVariant RecordSet::cell(int row, int column) const
 {
     if (row < 0 || row >= rowCount())
         throw DbError(QStringLiteral("No current record (row %1 of %2)").arg(row).arg(rowCount()));
@@ -112,23 +114,25 @@ QVariant RecordSet::at(int row, int column) const
     return m_rows[row][column];
 }
 
-QVariant RecordSet::value(int column) const { return at(m_pos, column); }
+QVariant RecordSet::value(int column) const { return cell(m_pos, column); }
 
 QVariant RecordSet::value(const QString& name) const { return at(m_pos, name); }
 
-QString RecordSet::text(int c) const { return variantText(value(c)); }
+QString RecordSet::text(int c) const { return variantText(cell(m_pos, c)); }
 QString RecordSet::text(const QString& n) const { return variantText(value(n)); }
-double RecordSet::number(int c) const { return variantNumber(value(c)); }
+double RecordSet::number(int c) const { return variantNumber(cell(m_pos, c)); }
 double RecordSet::number(const QString& n) const { return variantNumber(value(n)); }
-qint64 RecordSet::integer(int c) const { return qRound64(number(c)); }
+qint64 RecordSet::integer(int c) const { return qRound64(variantNumber(cell(m_pos, c))); }
 qint64 RecordSet::integer(const QString& n) const { return qRound64(number(n)); }
-QDate RecordSet::date(int c) const { return variantDate(value(c)); }
+QDate RecordSet::date(int c) const { return variantDate(cell(m_pos, c)); }
 QDate RecordSet::date(const QString& n) const { return variantDate(value(n)); }
 QDateTime RecordSet::dateTime(const QString& n) const { return variantDateTime(value(n)); }
 
-Money RecordSet::moneyAt(int row, int column) const
+Money RecordSet::moneyAt(int row, int column) const { return exactCell(row, column); }
+
+Money RecordSet::exactCell(int row, int column) const
 {
-    const QVariant v = at(row, column);
+    const QVariant v = cell(row, column);
     if (!m_exact.isEmpty()) {
         auto it = m_exact.constFind(qint64(row) * columnCount() + column);
         if (it != m_exact.constEnd())
@@ -137,7 +141,7 @@ Money RecordSet::moneyAt(int row, int column) const
     return Money::fromSql(v);
 }
 
-Money RecordSet::money(int column) const { return moneyAt(m_pos, column); }
+Money RecordSet::money(int column) const { return exactCell(m_pos, column); }
 
 Money RecordSet::money(const QString& name) const { return moneyAt(m_pos, name); }
 
@@ -150,9 +154,19 @@ static int namedColumn(const RecordSet& rs, const QString& name)
     return i;
 }
 
-QVariant RecordSet::at(int row, const QString& name) const { return at(row, namedColumn(*this, name)); }
+QVariant RecordSet::at(int row, const QString& name) const { return cell(row, namedColumn(*this, name)); }
 
-Money RecordSet::moneyAt(int row, const QString& name) const { return moneyAt(row, namedColumn(*this, name)); }
+Money RecordSet::moneyAt(int row, const QString& name) const { return exactCell(row, namedColumn(*this, name)); }
+
+QVariant RecordRow::value(const QString& name) const { return m_set->at(m_row, name); }
+QString RecordRow::text(const QString& name) const { return variantText(value(name)); }
+double RecordRow::number(const QString& name) const { return variantNumber(value(name)); }
+qint64 RecordRow::integer(const QString& name) const { return qRound64(number(name)); }
+QDate RecordRow::date(const QString& name) const { return variantDate(value(name)); }
+QDateTime RecordRow::dateTime(const QString& name) const { return variantDateTime(value(name)); }
+Money RecordRow::money(const QString& name) const { return m_set->moneyAt(m_row, name); }
+QVariant RecordRow::field(int column) const { return m_set->cell(m_row, column); }
+Money RecordRow::moneyField(int column) const { return m_set->exactCell(m_row, column); }
 
 QVariant dbdetail::numericValue(const QString& text, bool& exact)
 {
@@ -213,7 +227,7 @@ int RowView::columnIndex(const QString& name) const
     return -1;
 }
 
-QVariant RowView::value(int column) const
+QVariant RowView::field(int column) const
 {
     if (column < 0 || column >= columnCount())
         return QVariant();
@@ -228,7 +242,7 @@ QVariant RowView::value(int column) const
     return v;
 }
 
-Money RowView::money(int column) const
+Money RowView::exactField(int column) const
 {
     if (column < 0 || column >= columnCount())
         return Money();
@@ -236,15 +250,17 @@ Money RowView::money(int column) const
     return Money::fromSql(m_query->value(column));
 }
 
-QVariant RowView::value(const QString& name) const { return value(columnIndex(name)); }
+QVariant RowView::value(const QString& name) const { return field(columnIndex(name)); }
 
-QVariantList RowView::values() const
+QString RowView::text(const QString& name) const { return variantText(value(name)); }
+
+QVariantList RowView::fields() const
 {
     QVariantList out;
     const int n = columnCount();
     out.reserve(n);
     for (int i = 0; i < n; ++i)
-        out << value(i);
+        out << field(i);
     return out;
 }
 

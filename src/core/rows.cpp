@@ -160,8 +160,9 @@ QStringList Columns::names() const { return m_names; }
 Row rowOf(const RecordSet& rs)
 {
     Row r;
+    const RecordRow current = rs.row(rs.position());
     for (int c = 0; c < rs.columnCount(); ++c)
-        r.set(rs.columnName(c), rs.value(c));
+        r.set(rs.columnName(c), current.field(c));
     return r;
 }
 

@@ -512,15 +512,15 @@ bool installSet(Database& db, const QString& name, const QString& prefix, const 
     if (db.backend() == Backend::SQLite) {
         const RecordSet old =
             db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE ?"), {triggers});
-        for (const QVariantList& row : old.rows())
-            db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(variantText(row.value(0))));
+        for (const RecordRow& row : old.each())
+            db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(row.text(QStringLiteral("name"))));
     } else {
         const RecordSet old =
             db.query(QStringLiteral("SELECT t.tgname AS name, c.relname AS tab FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
                                     "WHERE c.relnamespace = to_regnamespace(current_schema()) AND t.tgname LIKE ?"),
                      {triggers});
-        for (const QVariantList& row : old.rows())
-            db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(variantText(row.value(0)), variantText(row.value(1))));
+        for (const RecordRow& row : old.each())
+            db.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(row.text(QStringLiteral("name")), row.text(QStringLiteral("tab"))));
     }
     for (const QString& s : sql)
         db.exec(s);
@@ -715,8 +715,8 @@ QStringList upgrade(Database& db, const std::function<void(const QString& module
     bootstrap(db);
     QHash<QString, int> recorded;
     const RecordSet rs = db.query(QStringLiteral("SELECT fldModule, fldVersion FROM tblSchemaVersion"));
-    for (const QVariantList& row : rs.rows())
-        recorded.insert(variantText(row.value(0)).toLower(), static_cast<int>(variantNumber(row.value(1))));
+    for (const RecordRow& row : rs.each())
+        recorded.insert(row.text(QStringLiteral("fldModule")).toLower(), static_cast<int>(row.number(QStringLiteral("fldVersion"))));
     refuseNewer(recorded);
     // A version's own statements may change what the guards keep (a
     // correction of stored lines or dates): the upgrade holds both permits.

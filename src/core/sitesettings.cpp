@@ -17,7 +17,7 @@ void registerSiteSettingsSchema()
 QString siteSetting(Database& db, const QString& key, const QString& fallback)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT fldValue FROM tblSetting WHERE fldKey = ?"), {key});
-    return rs.isEmpty() ? fallback : rs.text(0);
+    return rs.isEmpty() ? fallback : rs.text(QStringLiteral("fldValue"));
 }
 
 QHash<QString, QString> siteSettings(Database& db, const QStringList& keys)
@@ -38,8 +38,8 @@ QHash<QString, QString> siteSettings(Database& db, const QStringList& keys)
     // spelling is the one returned.
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         for (const QString& k : keys)
-            if (k.compare(rs.text(0), Qt::CaseInsensitive) == 0)
-                values.insert(k, rs.text(1));
+            if (k.compare(rs.text(QStringLiteral("fldKey")), Qt::CaseInsensitive) == 0)
+                values.insert(k, rs.text(QStringLiteral("fldValue")));
     return values;
 }
 

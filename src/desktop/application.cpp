@@ -2,6 +2,7 @@
 
 #include "accessletters.h"
 #include "entry.h"
+#include "modalfocus.h"
 #include "textareas.h"
 #include "ui.h"
 
@@ -53,6 +54,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     lettersActAsClicks(this);
     // Tab leaves every text area as it leaves every box.
     tabLeavesTextAreas(this);
+    // A message over a window neither leaves nor enters the box it covers.
+    messagesLeaveTheBoxAlone(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -32,16 +32,18 @@ void clsComboCode::FillCombo(QComboBox* oCbo, const QString& sSql, const std::op
         m_combo->addItem(*sFirstItem);
         p = 1;
     }
-    for (const QVariantList& row : rs.rows()) {
-        m_combo->addItem(variantText(row.value(1)).trimmed());
+    // The read's first column is the code, its second the text shown, any
+    // further ones fields kept beside the entry, whatever they are named.
+    for (const RecordRow& row : rs.each()) {
+        m_combo->addItem(variantText(row.field(1)).trimmed());
         while (m_codes.size() <= p)
             m_codes << QString();
         for (int k = 0; k < extra; ++k) {
             while (m_fields[k].size() <= p)
                 m_fields[k] << QString();
-            m_fields[k][p] = variantText(row.value(k + 2)).trimmed();
+            m_fields[k][p] = variantText(row.field(k + 2)).trimmed();
         }
-        m_codes[p] = variantText(row.value(0)).trimmed();
+        m_codes[p] = variantText(row.field(0)).trimmed();
         ++p;
     }
     // A filled list has no selection unless the first item is asked for.

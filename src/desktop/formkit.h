@@ -148,7 +148,8 @@ inline void fillGrid(QTableWidget* g, const RecordSet& rs, bool editable = false
     g->setRowCount(rs.rowCount());
     for (int r = 0; r < rs.rowCount(); ++r)
         for (int c = 0; c < g->columnCount() && c < rs.columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(variantText(rs.at(r, c)));
+            // The grid's columns are the read's, in their order.
+            auto* item = new QTableWidgetItem(variantText(rs.row(r).field(c)));
             if (!editable)
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             g->setItem(r, c, item);

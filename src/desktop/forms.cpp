@@ -161,6 +161,8 @@ static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, c
         at = room.topLeft();
     else if (p == Placement::CentredBelowTop)
         at = QPoint(room.left() + qMax(0, (room.width() - frame.width()) / 2), room.top() + kCentredBelowTop);
+    else if (p == Placement::TopEndingAtCentre)
+        at = QPoint(room.left() + qMax(0, room.width() / 2 - frame.width()), room.top());
     if (centre)
         at.setX(room.left() + qMax(0, (room.width() - frame.width()) / 2));
     at.setX(qMax(room.left(), qMin(at.x(), room.left() + room.width() - frame.width())));

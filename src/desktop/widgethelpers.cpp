@@ -13,9 +13,10 @@ namespace hotel {
 
 static void addRows(QComboBox* combo, const RecordSet& rs)
 {
-    for (const QVariantList& row : rs.rows())
-        if (!row.value(0).isNull())
-            combo->addItem(variantText(row.value(0)));
+    // The list's entries are the read's one column, whatever it is named.
+    for (const RecordRow& row : rs.each())
+        if (!row.field(0).isNull())
+            combo->addItem(variantText(row.field(0)));
 }
 
 void fillList(Database& db, QComboBox* combo, const QString& sql, const Params& params)

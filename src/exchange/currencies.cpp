@@ -23,6 +23,7 @@ bool readRates(const CurrencyTexts& t, Money& buy, Money& sale, CurrencySaveResu
         if (!v) {
             r.kind = CurrencySaveResult::BadRate;
             r.refusal = numberRefusal(QString::fromLatin1(boxes[b].first), amountRange());
+            r.saleRateRefused = b == 1;
             return false;
         }
         *values[b] = *v;

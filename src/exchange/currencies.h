@@ -33,6 +33,7 @@ struct CurrencySaveResult {
     };
     Kind kind = Saved;
     QString refusal = {};     // BadRate: the message naming the box
+    bool saleRateRefused = false;  // BadRate: the Sale Rate box, not the Buy/Exch. one
 };
 
 // Save: the five tests in the form's order (untrimmed texts against empty),

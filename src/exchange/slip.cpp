@@ -41,7 +41,7 @@ std::optional<Money> exchangeRate(Database& db, const QString& description)
     RecordSet rs = db.query(QStringLiteral("SELECT CurrRateSale FROM Currency WHERE CurRemarks = ?"), {description});
     if (rs.isEmpty())
         return std::nullopt;
-    return Money::fromSql(rs.value(0));
+    return rs.money("CurrRateSale");
 }
 
 SlipSaveResult saveSlip(Database& db, const SlipData& d)

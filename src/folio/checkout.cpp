@@ -345,8 +345,8 @@ GroupCheckOutResult groupOnce(Database& db, const ClerkContext& shown, qint64 gr
     GroupCheckOutResult r;
     const RecordSet rooms =
         db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? ORDER BY roomno"), {groupNo});
-    for (const QVariantList& row : rooms.rows())
-        r.rooms << int(variantNumber(row.value(0)));
+    for (const RecordRow& row : rooms.each())
+        r.rooms << int(row.integer("roomno"));
     if (r.rooms.isEmpty() || groupNo <= 0)
         return GroupCheckOutResult{};
     for (int room : r.rooms)

@@ -27,16 +27,19 @@ QString adjustmentSql(const QString& alias)
 // columns) that the caller's condition picks, grouped by `group`. A NULL
 // amount column counts as 0, so one missing service charge never drops a
 // whole line from the sums.
-static QString sumsSelect(const QString& table, const QString& group, const QString& condition)
+// `as` names the group's column in the read (a group may be an expression).
+static QString sumsSelect(const QString& table, const QString& group, const QString& condition,
+                          const QString& as = QString())
 {
     static const QString line = QStringLiteral("COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
     static const QString adjustment = QStringLiteral("COALESCE(credit, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
-    return QStringLiteral("SELECT %6, "
+    return QStringLiteral("SELECT %6%8, "
                           "COALESCE(SUM(CASE WHEN %7 THEN 0 ELSE %1 END), 0) AS charges, "
                           "COALESCE(SUM(CASE WHEN %7 THEN %2 ELSE 0 END), 0) AS adjustments, "
                           "COALESCE(SUM(CASE WHEN scode IN (%3) THEN COALESCE(credit, 0) ELSE 0 END), 0) AS payments "
                           "FROM %5 WHERE (Bfast IS NULL OR Bfast <> 'Y')%4 GROUP BY %6")
-        .arg(line, adjustment, placeholders(paymentCodes().size()), condition, table, group, adjustmentSql());
+        .arg(line, adjustment, placeholders(paymentCodes().size()), condition, table, group, adjustmentSql(),
+             as.isEmpty() ? QString() : QStringLiteral(" AS ") + as);
 }
 
 // The sums over the room's open lines.
@@ -120,7 +123,7 @@ QHash<int, FolioBalance> roomBalances(Database& db, const QVector<int>& rooms)
     QHash<int, FolioBalance> result;
     RecordSet rs = db.query(balanceSelect(condition), p);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        result.insert(int(rs.integer(0)), balanceOfRow(rs));
+        result.insert(int(rs.integer("roomno")), balanceOfRow(rs));
     return result;
 }
 
@@ -130,11 +133,12 @@ QVector<std::pair<QVariant, FolioBalance>> balancesOf(Database& db, const QStrin
     Params p = codeParams();
     p << params;
     QVector<std::pair<QVariant, FolioBalance>> result;
-    RecordSet rs = db.query(sumsSelect(table, group, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition)
+    RecordSet rs = db.query(sumsSelect(table, group, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition,
+                                       QStringLiteral("grouped"))
                                 + QStringLiteral(" ORDER BY ") + group,
                             p);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        result.push_back({rs.value(0), balanceOfRow(rs)});
+        result.push_back({rs.value("grouped"), balanceOfRow(rs)});
     return result;
 }
 

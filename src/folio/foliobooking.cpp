@@ -6,8 +6,8 @@ QList<int> freeFolios(Database& db)
 {
     QList<int> out;
     const RecordSet rs = db.query(QStringLiteral("SELECT Roomno FROM tblFolio WHERE Booked = 0 ORDER BY Roomno"));
-    for (const QVariantList& row : rs.rows())
-        out << int(variantNumber(row.value(0)));
+    for (const RecordRow& row : rs.each())
+        out << int(row.integer("Roomno"));
     return out;
 }
 

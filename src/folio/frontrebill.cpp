@@ -29,8 +29,9 @@ QStringList names(Database& db, const QString& sql, const Params& p = {})
 {
     RecordSet rs = db.query(sql, p);
     QStringList out;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0).trimmed();
+    // The read's one column, whatever it is named.
+    for (const RecordRow& row : rs.each())
+        out << variantText(row.field(0)).trimmed();
     return out;
 }
 
@@ -277,7 +278,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             l.add = receiving.address;
             const RecordSet routing =
                 db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {receivingRoom});
-            l.cto = routing.isEmpty() ? 0 : int(routing.integer(0));
+            l.cto = routing.isEmpty() ? 0 : int(routing.integer("cto"));
             l.nameco = receiving.nameco;
             l.scode = QStringLiteral("n");
             l.trbillno = billno;

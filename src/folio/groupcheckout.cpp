@@ -56,12 +56,12 @@ GroupLookup lookUpGroup(Database& db, int masterRoom)
     if (stay.isEmpty())
         return g;
     g.found = true;
-    g.groupNo = qint64(variantNumber(stay.value(0)));
-    g.rcard = variantText(stay.value(1)).trimmed();
+    g.groupNo = qint64(variantNumber(stay.value("DD")));
+    g.rcard = stay.text("rcard").trimmed();
     const RecordSet rooms = db.query(
         QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? ORDER BY roomno"), {g.groupNo});
-    for (const QVariantList& row : rooms.rows())
-        g.rooms << int(variantNumber(row.value(0)));
+    for (const RecordRow& row : rooms.each())
+        g.rooms << int(row.integer("roomno"));
     // This workstation's group rooms, and their open balances through the
     // group balance view built on them.
     db.retrying([&] {
@@ -75,8 +75,8 @@ GroupLookup lookUpGroup(Database& db, int masterRoom)
     const RecordSet others = db.query(QStringLiteral("SELECT Roomno, balance FROM vwGroupBalance "
                                                      "WHERE fldWorkstation = ? AND Roomno <> ? ORDER BY Roomno"),
                                       {db.workstation(), masterRoom});
-    for (const QVariantList& row : others.rows())
-        g.otherRooms.push_back(GroupRoomBalance{int(variantNumber(row.value(0))), Money::fromSql(row.value(1))});
+    for (const RecordRow& row : others.each())
+        g.otherRooms.push_back(GroupRoomBalance{int(row.integer("Roomno")), row.money("balance")});
     g.balance = groupNetDue(db, g.groupNo);
     return g;
 }
@@ -200,8 +200,8 @@ QVector<int> ungroupedRooms(Database& db, int exceptRoom)
     const RecordSet rs = db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = 0 AND roomno <> ? "
                                                  "AND roomno <> 2000 AND roomno <> 4000 ORDER BY roomno"),
                                   {exceptRoom});
-    for (const QVariantList& row : rs.rows())
-        out << int(variantNumber(row.value(0)));
+    for (const RecordRow& row : rs.each())
+        out << int(row.integer("roomno"));
     return out;
 }
 

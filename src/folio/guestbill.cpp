@@ -144,7 +144,7 @@ ItemisedBill fillGuestBill(Database& db, const BillLineSet& set)
                     .arg(rows.join(QLatin1Char(','))),
                 values);
     t.commit();
-    b.lines = int(rs.rows().size());
+    b.lines = rs.rowCount();
 
     // Refunds, adjustments, company credit and room nights, over the lines
     // of the set.

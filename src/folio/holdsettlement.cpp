@@ -112,7 +112,7 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
         l.add = receiving.address;
         const RecordSet routing =
             db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {receivingRoom});
-        l.cto = routing.isEmpty() ? 0 : int(routing.integer(0));
+        l.cto = routing.isEmpty() ? 0 : int(routing.integer("cto"));
         l.payment = in.payMode;
         l.nameco = receiving.nameco;
         l.scode = code;

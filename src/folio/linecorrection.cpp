@@ -234,7 +234,7 @@ QVector<int> inHouseRooms(Database& db)
     RecordSet rs = db.query(QStringLiteral("SELECT Room_no FROM rlist WHERE Gust = 1 AND Room_No <> 2000 ORDER BY Room_no"));
     QVector<int> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << int(rs.integer(0));
+        out << int(rs.integer("Room_no"));
     return out;
 }
 
@@ -278,8 +278,8 @@ std::pair<int, int> frontOfficeRates(Database& db)
     const RecordSet rs = db.query(QStringLiteral("SELECT service, tax FROM srt2"));
     if (rs.isEmpty())
         return {0, 0};
-    auto whole = [&](int c) { return int(Money::fromSql(rs.value(c)).roundToTaka().millionths() / Money::kUnitsPerTaka); };
-    return {whole(0), whole(1)};
+    auto whole = [&](const char* c) { return int(rs.money(QLatin1String(c)).roundToTaka().millionths() / Money::kUnitsPerTaka); };
+    return {whole("service"), whole("tax")};
 }
 
 CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineCorrection& c)

@@ -124,7 +124,7 @@ PostingResult postOnce(Database& db, const ClerkContext& clerk, const PostingDat
                                            {d.group, d.roomNo});
         if (routing.isEmpty())
             return refuse(PostingResult::NoRouting, d.roomNo);
-        cto = int(routing.integer(0));
+        cto = int(routing.integer("cto"));
     }
     std::optional<PaymentAccount> account;
     if (payment && isAccountPayment(d.payWord)) {

@@ -28,7 +28,7 @@ bool noPosting(const StayLine& s) { return !s.noPost.isNull() && variantNumber(s
 int foodRouting(Database& db, int room)
 {
     const RecordSet r = db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {room});
-    return r.isEmpty() ? 0 : int(r.integer(0));
+    return r.isEmpty() ? 0 : int(r.integer("cto"));
 }
 
 FolioLine lineFor(const StayLine& s, const QDate& date)
@@ -196,8 +196,9 @@ QStringList names(Database& db, const QString& sql, const Params& p)
 {
     RecordSet rs = db.query(sql, p);
     QStringList out;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0).trimmed();
+    // The read's one column, whatever it is named.
+    for (const RecordRow& row : rs.each())
+        out << variantText(row.field(0)).trimmed();
     return out;
 }
 

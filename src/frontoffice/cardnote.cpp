@@ -18,8 +18,8 @@ void writeCardNote(Database& db, int room, const ClerkContext& clerk)
             QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND DD = ? AND roomno <> ? ORDER BY roomno"),
             {stay.value(QStringLiteral("DD")), room});
         QStringList rooms;
-        for (const QVariantList& r : others.rows())
-            rooms << variantText(r[0]);
+        for (const RecordRow& r : others.each())
+            rooms << r.text("roomno");
         if (!rooms.isEmpty())
             message.insert({QStringLiteral("user_Name"), QStringLiteral("message"), QStringLiteral("date"),
                             QStringLiteral("hr"), QStringLiteral("mint")},

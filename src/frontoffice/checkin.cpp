@@ -419,7 +419,7 @@ Money folioBalance(Database& db, int room)
 int inHouseRoomOf(Database& db, const QString& rcard)
 {
     RecordSet rs = db.query(QStringLiteral("SELECT roomno FROM Master WHERE gust = 1 AND rcard = ?"), {rcard});
-    return rs.isEmpty() ? 0 : int(rs.integer(0));
+    return rs.isEmpty() ? 0 : int(rs.integer("roomno"));
 }
 
 // The refusal the balance gives, if any.

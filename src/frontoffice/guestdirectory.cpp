@@ -105,8 +105,8 @@ QStringList guestInfoCompanies(Database& db)
 {
     QStringList names;
     RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT comname FROM tblfuncom ORDER BY comname"));
-    for (const QVariantList& row : rs.rows())
-        names << variantText(row[0]);
+    for (const RecordRow& row : rs.each())
+        names << row.text("comname");
     return names;
 }
 

@@ -66,20 +66,23 @@ std::optional<ProfileAddress> companyAddress(Database& db, const QString& name)
                             {name.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
-    auto v = [&rs](int c) { return rs.isNull(c) ? QStringLiteral("N/A") : rs.text(c); };
+    auto v = [&rs](const char* c) {
+        const QString column = QLatin1String(c);
+        return rs.isNull(column) ? QStringLiteral("N/A") : rs.text(column);
+    };
     ProfileAddress a;
-    a.address = v(0) + QStringLiteral(", ") + v(1);
-    a.postalCode = v(2);
-    a.state = v(2);
-    QString country = v(3);
+    a.address = v("Addr1") + QStringLiteral(", ") + v("Addr11");
+    a.postalCode = v("Post1");
+    a.state = v("Post1");
+    QString country = v("Country1");
     while (country.endsWith(QLatin1Char(' ')))
         country.chop(1);
     a.country = country;
-    a.city = v(4);
-    a.telephone = v(5);
-    a.mobile = v(5);
-    a.fax = v(6);
-    a.email = v(7);
+    a.city = v("City1");
+    a.telephone = v("Phone");
+    a.mobile = v("Phone");
+    a.fax = v("Fax");
+    a.email = v("Email");
     return a;
 }
 

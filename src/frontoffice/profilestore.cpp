@@ -218,9 +218,9 @@ std::optional<GuestProfile> loadProfile(Database& db, int profileId)
                                               "UNION ALL SELECT 3, fldSL FROM tblProfileActivityGST WHERE fldID = ? "
                                               "ORDER BY 1, 2"),
                                {profileId, profileId, profileId});
-    for (const QVariantList& row : ticks.rows()) {
-        const int sl = int(variantNumber(row[1]));
-        switch (int(variantNumber(row[0]))) {
+    for (const RecordRow& row : ticks.each()) {
+        const int sl = int(row.integer("fldSL"));
+        switch (int(row.integer("list"))) {
         case 1: g.requests << sl; break;
         case 2: g.preferences << sl; break;
         default: g.activities << sl; break;
@@ -236,9 +236,10 @@ ProfileCatalogues readCatalogues(Database& db)
         RecordSet rs = db.query(sql);
         for (int r = 0; r < rs.rowCount(); ++r) {
             CatalogueRow row;
-            row.sl = int(variantNumber(rs.at(r, 0)));
+            row.sl = int(variantNumber(rs.at(r, "fldSL")));
+            // The texts are the read's other columns, in their order.
             for (int col = 1; col < rs.columnCount(); ++col)
-                row.texts << variantText(rs.at(r, col));
+                row.texts << variantText(rs.row(r).field(col));
             into << row;
         }
     };
@@ -254,9 +255,10 @@ ProfileCatalogues readCatalogues(Database& db)
 static QStringList namesAfterNA(const RecordSet& rs)
 {
     QStringList names{QStringLiteral("N/A")};
-    for (const QVariantList& row : rs.rows())
-        if (!row[0].isNull())
-            names << variantText(row[0]);
+    // The read's one column, whatever it is named.
+    for (const RecordRow& row : rs.each())
+        if (!row.field(0).isNull())
+            names << variantText(row.field(0));
     return names;
 }
 

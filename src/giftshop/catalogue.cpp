@@ -44,6 +44,8 @@ pos::ItemCatalogue describeGiftShopCatalogue()
     c.newPicksFirstService = true;
     c.reopensAfterChange = true;
     c.idRefusalToNew = true;
+    // The id box is checked however it is left, also locked on a picked item.
+    c.lockedIdChecked = true;
     c.wrongLengthMessage = QStringLiteral("Your Item Id is not 5 digit...!!!");
     c.notFoundMessage = QStringLiteral("No gift shop item has this Item Id...!!!");
     return c;

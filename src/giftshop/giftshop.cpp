@@ -73,9 +73,11 @@ pos::OrderForm describeGiftShopOrderForm()
                      "txtOrderTime", "txtOrderBillNo",     "txtOrderKotNo", "txtPrTableNo"};
     // The Staff Id keeps its light blue when left empty or refused.
     f.tintKeptUntilAccepted = {"txtPAX"};
+    // Enter in the Item Code and in the Quantity goes where the window
+    // says (frmGFOrder: by the Staff Id's lock, by the Quantity's text).
     f.enterMoves = {{"txtWaiterNo", "txtItemCode"},      {"txtPAX", "txtOrderItemName"},
-                    {"txtItemCode", "txtOredrQty"},      {"txtOrderItemName", "txtOredrQty"},
-                    {"txtOredrQty", "txtOrderRate"},     {"txtOrderRate", "txtOrderKotNo"}};
+                    {"txtOrderItemName", "txtOredrQty"}, {"txtOrderTime", "txtOrderRate"},
+                    {"txtOrderRate", "txtOrderKotNo"}};
     // The pay-mode list is still disabled then: the amount's leave opens it.
     f.enterActsAsTab = {"txtAmount", "txtDisamount"};
     f.pendingCaptions = {QStringLiteral("Room"), QStringLiteral("Amount")};
@@ -291,7 +293,7 @@ std::vector<OpenBill> openBills(Database& db)
                        "ORDER BY tableno, kotno"));
     std::vector<OpenBill> out;
     for (int i = 0; i < rs.rowCount(); ++i)
-        out.push_back({variantText(rs.at(i, 0)), rs.moneyAt(i, 1)});
+        out.push_back({variantText(rs.at(i, "tableno")), rs.moneyAt(i, "amount")});
     return out;
 }
 
@@ -315,7 +317,7 @@ QStringList giftItems(Database& db, const QString& nameStart, const QString& sep
                        Params{giftShopWord()} + typedPrefixParams(nameStart));
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0)) + separator + variantText(rs.at(i, 1)).trimmed();
+        l << variantText(rs.at(i, "repname")) + separator + variantText(rs.at(i, "repid")).trimmed();
     return l;
 }
 
@@ -327,7 +329,7 @@ QStringList itemsByCode(Database& db, const QString& codeStart)
                                   {int(c.size()), c});
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0)) + QLatin1Char(' ') + variantText(rs.at(i, 1)).trimmed();
+        l << variantText(rs.at(i, "repname")) + QLatin1Char(' ') + variantText(rs.at(i, "repid")).trimmed();
     return l;
 }
 

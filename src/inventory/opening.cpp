@@ -15,7 +15,7 @@ QStringList distinctOf(Database& db, const char* column)
     const RecordSet rs =
         db.query(QStringLiteral("SELECT %1 FROM tblStock_Opening GROUP BY %1").arg(QLatin1String(column)));
     for (int r = 0; r < rs.rowCount(); ++r)
-        l << variantText(rs.at(r, 0));
+        l << variantText(rs.at(r, QLatin1String(column)));
     return l;
 }
 

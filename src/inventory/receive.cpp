@@ -24,7 +24,7 @@ QStringList itemNames(Database& db)
     QStringList l;
     const RecordSet rs = db.query(QStringLiteral("SELECT Item_Name FROM tblStock_Opening ORDER BY Item_Name"));
     for (int r = 0; r < rs.rowCount(); ++r)
-        l << variantText(rs.at(r, 0));
+        l << variantText(rs.at(r, "Item_Name"));
     return l;
 }
 

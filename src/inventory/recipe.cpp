@@ -11,8 +11,8 @@ namespace {
 QStringList firstColumn(const RecordSet& rs)
 {
     QStringList l;
-    for (int r = 0; r < rs.rowCount(); ++r)
-        l << variantText(rs.at(r, 0));
+    for (const RecordRow& row : rs.each())
+        l << variantText(row.field(0));
     return l;
 }
 
@@ -22,8 +22,7 @@ bool complete(const RecipeLine& l)
          {&l.repid, &l.repname, &l.itemCode, &l.itemName, &l.quantity, &l.unitCostShown, &l.totalCostShown})
         if (s->trimmed().isEmpty())
             return false;
-    const std::optional<Money> q = boxNumber(l.quantity);
-    return q && !q->isZero();
+    return boxNumber(l.quantity).has_value();
 }
 
 // The dish's name as a recipe line keeps it: its trailing blanks removed
@@ -70,7 +69,7 @@ std::optional<QString> dishName(Database& db, const QString& repid)
     const RecordSet rs = db.query(QStringLiteral("SELECT repname FROM Menu WHERE repid = ?"), {repid});
     if (rs.isEmpty())
         return std::nullopt;
-    return rs.text(0);
+    return rs.text("repname");
 }
 
 QStringList ledgerRecipeUnits(Database& db)
@@ -88,7 +87,7 @@ std::optional<QString> recipeUnitOf(Database& db, const QString& itemCode)
     const RecordSet rs = db.query(QStringLiteral("SELECT RUnit FROM tblStock_Ledger WHERE item_code = ?"), {itemCode});
     if (rs.isEmpty())
         return std::nullopt;
-    return rs.text(0);
+    return rs.text("RUnit");
 }
 
 std::optional<Money> recipeUnitPriceOf(Database& db, const QString& itemCode)
@@ -97,7 +96,7 @@ std::optional<Money> recipeUnitPriceOf(Database& db, const QString& itemCode)
         db.query(QStringLiteral("SELECT RUnitprice FROM tblStock_Ledger WHERE item_code = ?"), {itemCode.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
-    return rs.money(0);
+    return rs.money("RUnitprice");
 }
 
 RecordSet recipeLines(Database& db, const QString& repid)

@@ -45,13 +45,13 @@ bool holdRoomInHouse(Database& db, int room)
 std::vector<OpenBill> openBills(Database& db)
 {
     const RecordSet rs = db.query(QStringLiteral(
-        "SELECT tableno, kotno, SUM(totalprice) FROM salesHK WHERE paid = 'N' AND waiterno = ? AND staffno = ? "
+        "SELECT tableno, kotno, SUM(totalprice) AS total FROM salesHK WHERE paid = 'N' AND waiterno = ? AND staffno = ? "
         "AND cancel = 'N' GROUP BY tableno, kotno ORDER BY tableno, kotno"),
                                   {laundryWord(), kStaffNo});
     std::vector<OpenBill> bills;
     bills.reserve(rs.rowCount());
     for (int r = 0; r < rs.rowCount(); ++r)
-        bills.push_back({variantText(rs.at(r, 0)), qRound64(variantNumber(rs.at(r, 1))), rs.moneyAt(r, 2)});
+        bills.push_back({variantText(rs.at(r, "tableno")), qRound64(variantNumber(rs.at(r, "kotno"))), rs.moneyAt(r, "total")});
     return bills;
 }
 

@@ -158,24 +158,24 @@ Money cashDifference(Database& db, const QDate& day, CloseRunner who)
 {
     if (who == CloseRunner::NightAudit) {
         const RecordSet rs = db.query(
-            QStringLiteral("SELECT COALESCE(SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)), 0), "
-                           "COALESCE(SUM(COALESCE(credit, 0)), 0) FROM s1 WHERE date = ? AND roomno = ? AND close = 0"),
+            QStringLiteral("SELECT COALESCE(SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)), 0) AS charges, "
+                           "COALESCE(SUM(COALESCE(credit, 0)), 0) AS credits FROM s1 WHERE date = ? AND roomno = ? AND close = 0"),
             {day, kCashEntryRoom});
-        return Money::fromSql(rs.at(0, 0)).roundToPoisa() - Money::fromSql(rs.at(0, 1)).roundToPoisa();
+        return rs.moneyAt(0, "charges").roundToPoisa() - rs.moneyAt(0, "credits").roundToPoisa();
     }
     const RecordSet rs = db.query(
         QStringLiteral("SELECT COALESCE(SUM(CASE WHEN NOT (%2) THEN COALESCE(ammount, 0) + COALESCE(service, 0) "
-                       "+ COALESCE(tax, 0) ELSE 0 END), 0), "
+                       "+ COALESCE(tax, 0) ELSE 0 END), 0) AS charges, "
                        "COALESCE(SUM(CASE WHEN %2 THEN COALESCE(service, 0) + COALESCE(tax, 0) "
-                       "+ COALESCE(credit, 0) ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN scode IN (%1) THEN COALESCE(credit, 0) ELSE 0 END), 0) "
+                       "+ COALESCE(credit, 0) ELSE 0 END), 0) AS adjusted, "
+                       "COALESCE(SUM(CASE WHEN scode IN (%1) THEN COALESCE(credit, 0) ELSE 0 END), 0) AS paid "
                        "FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? AND roomno = ?")
             .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql()),
         {day, kCashEntryRoom});
     // Each side to the whole Taka first, as FormatWhole shows them (a half
     // away from zero).
-    const Money charges = Money::fromSql(rs.at(0, 0)).roundHalfUpToTaka();
-    const Money paid = (Money::fromSql(rs.at(0, 1)) + Money::fromSql(rs.at(0, 2))).roundHalfUpToTaka();
+    const Money charges = rs.moneyAt(0, "charges").roundHalfUpToTaka();
+    const Money paid = (rs.moneyAt(0, "adjusted") + rs.moneyAt(0, "paid")).roundHalfUpToTaka();
     return charges - paid;
 }
 

@@ -133,6 +133,8 @@ Outlet describeBar()
     // straight to the waiter: "BAR" is the only order type.
     o.lineEntry.newTableToWaiter = true;
     o.lineEntry.newTablePax = QStringLiteral("1");
+    // The waiter found, the cursor goes on to the item code past that one cover.
+    o.lineEntry.waiterToItemCode = true;
     o.billTab.dontAddToProcess = false;
     o.billTab.serviceToVatButton = false;
     o.billTab.roomLookupAsTyped = false;

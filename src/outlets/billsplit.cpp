@@ -179,7 +179,7 @@ QVector<SplitLine> tableLines(Database& db, const Outlet& o, qint64 bill, const 
 QVector<SplitGroup> splitGroups(Database& db, const Outlet& o, qint64 bill)
 {
     WorkTable work(db, required(o.tables).splitTable);
-    RecordSet rs = db.query(QStringLiteral("SELECT tableno, roomno, COALESCE(SUM(totalprice), 0) FROM %1 "
+    RecordSet rs = db.query(QStringLiteral("SELECT tableno, roomno, COALESCE(SUM(totalprice), 0) AS total FROM %1 "
                                            "WHERE kotno = ? AND ")
                                     .arg(required(o.tables).splitTable)
                                 + work.condition()
@@ -188,9 +188,9 @@ QVector<SplitGroup> splitGroups(Database& db, const Outlet& o, qint64 bill)
     QVector<SplitGroup> groups;
     for (int r = 0; r < rs.rowCount(); ++r) {
         SplitGroup g;
-        g.table = variantText(rs.at(r, 0)).trimmed();
-        g.label = g.table == QLatin1String("0") ? variantText(rs.at(r, 1)).trimmed() : g.table;
-        g.amount = Money::fromSql(rs.at(r, 2));
+        g.table = variantText(rs.at(r, "tableno")).trimmed();
+        g.label = g.table == QLatin1String("0") ? variantText(rs.at(r, "roomno")).trimmed() : g.table;
+        g.amount = rs.moneyAt(r, "total");
         groups << g;
     }
     std::stable_sort(groups.begin(), groups.end(),
@@ -235,8 +235,8 @@ SplitResult splitItems(Database& db, const Outlet& o, qint64 bill, const QString
                                         + work.condition(),
                                     Params{bill} + work.params());
         QStringList names;
-        for (const QVariantList& row : tables.rows())
-            names << variantText(row[0]);
+        for (const RecordRow& row : tables.each())
+            names << row.text("tableno");
         r.subTable = nextSubTable(names);
         if (r.subTable.isEmpty()) {
             r.kind = SplitResult::NotANumber;
@@ -292,12 +292,12 @@ TransferResult transferSubTable(Database& db, const Outlet& o, qint64 bill, cons
         if (afterBillHeldHook())
             afterBillHeldHook()();
         RecordSet check = db.query(
-            QStringLiteral("SELECT (SELECT COUNT(DISTINCT itemcode) FROM %1 WHERE kotno = ? AND tableno = ? AND %2), "
+            QStringLiteral("SELECT (SELECT COUNT(DISTINCT itemcode) FROM %1 WHERE kotno = ? AND tableno = ? AND %2) AS split, "
                            "(SELECT COUNT(DISTINCT itemcode) FROM %3 WHERE kotno = ? AND closer = 'N' AND cancel = 'N' "
-                           "AND itemcode IN (%4))")
+                           "AND itemcode IN (%4)) AS open")
                 .arg(required(o.tables).splitTable, work.condition(), o.orders.linesTable, codes),
             codeParams + Params{bill} + codeParams);
-        if (check.integer(0) != check.integer(1)) {
+        if (check.integer("split") != check.integer("open")) {
             r.kind = TransferResult::BillChanged;
             return;
         }

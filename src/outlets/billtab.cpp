@@ -191,7 +191,7 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
             QStringLiteral("SELECT fldDisPercent FROM %1 WHERE kotno = ? ORDER BY fldId LIMIT 1").arg(required(o.buffets).linkTable),
             {h.bill});
         if (!link.isEmpty())
-            b.discounts.food = link.money(0);
+            b.discounts.food = link.money("fldDisPercent");
     }
 
     BillState percentages;

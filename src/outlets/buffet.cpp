@@ -42,13 +42,13 @@ bool holdBuffet(Database& db, const QString& id)
 // The header's sums and the catalogue price from the stored lines.
 void recomputeStored(Database& db, const QString& id)
 {
-    RecordSet rs = db.query(QStringLiteral("SELECT COALESCE(SUM(s.UnitPrice), 0), COALESCE(SUM(s.TotalPrice), 0), "
-                                           "MAX(m.fldDisPercent) FROM tblBuffetMain m LEFT JOIN tblBuffetSub s "
+    RecordSet rs = db.query(QStringLiteral("SELECT COALESCE(SUM(s.UnitPrice), 0) AS unit, COALESCE(SUM(s.TotalPrice), 0) AS menu, "
+                                           "MAX(m.fldDisPercent) AS pct FROM tblBuffetMain m LEFT JOIN tblBuffetSub s "
                                            "ON s.fldBufId = m.fldBufId WHERE m.fldBufId = ?"),
                             {id});
-    const Money unit = Money::fromSql(rs.value(0));
-    const Money menu = Money::fromSql(rs.value(1));
-    const Money discount = percent(unit, Money::fromSql(rs.value(2)), 2, kPatternRule);
+    const Money unit = rs.money("unit");
+    const Money menu = rs.money("menu");
+    const Money discount = percent(unit, rs.money("pct"), 2, kPatternRule);
     db.exec(QStringLiteral("UPDATE tblBuffetMain SET fldTotalCost = ?, fldMenuPrice = ?, fldDiscount = ? "
                            "WHERE fldBufId = ?"),
             {unit.toSql(), menu.toSql(), discount.toSql(), id});
@@ -58,8 +58,8 @@ void recomputeStored(Database& db, const QString& id)
 QStringList entries(const RecordSet& rs)
 {
     QStringList out;
-    for (const QVariantList& row : rs.rows())
-        out << variantText(row[0]) + QStringLiteral("  ") + variantText(row[1]);
+    for (const RecordRow& row : rs.each())
+        out << row.text("fldBufId") + QStringLiteral("  ") + row.text("fldBufName");
     return out;
 }
 
@@ -283,8 +283,8 @@ QStringList buffetItemNames(Database& db)
     QStringList names;
     RecordSet rs = db.query(QStringLiteral("SELECT repname FROM vwMenuAll WHERE foodtype IN ('FOOD', 'BEVERAGE') "
                                            "AND repid NOT LIKE 'Z%' ORDER BY repname"));
-    for (const QVariantList& row : rs.rows())
-        names << variantText(row[0]);
+    for (const RecordRow& row : rs.each())
+        names << row.text("repname");
     return names;
 }
 
@@ -293,7 +293,7 @@ std::optional<PickedItem> buffetItemByName(Database& db, const QString& name)
     RecordSet rs = db.query(QStringLiteral("SELECT repid, price FROM vwMenuAll WHERE repname = ? ORDER BY repid"), {name});
     if (rs.isEmpty())
         return std::nullopt;
-    return PickedItem{rs.text(0), Money::fromSql(rs.value(1))};
+    return PickedItem{rs.text("repid"), rs.money("price")};
 }
 
 }  // namespace hotel::outlets

@@ -172,8 +172,8 @@ QStringList menuKitchens(Database& db, const Outlet& o)
     QStringList k;
     RecordSet rs = db.query(QStringLiteral("SELECT DISTINCT kitchen FROM Menu WHERE outlet = ? ORDER BY kitchen"),
                             {required(o.catalogue).outlet});
-    for (const QVariantList& row : rs.rows())
-        k << variantText(row[0]);
+    for (const RecordRow& row : rs.each())
+        k << row.text("kitchen");
     return k;
 }
 

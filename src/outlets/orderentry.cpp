@@ -197,7 +197,7 @@ QStringList menuTexts(Database& db, const Outlet& o, const QString& code, const 
         QStringLiteral("SELECT MenuByPesk FROM vwRestMenuAll WHERE %1 ORDER BY repname LIMIT 30").arg(where), p);
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0));
+        l << variantText(rs.at(i, "MenuByPesk"));
     return l;
 }
 
@@ -224,9 +224,9 @@ MenuPick menuItem(Database& db, const QString& code)
     if (rs.isEmpty())
         return p;
     p.found = true;
-    p.code = rs.text(0);
-    p.name = rs.text(1);
-    p.price = rs.money(2);
+    p.code = rs.text("repid");
+    p.name = rs.text("repname");
+    p.price = rs.money("price");
     return p;
 }
 
@@ -296,8 +296,8 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
             if (!rs.isEmpty()) {
                 r.kind = OrderLineResult::Repeated;
                 r.bill = l.bill;
-                r.lineId = qRound64(variantNumber(rs.value(0)));
-                r.quantity = rs.money(1);
+                r.lineId = rs.integer("LineId");
+                r.quantity = rs.money("quentity");
                 return;
             }
         }
@@ -641,12 +641,11 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
         // whose ticket never showed it.
         for (const TicketGroup& g : required(o.kitchen).ticketGroups) {
             QVector<qint64> ids;
-            const int idCol = rs.columnIndex(QStringLiteral("LineId")), kitchenCol = rs.columnIndex(QStringLiteral("kitchen"));
             for (int i = 0; i < rs.rowCount(); ++i) {
                 const bool same =
-                    variantText(rs.at(i, kitchenCol)).trimmed().compare(g.kitchen, Qt::CaseInsensitive) == 0;
+                    variantText(rs.at(i, "kitchen")).trimmed().compare(g.kitchen, Qt::CaseInsensitive) == 0;
                 if (same != g.otherKitchens)
-                    ids << qRound64(variantNumber(rs.at(i, idCol)));
+                    ids << qRound64(variantNumber(rs.at(i, "LineId")));
             }
             if (ids.isEmpty() && !g.printsEmpty)
                 continue;
@@ -665,7 +664,7 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
         return k;
     }
     for (int i = 0; i < rs.rowCount(); ++i)
-        k.lineIds << qRound64(variantNumber(rs.at(i, 0)));
+        k.lineIds << qRound64(variantNumber(rs.at(i, "LineId")));
     // The tickets show exactly the lines read here: a line added while they
     // print is on the next ticket.
     Params p;
@@ -693,12 +692,11 @@ KitchenTickets fireTicket(Database& db, const Outlet& o, qint64 bill, bool fireK
     const RecordSet rs = db.query(
         QStringLiteral("SELECT LineId, outlet FROM %1 WHERE kotno = ? AND Flug <> ? ORDER BY LineId").arg(o.orders.linesTable),
         {bill, required(o.kitchen).skipsFlug});
-    const int idCol = rs.columnIndex(QStringLiteral("LineId")), outletCol = rs.columnIndex(QStringLiteral("outlet"));
     for (int i = 0; i < rs.rowCount(); ++i) {
         const bool ofFire =
-            variantText(rs.at(i, outletCol)).trimmed().compare(f.kitchenOutlet.trimmed(), Qt::CaseInsensitive) == 0;
+            variantText(rs.at(i, "outlet")).trimmed().compare(f.kitchenOutlet.trimmed(), Qt::CaseInsensitive) == 0;
         if (ofFire == fireKitchen)
-            k.lineIds << qRound64(variantNumber(rs.at(i, idCol)));
+            k.lineIds << qRound64(variantNumber(rs.at(i, "LineId")));
     }
     Params p;
     const QString ids = k.lineIds.isEmpty() ? QStringLiteral("NULL") : inList(k.lineIds, p);
@@ -974,7 +972,7 @@ QStringList openBillTables(Database& db, const Outlet& o)
                                   {o.orders.staffNo});
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0));
+        l << variantText(rs.at(i, "tableno"));
     return l;
 }
 

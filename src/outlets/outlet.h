@@ -166,6 +166,9 @@ struct Outlet : pos::Desk {
                                               //   type left disabled as New set it (else the order type is
                                               //   enabled and takes the focus)
         QString newTablePax;                  // the PAX box after New ("1" at the bar; else empty)
+        bool waiterToItemCode = false;        // a waiter found (by Enter or on leaving the box) gives the focus
+                                              //   to the item code, the PAX left at what New put there (else
+                                              //   to the PAX box)
         bool quantityEnterToKot = false;      // Enter in a filled quantity goes to the KOT number (else the remark)
         bool unknownNameEmpties = false;      // Yes to a name no item begins with empties the name box,
                                               //   which lists the first items again (else the name stays)

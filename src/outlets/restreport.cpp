@@ -18,16 +18,16 @@ BreakfastCounts breakfastCounts(Database& db, const QDate& businessDate)
 {
     const RecordSet rs = db.query(
         QStringLiteral("SELECT (SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno NOT IN %1 "
-                       "AND roomno NOT IN (SELECT Roomno FROM tblFolio)), "
-                       "(SELECT COUNT(*) FROM reseSub WHERE Arrival_Date = ? AND fldCondition = 'Y'), "
+                       "AND roomno NOT IN (SELECT Roomno FROM tblFolio)) AS inhouse, "
+                       "(SELECT COUNT(*) FROM reseSub WHERE Arrival_Date = ? AND fldCondition = 'Y') AS arrivals, "
                        "(SELECT COUNT(*) FROM Master WHERE dod = ? AND roomno NOT IN %1 "
-                       "AND roomno NOT IN (SELECT Roomno FROM tblFolio))")
+                       "AND roomno NOT IN (SELECT Roomno FROM tblFolio)) AS departures")
             .arg(QLatin1String(kPseudoRooms)),
         {businessDate, businessDate});
     BreakfastCounts c;
-    c.inHouse = qint64(rs.number(0));
-    c.arrivals = qint64(rs.number(1));
-    c.departures = qint64(rs.number(2));
+    c.inHouse = qint64(rs.number("inhouse"));
+    c.arrivals = qint64(rs.number("arrivals"));
+    c.departures = qint64(rs.number("departures"));
     return c;
 }
 
@@ -185,14 +185,15 @@ void itemFooter(Database& db, const ReportOption& r, const PayModeSet& set, cons
         : QStringLiteral("COALESCE(totalprice, 0) + COALESCE(service, 0) + COALESCE(tax, 0)");
     const QString net = set.netFromReceived ? QStringLiteral("amount") : QStringLiteral("totalprice");
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(damount), 0), COALESCE(SUM(%4), 0), COALESCE(SUM(service), 0), "
-                       "COALESCE(SUM(tax), 0), COALESCE(SUM(%1), 0) FROM %2 WHERE paymode IN "
+        QStringLiteral("SELECT COALESCE(SUM(damount), 0) AS forTotDis, COALESCE(SUM(%4), 0) AS forAftDis, "
+                       "COALESCE(SUM(service), 0) AS forService, COALESCE(SUM(tax), 0) AS forVAT, "
+                       "COALESCE(SUM(%1), 0) AS forGrandTot FROM %2 WHERE paymode IN "
                        "(SELECT paymode FROM tblRestPayMode WHERE %3) AND Date >= ? AND Date <= ?")
             .arg(grand, r.footerView, WorkTable::column() + QStringLiteral(" = ?"), net),
         {db.workstation(), in.from, in.to});
-    const char* names[] = {"forTotDis", "forAftDis", "forService", "forVAT", "forGrandTot"};
-    for (int c = 0; c < 5; ++c)
-        out.formula(QString::fromLatin1(names[c]), FormatMoneyGrouped(rs.money(c)));
+    // Each sum is read by the name of the formula it fills.
+    for (const char* name : {"forTotDis", "forAftDis", "forService", "forVAT", "forGrandTot"})
+        out.formula(QString::fromLatin1(name), FormatMoneyGrouped(rs.money(QString::fromLatin1(name))));
 }
 
 // The summary's totals, in one statement: each a sum over the rows of the
@@ -201,17 +202,19 @@ void summaryTotals(Database& db, const ReportOption& r, const ReportChoices& in,
 {
     QStringList sums;
     Params params;
+    // Each sum is named total0, total1 ... by its place among the totals.
     for (const ReportTotal& t : r.totals)
         sums << (t.filter.column.isEmpty()
                      ? QStringLiteral("COALESCE(SUM(%1), 0)").arg(t.expression)
                      : QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)")
-                           .arg(filterText(t.filter, params), t.expression));
+                           .arg(filterText(t.filter, params), t.expression))
+                    + QStringLiteral(" AS total%1").arg(sums.size());
     params << in.from << in.to;
     const RecordSet rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ? AND %3 <= ?")
                                       .arg(sums.join(QStringLiteral(", ")), r.view, r.dateColumn),
                                   params);
     for (int c = 0; c < r.totals.size(); ++c)
-        out.formula(r.totals[c].formula, FormatWholeGrouped(rs.money(c)) + QStringLiteral(".00"));
+        out.formula(r.totals[c].formula, FormatWholeGrouped(rs.money(QStringLiteral("total%1").arg(c))) + QStringLiteral(".00"));
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ QStringList listLines(const RecordSet& rs, const QString& empty)
         return {empty};
     QStringList lines;
     for (int i = 0; i < rs.rowCount(); ++i)
-        lines << lineOf(qint64(variantNumber(rs.at(i, 0))), rs.at(i, 1).toDate(), variantText(rs.at(i, 2)));
+        lines << lineOf(qint64(variantNumber(rs.at(i, "fldAdvanceId"))), rs.at(i, "fldBookingDate").toDate(),
+                        variantText(rs.at(i, "fldTableNo")));
     return lines;
 }
 
@@ -125,8 +126,8 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
                 r.kind = BookingResult::UnknownAccount;
                 return;
             }
-            acNo = rs.text(0);
-            ledger = rs.text(1);
+            acNo = rs.text("CA_NO");
+            ledger = rs.text("CA_LEDGER");
         }
         // Drawn here, not at New: two workstations never keep one number.
         r.id = db.nextNumber(required(o.bookings).series, QStringLiteral("SELECT MAX(fldAdvanceId) FROM %1").arg(required(o.bookings).advanceTable));
@@ -344,7 +345,7 @@ std::optional<PickedAdvance> pickAdvance(Database& db, const Outlet& o, const QS
         {id});
     if (rs.isEmpty())
         return std::nullopt;
-    return PickedAdvance{id, rs.money(0)};
+    return PickedAdvance{id, rs.money("fldAdvPayment")};
 }
 
 }  // namespace hotel::outlets

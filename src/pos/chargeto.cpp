@@ -10,8 +10,9 @@ QStringList names(Database& db, const QString& sql, const Params& params)
 {
     const RecordSet rs = db.query(sql, params);
     QStringList out;
-    for (int i = 0; i < rs.rowCount(); ++i)
-        out << variantText(rs.at(i, 0));
+    // The read's one column, whatever it is named.
+    for (const RecordRow& row : rs.each())
+        out << variantText(row.field(0));
     return out;
 }
 

@@ -277,6 +277,8 @@ struct Postings {
     QString folioCode;              // s1.scode of a room posting: "SBA01"
     QString postedTitle;            // the folio line's text: "Restaurant Bill"
     QString receiptPrefix;          // money receipts' prefix: "R"; empty: the desk issues none
+    QString receiptWindowTitle;     // the printed receipt's preview caption (the desk's report control's);
+                                    //   empty: the receipt's own, "Money Receipt"
     bool receiptBankIsChargeTo = false;  // the receipt's BankName is the charge-to box's text under every
                                     //   mode (the gift shop: a room's bill paid in full in cash names
                                     //   the room); else only a mode with a charge-to names it, and a

@@ -156,7 +156,7 @@ QStringList catalogueSearchList(Database& db, const ItemCatalogue& c)
     const RecordSet rs =
         db.query(QStringLiteral("SELECT DISTINCT kitchen FROM %1%2 ORDER BY kitchen").arg(c.table, whereText(r)), r.params);
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0));
+        l << variantText(rs.at(i, "kitchen"));
     return l;
 }
 

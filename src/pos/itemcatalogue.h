@@ -117,6 +117,8 @@ struct ItemCatalogue {
     bool idCheckInEntryOnly = false;// the id check runs only while Update is disabled
     bool idEnterToUpdate = false;   // Enter in the id box goes to Update while it is enabled
     bool pickLocksId = true;        // a picked item's id box is locked
+    bool lockedIdChecked = false;   // leaving a picked item's locked id box checks it too (the
+                                    //   item's own id: "duplicate", Save off, Update and Delete kept)
     bool idEmptiedOnFocus = false;  // the id box empties when it takes the focus
     bool idRefusalToNew = false;    // a refused id disables Save and sends the focus to New
                                     //   (false: back into the id box)

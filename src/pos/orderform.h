@@ -63,6 +63,9 @@ struct OrderForm {
         const char* to;
     };
     QVector<Move> enterMoves;       // Enter in `from` moves the focus to `to`
+    // Tab and Shift+Tab in `from` move the focus to `to` as well (a click
+    // elsewhere keeps the control clicked).
+    QVector<Move> tabMoves;
     QStringList enterActsAsTab;     // Enter moves on as Tab does
     // A line box (or list) that must not be empty before a line is saved,
     // checked in order: the message told when it is (empty: the save just

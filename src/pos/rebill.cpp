@@ -187,7 +187,7 @@ bool readWhatIsPosted(Rebilling& x)
         if (a.isEmpty())
             return x.refuse(RebillResult::UnknownAccount);
         x.acNo = a.text("CA_NO");
-        x.rate = a.isNull(1) ? Money() : a.money("CA_ADJUST");
+        x.rate = a.isNull("CA_ADJUST") ? Money() : a.money("CA_ADJUST");
     }
     if (x.route.toRoom) {
         x.stay = roomStay(x.db, x.route.room);

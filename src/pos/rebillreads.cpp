@@ -51,7 +51,7 @@ QStringList occupiedRooms(Database& db, const QVector<int>& excluded)
     const RecordSet rs = db.query(QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 ORDER BY Room_No"));
     QStringList rooms;
     for (int i = 0; i < rs.rowCount(); ++i) {
-        const qint64 room = qint64(variantNumber(rs.at(i, 0)));
+        const qint64 room = qint64(variantNumber(rs.at(i, "Room_No")));
         if (!excluded.contains(int(room)))
             rooms << QString::number(room);
     }
@@ -75,7 +75,7 @@ QString groupMasterOf(Database& db, int room)
     const RecordSet rs = db.query(QStringLiteral("SELECT m.RoomNo FROM GroupDetails d JOIN GroupMaster m ON m.MasterNo = d.MasterNo "
                                                  "WHERE d.DGuest = 1 AND d.DRoomNo = ? LIMIT 1"),
                                   {room});
-    return rs.isEmpty() ? QString() : QStringLiteral("Master: ") + rs.text(0);
+    return rs.isEmpty() ? QString() : QStringLiteral("Master: ") + rs.text("RoomNo");
 }
 
 }  // namespace hotel::pos

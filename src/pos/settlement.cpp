@@ -38,7 +38,7 @@ std::optional<Account> accountOfName(Database& db, const QString& name)
     Account a;
     a.no = rs.text("CA_NO");
     a.ledger = rs.text("CA_LEDGER");
-    a.commissionPct = rs.isNull(2) ? Money() : rs.money("CA_ADJUST");
+    a.commissionPct = rs.isNull("CA_ADJUST") ? Money() : rs.money("CA_ADJUST");
     return a;
 }
 

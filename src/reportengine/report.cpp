@@ -350,7 +350,7 @@ void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, 
                     if (task && rows % 1000 == 0)
                         task->step(int(rows), QStringLiteral("%1 rows").arg(rows));
                     if (rows <= kAlone) {
-                        layout.row(row.values());
+                        layout.row(row.fields());
                         return true;
                     }
                     if (!worker.joinable()) {
@@ -367,7 +367,7 @@ void streamPass(const Prepared& p, const QDateTime& printedAt, PageSink* pages, 
                             }
                         });
                     }
-                    batch << row.values();
+                    batch << row.fields();
                     if (batch.size() >= kBatch && !pipe.put(std::exchange(batch, {})))
                         return false;  // the layout failed: read no further
                     return true;

@@ -29,7 +29,7 @@ void Layout::subReport(const Element& e, const Scope& s, const Emit& out) const
         columns = src.rows->columns();
         const int sc = src.rows->columnIndex(e.linkSub);
         const QVariant key = parent.data.value(s.row, e.linkMain);
-        for (const QVariantList& row : src.rows->rows()) {
+        for (const QVariantList& row : src.rows->wholeRows()) {
             if (!e.linkSub.isEmpty()) {
                 if (sc < 0 || s.row < 0)
                     continue;

@@ -107,13 +107,13 @@ int countPages(const Template& t, const RecordSet& rows, const Formulas& formula
                 *typedRows << std::move(row);
         });
     }
-    layout.columns(rows.columns(), &rows.rows());
-    for (const QVariantList& row : rows.rows())
+    layout.columns(rows.columns(), &rows.wholeRows());
+    for (const QVariantList& row : rows.wholeRows())
         layout.row(QVariantList(row));
     layout.finish();
     if (keep) {
         layout.recycleHeld();
-        if (typedRows->size() != rows.rows().size())
+        if (typedRows->size() != rows.wholeRows().size())
             typedRows->clear();
     }
     if (typing)

@@ -673,7 +673,7 @@ struct PagedLayout::Impl : PageSink {
             }
         }
         cursor = std::make_unique<StreamedLayout>(t, formulas, subs, printedAt, this, nullptr, count);
-        cursor->columns(rows.columns(), &rows.rows(), typing ? &*typing : nullptr, !typedRows.isEmpty());
+        cursor->columns(rows.columns(), &rows.wholeRows(), typing ? &*typing : nullptr, !typedRows.isEmpty());
         cursor->setPause([this] { return delivered >= target; });
         nextRow = 0;
         delivered = 0;
@@ -737,7 +737,7 @@ struct PagedLayout::Impl : PageSink {
         try {
             while (!done && delivered < target) {
                 if (nextRow < rows.rowCount())
-                    cursor->row(QVariantList(typedRows.isEmpty() ? rows.rows()[nextRow++] : typedRows[nextRow++]));
+                    cursor->row(QVariantList(typedRows.isEmpty() ? rows.wholeRows()[nextRow++] : typedRows[nextRow++]));
                 else if (cursor->finish())
                     done = true;
                 else if (delivered < target)
@@ -897,8 +897,8 @@ void runLayout(const Template& t, const RecordSet& rows, const Formulas& formula
                const QDateTime& printedAt, PageSink* pages, TableSink* table, int pageCount)
 {
     StreamedLayout layout(t, formulas, subs, printedAt, pages, table, pageCount);
-    layout.columns(rows.columns(), &rows.rows());
-    for (const QVariantList& row : rows.rows())
+    layout.columns(rows.columns(), &rows.wholeRows());
+    for (const QVariantList& row : rows.wholeRows())
         layout.row(QVariantList(row));
     layout.finish();
 }

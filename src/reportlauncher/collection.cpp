@@ -70,8 +70,9 @@ Money refundTotal(Database& db, const QDate& from, const QDate& to)
     const RecordSet rs = db.query(QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")), params);
     Money total;
     // Each source to the whole Taka before they are added: 100.40 and 50.60 make 151.
+    // Every column of the read is one source's sum.
     for (int c = 0; c < rs.columnCount(); ++c)
-        total += rs.money(c).roundHalfUpToTaka();
+        total += rs.row(0).moneyField(c).roundHalfUpToTaka();
     return total;
 }
 

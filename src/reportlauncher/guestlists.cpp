@@ -46,7 +46,7 @@ report::ReportRequest companyProductivity(Database& db, const ProductivityInput&
     report::setParaDate(db, in.first, in.last);
     report::setParaDate4(db, in.first, in.last, yearStart);
     const RecordSet totals = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(AmountMTD), 0), COALESCE(SUM(AmountYTD), 0) FROM vwCompanyProductivityNew "
+        QStringLiteral("SELECT COALESCE(SUM(AmountMTD), 0) AS mtd, COALESCE(SUM(AmountYTD), 0) AS ytd FROM vwCompanyProductivityNew "
                        "WHERE fldWorkstation = ?"),
         {db.workstation()});
 
@@ -69,7 +69,7 @@ report::ReportRequest companyProductivity(Database& db, const ProductivityInput&
     r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + guestListDate(in.yearToDate ? yearStart : in.first)
                                               + QStringLiteral(" To ") + guestListDate(in.last));
     r.formula(in.yearToDate ? QStringLiteral("RevTotYTD") : QStringLiteral("RevTotMTD"),
-              plainMoney(totals.money(in.yearToDate ? 1 : 0)));
+              plainMoney(totals.money(in.yearToDate ? QStringLiteral("ytd") : QStringLiteral("mtd"))));
     return r;
 }
 
@@ -91,7 +91,7 @@ report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& 
     }
     const QString where = QStringLiteral(" WHERE SDATE BETWEEN ? AND ?%1 AND %2").arg(condition, QLatin1String(kNotGuestListBedrooms));
     const RecordSet totals = db.query(
-        QStringLiteral("SELECT COUNT(gust), COALESCE(SUM(person), 0) FROM PreviusMaster") + where, params);
+        QStringLiteral("SELECT COUNT(gust) AS rooms, COALESCE(SUM(person), 0) AS persons FROM PreviusMaster") + where, params);
     const Money rate = dollarRate(db);
 
     report::ReportRequest r;
@@ -102,8 +102,8 @@ report::ReportRequest previousGuestList(Database& db, const PreviousGuestInput& 
               QStringLiteral("Date from ") + guestListDate(in.first) + QStringLiteral(" to ") + guestListDate(in.last))
         .formula(QStringLiteral("forDoller"), plainMoney(rate))
         .formula(QStringLiteral("forCategory"), category.trimmed())
-        .formula(QStringLiteral("forTotalRoom"), plainNumber(variantNumber(totals.value(0))))
-        .formula(QStringLiteral("forTotalPAX"), plainNumber(variantNumber(totals.value(1))));
+        .formula(QStringLiteral("forTotalRoom"), plainNumber(totals.number("rooms")))
+        .formula(QStringLiteral("forTotalPAX"), plainNumber(totals.number("persons")));
     return r;
 }
 

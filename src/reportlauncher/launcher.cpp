@@ -149,21 +149,19 @@ report::ReportRequest roomRevenue(Database& db, const QDate& first, const QDate&
 }
 
 // Selector 21: the reserved rooms arriving in the launcher period with their
-// revenue as booked; Params.CurrDate is set to the second picker first, as
-// every reader of this workstation's row expects.
-report::ReportRequest bookingRevenue(Database& db, const Period& period, const QDate& business, const QDate& first,
-                                     const QDate& last)
+// revenue as booked; Params.CurrDate is set to the second picker first and
+// the rows read their as-of date from this workstation's row, as every
+// later reader of it does.
+report::ReportRequest bookingRevenue(Database& db, const Period& period, const QDate& first, const QDate& last)
 {
     const Money rate = hotel::dollarRate(db);
     report::setParamsCurrDate(db, last);
-    // SQLite keeps a date as its ISO text, which the bound value already is.
-    const QString asOf = db.backend() == Backend::SQLite ? QStringLiteral("?") : QStringLiteral("CAST(? AS DATE)");
     report::ReportRequest r = request(
         "rptBookingRevenue.rpt",
-        QStringLiteral("SELECT v.*, %1 AS CurrDate FROM vwMasterReseRev v "
-                       "WHERE v.Arrival_Date >= ? AND v.Arrival_Date <= ? ORDER BY v.Arrival_Date, v.RegProof")
-            .arg(asOf),
-        {business, period.from, period.to});
+        QStringLiteral("SELECT v.*, p.CurrDate AS CurrDate FROM vwMasterReseRev v "
+                       "LEFT JOIN Params p ON p.fldWorkstation = ? "
+                       "WHERE v.Arrival_Date >= ? AND v.Arrival_Date <= ? ORDER BY v.Arrival_Date, v.RegProof"),
+        {db.workstation(), period.from, period.to});
     r.formula(QStringLiteral("forTitle"),
               (QStringLiteral("Report from ") + launcherDate(first) + QStringLiteral("  To  ") + launcherDate(last)).trimmed().toUpper())
         .formula(QStringLiteral("forDoller"), plainMoney(rate));
@@ -288,7 +286,7 @@ LauncherReport launcherReport(Database& db, const LauncherInput& in)
         out.request = birthdayList(first, last);
         return out;
     case 21:
-        out.request = bookingRevenue(db, launcherPeriod(in.caller, in.business, first, last), in.business, first, last);
+        out.request = bookingRevenue(db, launcherPeriod(in.caller, in.business, first, last), first, last);
         return out;
     case 23:
         out.request = fnbSummary(db, first, last);

@@ -221,8 +221,8 @@ QStringList roomTypeChoices(Database& db)
     const RecordSet rs = db.query(
         QStringLiteral("SELECT Room_Type FROM vwRoomType WHERE Room_Type NOT IN %1 ORDER BY Room_Type")
             .arg(QString::fromLatin1(kHiddenTypes)));
-    for (const QVariantList& row : rs.rows())
-        list << variantText(row.value(0));
+    for (const RecordRow& row : rs.each())
+        list << row.text("Room_Type");
     return list;
 }
 
@@ -275,8 +275,8 @@ Chart buildChart(Database& db, const ChartInput& in)
                                           "ORDER BY Room_Type")
                                .arg(QString::fromLatin1(kHiddenTypes)))
                 : db.query(QStringLiteral("SELECT Room_Type, Room FROM vwRoomType WHERE Room_Type = ?"), {type});
-        for (const QVariantList& row : labels.rows())
-            chart.types.push_back(ChartType{variantText(row.value(0)), int(variantNumber(row.value(1)))});
+        for (const RecordRow& row : labels.each())
+            chart.types.push_back(ChartType{row.text("Room_Type"), int(row.integer("Room"))});
 
         clearRows(db, "tblRoomControlOut");
         if (chart.allTypes)

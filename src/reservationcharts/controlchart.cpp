@@ -48,11 +48,12 @@ QVector<ChartRoom> readMonth(Database& db, const QString& view, int month, int y
     rooms.reserve(rs.rowCount());
     for (int r = 0; r < rs.rowCount(); ++r) {
         ChartRoom room;
-        room.room = int(variantNumber(rs.at(r, roomNo)));
-        room.roomType = variantText(rs.at(r, roomType));
+        const RecordRow row = rs.row(r);
+        room.room = int(variantNumber(row.field(roomNo)));
+        room.roomType = variantText(row.field(roomType));
         room.nights.reserve(kDays);
         for (int night : nights)
-            room.nights << variantText(rs.at(r, night));
+            room.nights << variantText(row.field(night));
         rooms << room;
     }
     return rooms;
@@ -65,8 +66,8 @@ QStringList viewList(Database& db)
                                                  "WHERE Roomno_type NOT IN ('FOLIO', 'PREMIUM ROOM-E') "
                                                  "ORDER BY Roomno_type"));
     for (int r = 0; r < rs.rowCount(); ++r)
-        if (!rs.at(r, 0).isNull())
-            types << variantText(rs.at(r, 0));
+        if (!rs.at(r, "Roomno_type").isNull())
+            types << variantText(rs.at(r, "Roomno_type"));
     return types;
 }
 

@@ -44,7 +44,7 @@ ChartSaveResult saveChart(Database& db, const ChartSave& save)
                                           p);
         QHash<int, int> rowOf;  // room -> row of `stored`
         for (int r = 0; r < stored.rowCount(); ++r)
-            rowOf.insert(int(variantNumber(stored.at(r, 0))), r);
+            rowOf.insert(int(variantNumber(stored.at(r, "fldRoom"))), r);
 
         QMap<int, reservations::MonthNights> writes;  // by room, so rooms go in number order
         for (const NightEdit& e : save.nights) {
@@ -53,7 +53,7 @@ ChartSaveResult saveChart(Database& db, const ChartSave& save)
             const auto row = rowOf.constFind(e.room);
             if (row == rowOf.constEnd() && e.roomType.trimmed().isEmpty())
                 continue;  // no month row and no type to make one under
-            const QString now = row == rowOf.constEnd() ? QString() : variantText(stored.at(*row, e.day));
+            const QString now = row == rowOf.constEnd() ? QString() : variantText(stored.at(*row, QStringLiteral("fld%1").arg(e.day)));
             if (now != e.read) {
                 result.changedMeanwhile << e;
                 result.storedNow << now;

@@ -104,7 +104,7 @@ QVector<int> vacantRoomsForChange(Database& db)
     RecordSet rs = db.query(QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 0 AND ") + rooms::readyStatusSql(rooms::kRoomChangeRule)
                             + QStringLiteral(" AND Room_No <> 2000 ORDER BY Room_No"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        rooms << int(rs.integer(0));
+        rooms << int(rs.integer("Room_No"));
     return rooms;
 }
 

@@ -29,9 +29,9 @@ QStringList salesExecutives(Database& db)
     QStringList users;
     QSet<QString> seen;
     const RecordSet rs = db.query(QStringLiteral("SELECT user_id, menu_BC FROM tblUser ORDER BY user_id"));
-    for (const QVariantList& row : rs.rows()) {
-        const QString id = variantText(row.value(0)).trimmed().toUpper();
-        if (LeadingNumber(variantText(row.value(1))) >= 1 && !seen.contains(id)) {
+    for (const RecordRow& row : rs.each()) {
+        const QString id = row.text("user_id").trimmed().toUpper();
+        if (LeadingNumber(row.text("menu_BC")) >= 1 && !seen.contains(id)) {
             seen.insert(id);
             users << id;
         }

@@ -228,7 +228,7 @@ CompanyResult updateCompany(Database& db, qint64 vid, const CompanyFields& c, co
             }
             const RecordSet row =
                 db.query(QStringLiteral("SELECT FullName, ComOwner FROM MKTVendors WHERE VID = ?"), {vid});
-            if (sameUser(row.text(1)) != sameUser(userId)) {
+            if (sameUser(row.text("ComOwner")) != sameUser(userId)) {
                 r.kind = CompanyResult::NotOwner;
                 return;
             }
@@ -254,7 +254,7 @@ CompanyResult updateCompany(Database& db, qint64 vid, const CompanyFields& c, co
                     values);
             // The stays follow the company's new short name; the old one is
             // the name the row had, whatever the window showed before.
-            const QString oldName = row.text(0);
+            const QString oldName = row.text("FullName");
             if (!oldName.trimmed().isEmpty() && oldName != shortName) {
                 for (const char* stays : {"Master", "MasterSub", "PreviousGuest"})
                     r.renamedStays += db.exec(QStringLiteral("UPDATE %1 SET nameco = ? WHERE nameco = ?")
@@ -322,14 +322,14 @@ IdentifyResult identifyReference(Database& db, const QString& reference, const Q
     }
     const RecordSet user =
         db.query(QStringLiteral("SELECT user_id, password FROM tblUser WHERE user_id = ?"), {typedId.trimmed()});
-    if (user.isEmpty() || !verifyPassword(typedPassword, user.text(1)))
+    if (user.isEmpty() || !verifyPassword(typedPassword, user.text("password")))
         return r;
     // The id as typed must be the user the reference box shows: one typed
     // with a blank around it finds the user but is not the reference.
     if (reference.trimmed().isEmpty() || typedId.toUpper() != sameUser(reference))
         return r;
     r.kind = IdentifyResult::Identified;
-    r.userId = user.text(0);
+    r.userId = user.text("user_id");
     return r;
 }
 

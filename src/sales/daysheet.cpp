@@ -136,11 +136,11 @@ QVector<SheetEntry> loadDay(Database& db, const SheetDescription& s, const QDate
                                   {day});
     QVector<SheetEntry> out;
     out.reserve(rs.rowCount());
-    for (const QVariantList& row : rs.rows()) {
+    for (const RecordRow& row : rs.each()) {
         SheetEntry e;
-        e.slNo = qRound64(variantNumber(row.value(0)));
+        e.slNo = row.integer("SlNo");
         for (int c = 1; c <= s.dataColumns(); ++c) {
-            const QVariant v = row.value(c);
+            const QVariant v = row.value(s.columns.at(c - 1));
             e.cells << (s.isDateColumn(c) ? (v.isNull() ? QString() : ShortDate(variantDate(v))) : variantText(v));
         }
         out << e;
@@ -200,8 +200,8 @@ SheetSaveResult saveDay(Database& db, const SheetDescription& s, const QDate& da
         QHash<qint64, QString> stored;  // serial -> the user who inserted it
         const RecordSet serials =
             db.query(QStringLiteral("SELECT SlNo, UserId FROM %1 WHERE EntryDate = ?").arg(s.table), {day});
-        for (const QVariantList& row : serials.rows())
-            stored.insert(qRound64(variantNumber(row.value(0))), variantText(row.value(1)));
+        for (const RecordRow& row : serials.each())
+            stored.insert(row.integer("SlNo"), row.text("UserId"));
         if (afterSerialsReadHook())
             afterSerialsReadHook()();
 

@@ -126,7 +126,7 @@ std::optional<Money> rackRate(Database& db, const QString& roomType)
     const RecordSet rs = db.query(QStringLiteral("SELECT rate FROM type WHERE Roomno_type = ?"), {roomType.trimmed()});
     if (rs.isEmpty())
         return std::nullopt;
-    return Money::fromSql(rs.value(0));
+    return rs.money("rate");
 }
 
 // ---------------------------------------------------------------- saves

@@ -25,7 +25,7 @@ CallResult saveCall(Database& db, const CallFields& f, const QString& userId)
         r.kind = CallResult::NotListed;
         return r;
     }
-    const qint64 vid = listed.integer(0);
+    const qint64 vid = listed.integer("VID");
     db.exec(QStringLiteral("INSERT INTO tblMAct(Com_Id, comIdName, Com_name, ContactPerson, Vdate, Pvisit, Vreport, "
                            "NVDate, NVReport, Remarks, CName, UserId) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {vid, f.company.trimmed(), f.nameAndAddress.trimmed(), f.contactPerson.trimmed(), f.visitDate,
@@ -94,13 +94,13 @@ CompanyPick pickCompany(Database& db, const QString& regName)
         p.vid = info.integer("VID");
         const RecordSet people = db.query(
             QStringLiteral("SELECT Name, Desig FROM MKTVendorsContactPerson WHERE VID = ? ORDER BY Name, ID"), {p.vid});
-        for (const QVariantList& row : people.rows())
-            p.contacts << variantText(row.value(0)) + QStringLiteral(", ") + variantText(row.value(1));
+        for (const RecordRow& row : people.each())
+            p.contacts << row.text("Name") + QStringLiteral(", ") + row.text("Desig");
     }
     const RecordSet company = db.query(QStringLiteral("SELECT Post1 FROM MKTVendors WHERE IDName = ?"), {regName.trimmed()});
     if (!company.isEmpty()) {
         p.known = true;
-        p.postCode = company.text(0);
+        p.postCode = company.text("Post1");
     }
     return p;
 }

@@ -496,8 +496,8 @@ QString orderNoList(Database& db, qint64 bill)
 report::ReportRequest billReport(const ProcessInput& in, const pos::BillState& s, const QString& kotList)
 {
     report::ReportRequest r;
-    // The bill's heading names it: the preview's window takes it for its
-    // title, and a save offers it ("SPA Guest Bill.pdf").
+    // The bill's heading names it: a save offers it ("SPA Guest Bill.pdf");
+    // the preview's window keeps the title of the desk's bill print.
     const QString heading = spaDesk().bills.titleOther;  // "SPA Guest Bill"
     r.templateName = spaDesk().bills.printTemplate;
     r.sheetName = heading;
@@ -515,7 +515,7 @@ report::ReportRequest billReport(const ProcessInput& in, const pos::BillState& s
         .formula(QStringLiteral("forPromotion"), QStringLiteral("0"));
     r.selection = QStringLiteral("SELECT * FROM SalesSubSPA WHERE kotno = ? ORDER BY sin");
     r.params = {in.head.bill};
-    r.windowTitle = heading;
+    r.windowTitle = QStringLiteral("Restaurant Bill");
     return r;
 }
 

@@ -149,6 +149,8 @@ pos::OrderForm describeSpaOrderForm()
                     {"txtItemCode", "txtOrderItemName"}, {"txtOrderItemName", "txtOredrQty"},
                     {"txtOrderTime", "txtOrderRate"},    {"txtOrderRate", "txtOrderKotNo"},
                     {"txtOrderKotNo", "txtOrderItemName"}};
+    // The time box is left for the rate, by whichever key.
+    f.tabMoves = {{"txtOrderTime", "txtOrderRate"}};
     // Enter in the Amount moves on as Tab does: the list is still disabled
     // then, and leaving the box opens it and gives it the focus.
     f.enterActsAsTab = {"txtAmount"};
@@ -201,6 +203,9 @@ pos::Desk describeSpa()
     d.postings.folioShift = false;  // the room transfer's folio line names no shift
     d.postings.postedTitle = QStringLiteral("SPA");
     d.postings.receiptPrefix = QStringLiteral("SD");
+    // The receipt prints through the form's report control, whose preview
+    // carries the control's caption.
+    d.postings.receiptWindowTitle = QStringLiteral("Restaurant Report");
     d.postings.cityName = QStringLiteral("SPA");
     d.postings.payModes = spaPayModes();
     d.postings.auditReceive = QStringLiteral("Bill Receive Form");

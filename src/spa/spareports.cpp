@@ -69,7 +69,7 @@ QStringList catalogueNames(Database& db)
         return {};
     QStringList l{QStringLiteral("ALL")};
     for (int i = 0; i < rs.rowCount(); ++i)
-        l << variantText(rs.at(i, 0));
+        l << variantText(rs.at(i, "repname"));
     return l;
 }
 

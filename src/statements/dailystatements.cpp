@@ -49,15 +49,15 @@ NightAudit runNightAudit(Database& db, const QDate& reportDate, int roomCount)
         }
     // Room revenue and rooms sold of live lines of paying stays, room 2000 left out.
     const RecordSet rooms = db.query(
-        QStringLiteral("SELECT COALESCE(SUM(ammount), 0), "
-                       "COALESCE(SUM(CASE WHEN scode IN (?, ?) THEN 1 ELSE 0 END), 0) FROM s1 "
+        QStringLiteral("SELECT COALESCE(SUM(ammount), 0) AS revenue, "
+                       "COALESCE(SUM(CASE WHEN scode IN (?, ?) THEN 1 ELSE 0 END), 0) AS sold FROM s1 "
                        "WHERE date = ? AND scode IN (?, ?, ?) AND (Bfast IS NULL OR Bfast <> 'Y') "
                        "AND gtype NOT IN (?, ?, ?) AND (roomno IS NULL OR roomno <> ?)"),
         {QStringLiteral("SR001"), QStringLiteral("SN001"), reportDate, QStringLiteral("SR001"), QStringLiteral("SM003"),
          QStringLiteral("SN001"), QStringLiteral("Folio"), QStringLiteral("House Use"), QStringLiteral("COMPLIMENTARY"),
          2000});
-    st.roomRevenue = Money::fromSql(rooms.at(0, 0));
-    st.roomsSold = qint64(variantNumber(rooms.at(0, 1)));
+    st.roomRevenue = rooms.moneyAt(0, "revenue");
+    st.roomsSold = qint64(variantNumber(rooms.at(0, "sold")));
     st.guests = qint64(variantNumber(db.scalar(
         QStringLiteral("SELECT COALESCE(SUM(Person), 0) FROM PreviousGuest WHERE SDATE = ? "
                        "AND (roomno IS NULL OR roomno <> ?)"),

@@ -307,8 +307,8 @@ void fill(Database& db, const std::vector<const GroupSpec*>& specs, const QDate&
                                                            "fldDay >= ? AND fldDay <= ?)")
                                                 .arg(daysSql(d)),
                                             {from, to, key, from, to});
-            first = variantDate(span.at(0, span.columnIndex(QStringLiteral("first"))));
-            last = variantDate(span.at(0, span.columnIndex(QStringLiteral("last"))));
+            first = variantDate(span.at(0, "first"));
+            last = variantDate(span.at(0, "last"));
             if (!first.isValid() || !last.isValid())
                 continue;
         }
@@ -427,7 +427,7 @@ QString GroupSpec::key() const
 
 namespace {
 
-// Whether the spec's groups could be kept: its relation is a kept one, every
+// Whether a grouping's groups could be kept: its relation is a kept one, every
 // column it reads is watched, and its columns fit the table.
 bool keepable(const GroupSpec& spec)
 {
@@ -548,17 +548,17 @@ DayState prepareDaySums(Database& db, const std::vector<const GroupSpec*>& specs
         db.query(QStringLiteral("SELECT t.SDATE AS bd, %1 FROM tblDate t").arg(joined(counts)), params);
     if (rs.rowCount() == 0)
         return st;
-    st.businessDate = variantDate(rs.at(0, rs.columnIndex(QStringLiteral("bd"))));
+    st.businessDate = variantDate(rs.at(0, "bd"));
     if (!st.businessDate.isValid() || from >= st.businessDate)
         return st;
     const qint64 closedDays = from.daysTo(st.businessDate);
     std::vector<const GroupSpec*> missing;
     for (size_t i = 0; i < kept.size(); ++i) {
-        const qint64 watched = qint64(variantNumber(rs.at(0, rs.columnIndex(QStringLiteral("w%1").arg(i)))));
+        const qint64 watched = qint64(variantNumber(rs.at(0, QStringLiteral("w%1").arg(i))));
         if (watched != watchNames(*kept[i]).size())
             continue;
         st.kept << kept[i]->key();
-        if (qint64(variantNumber(rs.at(0, rs.columnIndex(QStringLiteral("c%1").arg(i))))) < closedDays)
+        if (qint64(variantNumber(rs.at(0, QStringLiteral("c%1").arg(i)))) < closedDays)
             missing.push_back(kept[i]);
     }
     fillInTransaction(db, missing, from, st.businessDate.addDays(-1));
@@ -618,7 +618,7 @@ void keepDaySums(Database& db, const QDate& from, const QDate& to)
     QStringList watched;
     const RecordSet rs = db.query(QStringLiteral("SELECT fldTable FROM tblDaySumWatch"));
     for (int r = 0; r < rs.rowCount(); ++r)
-        watched << variantText(rs.at(r, 0));
+        watched << variantText(rs.at(r, "fldTable"));
     const KeptGroupings& kept = keptGroupings();
     std::vector<const GroupSpec*> specs;
     for (size_t i = 0; i < kept.all.size(); ++i) {
@@ -1030,7 +1030,7 @@ ChangedDays findChangedDays(Database& db, const QDate& from, DaySumCheckDepth de
                                   withParams);
     ChangedDays out{businessDate, {}};
     for (int r = 0; r < rs.rowCount(); ++r)
-        out.days.push_back(variantDate(rs.at(r, 0)));
+        out.days.push_back(variantDate(rs.at(r, "day")));
     return out;
 }
 

@@ -77,7 +77,7 @@ struct GroupSpec {
     QString key() const;
 };
 
-// Whether the spec's groups may be kept per day: its relation is one of the
+// Whether a grouping's groups may be kept per day: its relation is one of the
 // kept ones, every column it reads is one their triggers watch, and its
 // columns fit the table.
 bool keptPerDay(const GroupSpec& spec);

@@ -467,13 +467,13 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
             // double would round one of more than fifteen digits.
             for (int r = 0; r < rs.rowCount(); ++r) {
                 for (size_t i = 0; i < sc.size(); ++i) {
-                    sums[i] = rs.moneyAt(r, int(sc[i]));
-                    numbers[i] = variantNumber(rs.at(r, int(sc[i])));
+                    sums[i] = rs.row(r).moneyField(int(sc[i]));
+                    numbers[i] = variantNumber(rs.row(r).field(int(sc[i])));
                 }
                 for (size_t i = 0; i < mc.size(); ++i)
-                    matched[i] = variantNumber(rs.at(r, int(mc[i]))) != 0;
-                addGroup(out, places, qint64(std::llround(variantNumber(rs.at(r, int(kc))))),
-                         variantNumber(rs.at(r, int(nc))), sums, numbers, matched);
+                    matched[i] = variantNumber(rs.row(r).field(int(mc[i]))) != 0;
+                addGroup(out, places, qint64(std::llround(variantNumber(rs.row(r).field(int(kc))))),
+                         variantNumber(rs.row(r).field(int(nc))), sums, numbers, matched);
             }
             continue;
         }
@@ -486,11 +486,11 @@ std::vector<HeadFigures> computeHeads(Database& db, const HeadTable& table, cons
             for (int period = 0; period < 3; ++period) {
                 const int c = slot.firstColumn + period * 5;
                 Figures& x = f.period[period];
-                x.amount += rs.moneyAt(0, c);
-                x.cover += variantNumber(rs.at(0, c + 1));
-                x.total += rs.moneyAt(0, c + 2);
-                x.service += rs.moneyAt(0, c + 3);
-                x.tax += rs.moneyAt(0, c + 4);
+                x.amount += rs.row(0).moneyField(c);
+                x.cover += variantNumber(rs.row(0).field(c + 1));
+                x.total += rs.row(0).moneyField(c + 2);
+                x.service += rs.row(0).moneyField(c + 3);
+                x.tax += rs.row(0).moneyField(c + 4);
             }
         }
     }
@@ -680,18 +680,18 @@ std::vector<std::vector<SourceSums>> sumOneSpan(Database& db, const std::vector<
         for (int i = 0; i < run.matchColumns.size(); ++i)
             mc.push_back(rs.columnIndex(QStringLiteral("m%1").arg(i)));
         for (int r = 0; r < rs.rowCount(); ++r) {
-            const qint64 k = qint64(std::llround(variantNumber(rs.at(r, kc))));
-            const qint64 n = qint64(std::llround(variantNumber(rs.at(r, nc))));
+            const qint64 k = qint64(std::llround(variantNumber(rs.row(r).field(kc))));
+            const qint64 n = qint64(std::llround(variantNumber(rs.row(r).field(nc))));
             for (const SourceRun::Place& place : run.places) {
                 if ((k & place.flags) != place.flags)
                     continue;
-                if (place.match >= 0 && variantNumber(rs.at(r, mc[size_t(place.match)])) == 0)
+                if (place.match >= 0 && variantNumber(rs.row(r).field(mc[size_t(place.match)])) == 0)
                     continue;
                 SourceSums& x = out[size_t(place.source)][0];
                 Money* into[4] = {&x.figure, &x.service, &x.tax, &x.tips};
                 for (int c = 0; c < 4; ++c)
                     if (place.sums[c] >= 0)
-                        *into[c] += rs.moneyAt(r, sc[size_t(place.sums[c])]);
+                        *into[c] += rs.row(r).moneyField(sc[size_t(place.sums[c])]);
                 x.rows += n;
             }
         }
@@ -816,8 +816,8 @@ std::vector<std::vector<SourceSums>> sumSources(Database& db, const std::vector<
             for (size_t d = 0; d < spans.size(); ++d) {
                 SourceSums& x = out[size_t(i)][d];
                 for (Money* v : {&x.figure, &x.service, &x.tax, &x.tips})
-                    *v = rs.moneyAt(0, c++);
-                x.rows = qint64(std::llround(variantNumber(rs.at(0, c++))));
+                    *v = rs.row(0).moneyField(c++);
+                x.rows = qint64(std::llround(variantNumber(rs.row(0).field(c++))));
             }
     }
     return out;

@@ -223,10 +223,10 @@ LedgerControl runLedgerControl(Database& db, const QDate& reportDate)
     f.card = amounts(all[26]);
     // Point values, not sums: 0 for a day never closed.
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT MAX(CASE WHEN TDate = ? THEN TDate_Balance END), "
-                       "MAX(CASE WHEN TDate = ? THEN TDate_Balance END) FROM tblAcc_Report WHERE TDate IN (?, ?)"),
+        QStringLiteral("SELECT MAX(CASE WHEN TDate = ? THEN TDate_Balance END) AS dayBefore, "
+                       "MAX(CASE WHEN TDate = ? THEN TDate_Balance END) AS monthBefore FROM tblAcc_Report WHERE TDate IN (?, ?)"),
         {c.prevDay, c.prevMonthLast, c.prevDay, c.prevMonthLast});
-    f.opening = {Money::fromSql(rs.at(0, 0)), Money::fromSql(rs.at(0, 1))};
+    f.opening = {rs.moneyAt(0, "dayBefore"), rs.moneyAt(0, "monthBefore")};
     return c;
 }
 

@@ -39,7 +39,7 @@ std::array<qint64, 3> periodSums(Database& db, const QString& expr, const QStrin
     QStringList cols;
     Params params;
     for (int i = 0; i < 3; ++i) {
-        cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 >= ? THEN %2 ELSE 0 END), 0)").arg(dateColumn, expr);
+        cols << QStringLiteral("COALESCE(SUM(CASE WHEN %1 >= ? THEN %2 ELSE 0 END), 0) AS span%3").arg(dateColumn, expr).arg(i);
         params << (i == 0 ? p.day : i == 1 ? p.monthStart : p.yearStart);
     }
     params += where;
@@ -49,7 +49,7 @@ std::array<qint64, 3> periodSums(Database& db, const QString& expr, const QStrin
         params);
     std::array<qint64, 3> out{};
     for (int i = 0; i < 3; ++i)
-        out[size_t(i)] = qint64(variantNumber(rs.at(0, i)));
+        out[size_t(i)] = qint64(variantNumber(rs.at(0, QStringLiteral("span%1").arg(i))));
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "accounts/desk/advance.h"
 #include "accounts/desk/cashierentry.h"
 #include "folio/cityaccounts.h"
+#include "support/storedrows.h"
 
 using namespace hotel;
 using namespace hotel::accounts;
@@ -473,4 +474,50 @@ TEST_F(PostingCases, ReceiptSerialsAreUniqueAndEndAt9999)
     // A company advance issues no receipt and is still taken.
     EXPECT_EQ(saveAdvance(database(), advance(AdvanceMode::Company, "ACME TRADING", "100")).kind,
               AdvanceResult::Saved);
+}
+
+// The advance's receipt continues the day's front-office series: after
+// three front-office receipts it is the fourth, read back whole with the
+// booking's guest, company, room and key; the cashier's entry starts its
+// own series at 0001 whatever other receipts the day has.
+TEST_F(PostingCases, TheAdvanceReceiptContinuesTheFrontOfficeSeriesAndTheCashiersStartsItsOwn)
+{
+    for (const char* no : {"F202612170001", "F202612170002", "F202612170003", "R202612170007"})
+        seed("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, ?, 1)",
+             {QDate(2026, 12, 17), QString::fromLatin1(no)});
+    const AdvanceResult a = saveAdvance(database(), advance(AdvanceMode::Cash, "", "1500.50"));
+    ASSERT_EQ(a.kind, AdvanceResult::Saved);
+    EXPECT_EQ(a.receiptNo, "F202612170004");
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblMoneyReceipt WHERE fldReceiptNo = ?", {a.receiptNo}),
+              QStringList{"date=12/17/2026 | fldreceiptno=F202612170004 | fldguestname=MR.  JOHN  SMITH | "
+                          "fldcompany=ACME TRADING | roomno=204 | rcard=00000031-01 | taka=1500.5 | "
+                          "takainword=One Thousand Five Hundred Taka Only. | onaccountof=MR # 57 | "
+                          "paymode=Cash Payment | bankname= | checkdate=01/01/1900 | userid=CLERK"});
+    CashierEntry e;
+    e.ledgerName = "ACME TRADING";
+    e.entryType = "DEBIT";
+    e.date = QDate(2026, 12, 17);
+    e.amountText = "100";
+    EXPECT_EQ(saveCashierEntry(database(), e).receiptNo, "C202612170001");
+}
+
+// The room-credit advance's charge line read back whole: every column of the
+// paying room's folio line, the advance as a charge on the guest bill.
+TEST_F(PostingCases, ARoomCreditAdvancesFolioLineIsStoredWhole)
+{
+    test::addRoom(database(), 204, QStringLiteral("DELUXE"), 1);
+    test::StayRow s;
+    s.rcard = "202612150204";
+    test::addStay(database(), 204, s);
+    AdvanceInput in = advance(AdvanceMode::Room, "", "2500");
+    in.payingRoom = 204;
+    const AdvanceResult r = saveAdvance(database(), in);
+    ASSERT_EQ(r.kind, AdvanceResult::Saved);
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {r.folioLine}, {"time"}),
+              QStringList{"itemid=1 | date=12/17/2026 | billno=202612150204 | roomno=204 | name=SMITH JOHN | passno=N | "
+                          "sname=Adv. for booking no. 00000031 | ammount=2500 | credit=0 | dollarrate=0 | "
+                          "trno=00000031-01 | checkorate=0 | bfast=N | nat=BRITISH | fldadd=N | cto=0 | payment=N | "
+                          "close=0 | sel=0 | st=0 | nameco=N/A | balance=0 | print=0 | service=0 | tax=0 | scode=CR001 | "
+                          "trbillno=00000031 | paid_out=0 | gtype=WALK-IN | userid=CLERK | time=? | regno=00000031 | "
+                          "fldshiftid=2 | mgremarks=N/A | gstremarks=N/A"});
 }

@@ -29,15 +29,19 @@
 #include "core/globals.h"
 #include "folio/moneyreceipt.h"
 #include "folio/windows/frmfrontrebillback.h"
+#include "folio/windows/frmserviceupdatenew.h"
 #include "outlets/windows/outletwindows.h"
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
 #include "support/builders.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QMap>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -50,6 +54,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -1181,6 +1186,20 @@ TEST_F(AccountWindows, TheModifyLauncherLeadsToTheRowEditorAndLeavesTheOutletsBa
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(forms::findInstance(typeid(frmDeleteAccLedger2)), editor);
     EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
+    // The back-date correction pressed twice is the one window; the guest
+    // ledger's editor opens and the launcher goes.
+    frmCityGuestModify& again = hotel::test::openForm<frmCityGuestModify>();
+    QWidget* rebill = forms::findInstance(typeid(frmFrontRebillBack));
+    QTest::mouseClick(again.cmdFrontBack, Qt::LeftButton, {}, again.cmdFrontBack->rect().center());
+    hotel::test::settle();
+    EXPECT_EQ(forms::findInstance(typeid(frmFrontRebillBack)), rebill);
+    EXPECT_TRUE(forms::findInstance(typeid(frmCityGuestModify)));
+    QTest::mouseClick(again.cmdMinibar, Qt::LeftButton, {}, again.cmdMinibar->rect().center());
+    hotel::test::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(forms::findInstance(typeid(frmServiceUpdateNew)));
+    EXPECT_FALSE(forms::findInstance(typeid(frmCityGuestModify)));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
 
 TEST_F(AccountWindows, TheOlderCollectionCarriesItsCaptions)
@@ -1659,4 +1678,974 @@ TEST_F(AccountWindows, EnterTurnsAnEmptyReferenceIntoNoughtAndEmptyRemarksIntoNi
         report::closePreviews();
         forms::unloadAll();
     }
+}
+
+// The older collection run by keys for a user who may report any dates:
+// Enter from the first date to the second and on to Show, Enter on Show
+// builds the period and puts the focus on Print, Enter on Print prints it
+// and greys Print until the next show. The row built reads back whole.
+TEST_F(AccountWindows, TheOlderCollectionRunByKeysBuildsItsRowsAndPrintsOnce)
+{
+    const QDate day(2026, 12, 17);
+    G().BusinessDate = day;
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('ANNA', 'Front Office Cash', 2)");
+    const qint64 id = addFolioLine(database(), {.room = 204, .scode = "SP004", .credit = 700, .date = day.addDays(-1)});
+    seed("UPDATE s1 SET payment = 'Cash', time = '16/12/2026 10:15:30 AM', trbillno = 'V9', billno = '000000000031', "
+         "Sname = 'Cash Payment', name = 'JOHN SMITH' WHERE itemid = ?",
+         {id});
+    windows::open(QStringLiteral("frmfrontoffice"));
+    auto* f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    // A click on an option sends the focus to its first picker.
+    QTest::mouseClick(f->OptDateTimeRange, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f->dtpTime1);
+    QTest::mouseClick(f->OptDateRange, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->DT1);
+    f->DT1->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f->DT1, "16");
+    QTest::keyClick(f->DT1, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->DT2);
+    QTest::keyClick(f->DT2, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->cmdShow);
+    EXPECT_FALSE(f->cmdprint->isEnabled());
+    QTest::keyClick(f->cmdShow, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(f->Text2->text(), "700");
+    EXPECT_EQ(f->Text3->text(), "700");
+    ASSERT_EQ(f->FlxGrid1->rowCount(), 1);
+    EXPECT_EQ(f->FlxGrid1->item(0, 0)->text(), "1");
+    ASSERT_EQ(QApplication::focusWidget(), f->cmdprint);
+    EXPECT_EQ(storedRows(database(),
+                         "SELECT roomno, billno, Description, transiant, city_account, others, amount, agent, trbillno, "
+                         "FC, date, time, MBanking FROM front_cash WHERE fldWorkstation = ?",
+                         {database().workstation()}),
+              QStringList{"roomno=204 | billno=000000000031 | description=Cash Payment | transiant=700 | "
+                          "city_account=0 | others=0 | amount=0 | agent=0 | trbillno=V9 | fc=0 | date=12/16/2026 | "
+                          "time=10:15:30 AM | mbanking=0"});
+    QTest::keyClick(f->cmdprint, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 16-Dec-2026 To 17-Dec-2026");
+    EXPECT_FALSE(f->cmdprint->isEnabled());
+}
+
+// The older ledger editor run by keys and clicks: the account chosen with
+// the Down key, the access word typed and Enter, Enter on Show, a row
+// clicked, its debit typed over. Edit asked and answered by Enter (No, the
+// default) changes nothing and empties the fields; asked again and answered
+// Yes, it changes the row's debit alone. The audit row reads back whole.
+// Close answered by Enter (No) leaves the window open.
+TEST_F(AccountWindows, TheOlderLedgerEditorRunByKeysChangesTheRowOnlyOnYes)
+{
+    post(database(), {acmeCharge()});
+    G().BusinessDate = QDate(2026, 12, 17);
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbluser(user_id, status, menu_Account) VALUES('ANNA', 'User', '4')");
+    windows::open(QStringLiteral("frmDeleteAccLedger"));
+    auto* f = dynamic_cast<frmDeleteAccLedger*>(forms::findInstance(typeid(frmDeleteAccLedger)));
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    f->cboCompanyName->setFocus();
+    test::settle();
+    while (f->cboCompanyName->currentText() != QLatin1String("ACME TRADING")
+           && f->cboCompanyName->currentIndex() < f->cboCompanyName->count() - 1)
+        QTest::keyClick(f->cboCompanyName, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f->lblComId->text(), "HA0300");
+    ASSERT_EQ(QApplication::focusWidget(), f->Text1);
+    QTest::keyClicks(f->Text1, "Palm");
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f->cmdEdit->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), f->cmdGo);
+    QTest::keyClick(f->cmdGo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(f->DataGrid1->rowCount(), 1);
+    const QString sql = QStringLiteral("SELECT * FROM city WHERE AC_NO = 'HA0300'");
+    const QStringList before = storedRows(database(), sql);
+    auto pickAndType = [&] {
+        QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton, {},
+                          f->DataGrid1->visualItemRect(f->DataGrid1->item(0, 1)).center());
+        test::settle();
+        ASSERT_EQ(f->lblBillNo->text(), "B7");
+        f->txtCr->setFocus();
+        QTest::keyClick(f->txtCr, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f->txtCr, "600");
+    };
+    pickAndType();
+    prompts.clear();
+    QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Are you sure to Edit the record...???");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(storedRows(database(), sql), before);
+    EXPECT_EQ(f->lblBillNo->text(), "...");
+    EXPECT_TRUE(f->txtCr->text().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+
+    pickAndType();
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts).value(1), "Update: One record is updated...!!!");
+    const QStringList after = storedRows(database(), sql);
+    ASSERT_EQ(after.size(), 1);
+    QStringList changed;
+    const QStringList a = before.value(0).split(" | "), b = after.value(0).split(" | ");
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != b.value(i))
+            changed << a[i] + " -> " + b.value(i);
+    EXPECT_EQ(changed, QStringList{"dr=500 -> dr=600"});
+    EXPECT_EQ(storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
+              QStringList{"flddetails=City Delete/Update Form | fldaction=Update a City, Posting Date: 12/17/2026, "
+                          "RegNo: B7 | flddate=12/17/2026 | flduser=ANNA | fldwhat=Ref No-, Dr Amount=600, Cr Amount=0"});
+
+    prompts.clear();
+    QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to EXIT the form...???"});
+    EXPECT_NE(forms::findInstance(typeid(frmDeleteAccLedger)), nullptr);
+}
+
+namespace {
+
+// A key as the keyboard sends it: to the control that holds the focus.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    QTest::keyClick(at, key, mods);
+    hotel::test::settle();
+}
+
+void typeKeys(const char* text)
+{
+    for (const char* ch = text; *ch; ++ch) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        QTest::keyClick(at, *ch);
+        hotel::test::settle();
+    }
+}
+
+// The debit/credit entry after New, shown and active, its ledger named and
+// left by Enter: the focus stands in the entry type.
+frmcreditentry& creditEntryAtItsEntryType(const QString& ledger)
+{
+    frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+    f.window()->show();
+    f.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton, {}, f.cmdNew->rect().center());
+    hotel::test::settle();
+    f.cboCompany->setEditText(ledger);
+    QTest::keyClick(f.cboCompany->lineEdit(), Qt::Key_Return);
+    hotel::test::settle();
+    return f;
+}
+
+}  // namespace
+
+// The entry type left every way the keys leave it: DEBIT goes on to the
+// date, whose Enter goes on to the reference; CREDIT to the credit type,
+// the date locked. Then a card credit on a card bank as the keys walk it:
+// the card type named and Enter go on to the card number, each full group
+// to the next and the full expiry year to the reference; the entry is
+// booked on the business date and the receipt carries the card typed.
+TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
+{
+    struct Leave {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Leave leaves[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                            {"Enter on the number pad", Qt::Key_Enter, Qt::KeypadModifier},
+                            {"Tab", Qt::Key_Tab, Qt::NoModifier},
+                            {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const Leave& l : leaves) {
+        SCOPED_TRACE(l.what);
+        frmcreditentry& f = creditEntryAtItsEntryType("ACME TRADING");
+        ASSERT_TRUE(f.cboType->hasFocus());
+        typeKeys("D");
+        EXPECT_EQ(f.cboType->currentText(), "DEBIT");
+        pressKey(l.key, l.mods);
+        EXPECT_TRUE(f.txtdate->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_TRUE(f.txtdate->isEnabled());
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(f.txtRBillNo->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        forms::unloadAll();
+    }
+    {
+        // Enter in the empty entry type walks on to the date too.
+        frmcreditentry& f = creditEntryAtItsEntryType("ACME TRADING");
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(f.txtdate->hasFocus());
+        EXPECT_EQ(f.cboType->currentText(), "");
+        forms::unloadAll();
+    }
+
+    frmcreditentry& f = creditEntryAtItsEntryType("CITY BANK LIMITED (CARD)");
+    typeKeys("C");
+    EXPECT_EQ(f.cboType->currentText(), "CREDIT");
+    EXPECT_TRUE(f.cboCR_type->hasFocus());
+    EXPECT_FALSE(f.txtdate->isEnabled());
+    typeKeys("C");
+    EXPECT_EQ(f.cboCR_type->currentText(), "Credit Card");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.txtRBillNo->hasFocus());
+    QTest::mouseClick(f.cboCard->lineEdit(), Qt::LeftButton, {}, f.cboCard->lineEdit()->rect().center());
+    hotel::test::settle();
+    ASSERT_TRUE(f.cboCard->hasFocus());
+    EXPECT_TRUE(f.txtdate->isEnabled());
+    typeKeys("AMEX CREDIT CARD (CBL)");
+    pressKey(Qt::Key_Return);
+    EXPECT_FALSE(f.FrameCard->isHidden());
+    ASSERT_TRUE(f.txtCard1->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    typeKeys("1234");
+    EXPECT_TRUE(f.txtCard2->hasFocus());
+    typeKeys("56789012");
+    EXPECT_TRUE(f.txtCard4->hasFocus());
+    typeKeys("3456");
+    EXPECT_TRUE(f.txtMM->hasFocus());
+    typeKeys("08");
+    EXPECT_TRUE(f.txtYY->hasFocus());
+    typeKeys("28");
+    ASSERT_TRUE(f.txtRBillNo->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    typeKeys("R5");
+    pressKey(Qt::Key_Return);
+    typeKeys("1500");
+    pressKey(Qt::Key_Return);
+    typeKeys("card");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center());
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(cityRowsOf(database(), "R5"),
+              (QStringList{cityRow("HA0001", "AMEX CREDIT CARD", "card", "0.00", "1500.00", "CREDIT CARD"),
+                           cityRow("HA0131", "AMEX CREDIT CARD (CBL)", "card", "0.00", "1500.00", "CREDIT CARD"),
+                           cityRow("HA0138", "CITY BANK LIMITED (CARD)", "card", "0.00", "1500.00", "CREDIT CARD")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = 'R5' AND DATE = ? AND Card = ?",
+                    {G().BusinessDate, QStringLiteral("AMEX CREDIT CARD (CBL)")}),
+              3);
+    EXPECT_EQ(variantText(database().scalar("SELECT OnAccountOf FROM tblMoneyReceipt")), "XXXX-XXXX-XXXX-3456(08/28)");
+
+    // New, and a cash credit on a company: one plain credit row, no card
+    // row of the card typed before.
+    report::closePreviews();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    ASSERT_TRUE(f.cmdNew->isEnabled());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton, {}, f.cmdNew->rect().center());
+    hotel::test::settle();
+    f.cboCompany->setEditText("ACME TRADING");
+    QTest::keyClick(f.cboCompany->lineEdit(), Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_TRUE(f.cboType->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    // A list takes the letters typed within a moment as one word: the clerk
+    // typed the earlier entry's a while ago.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    typeKeys("C");
+    ASSERT_TRUE(f.cboCR_type->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    typeKeys("Ca");
+    EXPECT_EQ(f.cboCR_type->currentText(), "Cash");
+    pressKey(Qt::Key_Return);
+    typeKeys("R6");
+    pressKey(Qt::Key_Return);
+    typeKeys("700");
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    prompts.clear();
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center());
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(cityRowsOf(database(), "R6"),
+              QStringList{cityRow("HA0300", "ACME TRADING", "Nill", "0.00", "700.00", "COMPANY")});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = 'R6' AND (Card IS NULL OR Card = '')"), 1);
+}
+
+// Advances taken in one window with the keys, cash and then card: each
+// r1 row read back whole, numbered in turn, dated the business day, the
+// booking's number and room key, the M/R number as typed, not refunded;
+// the card's account has no commission set, so its commission row is of
+// 0.00 and says so.
+TEST_F(AccountWindows, TwoAdvancesInOneWindowAreStoredWholeAndNumberedInTurn)
+{
+    addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
+    seed("UPDATE ca_list SET CA_ADJUST = NULL WHERE CA_NO = 'HA0131'");
+    ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", "00000031"}, {"key", "00000031-01"}}));
+    frmadvpayment& f = form<frmadvpayment>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.txtAmount, Qt::LeftButton, {}, f.txtAmount->rect().center());
+    typeKeys("1500");
+    pressKey(Qt::Key_Return);
+    QTest::mouseClick(f.optcash, Qt::LeftButton, {}, QPoint(6, f.optcash->height() / 2));
+    QTest::mouseClick(f.txtrem, Qt::LeftButton, {}, f.txtrem->rect().center());
+    typeKeys("57");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Record has been saved successfully"});
+    // The receipt's preview closed, the clerk is back in the window.
+    report::closePreviews();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+
+    prompts.clear();
+    QTest::mouseClick(f.optcredit, Qt::LeftButton, {}, QPoint(6, f.optcredit->height() / 2));
+    f.cbodata->setFocus();
+    typeKeys("A");
+    ASSERT_EQ(f.cbodata->currentText(), "AMEX CREDIT CARD (CBL)");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.txtrem->hasFocus());
+    f.txtrem->selectAll();
+    typeKeys("58");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Record has been saved successfully"});
+
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM r1 ORDER BY itemid", {}, {"time"}),
+              (QStringList{"itemid=1 | date=12/17/2026 | billno=00000031 | amount=1500 | paytype=Cash | userid=CLERK | "
+                           "time=? | close=0 | transfer=0 | scode=CA001 | remarks=57 | refund=0 | fldshiftid=2 | "
+                           "regproof=00000031-01 | refdate=01/01/1990 | refuserid=",
+                           "itemid=2 | date=12/17/2026 | billno=00000031 | amount=1500 | "
+                           "paytype=AMEX CREDIT CARD (CBL) | userid=CLERK | time=? | close=0 | transfer=0 | "
+                           "scode=CC001 | remarks=58 | refund=0 | fldshiftid=2 | regproof=00000031-01 | "
+                           "refdate=01/01/1990 | refuserid="}));
+    // A bank cheque: its account taken at once, Save open without a click;
+    // what the cheque frame holds is stored nowhere.
+    report::closePreviews();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    prompts.clear();
+    QTest::mouseClick(f.OptBankCheque, Qt::LeftButton, {}, QPoint(6, f.OptBankCheque->height() / 2));
+    hotel::test::settle();
+    EXPECT_FALSE(f.FrameBank->isHidden());
+    EXPECT_TRUE(f.cboBankCheque->hasFocus());
+    EXPECT_EQ(f.cboBankCheque->currentText(), "CHEQUE ACCOUNT");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    QTest::keyClicks(f.txtChequeNo, "CQ-991");
+    QTest::keyClicks(f.txtBankName, "SONALI BANK");
+    f.cboBankCheque->setFocus();
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.txtrem->hasFocus());
+    f.txtrem->selectAll();
+    typeKeys("59");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Record has been saved successfully"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT itemid, paytype, scode, remarks FROM r1 WHERE itemid = 3"),
+              QStringList{"itemid=3 | paytype=CHEQUE ACCOUNT | scode=CC003 | remarks=59"});
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT OnAccountOf, PayMode, BankName, CheckDate FROM tblMoneyReceipt "
+                               "WHERE fldReceiptNo = 'F202612170003'"),
+              QStringList{"onaccountof=59 | paymode=CHEQUE ACCOUNT | bankname= | checkdate=12/17/2026"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE PERTICULAR LIKE '%CQ-991%' OR AC_NAME LIKE '%SONALI%'"), 0);
+
+    EXPECT_EQ(cityRowsWhere(database(), "S1Id = ?", {2}),
+              (QStringList{cityRow("HA0001", "AMEX CREDIT CARD", "58", "1500.00", "0.00", "Credit Card"),
+                           cityRow("HA0138", "CITY BANK LIMITED (CARD)", "58", "1500.00", "0.00", "Credit Card"),
+                           cityRow("HA0138", "CITY BANK LIMITED (CARD)",
+                                   "AMEX CREDIT CARD (CBL) (Bank Commission 0.00%)", "0.00", "0.00", "Credit Card"),
+                           cityRow("HA0131", "AMEX CREDIT CARD (CBL)", "58", "1500.00", "0.00", "Credit Card")}));
+}
+
+namespace {
+
+// The row editor as the clerk reaches a row: the account typed and taken
+// by Enter, the access code typed and Enter, Show pressed from the keys,
+// the first row of the list clicked.
+frmDeleteAccLedger2& rowEditorAtItsFirstRow()
+{
+    frmDeleteAccLedger2& f = hotel::test::openForm<frmDeleteAccLedger2>();
+    f.window()->show();
+    f.window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cboCompanyName->lineEdit(), Qt::LeftButton, {}, f.cboCompanyName->lineEdit()->rect().center());
+    hotel::test::settle();
+    typeKeys("ACME TRADING");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(f.lblComId->text(), "HA0300");
+    EXPECT_TRUE(f.Text1->hasFocus());
+    typeKeys("palm");
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(f.cmdGo->hasFocus());
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(f.DataGrid1->rowCount(), 1);
+    if (f.DataGrid1->rowCount() > 0) {
+        const QRect cell = f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 1));
+        QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+        hotel::test::settle();
+    }
+    return f;
+}
+
+}  // namespace
+
+// Each question of the row editor with each answer, Enter taking its
+// default No: No keeps the row and the window, empties the picked row and
+// lists again; Yes deletes or changes the row and writes its audit row, or
+// closes the window. Without a row picked, Delete and Edit say so.
+TEST_F(AccountWindows, EachQuestionOfTheRowEditorAndEachAnswer)
+{
+    enum class Button { Delete, Edit, Close };
+    enum class Reply { Yes, No, Enter };
+    struct Case {
+        const char* what;
+        Button button;
+        Reply reply;
+        QStringList said;  // after the question
+        QString dr;        // the row's debit afterwards; empty: the row is gone
+        QString audit;     // the audit row's action and detail; empty: none
+    };
+    const Case cases[] = {
+        {"Delete, Yes", Button::Delete, Reply::Yes, {"Delete: One record is deleted...!!!"}, {},
+         "Delete a City, Posting Date: 12/17/2026, RegNo: B7 | Ref No-%1, Dr Amount=500, Cr Amount=0"},
+        {"Delete, No", Button::Delete, Reply::No, {}, "500", {}},
+        {"Delete, Enter", Button::Delete, Reply::Enter, {}, "500", {}},
+        {"Edit, Yes", Button::Edit, Reply::Yes, {"Update: One record is updated...!!!"}, "750",
+         "Update a City, Posting Date: 12/17/2026, RegNo: B7 | Ref No-%1, Dr Amount=750, Cr Amount=0"},
+        {"Edit, No", Button::Edit, Reply::No, {}, "500", {}},
+        {"Edit, Enter", Button::Edit, Reply::Enter, {}, "500", {}},
+        {"Close, No", Button::Close, Reply::No, {}, "500", {}},
+        {"Close, Enter", Button::Close, Reply::Enter, {}, "500", {}},
+        {"Close, Yes", Button::Close, Reply::Yes, {}, "500", {}},
+    };
+    const char* questions[] = {"Warning: Are you sure to Delete the record...???", "Warning: Are you sure to Edit the record...???",
+                               "Warning: Are you sure to EXIT the form...???"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seed("DELETE FROM city");
+        seed("DELETE FROM tblAudit");
+        CityEntry e = acmeCharge();
+        post(database(), {e});
+        const QString id = variantText(database().scalar("SELECT ItemId FROM city"));
+        QPointer<frmDeleteAccLedger2> f = &rowEditorAtItsFirstRow();
+        ASSERT_EQ(f->txtRefNo->text(), id);
+        if (c.button == Button::Edit) {
+            f->txtCr->selectAll();
+            QTest::keyClicks(f->txtCr, "750");
+        }
+        prompts.clear();
+        if (c.reply != Reply::Enter)
+            prompts.answer(c.reply == Reply::Yes ? ui::Answer::Yes : ui::Answer::No);
+        QPushButton* b = c.button == Button::Delete ? f->Cmddelete : c.button == Button::Edit ? f->cmdEdit : f->cmdClose;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        hotel::test::settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        EXPECT_EQ(prompts.shown().front().defaultButton, ui::Answer::No);
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{questions[int(c.button)]} + c.said);
+        const QVariant dr = database().scalar("SELECT DR FROM city");
+        EXPECT_EQ(dr.isNull() ? QString() : FormatMoney(Money::fromSql(dr)),
+                  c.dr.isEmpty() ? QString() : FormatMoney(*Money::parse(c.dr)));
+        QStringList audits;
+        for (RecordSet rs = database().query("SELECT fldDetails, fldAction, fldWhat, fldUser, fldDate FROM tblAudit");
+             !rs.eof(); rs.moveNext()) {
+            EXPECT_EQ(rs.text("fldDetails"), "City Delete/Update Form");
+            EXPECT_EQ(rs.text("fldUser"), "CLERK");
+            EXPECT_EQ(rs.date("fldDate"), G().BusinessDate);
+            audits << rs.text("fldAction") + " | " + rs.text("fldWhat");
+        }
+        EXPECT_EQ(audits, c.audit.isEmpty() ? QStringList() : QStringList{c.audit.arg(id)});
+        if (c.button == Button::Close) {
+            EXPECT_EQ(f.isNull(), c.reply == Reply::Yes);
+        } else {
+            // The picked row emptied, the list read again.
+            ASSERT_FALSE(f.isNull());
+            EXPECT_EQ(f->lblBillNo->text(), "...");
+            EXPECT_EQ(f->txtRefNo->text(), "");
+            EXPECT_EQ(f->txtCr->text(), "");
+            EXPECT_EQ(f->DataGrid1->rowCount(), c.dr.isEmpty() ? 0 : 1);
+            // Nothing picked now: both buttons say so.
+            for (QPushButton* again : {f->Cmddelete, f->cmdEdit}) {
+                prompts.clear();
+                QTest::mouseClick(again, Qt::LeftButton, {}, again->rect().center());
+                hotel::test::settle();
+                EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please select a record...!!!"});
+            }
+        }
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A case loaded from the due list and keyed along the cashier's Enter order
+// with real keys, then updated: the row read back whole holds what was
+// typed and picked, the edit's user, and nothing else changed (still due);
+// the form comes back as it opened, its dates too.
+TEST_F(AccountWindows, ACollectionKeyedAlongItsEnterOrderIsStoredWhole)
+{
+    seed("INSERT INTO CityCollection(fldId, date, billno, GuestName, Ca_No, Ca_Name, Received, CardAmount, Commission, "
+         "Adjustment, BadDebit, DR_Amt, PostedBy, IsClose) "
+         "VALUES(12, ?, 'B12', 'JOHN', 'HA0300', 'ACME TRADING', 0, 0, 0, 0, 0, 2000, 'ANNA', 'N')",
+         {QDate(2026, 12, 1)});
+    frmCityCollection& f = hotel::test::openForm<frmCityCollection>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    const QDate fresh = f.dtpChequeDate->date();
+    f.cmdDueList_Click();
+    form<frmDueCardList>().cmdOk_Click();
+    hotel::test::settle();
+    ASSERT_EQ(f.txtLedgerNo->text(), "00000012");
+    EXPECT_EQ(f.lblDebit->text(), "2000");
+    EXPECT_EQ(f.lblPostBy->text(), "ANNA");
+    f.txtLedgerNo->setFocus();
+    hotel::test::settle();
+    struct Step {
+        QWidget* at;
+        const char* typed;  // nullptr: Enter only
+    };
+    const auto walk = [&](std::initializer_list<Step> steps) {
+        for (const Step& st : steps) {
+            SCOPED_TRACE(st.at->objectName().toStdString());
+            ASSERT_EQ(QApplication::focusWidget() == st.at
+                          || (qobject_cast<QComboBox*>(st.at) && st.at->isAncestorOf(QApplication::focusWidget()))
+                          || (qobject_cast<QDateEdit*>(st.at) && st.at->isAncestorOf(QApplication::focusWidget())),
+                      true)
+                << QApplication::focusWidget()->objectName().toStdString();
+            if (st.typed) {
+                if (auto* e = qobject_cast<QLineEdit*>(st.at))
+                    e->selectAll();
+                typeKeys(st.typed);
+            }
+            pressKey(Qt::Key_Return);
+        }
+    };
+    walk({{f.txtLedgerNo, nullptr}, {f.txtBillNo, nullptr}, {f.txtGuestName, nullptr}, {f.txtCompanyCode, nullptr},
+          {f.txtCompanyName, nullptr}, {f.txtAccountNo, "MR 77"}, {f.cboPayMode, "Cheque"}, {f.txtChequeNo, "CQ-5"},
+          {f.dtpChequeDate, nullptr}, {f.txtReceivedAmt, "1500.50"}, {f.txtBankName, "SONALI"}});
+    EXPECT_TRUE(f.txtRemarks->hasFocus());
+    f.dtpReceiptDate->setFocus();
+    hotel::test::settle();
+    walk({{f.dtpReceiptDate, nullptr}, {f.txtReeceiptNo, "F77"}, {f.txtRefNo, "REF9"}, {f.txtCardAmount, "400"},
+          {f.txtCommission, "10"}, {f.cboCardName, "VISA"}, {f.txtCardNo, nullptr}, {f.dtpExpDate, nullptr},
+          {f.txtAdjustment, "50"}});
+    EXPECT_TRUE(f.txtRemarks->hasFocus());
+    typeKeys("part paid");
+    f.txtBadDebit->setText("");
+    f.dtpChequeDate->setDate(QDate(2026, 12, 20));
+    f.dtpReceiptDate->setDate(QDate(2026, 12, 21));
+    f.dtpExpDate->setDate(QDate(2028, 8, 1));
+    prompts.clear();
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton, {}, f.cmdUpdate->rect().center());
+    hotel::test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Cofirmation: Record has been updated successfully"});
+    EXPECT_EQ(storedRows(database(),
+                         "SELECT fldId, date, billno, GuestName, Ca_No, Ca_Name, AccountNo, PayMode, CheqNo, CheqDate, "
+                         "Received, BankName, ReceiptDate, ReceiptNo, RefNo, CardAmount, Commission, CardName, CardNo, "
+                         "ExpDate, BadDebit, Adjustment, Remarks, DR_Amt, PostedBy, EditBy, IsClose FROM CityCollection"),
+              QStringList{"fldid=12 | date=12/01/2026 | billno=B12 | guestname=JOHN | ca_no=HA0300 | "
+                          "ca_name=ACME TRADING | accountno=MR 77 | paymode=Cheque | cheqno=CQ-5 | cheqdate=12/20/2026 | "
+                          "received=1500.5 | bankname=SONALI | receiptdate=12/21/2026 | receiptno=F77 | refno=REF9 | "
+                          "cardamount=400 | commission=10 | cardname=VISA | cardno= | expdate=08/01/2028 | baddebit=0 | "
+                          "adjustment=50 | remarks=part paid | dr_amt=2000 | postedby=ANNA | editby=CLERK | isclose=N"});
+    for (QLineEdit* e : f.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget())) {
+            EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+        }
+    }
+    for (QDateEdit* d : {f.dtpChequeDate, f.dtpReceiptDate, f.dtpExpDate})
+        EXPECT_EQ(d->date(), fresh) << d->objectName().toStdString();
+    EXPECT_EQ(f.lblCredit->text(), "");
+}
+
+// Where each cashier's window opens: the collection form, the ledger
+// modify launcher, the guest ledger and the receipt search at the top,
+// centred across, and the advance report a short way below the top; the
+// debit and credit entry, the row editor and the collection follow-up in
+// the top left corner.
+TEST_F(AccountWindows, EachCashiersWindowOpensWhereItsPlaceIs)
+{
+    enum class At { TopCentre, TopLeft, CentredBelowTop };
+    const struct {
+        const char* window;
+        At at;
+    } cases[] = {{"frmadvreport", At::CentredBelowTop},
+                 {"frmFrontOfficeNew", At::TopCentre},
+                 {"frmCityGuestModify", At::TopCentre},
+                 {"frmGuestLedger", At::TopCentre},
+                 {"frmMoneyReceipt", At::TopCentre},
+                 {"frmcreditentry", At::TopLeft},
+                 {"frmDeleteAccLedger2", At::TopLeft},
+                 {"frmCityCollection", At::TopLeft}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.window)));
+        hotel::test::settle();
+        QWidget* f = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(c.window) && w->isVisible())
+                f = w;
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->y(), c.at == At::CentredBelowTop ? kCentredBelowTop : 0);
+        if (c.at != At::TopLeft) {
+            EXPECT_LE(qAbs(f->x() - (f->screen()->geometry().width() - f->x() - f->width())), 1) << f->x();
+        } else {
+            EXPECT_EQ(f->x(), 0);
+        }
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Two desks' receipts of one day found by date: the first shows at once;
+// the arrow keys walk the list and each line shows its own receipt; the
+// two-letter desk's receipt is reprinted from its line; a day without
+// receipts lists "0", and choosing it empties the three labels.
+TEST_F(AccountWindows, TheReceiptsFoundAreWalkedByTheKeysAndEachIsReprinted)
+{
+    const struct {
+        const char* no;
+        int taka;
+        const char* payMode;
+        const char* user;
+    } receipts[] = {{"BQ202612170001", 800, "Cheque", "ANNA"}, {"R202612170001", 1340, "Cash", "CLERK"}};
+    for (const auto& r : receipts) {
+        folio::MoneyReceipt m;
+        m.date = QDate(2026, 12, 17);
+        m.number = QString::fromLatin1(r.no);
+        m.taka = Money::fromTaka(r.taka);
+        m.payMode = QString::fromLatin1(r.payMode);
+        m.userId = QString::fromLatin1(r.user);
+        m.chequeDate = QDate(1900, 1, 1);
+        folio::insertMoneyReceipt(database(), m);
+    }
+    frmMoneyReceipt& f = hotel::test::openForm<frmMoneyReceipt>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cmdSearch, Qt::LeftButton, {}, f.cmdSearch->rect().center());
+    hotel::test::settle();
+    ASSERT_EQ(f.ListPesk->count(), 2);
+    const auto shown = [&] { return QStringList{f.lblTaka->text(), f.lblPayMode->text(), f.lblUserId->text()}; };
+    EXPECT_EQ(shown(), (QStringList{"800", "Cheque", "ANNA"}));
+    f.ListPesk->setFocus();
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(shown(), (QStringList{"1340", "Cash", "CLERK"}));
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(shown(), (QStringList{"800", "Cheque", "ANNA"}));
+    QTest::mouseClick(f.cmdpreview, Qt::LeftButton, {}, f.cmdpreview->rect().center());
+    hotel::test::settle();
+    EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
+    EXPECT_TRUE(report::lastDocument().text().contains("BQ202612170001"));
+    report::closePreviews();
+
+    f.DTPdate->setDate(QDate(2026, 12, 18));
+    QTest::mouseClick(f.cmdSearch, Qt::LeftButton, {}, f.cmdSearch->rect().center());
+    hotel::test::settle();
+    ASSERT_EQ(f.ListPesk->count(), 1);
+    EXPECT_EQ(f.ListPesk->item(0)->text(), "0");
+    EXPECT_EQ(shown(), (QStringList{"800", "Cheque", "ANNA"}));  // nothing chosen: the labels keep what they showed
+    QTest::mouseClick(f.ListPesk->viewport(), Qt::LeftButton, {}, f.ListPesk->visualItemRect(f.ListPesk->item(0)).center());
+    hotel::test::settle();
+    EXPECT_EQ(shown(), (QStringList{"", "", ""}));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// The collection form's two date boxes as the clerk leaves them: a text that
+// is no date is refused by the box's own words, every way it is left, and
+// the focus stays in it; an empty box is left without a word; a date in the
+// first goes on to the second, a date in the second opens Show and gives it
+// the focus. Typing over a box replaces the character at the caret, which
+// entering puts after the third.
+TEST_F(AccountWindows, TheCollectionFormsDateBoxesRefuseWhatIsNoDateHoweverTheyAreLeft)
+{
+    struct Leave {
+        const char* what;
+        std::function<void(frmFrontOfficeNew&, QLineEdit*)> leave;
+    };
+    const Leave leaves[] = {
+        {"Tab", [](frmFrontOfficeNew&, QLineEdit*) { pressKey(Qt::Key_Tab); }},
+        {"Shift+Tab", [](frmFrontOfficeNew&, QLineEdit*) { pressKey(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Enter", [](frmFrontOfficeNew&, QLineEdit*) { pressKey(Qt::Key_Return); }},
+        {"a click on the shift", [](frmFrontOfficeNew& f, QLineEdit*) {
+             QTest::mouseClick(f.cboshift, Qt::LeftButton, {}, QPoint(4, f.cboshift->height() / 2));
+             f.cboshift->hidePopup();
+             hotel::test::settle();
+         }},
+    };
+    const struct {
+        QLineEdit* frmFrontOfficeNew::*box;
+        const char* said;
+    } boxes[] = {{&frmFrontOfficeNew::Text1, "DATE: Please Insert the Valid Date Value.........."},
+                 {&frmFrontOfficeNew::Text4, "DATE: Please Insert the Valid Date Value........."}};
+    for (const auto& b : boxes) {
+        for (const Leave& l : leaves) {
+            for (const char* typed : {"13/01/2026", "12abc"}) {
+                SCOPED_TRACE(std::string(l.what) + " " + typed);
+                frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
+                f.window()->show();
+                f.window()->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+                QLineEdit* box = f.*b.box;
+                box->setFocus();
+                hotel::test::settle();
+                QTest::keyClicks(box, typed);
+                prompts.clear();
+                l.leave(f, box);
+                EXPECT_EQ(shownMessagesOf(prompts), QStringList{b.said});
+                EXPECT_TRUE(box->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+                forms::unloadAll();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+    }
+    frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    prompts.clear();
+    f.Text1->setFocus();
+    hotel::test::settle();
+    pressKey(Qt::Key_Tab);  // empty: left without a word
+    EXPECT_FALSE(f.Text1->hasFocus());
+    f.Text1->setText("12/17/2026");
+    f.Text1->setFocus();
+    hotel::test::settle();
+    EXPECT_EQ(f.Text1->cursorPosition(), 3);
+    typeKeys("2");  // over the "1" of the day
+    EXPECT_EQ(f.Text1->text(), "12/27/2026");
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(f.Text4->hasFocus());
+    f.cmdShow->setEnabled(false);
+    typeKeys("12/30/2026");
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(f.cmdShow->isEnabled());
+    EXPECT_TRUE(f.cmdShow->hasFocus());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// The collection form's grid as the clerk reads it after Show: the heading,
+// one line per collection numbered from 1, every other line shaded from the
+// first, the cheques under the column without a heading; a second Show of
+// fewer lines shows only those. The date and time pickers walk on by
+// Enter, and each range option puts the clerk in its first box.
+TEST_F(AccountWindows, TheCollectionGridNumbersAndShadesItsLinesAndThePickersWalkOnByEnter)
+{
+    addUser("CLERK", "pw", "Cashier");
+    const QDate day(2026, 12, 17);
+    const struct {
+        const char* scode;
+        const char* payment;
+        double credit;
+    } lines[] = {{"SP004", "Cash", 100}, {"SP006", "Card", 200}, {"SP007", "Com", 300}, {"SP007", "Cheque", 400},
+                 {"SP004", "Cash", 500}};
+    for (const auto& l : lines) {
+        const qint64 id = addFolioLine(database(), {.room = 204, .scode = l.scode, .credit = l.credit, .date = day});
+        seed("UPDATE s1 SET payment = ?, userid = 'CLERK', fldShiftId = 1, trbillno = 'T' WHERE itemid = ?",
+             {QString::fromLatin1(l.payment), id});
+    }
+    frmFrontOfficeNew& f = hotel::test::openForm<frmFrontOfficeNew>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cmdShow, Qt::LeftButton, {}, f.cmdShow->rect().center());
+    hotel::test::settle();
+    QStringList headings;
+    for (int c = 0; c < f.FlxGrid1->columnCount(); ++c)
+        headings << f.FlxGrid1->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(headings, (QStringList{"Sl No.", "Room No.", "Bill No.", "Description", "Transiant", "City Account",
+                                     "Others", "Amount", "", "CheckNo"}));
+    ASSERT_EQ(f.FlxGrid1->rowCount(), 5);
+    QStringList shown;
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(f.FlxGrid1->item(r, 0)->text(), QString::number(r + 1));
+        const bool shaded = f.FlxGrid1->item(r, 4)->background().color() == QColor(221, 224, 225);
+        EXPECT_EQ(shaded, r % 2 == 0);
+        QStringList cells;
+        for (int c = 4; c <= 8; ++c)
+            cells << f.FlxGrid1->item(r, c)->text();
+        shown << cells.join(QLatin1Char(' '));
+    }
+    // The folio's payments other than cheques first, then the cheque.
+    EXPECT_EQ(shown, (QStringList{"100 0 0 0 0", "0 200 0 0 0", "0 0 300 0 0", "500 0 0 0 0", "0 0 0 0 400"}));
+    EXPECT_EQ(f.Text2->text(), "1500");
+
+    seed("DELETE FROM s1 WHERE credit > 200");
+    QTest::mouseClick(f.cmdShow, Qt::LeftButton, {}, f.cmdShow->rect().center());
+    hotel::test::settle();
+    EXPECT_EQ(f.FlxGrid1->rowCount(), 2);
+
+    const struct {
+        QWidget* from;
+        QWidget* to;
+    } walk[] = {{f.DT1, f.DT2}, {f.DT2, f.cmdShow}, {f.dtpTime1, f.dtpTime2}, {f.dtpTime2, f.DT1}};
+    for (const auto& w : walk) {
+        SCOPED_TRACE(w.from->objectName().toStdString());
+        w.from->setFocus();
+        hotel::test::settle();
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(w.to->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    }
+    QTest::mouseClick(f.OptDateTimeRange, Qt::LeftButton, {}, QPoint(6, f.OptDateTimeRange->height() / 2));
+    hotel::test::settle();
+    EXPECT_TRUE(f.dtpTime1->hasFocus());
+    QTest::mouseClick(f.OptDateRange, Qt::LeftButton, {}, QPoint(6, f.OptDateRange->height() / 2));
+    hotel::test::settle();
+    EXPECT_TRUE(f.DT1->hasFocus());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// The guest ledger's kind options as the clerk clicks them: "Company wise"
+// fills the company list with the chosen day's companies, each once, shows it
+// and puts the clerk in it; chosen again (after another day was chosen) it
+// fills it afresh for that day; "All guest ledger" hides and empties it and
+// goes to Preview; "Previous" shows the date and goes to it, "Current" hides it.
+TEST_F(AccountWindows, TheGuestLedgersOptionsFillShowAndHideTheirBoxes)
+{
+    const QDate closed = QDate(2026, 12, 16);
+    for (auto [room, company] : {std::pair{204, "O'BRIEN & CO"}, std::pair{205, "ACME"}, std::pair{206, "ACME"}}) {
+        addRoom(database(), {.no = room});
+        addStay(database(), {.room = room, .company = QString::fromLatin1(company)});
+    }
+    seed("INSERT INTO PreviusMaster(SDATE, roomno, nameco, gust) VALUES(?, 301, 'YESTERDAY LTD', 1)", {closed});
+    frmGuestLedger& g = hotel::test::openForm<frmGuestLedger>();
+    g.window()->show();
+    g.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.window()));
+    const auto click = [](QRadioButton* o) {
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2));
+        hotel::test::settle();
+    };
+    const auto companies = [&] {
+        QStringList l;
+        for (int i = 0; i < g.cboCompany->count(); ++i)
+            l << g.cboCompany->itemText(i);
+        return l;
+    };
+    click(g.OptionCompanyWise);
+    EXPECT_FALSE(g.frameCompany->isHidden());
+    EXPECT_TRUE(g.cboCompany->hasFocus());
+    EXPECT_EQ(companies(), (QStringList{"ACME", "O'BRIEN & CO"}));
+    click(g.OptionCompanyWise);
+    EXPECT_EQ(companies(), (QStringList{"ACME", "O'BRIEN & CO"}));
+    click(g.OptionPrevious);
+    EXPECT_TRUE(g.dtpFirst->isVisible());
+    EXPECT_TRUE(g.dtpFirst->hasFocus());
+    EXPECT_EQ(companies(), (QStringList{"ACME", "O'BRIEN & CO"}));  // not refilled by the day
+    click(g.OptionAllGuestLedger);
+    click(g.OptionCompanyWise);
+    EXPECT_EQ(companies(), QStringList{"YESTERDAY LTD"});
+    g.cboCompany->setEditText("YESTERDAY LTD");
+    click(g.OptionAllGuestLedger);
+    EXPECT_TRUE(g.frameCompany->isHidden());
+    EXPECT_EQ(g.cboCompany->currentText(), "");
+    EXPECT_TRUE(g.cmdpreview->hasFocus());
+    click(g.OptionCurrent);
+    EXPECT_FALSE(g.dtpFirst->isVisible());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// The advance report as the clerk prints it: the range typed into the two
+// dates, each selection clicked and Preview pressed; the title names the
+// range, the second formula the selection, and the rows are that
+// selection's advances of the range (the held ones leave the refunded out,
+// a kept departure).
+TEST_F(AccountWindows, TheAdvanceReportPrintsEachSelectionOfTheRangeTyped)
+{
+    const auto advance = [&](qint64 id, const QDate& date, int transfer, int refund) {
+        seed("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, remarks, "
+             "refund, fldShiftId, RegProof, refDate, refUserId) "
+             "VALUES(?, ?, '00000031', 100, 'Cash', 'CLERK', '', ?, ?, 'CA001', '', ?, 1, '00000031-01', ?, '')",
+             {id, date, transfer, transfer, refund, QDate(2025, 4, 2)});
+    };
+    advance(1, QDate(2025, 3, 1), 0, 0);
+    advance(2, QDate(2025, 3, 15), 1, 0);   // moved to a folio at check-in
+    advance(3, QDate(2025, 3, 31), 0, 1);   // refunded in April
+    advance(4, QDate(2025, 4, 1), 0, 0);    // after the range
+    frmadvreport& f = hotel::test::openForm<frmadvreport>();
+    f.d1->setDate(QDate(2025, 3, 1));
+    f.d2->setDate(QDate(2025, 3, 31));
+    const struct {
+        QRadioButton* option;
+        const char* name;
+        QStringList items;
+    } cases[] = {{f.OptAllAdvance, "All Reservation Advance", {"1", "2", "3"}},
+                 {f.OptBalanceAdvance, "All Balance Advance", {"1"}},
+                 {f.OptRefundAdvance, "All Refund Advance", {"3"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(c.option, Qt::LeftButton, {}, QPoint(6, c.option->height() / 2));
+        QTest::mouseClick(f.cmdview, Qt::LeftButton, {}, f.cmdview->rect().center());
+        hotel::test::settle();
+        const report::ReportRequest& r = report::lastRequest();
+        EXPECT_EQ(r.templateName, "rptReseAdvance.rpt");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2025 To 31-Mar-2025");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forBalAdvRef"), c.name);
+        QStringList items;
+        for (RecordSet rs = database().query(r.selection, r.params); !rs.eof(); rs.moveNext())
+            items << rs.text("itemid");
+        EXPECT_EQ(items, c.items);
+        report::closePreviews();
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// The row editor's date range as the clerk walks it: entering the first
+// date chooses the range listing and locks the buttons and the list again;
+// Enter goes on to the second date, then to the access code; the code and
+// Show list the rows of the range only, in their order.
+TEST_F(AccountWindows, TheRowEditorsDateRangeIsWalkedByEnterAndListsItsDaysRows)
+{
+    CityEntry e = acmeCharge();
+    post(database(), {e});
+    e.billNo = "B8";
+    post(database(), {e});
+    e.billNo = "B9";
+    e.date = QDate(2026, 12, 16);
+    post(database(), {e});
+    // Unlocked on the company's list first.
+    frmDeleteAccLedger2& f = hotel::test::openForm<frmDeleteAccLedger2>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.cboCompanyName->lineEdit(), Qt::LeftButton, {}, f.cboCompanyName->lineEdit()->rect().center());
+    hotel::test::settle();
+    typeKeys("ACME TRADING");
+    pressKey(Qt::Key_Return);
+    typeKeys("palm");
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Space);
+    ASSERT_EQ(f.DataGrid1->rowCount(), 3);
+    ASSERT_TRUE(f.cmdEdit->isEnabled());
+    QTest::mouseClick(f.date1, Qt::LeftButton, {}, QPoint(8, f.date1->height() / 2));
+    hotel::test::settle();
+    EXPECT_TRUE(f.OptAll->isChecked());
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    EXPECT_EQ(f.DataGrid1->rowCount(), 0);
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(f.date2->hasFocus());
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.Text1->hasFocus());
+    f.Text1->clear();
+    typeKeys("PALM");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdGo->hasFocus());
+    pressKey(Qt::Key_Space);
+    QStringList bills;
+    for (int r = 0; r < f.DataGrid1->rowCount(); ++r)
+        bills << f.DataGrid1->item(r, 1)->text();
+    EXPECT_EQ(bills, (QStringList{"B7", "B8"}));  // the 17th's rows, by item id
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }

@@ -219,3 +219,85 @@ TEST_F(EditLog, TheUserReportPrintsEachActionWhole)
             for (const QString& word : QString::fromLatin1(t).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 EXPECT_TRUE(text.contains(word)) << word.toStdString() << " of " << t;
 }
+
+// The audit trail's window by clicks and keys: "All" prints the range by
+// row number; "Condition" starts on "User Id" with both boxes empty, a
+// user typed with blanks and an apostrophe is found as trimmed, an empty
+// one finds the rows written without a user; "Form Name" orders by date
+// and user; "All" again empties both boxes; a first date after the last
+// prints nothing.
+TEST_F(EditLog, TheAuditTrailsChoicesByClicksAndKeysPrintTheirRowsInTheirOrder)
+{
+    const QDate d1(2024, 3, 1), d2(2024, 3, 10);
+    const struct {
+        int id;
+        QDate day;
+        const char* user;
+        const char* form;
+    } rows[] = {
+        {1, d2, "ZED", "Booking Form"},        {2, d1, "O'HARA", "Booking Form"},
+        {3, d1, "ANN", "Registration Form"},   {4, d2, "ANN", "Booking Form"},
+        {5, d1, "", "Booking Form"},           {6, d2.addDays(1), "ANN", "Booking Form"},
+    };
+    for (const auto& r : rows)
+        seed("INSERT INTO tblAudit(fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat) "
+             "VALUES(?, ?, 'a', ?, '10:00:00 AM', ?, 'w')",
+             {r.id, QString::fromLatin1(r.form), r.day, QString::fromLatin1(r.user)});
+    frmUserReport& f = test::openForm<frmUserReport>();
+    QApplication::setActiveWindow(f.window());
+    f.date1st->setDate(d1);
+    f.date2nd->setDate(d2);
+    auto ids = [&] {
+        QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
+        test::settle();
+        const report::ReportRequest& r = report::lastRequest();
+        EXPECT_EQ(r.templateName, "rptAudit.rpt");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forFromDate"), LongDate(f.date1st->date()));
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTodate"), LongDate(f.date2nd->date()));
+        QStringList out;
+        const RecordSet rs = database().query(r.selection, r.params);
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << variantText(rs.at(i, "fldId"));
+        report::closePreviews();  // back to the window, as the clerk is
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        return out.join(' ');
+    };
+    EXPECT_TRUE(f.OptionAll->isChecked());
+    EXPECT_FALSE(f.CboUserId->isEnabled());
+    EXPECT_EQ(ids(), "1 2 3 4 5");
+
+    QTest::mouseClick(f.OptionConditional, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(f.OptionUserId->isChecked());
+    EXPECT_TRUE(f.CboUserId->hasFocus());
+    EXPECT_TRUE(f.CboUserId->currentText().isEmpty());
+    EXPECT_FALSE(f.CboFormName->isEnabled());
+    EXPECT_EQ(ids(), "5");  // an empty user: the rows written without one
+    QTest::keyClicks(f.CboUserId, " O'HARA ");
+    EXPECT_EQ(ids(), "2");
+
+    QTest::mouseClick(f.OptionFormName, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(f.CboUserId->currentText().isEmpty());
+    EXPECT_FALSE(f.CboUserId->isEnabled());
+    EXPECT_TRUE(f.CboFormName->hasFocus());
+    QTest::keyClicks(f.CboFormName, "Booking Form ");
+    EXPECT_EQ(ids(), "5 2 4 1");  // by date, then user
+
+    QTest::mouseClick(f.OptionAll, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(f.CboFormName->currentText().isEmpty());
+    EXPECT_FALSE(f.OptionUserId->isChecked());
+    EXPECT_FALSE(f.OptionFormName->isChecked());
+    QTest::mouseClick(f.OptionConditional, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(f.CboUserId->currentText().isEmpty());
+    EXPECT_TRUE(f.CboFormName->currentText().isEmpty());
+
+    QTest::mouseClick(f.OptionAll, Qt::LeftButton);
+    f.date1st->setDate(d2);
+    f.date2nd->setDate(d1);
+    EXPECT_EQ(ids(), "");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

@@ -15,13 +15,16 @@
 #include "statements/daysums.h"
 #include "support/fixturerows.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 #include <sys/stat.h>
@@ -402,4 +405,34 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
                 guest(400 + i, "FRANCE", "A", "DOCTOR");
         },
         [&] { exportPoliceCsv(database(), day, "12345", dir("csv")); });
+}
+
+// The purge's first question answered No by a click: no safety backup is
+// taken, nothing goes, the warning is hidden and the button stays for
+// another try. Enter at both questions (their default) purges.
+TEST_F(Upkeep, NoToThePurgesFirstQuestionTakesNoBackupAndEnterAtBothPurges)
+{
+    message(QDate(2024, 3, 1));
+    frmDeleteAllData& f = test::openForm<frmDeleteAllData>();
+    QApplication::setActiveWindow(f.window());
+    f.DT1->setDate(QDate(2024, 3, 5));
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(f.Cmddelete, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to delete all data upto 03/05/2024 ??"});
+    EXPECT_TRUE(f.safetyBackup().isEmpty());
+    EXPECT_TRUE(f.lblLocation->text().isEmpty());
+    EXPECT_FALSE(f.lblWarning->isVisible());
+    EXPECT_TRUE(f.Cmddelete->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
+
+    prompts.clear();  // unscripted: each question takes its default, as Enter does
+    QTest::mouseClick(f.Cmddelete, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"Are you sure to delete all data upto 03/05/2024 ??",
+                                            "You will lose all data upto 03/05/2024. Continue??",
+                                            "Deleted data successfully...!!!"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 0);
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+    EXPECT_FALSE(f.lblWarning->isVisible());
 }

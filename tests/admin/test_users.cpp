@@ -7,6 +7,7 @@
 #include "admin/usermenus.h"
 #include "admin/users.h"
 #include "admin/windows/frmempentry.h"
+#include "admin/windows/frmmessage.h"
 #include "admin/windows/frmpassword.h"
 #include "admin/windows/frmpw.h"
 #include "admin/windows/frmreports.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -800,4 +802,467 @@ TEST_F(Users, TheWaiterMasterStoresTheBoxesAndEnterWalksTheGridsCells)
     EXPECT_EQ(prompts.texts(), QStringList{"Insert the (Employee Name)...!!!"});
     EXPECT_TRUE(f.txtEmployeeName->hasFocus());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblWaiter"), 2);
+}
+
+// The waiter master's id typed wrongly by keys: each refused with its
+// message before anything is stored, the focus and the boxes kept, so the
+// clerk can mend the id; an id already taken is no second row.
+TEST_F(Users, TheWaiterMasterRefusesAnIdThatIsNoNewWholeNumberAndStoresNothing)
+{
+    database().exec("INSERT INTO tblWaiter(waiterno, Name, Address) VALUES(3, 'BOB', 'x')");
+    frmEmpEntry& f = test::openForm<frmEmpEntry>();
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"12abc", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"abc", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"0", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"-4", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"1000000", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {"2.5", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
+        {" 3 ", "This Employee Id is already in use ...!!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.cmdNewEntry_Click();
+        test::settle();
+        prompts.clear();
+        QTest::keyClicks(f.txtEmployeeId, QString::fromLatin1(c.typed));
+        QTest::keyClick(f.txtEmployeeId, Qt::Key_Return);
+        QTest::keyClicks(f.txtEmployeeName, "ann");
+        QTest::keyClick(f.txtEmployeeName, Qt::Key_Return);
+        QTest::keyClicks(f.txtEmployeeAddress, "dhaka");
+        QTest::keyClick(f.txtEmployeeAddress, Qt::Key_Return);
+        QTest::keyClick(f.cmdSave, Qt::Key_Space);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(f.txtEmployeeId->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.txtEmployeeName->text(), "ann");
+        RecordSet rs = database().query("SELECT waiterno, Name, Address FROM tblWaiter");
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text("Name"), "BOB");
+        EXPECT_EQ(f.DataGrid1->rowCount(), 1);
+    }
+}
+
+// The guest message form by keys: closed until "&New", Enter in "Message
+// For" moves to the message, the hour and minute picked from their lists
+// (on the hour and in the hour after midnight too), and the row read back
+// whole; "&Save" again after "&New" stores a second equal row.
+TEST_F(Users, TheGuestMessageIsTypedByKeysAndItsRowReadBackWhole)
+{
+    frmMessage& f = test::openForm<frmMessage>();
+    QApplication::setActiveWindow(f.window());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.cboMessanger, f.txtMessage, f.DTPicker1, f.cboHour,
+                                                      f.cboMinute, f.cmdSave})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(f.DTPicker1->date(), QDate::currentDate());
+    EXPECT_EQ(f.cboHour->count(), 24);
+    EXPECT_EQ(f.cboHour->itemText(0), "00");
+    EXPECT_EQ(f.cboHour->itemText(23), "23");
+    EXPECT_EQ(f.cboMinute->count(), 60);
+    EXPECT_EQ(f.cboMinute->itemText(59), "59");
+
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    EXPECT_FALSE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cboMessanger->hasFocus());
+    QTest::keyClicks(f.cboMessanger, "Mr. O'Brien");
+    QTest::keyClick(f.cboMessanger, Qt::Key_Return);
+    EXPECT_TRUE(f.txtMessage->hasFocus());
+    QTest::keyClicks(f.txtMessage, "Call the desk, room 101");
+    const QDate day(2024, 3, 5);
+    f.DTPicker1->setDate(day);
+    f.cboHour->setFocus();
+    QTest::keyClicks(f.cboHour, "00");
+    f.cboMinute->setFocus();
+    QTest::keyClick(f.cboMinute, Qt::Key_End);
+    ASSERT_EQ(f.cboHour->currentText(), "00");
+    ASSERT_EQ(f.cboMinute->currentText(), "59");
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+    EXPECT_TRUE(f.cmdNew->hasFocus());
+    EXPECT_TRUE(f.txtMessage->isEnabled());
+    EXPECT_EQ(f.txtMessage->text(), "Call the desk, room 101");
+
+    auto rows = [&] {
+        return database().query("SELECT user_Name, message, date, hr, mint, fldWorkstation FROM tblMessage");
+    };
+    RecordSet rs = rows();
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("user_Name"), "Mr. O'Brien");
+    EXPECT_EQ(rs.text("message"), "Call the desk, room 101");
+    EXPECT_EQ(variantDate(rs.value("date")), day);
+    EXPECT_EQ(variantNumber(rs.value("hr")), 0);
+    EXPECT_EQ(variantNumber(rs.value("mint")), 59);
+    EXPECT_EQ(rs.text("fldWorkstation"), database().workstation());
+
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    test::settle();
+    rs = rows();
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.at(1, "user_Name"), rs.at(0, "user_Name"));
+    EXPECT_EQ(rs.at(1, "mint"), rs.at(0, "mint"));
+}
+
+// The user editor's boxes left every way a clerk leaves them (Tab, Shift+Tab,
+// Enter, a click on another box) with what he might type wrongly: each
+// refusal is its own message, shown once, and the box keeps the focus and
+// what was typed; a digit typed into the name is refused as it is typed.
+TEST_F(Users, TheEditorsBoxesRefuseWhatIsTypedWronglyHoweverTheyAreLeft)
+{
+    addUser("TAKEN", "pw", "User");
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    enum class Leave { Tab, BackTab, Enter, Click };
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"txtUserID", "ABCDEFGHIJKLMNOPQRSTU", "Maximum allowed length 20"},
+        {"txtUserID", "taken", "Duplicate user_id"},
+        {"txtUserName", "12.5", "Enter Character as User name"},
+        {"txtUserName", "", "Empty field can't be stored"},
+        {"txtDesignation", "", "Empty field can't be stored"},
+        {"txtPassword", "", "Empty field can't be stored"},
+        {"txtPassword", "ABCDEFGHIJKLMNOPQRSTU", "Maximum allowed length 20"},
+        {"txtConfirmPW", "px", "Incorrect password"},
+        {"txtConfirmPW", "PW", "Incorrect password"},  // letter for letter
+    };
+    for (const auto& c : cases) {
+        for (const Leave how : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click}) {
+            SCOPED_TRACE(std::string(c.box) + " \"" + c.typed + "\" left by " + std::to_string(int(how)));
+            f.cmdCancel_Click();  // New User is open only when idle
+            QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+            test::settle();
+            ASSERT_TRUE(f.txtUserName->hasFocus());
+            // Every other box right, so only the box under test refuses.
+            f.txtUserName->setText("Cashier One");
+            f.txtDesignation->setText("Cashier");
+            f.txtUserID->setText("NEW1");
+            f.txtPassword->setText("pw");
+            f.txtConfirmPW->setText("pw");
+            auto* box = f.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            ASSERT_TRUE(box);
+            box->setFocus();
+            test::settle();
+            box->clear();
+            // Typed as keys; the name's digits go in unrefused only by setText.
+            if (QLatin1String(c.box) == QLatin1String("txtUserName"))
+                box->setText(QString::fromLatin1(c.typed));
+            else
+                QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            prompts.clear();
+            QWidget* elsewhere = box == f.txtUserName ? static_cast<QWidget*>(f.txtUserID) : f.txtUserName;
+            switch (how) {
+            case Leave::Tab: QTest::keyClick(box, Qt::Key_Tab); break;
+            case Leave::BackTab: QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Leave::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            case Leave::Click: QTest::mouseClick(elsewhere, Qt::LeftButton); break;
+            }
+            test::settle();
+            EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        }
+    }
+    // A digit typed into the name is refused at the key, the letters kept.
+    f.cmdCancel_Click();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    prompts.clear();
+    QTest::keyClicks(f.txtUserName, "12abc");
+    EXPECT_EQ(prompts.texts(), (QStringList{"User name should not be digit", "User name should not be digit"}));
+    EXPECT_EQ(f.txtUserName->text(), "abc");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser"), 2);
+}
+
+// A new user typed by keys and saved with Enter at each question (its
+// default): the row read back column by column. The joining date opens on
+// the workstation's today, whatever the business date.
+TEST_F(Users, ANewUserTypedByKeysIsStoredWholeColumnByColumn)
+{
+    // The day closed before midnight: the business date ahead of the calendar.
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    database().exec("UPDATE tblDate SET SDATE = ?", {tomorrow});
+    G().BusinessDate = tomorrow;
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    EXPECT_EQ(f.dtpJdate->date(), QDate::currentDate());
+    EXPECT_TRUE(f.cmdNew->hasFocus());
+    QTest::keyClick(f.cmdNew, Qt::Key_Space);
+    test::settle();
+    ASSERT_TRUE(f.txtUserName->hasFocus());
+    // Enter walks the boxes in the editor's order.
+    QTest::keyClicks(f.txtUserName, " Rahim Uddin ");
+    QTest::keyClick(f.txtUserName, Qt::Key_Return);
+    QTest::keyClicks(f.txtDesignation, " Night Auditor ");
+    QTest::keyClick(f.txtDesignation, Qt::Key_Return);
+    ASSERT_TRUE(f.dtpJdate->hasFocus());
+    QTest::keyClick(f.dtpJdate, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    ASSERT_TRUE(f.cboDepartment->hasFocus());
+    f.cboDepartment->setEditText(QString());
+    QTest::keyClicks(f.cboDepartment, "Accounts ");
+    QTest::keyClick(f.cboDepartment, Qt::Key_Return);
+    ASSERT_TRUE(f.txtUserID->hasFocus());
+    QTest::keyClicks(f.txtUserID, " Rahim ");
+    QTest::keyClick(f.txtUserID, Qt::Key_Return);
+    ASSERT_TRUE(f.cboStatus->hasFocus());
+    QTest::keyClick(f.cboStatus, Qt::Key_Return);
+    QTest::keyClicks(f.txtPassword, " Secret1 ");
+    QTest::keyClick(f.txtPassword, Qt::Key_Return);
+    QTest::keyClicks(f.txtConfirmPW, " Secret1 ");
+    QTest::keyClick(f.txtConfirmPW, Qt::Key_Return);
+    ASSERT_TRUE(f.changePassword->hasFocus());
+    QTest::keyClick(f.changePassword, Qt::Key_Space);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    tick(f, "CheckFrontDesk");
+    f.box("ChkForeignExchange")->setChecked(true);
+    tick(f, "CheckGeneral");
+    f.box("CheckUserMgt")->setChecked(true);
+    f.CheckDailyGuestListRate->setChecked(true);
+    prompts.clear();
+    QTest::mouseClick(f.cmdOk, Qt::LeftButton);  // the question unscripted: its default, as Enter
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"Are you sure you want to create a new User", "Created successfully"}));
+
+    const std::pair<const char*, QString> stored[] = {
+        {"user_id", "Rahim"},          {"status", "User"},          {"change_password", "1"},
+        {"user_name", "Rahim Uddin"},  {"designation", "Night Auditor"}, {"department", "Accounts"},
+        {"menu_general", "1"},         {"menu_Res3", "0"},          {"menu_FDesk", "0E"},
+        {"menu_BC", "0"},              {"Menu_HK", "0"},            {"menu_Res1", "0"},
+        {"menu_Res2", "0"},            {"menu_Bar", "0"},           {"menu_Store", "0"},
+        {"menu_Account", "0"},         {"menu_Admin", "0"},         {"menu_Report", "0"},
+        {"pp", "0"},                   {"p", "1"},                  {"Mm", "0"},
+        {"mnu_Rest3", "0"},            {"menu_SPA", "0"},           {"menu_Ban", "0"},
+        {"menu_Res4", "0"},            {"menu_Res5", "0"},          {"mnuDailyGst", "0"},
+        {"mnuExpt", "0"},              {"mnuDlyGst", "1"},
+    };
+    RecordSet rs = database().query("SELECT * FROM tblUser WHERE user_id = 'Rahim'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    for (const auto& [column, value] : stored)
+        EXPECT_EQ(rs.text(QString::fromLatin1(column)), value) << column;
+    EXPECT_EQ(variantDate(rs.value("joining_date")), QDate::currentDate());
+    EXPECT_TRUE(verifyPassword("Secret1", rs.text("password")));
+    RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat, fldDate, fldUser FROM tblAudit");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldDetails"), "User Management Form");
+    EXPECT_EQ(audit.text("fldAction"), "New User Create");
+    EXPECT_EQ(audit.text("fldWhat"), "New User : Rahim");
+    EXPECT_EQ(variantDate(audit.value("fldDate")), tomorrow);
+    EXPECT_EQ(audit.text("fldUser"), variantText(G().UserId));
+    // Back at rest: the boxes locked, New User offered.
+    EXPECT_FALSE(f.txtUserID->isEnabled());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+}
+
+// The password change by keys: Enter walks the four boxes; Enter in the
+// confirmation refuses one that differs (the boxes kept, the focus stays) and
+// moves to "&Ok" once they agree; "&Ok" by its key asks, Enter takes the
+// question's default, and the boxes empty with the focus back on the id.
+TEST_F(Users, ThePasswordChangeByKeys)
+{
+    addUser("CASHIER1", "025", "User");
+    login("CASHIER1");
+    frmPW& f = test::openForm<frmPW>();
+    QApplication::setActiveWindow(f.window());
+    f.txtUserID->setFocus();
+    test::settle();
+    QTest::keyClicks(f.txtUserID, "CASHIER1");
+    QTest::keyClick(f.txtUserID, Qt::Key_Return);
+    ASSERT_TRUE(f.txtPassword->hasFocus());
+    QTest::keyClicks(f.txtPassword, "025");
+    QTest::keyClick(f.txtPassword, Qt::Key_Return);
+    ASSERT_TRUE(f.txtNewPassword->hasFocus());
+    QTest::keyClicks(f.txtNewPassword, "Abc1");
+    QTest::keyClick(f.txtNewPassword, Qt::Key_Return);
+    ASSERT_TRUE(f.txtConfirmpassword->hasFocus());
+    QTest::keyClicks(f.txtConfirmpassword, "abc1");  // the case counts
+    prompts.clear();
+    QTest::keyClick(f.txtConfirmpassword, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry, new password and confirm password is not same...!!!"});
+    EXPECT_TRUE(f.txtConfirmpassword->hasFocus());
+    EXPECT_EQ(f.txtConfirmpassword->text(), "abc1");
+    EXPECT_EQ(f.txtNewPassword->text(), "Abc1");
+    f.txtConfirmpassword->clear();
+    QTest::keyClicks(f.txtConfirmpassword, "Abc1");
+    prompts.clear();
+    QTest::keyClick(f.txtConfirmpassword, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    ASSERT_TRUE(f.cmdOk->hasFocus());
+    QTest::keyClick(f.cmdOk, Qt::Key_Space);  // the question unscripted: its default, as Enter
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"Do you want to change your password ? ",
+                                            "Mr./Mrs. ( CASHIER1 ) Your password is updated successfully ...!!!"}));
+    for (const QLineEdit* e : {f.txtUserID, f.txtPassword, f.txtNewPassword, f.txtConfirmpassword})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_TRUE(f.txtUserID->hasFocus());
+    EXPECT_TRUE(verifyPassword("Abc1", column("CASHIER1", "password")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+}
+
+// "&Save && Update" by the tab on show, each tab chosen by a click on its
+// tab: the report and marketing tabs store their rows and say so, the
+// admin tab its options; the three module-only tabs store nothing and say
+// nothing; the button is off after any of them until "&Refresh". A stored
+// report value no option stands for selects none and is written back as it
+// was.
+TEST_F(Users, SaveAndUpdateStoresTheTabOnShowAndOnlyOnce)
+{
+    addUser("CLERK", "pw", "User");
+    for (const char* name : {"Banquet", "Daily Collection", "Daily Collection All", "Foreign Exchange",
+                             "Front Office Cash", "Guest Ledger Control", "Housekeeping", "Item Wise Revenue",
+                             "Night Audit", "Recapitulation", "Restaurant", "Restaurant1", "Restaurant2", "Restaurant3",
+                             "Revenue Statement", "Room And FNB", "Room Wise Revenue", "SPA Service", "Void Report"})
+        reportRight("CLERK", QString::fromLatin1(name), QLatin1String(name) == QLatin1String("Banquet") ? 5 : 0);
+    const struct {
+        const char* tab;
+        const char* table;  // null: nothing stored
+        int rows;
+        const char* message;
+    } cases[] = {
+        {"Night Audit", "tbUserPermission", 19, "User permission for reports is fixed ...!!!"},
+        {"Admin", "tbUserPermissionAdmin", 21, "User permission for admin is fixed ...!!!"},
+        {"Front Office", nullptr, 0, nullptr},
+        {"Restaurant", nullptr, 0, nullptr},
+        {"House Keeping", nullptr, 0, nullptr},
+        {"Marketing", "tbUserPermissionMarketing", 4, "User permission for reports is fixed ...!!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        frmReports& r = test::openForm<frmReports>();
+        QApplication::setActiveWindow(r.window());
+        r.showUser("CLERK");
+        test::settle();
+        if (QLatin1String(c.tab) == QLatin1String("Night Audit")) {
+            // Not "No": the administrator's window opens a report for any
+            // value but 0.
+            for (const char* o : {"OptBanquetNo", "OptBanquetSingle", "OptBanquetMulti"})
+                EXPECT_FALSE(r.option(o)->isChecked()) << o;
+        }
+        QTabBar* bar = r.ssTabPermission->tabBar();
+        int index = -1;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == QLatin1String(c.tab))
+                index = i;
+        ASSERT_GE(index, 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        test::settle();
+        ASSERT_EQ(r.ssTabPermission->currentIndex(), index);
+        prompts.clear();
+        QTest::mouseClick(r.cmdSaveUpdate, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
+        if (c.table) {
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UserId = 'CLERK'").arg(c.table)), c.rows);
+        }
+        EXPECT_FALSE(r.cmdSaveUpdate->isEnabled());
+        EXPECT_EQ(count("SELECT Permission FROM tbUserPermission WHERE UserId = 'CLERK' AND ReportName = 'Banquet'"), 5);
+        r.cmdClose_Click();
+        test::settle();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionFr WHERE UserId = 'CLERK'"), 0);
+
+    // A form reused for another user shows none of the earlier user's choice.
+    addUser("BOSS2", "pw", "User");
+    reportRight("BOSS2", "Banquet", 2);
+    frmReports& r = test::openForm<frmReports>();
+    r.showUser("BOSS2");
+    ASSERT_TRUE(r.option("OptBanquetMulti")->isChecked());
+    r.showUser("CLERK");
+    for (const char* o : {"OptBanquetNo", "OptBanquetSingle", "OptBanquetMulti"})
+        EXPECT_FALSE(r.option(o)->isChecked()) << o;
+    // A click still chooses, and the group is one choice again.
+    QTest::mouseClick(r.option("OptBanquetSingle"), Qt::LeftButton);
+    QTest::mouseClick(r.option("OptBanquetNo"), Qt::LeftButton);
+    EXPECT_TRUE(r.option("OptBanquetNo")->isChecked());
+    EXPECT_FALSE(r.option("OptBanquetSingle")->isChecked());
+}
+
+// The waiter master's Delete: the grid's current row goes at once, with no
+// question; the button is then off until the grid takes the focus again.
+// "&Close" hides the window, and shown again it is as it was left.
+TEST_F(Users, TheWaiterMastersDeleteTakesTheCurrentRowAtOnceAndCloseKeepsTheWindow)
+{
+    database().exec("INSERT INTO tblWaiter(waiterno, Name, Address) VALUES(3, 'BOB', 'x'), (5, 'ANN', 'y'), (9, 'SAM', 'z')");
+    frmEmpEntry& f = test::openForm<frmEmpEntry>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    ASSERT_EQ(f.DataGrid1->rowCount(), 3);
+    QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                      f.DataGrid1->visualItemRect(f.DataGrid1->item(1, 1)).center());
+    test::settle();
+    ASSERT_TRUE(f.Cmddelete->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(f.Cmddelete, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    RecordSet rs = database().query("SELECT waiterno FROM tblWaiter ORDER BY waiterno");
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.integer(0), 3);
+    EXPECT_EQ(variantText(rs.at(1, 0)), "9");
+    EXPECT_EQ(f.DataGrid1->rowCount(), 2);
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+    QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                      f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 1)).center());
+    test::settle();
+    EXPECT_TRUE(f.Cmddelete->isEnabled());
+
+    f.txtEmployeeName->setText("half typed");
+    QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+    test::settle();
+    EXPECT_FALSE(f.isVisible());
+    frmEmpEntry& again = test::openForm<frmEmpEntry>();
+    EXPECT_EQ(&again, &f);
+    EXPECT_EQ(again.txtEmployeeName->text(), "half typed");
+    EXPECT_EQ(again.DataGrid1->rowCount(), 2);
+}
+
+// The shared prompt by keys: the password typed (a star for each letter) and
+// Enter; a match hands "&Ok" the focus and keeps the text; the prompt opened
+// again meanwhile is the same window with its text and state; "&Ok" by its
+// key opens the window of the password typed and closes the prompt.
+TEST_F(Users, TheSharedPromptByKeys)
+{
+    setPromptPassword(database(), 3, "HK123");
+    standIn({"frmRestRebill", "frmHKBillUpdate"});
+    G().PasswordPurpose = 2;  // opened from a restaurant's report form
+    ASSERT_TRUE(windows::open("frmPassword"));
+    frmPassword& p = form<frmPassword>();
+    QApplication::setActiveWindow(p.window());
+    p.txtPW->setFocus();
+    test::settle();
+    EXPECT_EQ(p.txtPW->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(p.txtPW, "hk12");
+    QTest::keyClick(p.txtPW, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry, invalid password, please try again ...!!!"});
+    EXPECT_TRUE(p.txtPW->text().isEmpty());
+    EXPECT_TRUE(p.txtPW->hasFocus());
+    EXPECT_FALSE(p.cmdOk->isEnabled());
+    prompts.clear();
+    QTest::keyClicks(p.txtPW, "hk123");
+    QTest::keyClick(p.txtPW, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    EXPECT_TRUE(p.cmdOk->hasFocus());
+    EXPECT_EQ(p.txtPW->text(), "hk123");
+    ASSERT_TRUE(windows::open("frmPassword"));  // brought forward, as it stands
+    EXPECT_EQ(&form<frmPassword>(), &p);
+    EXPECT_EQ(p.txtPW->text(), "hk123");
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    QApplication::setActiveWindow(p.window());
+    p.cmdOk->setFocus();
+    QTest::keyClick(p.cmdOk, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(lastOpened().window, "frmHKBillUpdate");
+    EXPECT_EQ(G().PasswordPurpose, 3);
+    EXPECT_EQ(forms::findInstance(typeid(frmPassword)), nullptr);
 }

@@ -4,6 +4,8 @@
 
 #include "sharingfixture.h"
 #include "core/globals.h"
+#include "core/helpers.h"
+#include "desktop/datetick.h"
 #include "desktop/entry.h"
 #include "support/windowtest.h"
 
@@ -29,6 +31,22 @@ TEST_F(SharingGuestForm, OpensOnTheStayListingItsGuest)
     EXPECT_FALSE(f.cmdSave->isEnabled());
     EXPECT_TRUE(f.cmdNew->isEnabled());
     EXPECT_TRUE(f.ABC);
+}
+
+// The day is closed at another desk while the form stays open: the next
+// reading of the date brings the form's date onto the new day, and Cancel
+// gives the entry date box that day, not the closed one.
+TEST_F(SharingGuestForm, ADayClosedWhileTheFormIsOpenGivesCancelTheNewDay)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    const QString opened = f.Label3->text();
+    const QDate next = G().BusinessDate.addDays(1);
+    setBusinessDate(next);
+    ui::businessDateRead();
+    EXPECT_NE(f.Label3->text(), opened);
+    EXPECT_EQ(f.Label3->text(), ShortDate(next));
+    f.cmdCancel_Click();
+    EXPECT_EQ(f.txt1[26]->text(), ShortDate(next));
 }
 
 TEST_F(SharingGuestForm, CheckInWritesTheGuestWithTheStaysValuesThenRefusesBeyondThePersons)

@@ -1,5 +1,6 @@
-// The banquet advance's amount box takes whole poisa: "12.345" is refused
-// naming the box and the pay modes stay hidden.
+// The banquet advance's amount box takes whole poisa above 0: "12.345", 0 and
+// a number below 0 are refused naming the box, a text that is no number in
+// the form's words, and the pay modes stay hidden.
 
 #include "banquetfixture.h"
 
@@ -17,12 +18,22 @@ TEST_F(BanquetTest, TheAdvanceAmountIsRefusedPastThePoisaNamingItsBox)
     frmadvpayhall& adv = form<frmadvpayhall>();
     // The business date in the workstation's short date form.
     EXPECT_EQ(adv.Label6->text(), "01/05/2026");
-    for (const char* typed : {"12.345", "5000.001"}) {
-        SCOPED_TRACE(typed);
-        adv.txtAmount->setText(typed);
+    const QString range = "Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!";
+    const struct {
+        const char* typed;
+        QString said;
+    } cases[] = {{"12.345", range},
+                 {"5000.001", range},
+                 // A number below 0 is refused as one, not told it is no number.
+                 {"-5", range},
+                 {"0", "The Amount must be more than 0 ...!!!"},
+                 {"12abc", "Amount should be numeric."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        adv.txtAmount->setText(c.typed);
         prompts.clear();
         adv.txtAmount_Enter();
-        EXPECT_EQ(prompts.lastText(), "Amount must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!");
+        EXPECT_EQ(prompts.texts(), QStringList{c.said});
         EXPECT_FALSE(adv.optcash->isVisibleTo(&adv));
     }
     adv.txtAmount->setText("5000.50");

@@ -9,6 +9,7 @@
 
 #include "banquets/windows/frmadvpayhall.h"
 #include "banquets/windows/frmfunction.h"
+#include "banquets/windows/frmfunmaster.h"
 #include "core/helpers.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,7 +90,7 @@ protected:
     }
 
     // The amount typed key by key, then Enter.
-    static void typeAmount(frmadvpayhall& d, const QString& amount)
+    static void typeAmount(BanquetAdvanceDialog& d, const QString& amount)
     {
         d.txtAmount->setFocus();
         test::settle();
@@ -118,7 +120,7 @@ protected:
     // Save pressed with the mouse, each box it shows answered by Enter; the
     // receipt's page kept (and what the last page printed held when the box
     // came up) and its preview closed, the dialog in front again.
-    QStringList save(frmadvpayhall& d)
+    QStringList save(BanquetAdvanceDialog& d)
     {
         QStringList answered;
         pageAtBox.clear();
@@ -267,4 +269,137 @@ TEST_F(AdvanceByKeys, EachPayModeStoresItsRowsWhole)
                           "balance=0 | print=0 | service=0 | tax=0 | scode=CR001 | trbillno=1 | paid_out=0 | "
                           "gtype=WALK-IN | userid=CLERK | time=? | regno=1 | fldshiftid=2 | mgremarks=N/A | "
                           "gstremarks=N/A"});
+}
+
+// The advance button of a sheet that shows no booking hands over an empty
+// number: Save says there is no booking before it looks at the amount, even
+// one changed to letters after the pay mode was chosen, and writes nothing.
+TEST_F(AdvanceByKeys, AnEmptyNumberIsToldBeforeAnAmountThatIsNoNumber)
+{
+    book(marriage());
+    frmfunction& sheet = test::openForm<frmfunction>();
+    ASSERT_EQ(sheet.txt[0]->text(), "");
+    QTest::mouseClick(sheet.cmdadv, Qt::LeftButton);
+    test::settle();
+    auto* adv = static_cast<frmadvpayhall*>(forms::findInstance(typeid(frmadvpayhall)));
+    ASSERT_NE(adv, nullptr);
+    adv->activateWindow();
+    QApplication::setActiveWindow(adv);
+    test::settle();
+    ASSERT_EQ(adv->Label3->text(), "");
+    typeAmount(*adv, "100");
+    clickMode(adv->optcash);
+    for (const char* typed : {"abc", "", "100"}) {
+        SCOPED_TRACE(typed);
+        adv->txtAmount->setFocus();
+        adv->txtAmount->selectAll();
+        QTest::keyClick(adv->txtAmount, Qt::Key_Backspace);
+        QTest::keyClicks(adv->txtAmount, QString::fromLatin1(typed));
+        prompts.clear();
+        QTest::mouseClick(adv->cmdSave, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), QStringList{"Booking No not found"});
+        EXPECT_EQ(prompts.lastTitle(), "Incomplete data");
+    }
+    EXPECT_EQ(advances(), QStringList{});
+    EXPECT_EQ(receipts(), QStringList{});
+}
+
+// Bank Cheque widens the dialog to show the cheque's details and lists the one
+// cheque account, whose pick enables Save with the bank and the number still
+// empty; Credit Card after it narrows the dialog again to the width of every
+// other mode and hides the details, which show as typed when Bank Cheque is
+// chosen again; the emptied account box stays where Credit Card showed it.
+TEST_F(AdvanceByKeys, BankChequeWidensTheDialogAndEveryOtherModeNarrowsItAgain)
+{
+    const qint64 booking = book(marriage());
+    frmadvpayhall& d = advanceOf(booking);
+    QWidget* window = qobject_cast<QMdiSubWindow*>(d.parentWidget()) ? d.parentWidget() : &d;
+    typeAmount(d, "100");
+    clickMode(d.optcash);
+    const int narrow = window->width();
+
+    clickMode(d.OptBankCheque);
+    const int wide = window->width();
+    EXPECT_GT(wide, narrow);
+    EXPECT_TRUE(d.FrameBank->isVisible());
+    EXPECT_FALSE(d.cbodata->isVisible());
+    ASSERT_EQ(d.cboBankCheque->count(), 1);
+    EXPECT_EQ(d.cboBankCheque->itemText(0), "CHEQUE ACCOUNT");
+    pickByKeys(d.cboBankCheque, "CHEQUE ACCOUNT");
+    EXPECT_TRUE(d.cmdSave->isEnabled());
+    d.Combo4->setFocus();
+    QTest::keyClicks(d.Combo4->lineEdit(), "SONALI BANK");
+
+    for (QRadioButton* mode : {d.optcredit, d.optcomcredit, d.optroomcredit, d.optcash}) {
+        SCOPED_TRACE(mode->text().toStdString());
+        clickMode(mode);
+        EXPECT_EQ(window->width(), narrow);
+        EXPECT_FALSE(d.FrameBank->isVisible());
+        clickMode(d.OptBankCheque);
+        EXPECT_EQ(window->width(), wide);
+        EXPECT_EQ(d.Combo4->currentText(), "SONALI BANK");
+        EXPECT_FALSE(d.cmdSave->isEnabled());
+        // Shown by the modes that list accounts, kept by Bank Cheque.
+        EXPECT_EQ(d.cbodata->isVisible(), mode != d.optcash);
+        EXPECT_EQ(d.cbodata->count(), 0);
+    }
+}
+
+// A registered function's advance taken from the registration form as the
+// clerk takes it: the function picked from the list, its Advance button, the
+// dialog under its own caption with the function's number; the cash advance
+// and its receipt carry the function's number, host and company, and the
+// receipt takes the next number of the one banquet series after a
+// reservation's receipt of the day.
+TEST_F(AdvanceByKeys, ARegisteredFunctionsAdvanceIsTakenFromTheRegistrationForm)
+{
+    const qint64 booking = book(marriage());
+    typeAmount(advanceOf(booking), "500");
+    clickMode(advanceOf(booking).optcash);
+    ASSERT_EQ(save(advanceOf(booking)), QStringList{"Record has been saved successfully"});
+    forms::unloadAll();
+
+    Registration r = registrationOf(0);
+    r.host = "MR. KARIM";
+    r.companyName = "ACME TRADING";
+    const RegistrationResult registered = registerFunction(database(), r, ctx);
+    ASSERT_EQ(registered.kind, RegistrationResult::Saved);
+    frmfunmaster& reg = test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    // Today's list holds the functions from the business date on.
+    const QString no = QString::number(registered.functionNo);
+    const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(no, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
+                      reg.ListViewBookingNo->visualItemRect(found.first()).center());
+    test::settle();
+    ASSERT_TRUE(reg.cmdadv->isEnabled());
+    QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
+    test::settle();
+    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    test::settle();
+    EXPECT_EQ(d->windowTitle(), "Advance Payment (Banquet Registration)");
+    EXPECT_EQ(d->Label1->text(), "Advance Booking Payment");
+    EXPECT_EQ(d->Label2->text(), "    Booking No:");
+    EXPECT_EQ(d->Label3->text(), no);
+    EXPECT_EQ(d->Label3->property("tag").toString(), no);
+    typeAmount(*d, "750");
+    clickMode(d->optcash);
+    EXPECT_EQ(save(*d), QStringList{"Record has been saved successfully"});
+
+    const QStringList stored = advances();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_TRUE(stored.at(1).startsWith("advid=2 | date=01/05/2026 | bookingno=" + no + " | amount=750 | paytype=Cash"))
+        << qPrintable(stored.at(1));
+    EXPECT_TRUE(stored.at(1).endsWith("fldorigin=FUNCTION")) << qPrintable(stored.at(1));
+    const QStringList printed = receipts();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed.at(1), "date=01/05/2026 | fldreceiptno=B202601050002 | fldguestname=MR. KARIM | "
+                             "fldcompany=ACME TRADING | roomno=0 | rcard=" + no +
+                                 " | taka=750 | takainword=Seven Hundred Fifty Taka Only | onaccountof= | "
+                                 "paymode=Cash Payment | bankname= | checkdate=01/01/1900 | userid=CLERK");
 }

@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <functional>
+
 using namespace hotel;
 using namespace hotel::banquets;
 
@@ -346,6 +348,270 @@ TEST_F(BillWindowTest, TheRebillWindowRefusesNothingAndAPartOfTheBill)
     EXPECT_TRUE(wasShown("One bill is updated successfully"));
     EXPECT_TRUE(cityRows(31).isEmpty());
     EXPECT_EQ(receivedOn(database(), 31), amount("1000"));
+}
+
+// The bill is worked at the percentages its boxes show, whether or not
+// Service and VAT were pressed: the printed percentage and the amount beside
+// it never disagree (the rate read at opening is 10 % and 15 %).
+TEST_F(BillWindowTest, TheBillIsWorkedAtThePercentagesItsBoxesShowPressedOrNot)
+{
+    for (const bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed ? "Service and VAT pressed" : "neither pressed");
+        forms::unloadAll();
+        database().exec("DELETE FROM tblfunbill");
+        database().exec("DELETE FROM tblfun_dtl_dtl");
+        database().exec("DELETE FROM tblfun_mst_mst");
+        addFunction(35, {{"FOOD", "DINNER", 1000}});
+        frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
+        print.grdFun_Click(rowOf(print.grdFun, 35));
+        print.txtService->setText("12");
+        if (pressed)
+            print.cmdService_Click();
+        print.txtVAT->setText("5");
+        if (pressed)
+            print.cmdTax_Click();
+        prompts.clear();
+        print.cmdpreview_Click();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        const RecordSet b = database().query(
+            "SELECT scrate, scharge, taxrate, taxamt, grandtotal FROM tblfunbill WHERE functionno = 35");
+        ASSERT_FALSE(b.isEmpty());
+        EXPECT_EQ(b.money("scrate"), amount("12"));
+        EXPECT_EQ(b.money("scharge"), amount("120"));
+        EXPECT_EQ(b.money("taxrate"), amount("5"));
+        EXPECT_EQ(b.money("taxamt"), amount("56"));
+        EXPECT_EQ(b.money("grandtotal"), amount("1176"));
+        EXPECT_EQ(formula(report::lastRequest(), "forServicePercent"), "Service Charge 12:");
+        EXPECT_EQ(formula(report::lastRequest(), "forVatPercent"), "Govt. VAT 5:");
+        EXPECT_EQ(money("SELECT service FROM tblfun_dtl_dtl WHERE functionno = 35"), amount("120"));
+    }
+}
+
+// A pay mode without a charge-to closes the bill naming no account, though
+// the hidden box still holds the company an earlier choice filled it with.
+TEST_F(BillWindowTest, ACashSaveAfterACreditChoiceClosesTheBillNamingNoAccount)
+{
+    addFunction(36, {{"FOOD", "LUNCH", 1000}});
+    addBill(36, 1000, 0, 0, 1000);
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
+    receive.DG1_Click(rowOf(receive.DG1, 36));
+    receive.Text1_Enter();
+    choose(receive, "CREDIT", "ACME TRADING");
+    choose(receive, "CASH");
+    ASSERT_TRUE(receive.cboChargeTo->isHidden());
+    EXPECT_EQ(receive.cboChargeTo->currentText(), "ACME TRADING");
+    receive.cmdSave_Click();
+    EXPECT_TRUE(wasShown("Records saved successfully"));
+    const RecordSet b = database().query("SELECT close, PayMode, chargeTo FROM tblfunbill WHERE functionno = 36");
+    EXPECT_EQ(b.number("close"), 1);
+    EXPECT_EQ(b.text("PayMode"), "CASH");
+    EXPECT_EQ(b.text("chargeTo"), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = 36 AND credittype = 'CASH' AND "
+                    "COALESCE(creditto, '') = ''"),
+              1);
+    EXPECT_TRUE(cityRows(36).isEmpty());
+}
+
+// Each question answered No leaves its window where it was: the partial
+// amount stays for correction with the pay modes still closed, and the
+// settlement delete keeps the receipts and its Delete button.
+TEST_F(BillWindowTest, EachQuestionAnsweredNoLeavesItsWindowWhereItWas)
+{
+    addFunction(37, {{"FOOD", "LUNCH", 1000}});
+    addBill(37, 1000, 0, 0, 1000);
+    ASSERT_EQ(settle(37, "300", "CASH").kind, SettlementResult::Saved);
+    struct Case {
+        const char* question;
+        std::function<void()> ask;
+        std::function<void()> unchanged;
+    };
+    const Case cases[] = {
+        {"Do you want to receive partial amnount?",
+         [&] {
+             frmFunBillReceive& w = hotel::test::openForm<frmFunBillReceive>();
+             w.DG1_Click(rowOf(w.DG1, 37));
+             w.Text1[2]->setText("400");
+             w.Text1_Enter();
+         },
+         [&] {
+             frmFunBillReceive& w = form<frmFunBillReceive>();
+             EXPECT_EQ(w.Text1[2]->text(), "400");
+             EXPECT_EQ(w.Text1[5]->text(), "");
+             EXPECT_FALSE(w.cboPayMode->isEnabled());
+             EXPECT_FALSE(w.cmdSave->isEnabled());
+         }},
+        {"Are you sure to delete the bill sattlement?",
+         [&] {
+             frmFunDel& d = hotel::test::openForm<frmFunDel>();
+             d.Text1->setText("37");
+             d.Command1_Click();
+         },
+         [&] {
+             EXPECT_TRUE(form<frmFunDel>().Command1->isEnabled());
+             EXPECT_EQ(form<frmFunDel>().Text1->text(), "37");
+             EXPECT_EQ(receivedOn(database(), 37), amount("300"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        forms::unloadAll();
+        prompts.clear();
+        prompts.answer(ui::Answer::No);
+        c.ask();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.question)});
+        c.unchanged();
+    }
+}
+
+// A function numbered above 32767 is picked, received and rebilled like any
+// other: a pick that stopped at such a number would leave its bill unpaid for
+// good.
+TEST_F(BillWindowTest, AFunctionNumberedAbove32767IsReceivedAndRebilled)
+{
+    addFunction(40000, {{"FOOD", "LUNCH", 1000}});
+    addBill(40000, 1000, 0, 0, 1000);
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
+    receive.DG1_Click(rowOf(receive.DG1, 40000));
+    EXPECT_EQ(receive.Text1[1]->text(), "1000");
+    receive.Text1_Enter();
+    choose(receive, "CASH");
+    receive.cmdSave_Click();
+    EXPECT_TRUE(wasShown("Records saved successfully"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill WHERE functionno = 40000 AND close = 1"), 1);
+
+    frmFunReBill& re = hotel::test::openForm<frmFunReBill>();
+    re.DG1_Click(rowOf(re.DG1, 40000));
+    EXPECT_EQ(re.Text1[2]->text(), "1000");
+    re.Text1_Enter();
+    choose(re, "CREDIT", "ACME TRADING");
+    re.cmdSave_Click();
+    EXPECT_TRUE(wasShown("One bill is updated successfully"));
+    EXPECT_EQ(cityRows(40000), QStringList{"HA0300 1000 0 40000 CHARGE Company Credit"});
+}
+
+// A day closed on another workstation is said before a box typed wrongly:
+// the clerk is sent to the new day, not asked to mend a bill it cannot make.
+TEST_F(BillWindowTest, AClosedDayIsSaidBeforeABoxTypedWrongly)
+{
+    const QDate opened(2026, 1, 5);
+    struct Case {
+        const char* what;
+        std::function<void()> type;  // on the day the window opened
+        std::function<void()> save;  // after the day moved on
+    };
+    const Case cases[] = {
+        {"a service charge of 12abc on the bill print",
+         [&] {
+             addFunction(38, {{"FOOD", "LUNCH", 1000}});
+             frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
+             print.grdFun_Click(rowOf(print.grdFun, 38));
+             print.txtService->setText("12abc");
+         },
+         [] { form<frmFunBillPrint>().cmdpreview_Click(); }},
+        {"an amount of 12abc on the bill receive",
+         [&] {
+             addFunction(39, {{"FOOD", "LUNCH", 1000}});
+             addBill(39, 1000, 0, 0, 1000);
+             frmFunBillReceive& w = hotel::test::openForm<frmFunBillReceive>();
+             w.DG1_Click(rowOf(w.DG1, 39));
+             w.Text1_Enter();
+             choose(w, "CASH");
+             w.Text1[2]->setText("12abc");
+         },
+         [] { form<frmFunBillReceive>().cmdSave_Click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        day(opened);
+        c.type();
+        day(opened.addDays(1));
+        prompts.clear();
+        c.save();
+        EXPECT_EQ(prompts.texts(), QStringList{"Date already closed.Check the date"});
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunbill WHERE functionno = 38"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
+}
+
+// The discount rate is worked out however the clerk leaves its box, by real
+// keys and a click: a rate to the even Taka (50 % of 1,005 is 502), an empty
+// box as 0, a rate above 100 emptied with nothing worked out.
+TEST_F(BillWindowTest, TheDiscountRateIsWorkedOutHoweverItsBoxIsLeft)
+{
+    addFunction(41, {{"FOOD", "DINNER", 1005}});
+    struct Typed {
+        const char *text, *box, *amount;
+    };
+    const Typed typed[] = {{"50", "50", "502"}, {"", "0", "0"}, {"150", "", ""}};
+    const char* ways[] = {"Enter", "Tab", "Shift+Tab", "a click on the service box"};
+    for (const char* way : ways)
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string(way) + " after '" + t.text + "'");
+            forms::unloadAll();
+            frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
+            QApplication::setActiveWindow(print.window());
+            print.grdFun_Click(rowOf(print.grdFun, 41));
+            QTest::mouseClick(print.cmdDiscount, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), print.txtdis0);
+            QTest::keyClicks(print.txtdis0, QString::fromLatin1(t.text));
+            prompts.clear();
+            const std::string w(way);
+            if (w == "Enter")
+                QTest::keyClick(print.txtdis0, Qt::Key_Return);
+            else if (w == "Tab")
+                QTest::keyClick(print.txtdis0, Qt::Key_Tab);
+            else if (w == "Shift+Tab")
+                QTest::keyClick(print.txtdis0, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(print.txtService, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+            if (w == "Enter" && std::string(t.box).empty()) {
+                EXPECT_EQ(QApplication::focusWidget(), print.txtdis0);  // emptied, the rate typed again
+            }
+            EXPECT_EQ(print.txtdis0->text(), QString::fromLatin1(t.box));
+            EXPECT_EQ(print.txtdis1->text(), QString::fromLatin1(t.amount));
+        }
+}
+
+// The rebill lists the settled bills of the business date the program holds
+// now: after a day closed on another workstation, Refresh shows the new day's
+// bills, while the save still tests the day the window opened on, refuses,
+// and sends the cashier to the bill receive window.
+TEST_F(BillWindowTest, TheRebillListFollowsTheBusinessDateWhileItsSaveKeepsTheDayItOpenedOn)
+{
+    const QDate opened(2026, 1, 5);
+    day(opened);
+    addFunction(33, {{"FOOD", "LUNCH", 1000}});
+    addBill(33, 1000, 0, 0, 1000);
+    ASSERT_TRUE(settle(33, "1000", "CASH").closed);
+    frmFunReBill& re = hotel::test::openForm<frmFunReBill>();
+    ASSERT_EQ(re.DG1->rowCount(), 1);
+    EXPECT_EQ(re.DG1->item(0, 0)->text(), "33");
+
+    day(opened.addDays(1));  // closed on another workstation; the program has read the new day
+    addFunction(34, {{"FOOD", "DINNER", 2000}});
+    addBill(34, 2000, 0, 0, 2000);
+    ASSERT_TRUE(settle(34, "2000", "CASH").closed);
+    re.cmdCancel_Click();
+    ASSERT_EQ(re.DG1->rowCount(), 1);
+    EXPECT_EQ(re.DG1->item(0, 0)->text(), "34");
+    EXPECT_EQ(re.lblDate->text(), opened.toString("MM/dd/yyyy"));
+
+    re.DG1_Click(0);
+    re.Text1_Enter();
+    choose(re, "CREDIT", "ACME TRADING");
+    prompts.clear();
+    re.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Date already closed.Check the date"});
+    EXPECT_TRUE(forms::closing(&re) || !re.isVisible());
+    const QWidget* receive = forms::findInstance(typeid(frmFunBillReceive));
+    ASSERT_NE(receive, nullptr);
+    EXPECT_TRUE(receive->isVisible());
+    EXPECT_TRUE(cityRows(34).isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 34 AND paymode = 'CASH'"), 1);
 }
 
 // The print window refuses a reprint whose net falls below what the bill

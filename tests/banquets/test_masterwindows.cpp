@@ -7,8 +7,11 @@
 #include "banquets/windows/frmfunmenu.h"
 #include "banquets/windows/frmhallmenutype.h"
 #include "banquets/windows/frmnewfunmanu.h"
+#include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::banquets;
@@ -333,4 +337,105 @@ TEST_F(MasterWindowTest, EachIdListLiesOverItsSectionsIdBox)
         EXPECT_GT(list->parentWidget()->children().indexOf(list), list->parentWidget()->children().indexOf(id));
         h.cmdCancel_Click();
     }
+}
+
+// A hall's rent item chosen in the item master shows no type (its "HALL
+// ROOM" is not in the list) and an Update of its rate keeps that type, so
+// the hall master's next change still reaches its item; an ordinary item
+// takes the type the list shows.
+TEST_F(MasterWindowTest, AnItemWhoseTypeTheListLacksKeepsItsTypeThroughUpdate)
+{
+    ASSERT_EQ(saveSection(database(), hallSection(), {"GRAND HALL", "FIRST FLOOR", "5000", "300", "NIL"}).kind,
+              MasterResult::Saved);
+    const QString hallItem =
+        database().scalar("SELECT itemcode FROM tblfunmenu WHERE exCode = 'HI0001'").toString();
+    const struct {
+        QString code;
+        const char* chosenType;  // nullptr: the type box left as it shows
+        const char* storedType;
+    } cases[] = {{hallItem, nullptr, "HALL ROOM"}, {"FN00002", nullptr, "FOOD"}, {"FN00003", "OTHERS", "OTHERS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        frmfunmenu& f = hotel::test::openForm<frmfunmenu>();
+        f.cmdEdit_Click();
+        f.cboItemCode->setEditText(c.code);
+        ASSERT_EQ(f.txtItemCode->text(), c.code);
+        if (c.chosenType)
+            f.cboItemType->setCurrentIndex(f.cboItemType->findText(c.chosenType));
+        f.txtRate->setText("6000");
+        f.cmdEdit_Click();
+        const RecordSet row = database().query("SELECT itemtype, rate FROM tblfunmenu WHERE itemcode = ?", {c.code});
+        EXPECT_EQ(row.text("itemtype"), c.storedType);
+        EXPECT_EQ(row.money("rate"), Money::fromTaka(6000));
+        forms::unloadAll();
+    }
+    ASSERT_EQ(updateSection(database(), hallSection(), "HI0001", {"GRAND HALL A", "FIRST FLOOR", "7000", "300", "NIL"})
+                  .kind,
+              MasterResult::Updated);
+    EXPECT_EQ(database().scalar("SELECT itemname FROM tblfunmenu WHERE itemcode = ?", {hallItem}).toString(),
+              "GRAND HALL A");
+}
+
+// A set menu's lines edited in their cells as a clerk does: a click opens the
+// editor on a line's dish, never on its serial; what is typed is kept without
+// its blanks and Enter goes on to the next cell, from the type back to the
+// hall of the same line; a cell typed in and left by a click on Save keeps
+// what was typed; the saved lines carry the edits.
+TEST_F(MasterWindowTest, ASetMenuLineIsEditedInItsCellsAndEnterMovesAlongTheLine)
+{
+    database().exec("INSERT INTO tblHallName VALUES ('HI0001', 'GRAND HALL', 'FLOOR', '5000', '300', 'NIL')");
+    frmNewFunManu& m = hotel::test::openForm<frmNewFunManu>();
+    QApplication::setActiveWindow(m.window());
+    m.cboHallName->setEditText("GRAND HALL");
+    m.cboManuName->setEditText("Menu 01");
+    m.prcCheckSetMenuName();
+    for (const char* dish : {"DINNER BUFFET", "SOFT DRINKS"}) {
+        m.cboItemName->setEditText(dish);
+        m.cboType->setEditText("MAIN");
+        m.prcAddMenuLine();
+    }
+    QTableWidget* g = m.msfGridMultiBooking;
+    const auto clickCell = [g](int row, int column) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, column)).center());
+        test::settle();
+    };
+    const auto editor = [g] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+
+    clickCell(1, 0);
+    EXPECT_EQ(editor(), nullptr);  // the serial takes no editing
+    EXPECT_EQ(formkit::cell(g, 1, 0), "2");
+
+    clickCell(1, 3);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "SOFT DRINKS");
+    EXPECT_EQ(editor()->selectedText(), "SOFT DRINKS");  // to be typed over
+    QTest::keyClicks(editor(), "  MINERAL WATER ");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(formkit::cell(g, 1, 3), "MINERAL WATER");
+    EXPECT_EQ(g->currentColumn(), 4);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "MAIN");
+    QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor(), "DRINKS");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(g->currentRow(), 1);
+    EXPECT_EQ(g->currentColumn(), 1);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "GRAND HALL");
+    // Typed and left by a click on Save, without Enter: kept all the same.
+    QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor(), " TERRACE ");
+
+    m.txtTotalPrice->setText("950");
+    QTest::mouseClick(m.cmdadd, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.lastText(), "Total 2 rows are effected...");
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT fldSin, fldHallName, filSingleItemName, fldItemType FROM tblFunSetManu "
+                               "ORDER BY fldSin",
+                               {}),
+              (QStringList{"fldsin=1 | fldhallname=GRAND HALL | filsingleitemname=DINNER BUFFET | flditemtype=MAIN",
+                           "fldsin=2 | fldhallname=TERRACE | filsingleitemname=MINERAL WATER | flditemtype=DRINKS"}));
 }

@@ -158,6 +158,35 @@ TEST_F(SettlementTest, RefusalsWriteNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
 }
 
+// A day closed since the window read it is said before anything the save
+// lacks: the clerk is sent to the new day, not asked to mend a charge-to or
+// an amount on a day that can take no receipt.
+TEST_F(SettlementTest, AClosedDayIsSaidBeforeWhatTheSaveLacks)
+{
+    ASSERT_EQ(settle(20, "10000", "CASH").kind, SettlementResult::Saved);
+    struct Case {
+        const char *amount, *mode;
+        SettleMode how;
+    } cases[] = {
+        {"10000", "CREDIT", SettleMode::Receive},      {"10000", "CREDIT CARD", SettleMode::Receive},
+        {"10000", "BANK CHECK", SettleMode::Receive},  {"10000", "M-BANKING", SettleMode::Receive},
+        {"12abc", "CASH", SettleMode::Receive},        {"10000", "CHEQUE", SettleMode::Receive},
+        {"10000", "CREDIT", SettleMode::Rebill},       {"0", "CASH", SettleMode::Rebill},
+        {"12abc", "CASH", SettleMode::Rebill},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.amount);
+        FunctionSettlement late;
+        late.functionText = QStringLiteral("20");
+        late.amountText = QString::fromLatin1(c.amount);
+        late.payMode = QString::fromLatin1(c.mode);
+        late.date = ctx.businessDate.addDays(-1);
+        EXPECT_EQ(settleFunctionBill(database(), c.how, late, ctx).kind, SettlementResult::DayClosed);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
 TEST_F(SettlementTest, AFailureAfterTheCityRowsLeavesNoRow)
 {
     afterSettlementLedgerHook() = [] { throw std::runtime_error("statement failed"); };
@@ -318,6 +347,17 @@ TEST_F(SettlementTest, AComplimentaryBillIsFoundByItsMixedCaseName)
     // revenue heads' 'Complimentary' finds the stored "COMPLIMENTARY".
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE credittype IN ('Complimentary', 'VOID')"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE paymode = 'Complimentary'"), 1);
+}
+
+// A card settlement's scheme and bank rows carry REF 0; the rebill that
+// replaces it removes them with the rest, so the card is not charged twice.
+TEST_F(SettlementTest, ARebillRemovesTheCardRowsOfTheSettlementItReplaces)
+{
+    ASSERT_EQ(settle(20, "10000", "CREDIT CARD", "AMEX CREDIT CARD (CBL)").kind, SettlementResult::Saved);
+    ASSERT_EQ(cityRows(20).size(), 4);
+    ASSERT_EQ(rebill(20, "10000", "CASH").kind, SettlementResult::Saved);
+    EXPECT_TRUE(cityRows(20).isEmpty()) << cityRows(20).join(" / ").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 20 AND scode = 'SF001'"), 1);
 }
 
 TEST_F(SettlementTest, ARoomCreditRebillReplacesTheDaysFolioLine)

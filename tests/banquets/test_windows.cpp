@@ -16,6 +16,7 @@
 #include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -925,4 +926,76 @@ TEST_F(BanquetWindowTest, TheRegistrationsShiftPickerByKeysReplacesTheShiftsAndM
     picker->cmdClose->click();
     EXPECT_EQ(reg.txtfunctionshift->text(), "MORNING,LUNCH,DINNER");
     EXPECT_EQ(reg.txtshiftcount->text(), "3");
+}
+
+// A registration closed after the list was filled, then picked: nothing is
+// loaded, every field stays empty (its number too, and what New had put
+// there), the number box is open for typing, Edit keeps its caption and
+// Save is off.
+TEST_F(BanquetWindowTest, APickOfARegistrationClosedSinceTheListWasFilledLeavesTheFormEmpty)
+{
+    day(QDate(2026, 1, 10));
+    const RegistrationResult saved = registerFunction(database(), registrationOf(0), ctx);
+    ASSERT_EQ(saved.kind, RegistrationResult::Saved);
+    const QString function = QString::number(saved.functionNo);
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    database().exec("UPDATE tblfun_mst_mst SET close = 1 WHERE functionno = ?", {saved.functionNo});
+    // A new registration begun, then the list picked: Save goes off too.
+    QTest::mouseClick(reg.cmdNew, Qt::LeftButton);
+    ASSERT_TRUE(reg.cmdSave->isEnabled());
+    pickRegistration(reg, function);
+    EXPECT_FALSE(reg.cmdSave->isEnabled());
+    for (QLineEdit* box : {reg.txtfunctionno, reg.txtfunctiondate, reg.txtnoofday, reg.txtperson, reg.txthostname})
+        EXPECT_EQ(box->text(), "") << qPrintable(box->objectName());
+    EXPECT_TRUE(reg.txtfunctionno->isEnabled());
+    EXPECT_EQ(reg.cmdEdit->text(), "Edit");
+    EXPECT_FALSE(reg.cmdadv->isEnabled());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+// Tab and Shift+Tab take the boxes of a new registration and of a new item in
+// the order Enter takes them, from where New puts the cursor to the hall:
+// the company box after the host, the service time after the slot, the
+// price after the item.
+TEST_F(BanquetWindowTest, TabTakesTheRegistrationsAndTheItemsBoxesInTheOrderEnterDoes)
+{
+    day(QDate(2026, 1, 10));
+    const struct {
+        const char* window;
+        QStringList chain;
+    } cases[] = {
+        {"frmfunmaster",
+         {"txtnoofday", "txtfunctiontype", "txtfunctionshift", "txtperson", "txthostname", "txtCompany", "txtcomaddr",
+          "txtcomcontno", "txtcomcontper", "cboHallName"}},
+        {"frmfundtldtl",
+         {"Text1_0", "cbodtime", "Text1_5", "cboItemType", "cboItemName", "Text1_1", "Text1_2", "cboHallName"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.window)));
+        QWidget* f = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(c.window))
+                f = w;
+        ASSERT_NE(f, nullptr);
+        QApplication::setActiveWindow(f->window());
+        QPushButton* newButton = f->findChild<QPushButton*>(QStringLiteral("cmdNew"));
+        QTest::mouseClick(newButton, Qt::LeftButton);
+        test::settle();
+        const auto at = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        ASSERT_EQ(at(), c.chain.first());
+        for (int i = 1; i < c.chain.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            test::settle();
+            EXPECT_EQ(at(), c.chain.at(i)) << "Tab from " << qPrintable(c.chain.at(i - 1));
+        }
+        for (int i = int(c.chain.size()) - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            test::settle();
+            EXPECT_EQ(at(), c.chain.at(i)) << "Shift+Tab from " << qPrintable(c.chain.at(i + 1));
+        }
+        EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(" | "));
+        forms::unloadAll();
+    }
 }

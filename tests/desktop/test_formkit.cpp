@@ -112,8 +112,9 @@ void sendFocus(QWidget* w, QEvent::Type type, Qt::FocusReason why)
 
 // No control is left when the focus goes to a pop-up (a combo's own list);
 // a data-entry field (asField) is not left either when it goes to another
-// window (a message box its handler opened); any other loss of the focus is
-// leaving. A plain control hears a message box's.
+// window; any other loss of the focus is leaving: a plain control's window
+// losing the focus to another window the clerk turns to, with no message
+// or dialog over its own (that one is no leaving: the test below).
 TEST_F(FormKit, AFieldIsNotLeftForAPopupOrAnotherWindow)
 {
     struct Case {
@@ -127,9 +128,9 @@ TEST_F(FormKit, AFieldIsNotLeftForAPopupOrAnotherWindow)
         {"field, mouse", formkit::asField, Qt::MouseFocusReason, true},
         {"field, program", formkit::asField, Qt::OtherFocusReason, true},
         {"field, its list", formkit::asField, Qt::PopupFocusReason, false},
-        {"field, a message box", formkit::asField, Qt::ActiveWindowFocusReason, false},
+        {"field, another window", formkit::asField, Qt::ActiveWindowFocusReason, false},
         {"plain, its list", {}, Qt::PopupFocusReason, false},  // a pop-up is never leaving
-        {"plain, a message box", {}, Qt::ActiveWindowFocusReason, true},
+        {"plain, another window", {}, Qt::ActiveWindowFocusReason, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -451,4 +452,59 @@ TEST_F(FormKit, AnOptionReachedByTheArrowKeysSendsTheFocusOnAsAClickDoes)
     other->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), other);
+}
+
+// A message coming up over a window, shown by the box's own Enter, takes the
+// focus from the box with the window: whatever rules its handlers take, the
+// box is not left, and the answer giving the focus back is no entry into it.
+// Leaving it afterwards by Tab is.
+TEST_F(FormKit, AMessageOverTheWindowIsNoLeavingOfTheBoxNorItsAnswerAnEntry)
+{
+    struct Case {
+        const char* what;
+        formkit::EventRules rules;
+    };
+    const Case cases[] = {
+        {"plain", {}},
+        {"field", formkit::asField},
+        {"one leave at a time", formkit::EventRules{false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget w;
+        auto* box = formkit::line(&w, "txtNights");
+        auto* next = formkit::line(&w, "txtRent");
+        next->move(0, 40);
+        int left = 0, entered = 0;
+        formkit::onLeave(box, [&] { ++left; }, c.rules);
+        formkit::onFocus(box, [&] { ++entered; }, c.rules);
+        formkit::onEnter(box, [] { ui::msgBox(QStringLiteral("Guest Must Have No. Of Night"), ui::Icon::Information,
+                                             QStringLiteral("Message")); });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        test::settle();
+        entered = 0;
+        QStringList answered;
+        {
+            test::EnterOnRealBoxes real(prompts);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::qWait(100);
+            answered = real.answered;
+        }
+        // The window system gives the window its activation back (offscreen,
+        // the test does): the focus returns to the box.
+        QApplication::setActiveWindow(&w);
+        test::settle();
+        EXPECT_EQ(answered, QStringList{"Guest Must Have No. Of Night"});
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(entered, 0);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(left, 1);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Backtab);
+        EXPECT_EQ(entered, 1);
+    }
 }

@@ -252,11 +252,18 @@ TEST_F(Exchange, AnExchangeOfNoughtOrPastTheColumnsIsRefusedNamingTheBox)
         g.txtRoomNo->setText("305");
         prompts.clear();
         g.cmdSave_Click();
-        EXPECT_EQ(prompts.texts(), QStringList({the + "Amount $" + said}));
-        EXPECT_EQ(g.txtAmount->text(), typed);
+        if (QString::fromLatin1(typed) == "0") {
+            // The older entry takes an amount of 0, as it takes the "0.00"
+            // it writes into the box left empty.
+            EXPECT_EQ(prompts.texts(), QStringList{"One record is saved...!!!"});
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList({"Amount $" + said}));
+            EXPECT_EQ(g.txtAmount->text(), typed);
+        }
         forms::unloadAll();
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry WHERE Foreign1 = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 1);
 }
 
 // A box is read whole: text that only begins with a number, a number past
@@ -1018,4 +1025,273 @@ TEST_F(Exchange, TheCurrencyMasterFillsItsBoxesFromTheGridAndEnterMovesOn)
     EXPECT_EQ(rs.money("CurrRateSale"), test::amount("104.25"));
     EXPECT_EQ(rs.money("CurRate"), test::amount("120"));
     EXPECT_EQ(form<frmCurrencyEntry>().DataGrid1->rowCount(), 3);
+}
+
+// A rate typed wrongly into the currency master is refused naming its box,
+// and that box takes the focus, at Save and at Update alike; nothing is
+// stored and the rows stand as they were.
+TEST_F(Exchange, ARefusedRateOfTheCurrencyMasterKeepsTheFocusInItsOwnBox)
+{
+    const struct {
+        bool saleRate;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {false, "12abc", "Buy/Exch. must be a number from 0 to 999999999999 ...!!!"},
+        {false, "-1", "Buy/Exch. must be a number from 0 to 999999999999 ...!!!"},
+        {true, "12abc", "Sale Rate must be a number from 0 to 999999999999 ...!!!"},
+        {true, "abc", "Sale Rate must be a number from 0 to 999999999999 ...!!!"},
+    };
+    // Every refusal leaves the window as it is: one window for all cases.
+    frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    for (const auto& c : cases) {
+        for (const bool update : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (c.saleRate ? " as Sale Rate" : " as Buy/Exch.")
+                         + (update ? ", Update" : ", Save"));
+            f.CommandEdit_Click();
+            if (update) {
+                QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                                  f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 0)).center());
+            } else {
+                QTest::mouseClick(f.cmdNewEntry, Qt::LeftButton);
+                f.cboType->clear();
+                QTest::keyClicks(f.cboType, "EUR");
+                QTest::keyClick(f.cboType, Qt::Key_Return);
+                QTest::keyClicks(f.txtItemName, "Euro");
+                QTest::keyClick(f.txtItemName, Qt::Key_Return);
+                QTest::keyClicks(f.txtUnitPrice, "France");
+                QTest::keyClick(f.txtUnitPrice, Qt::Key_Return);
+            }
+            test::settle();
+            QLineEdit* box = c.saleRate ? f.txtItemId : f.txtKitchenType;
+            QLineEdit* other = c.saleRate ? f.txtKitchenType : f.txtItemId;
+            box->clear();
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            other->clear();
+            QTest::keyClicks(other, "90");
+            prompts.clear();
+            if (update)
+                prompts.answer(ui::Answer::Yes);
+            QTest::mouseClick(update ? f.cmdUpdate : f.cmdEditEntry, Qt::LeftButton);
+            test::settle();
+            QStringList expected{QString::fromLatin1(c.message)};
+            if (update)
+                expected.prepend("Do you want to edit this item...???");
+            EXPECT_EQ(prompts.texts(), expected);
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Currency"), 2);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Currency WHERE CurRate = 90 OR CurrRateSale = 90"), 0);
+        }
+    }
+}
+
+// The older entry's two questions for an empty box, each answer: OK (and
+// Enter, the default) sends the clerk to the empty box, Cancel to Close;
+// nothing is stored either way. Remarks left empty by Tab read "NILL".
+TEST_F(Exchange, TheOlderEntrysEmptyBoxQuestionsSendTheFocusByTheAnswer)
+{
+    frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
+    QApplication::setActiveWindow(f.window());
+    const struct {
+        bool currency;  // the currency left empty, else the amount
+        std::optional<ui::Answer> answer;  // none: the default, as Enter
+        const char* message;
+    } cases[] = {
+        {true, ui::Answer::Ok, "Please select the currency name...!!!"},
+        {true, ui::Answer::Cancel, "Please select the currency name...!!!"},
+        {true, std::nullopt, "Please select the currency name...!!!"},
+        {false, ui::Answer::Ok, "Please insert the amount...!!!"},
+        {false, ui::Answer::Cancel, "Please insert the amount...!!!"},
+        {false, std::nullopt, "Please insert the amount...!!!"},
+    };
+    // The amount box empty at the save: never visited, as a box the currency
+    // pick did not send the clerk into.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.message) + (c.answer ? (*c.answer == ui::Answer::Ok ? " OK" : " Cancel") : " Enter"));
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+        test::settle();
+        if (!c.currency)
+            f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("USD"));
+        f.txtRemarks->setFocus();
+        test::settle();
+        QTest::keyClick(f.txtRemarks, Qt::Key_Tab);
+        test::settle();
+        EXPECT_EQ(f.txtRemarks->text(), "NILL");
+        prompts.clear();
+        if (c.answer)
+            prompts.answer(*c.answer);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+        QWidget* expected = c.answer == ui::Answer::Cancel ? static_cast<QWidget*>(f.cmdClose)
+                            : c.currency                   ? static_cast<QWidget*>(f.cboCurrencyName)
+                                                           : static_cast<QWidget*>(f.txtAmount);
+        EXPECT_TRUE(expected->hasFocus()) << expected->objectName().toStdString();
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Foreign Currency Form'"), 0);
+        f.cmdNew->setEnabled(true);
+    }
+}
+
+// The older entry's amount box left empty by Tab reads "0.00", and the save
+// then passes the amount test: the row holds an amount and a Taka of 0.
+TEST_F(Exchange, TheOlderEntrysAmountLeftEmptyIsNoughtAndSaves)
+{
+    frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    f.cboCurrencyName->setCurrentIndex(f.cboCurrencyName->findText("USD"));
+    f.cboCurrencyName_Click();
+    test::settle();
+    ASSERT_TRUE(f.txtAmount->hasFocus());
+    QTest::keyClick(f.txtAmount, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(f.txtAmount->text(), "0.00");
+    prompts.clear();
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"One record is saved...!!!"});
+    RecordSet rs = database().query("SELECT CurName1, Rate1, Foreign1, BanglaTaka1, TotalTaka, Remarks FROM CurrencyEntry");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("CurName1"), "USD Below $100");
+    EXPECT_EQ(rs.money("Foreign1"), Money());
+    EXPECT_EQ(rs.money("BanglaTaka1"), Money());
+    EXPECT_EQ(rs.money("TotalTaka"), Money());
+    EXPECT_EQ(database().scalar("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Foreign Currency Form'").toString(),
+              "Change USD, Amount= 0");
+}
+
+// The room box of the slip left every way opens the occupied-room picker:
+// Esc closes it keeping what was typed; the arrow and Enter take a row and
+// close it; a double click takes a row and leaves it open.
+TEST_F(Exchange, TheSlipsRoomBoxLeftEveryWayOpensThePickerAndItsKeysTakeOrKeep)
+{
+    database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, gust) VALUES(305, 'DELUXE', 62.5, 1), "
+                    "(306, 'DELUXE', 62.5, 1)");
+    database().exec("INSERT INTO Master(rcard, roomno, gust, gname2, fname, lname, nat, Passport_No) "
+                    "VALUES('R305', 305, 1, 'MR.', 'JOHN', 'SMITH', 'UNITED KINGDOM', 'P305'), "
+                    "('R306', 306, 1, 'MS.', 'ANN', 'LEE', 'CHINA', 'P306')");
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    auto picker = [] { return static_cast<frmrlistExchange*>(forms::findInstance(typeid(frmrlistExchange))); };
+    enum class Leave { Tab, Enter, Click };
+    for (const Leave how : {Leave::Tab, Leave::Enter, Leave::Click}) {
+        SCOPED_TRACE(int(how));
+        QApplication::setActiveWindow(f.window());
+        f.txtRoomNo->setFocus();
+        test::settle();
+        f.txtRoomNo->clear();
+        QTest::keyClicks(f.txtRoomNo, "999");
+        switch (how) {
+        case Leave::Tab: QTest::keyClick(f.txtRoomNo, Qt::Key_Tab); break;
+        case Leave::Enter: QTest::keyClick(f.txtRoomNo, Qt::Key_Return); break;
+        case Leave::Click: QTest::mouseClick(f.txtPassport, Qt::LeftButton); break;
+        }
+        test::settle();
+        frmrlistExchange* p = picker();
+        ASSERT_TRUE(p && p->isVisible());
+        ASSERT_EQ(p->List1->count(), 3);
+        EXPECT_EQ(p->List1->currentRow(), 0);
+        QApplication::setActiveWindow(p->window());
+        p->List1->setFocus();
+        QTest::keyClick(p->List1, Qt::Key_Escape);
+        test::settle();
+        EXPECT_FALSE(picker() && picker()->isVisible());
+        EXPECT_EQ(f.txtRoomNo->text(), "999");
+    }
+    // Enter on the second room takes it and closes the picker.
+    QApplication::setActiveWindow(f.window());
+    f.txtRoomNo->setFocus();
+    test::settle();
+    QTest::keyClick(f.txtRoomNo, Qt::Key_Tab);
+    test::settle();
+    frmrlistExchange* p = picker();
+    ASSERT_TRUE(p);
+    QApplication::setActiveWindow(p->window());
+    p->List1->setFocus();
+    QTest::keyClick(p->List1, Qt::Key_Down);
+    QTest::keyClick(p->List1, Qt::Key_Down);
+    QTest::keyClick(p->List1, Qt::Key_Return);
+    test::settle();
+    EXPECT_FALSE(picker() && picker()->isVisible());
+    EXPECT_EQ(f.txtRoomNo->text(), "306");
+    EXPECT_EQ(f.txtregno->text(), "R306");
+    EXPECT_EQ(f.txtPassport->text(), "P306");
+    EXPECT_EQ(f.cboCountrName->currentText(), "CHINA");
+    EXPECT_EQ(f.txtGuestName->toPlainText(), "MS. ANN LEE");
+    // A double click on the first room takes it and the picker stays.
+    QApplication::setActiveWindow(f.window());
+    f.txtRoomNo->setFocus();
+    test::settle();
+    QTest::keyClick(f.txtRoomNo, Qt::Key_Tab);
+    test::settle();
+    p = picker();
+    ASSERT_TRUE(p);
+    QApplication::setActiveWindow(p->window());
+    test::settle();
+    const QRect row = p->List1->visualItemRect(p->List1->item(1));
+    ASSERT_TRUE(row.isValid()) << p->List1->count();
+    QTest::mouseClick(p->List1->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(p->List1->viewport(), Qt::LeftButton, {}, row.center());
+    test::settle();
+    EXPECT_TRUE(picker() && picker()->isVisible());
+    EXPECT_EQ(f.txtRoomNo->text(), "305");
+    EXPECT_EQ(f.txtregno->text(), "R305");
+}
+
+// The slip's search box by keys: entering it empties it, a number typed and
+// left by any way comes out in ten digits (an empty box as "0"), Enter moves
+// to "&Report View", and that prints the slip of the number, every row of it.
+TEST_F(Exchange, TheSearchBoxByKeysFormatsTheNumberAndReportViewPrintsThatSlip)
+{
+    exchange::saveSlip(database(), slip("Pound", "50", "104.25"));
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    enum class Leave { Tab, BackTab, Enter, Click };
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"1", "0000000001"}, {"12", "0000000012"}, {"", "0"}, {" 7 ", "0000000007"}};
+    for (const auto& c : cases)
+        for (const Leave how : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click}) {
+            SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(int(how)));
+            QApplication::setActiveWindow(f.window());
+            f.txtSlNo->setFocus();
+            test::settle();
+            EXPECT_TRUE(f.txtSlNo->text().isEmpty());  // entering empties it
+            QTest::keyClicks(f.txtSlNo, QString::fromLatin1(c.typed));
+            switch (how) {
+            case Leave::Tab: QTest::keyClick(f.txtSlNo, Qt::Key_Tab); break;
+            case Leave::BackTab: QTest::keyClick(f.txtSlNo, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Leave::Enter: QTest::keyClick(f.txtSlNo, Qt::Key_Return); break;
+            // Only New, Report View and Close take a click here: New would
+            // preset the box anew, so the click is on Report View.
+            case Leave::Click: QTest::mouseClick(f.cmdprint, Qt::LeftButton); break;
+            }
+            test::settle();
+            EXPECT_EQ(f.txtSlNo->text(), QString::fromLatin1(c.shown));
+            report::closePreviews();
+            if (how == Leave::Enter) {
+                EXPECT_TRUE(f.cmdprint->hasFocus());
+            }
+        }
+    QApplication::setActiveWindow(f.window());
+    f.txtSlNo->setFocus();
+    test::settle();
+    QTest::keyClicks(f.txtSlNo, "1");
+    QTest::keyClick(f.txtSlNo, Qt::Key_Return);
+    QTest::keyClick(f.cmdprint, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(report::lastRequest().templateName, "rptForeignExchangeSlip.rpt");
+    const RecordSet rs = database().query(report::lastRequest().selection, report::lastRequest().params);
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("FEId"), "0000000001");
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }

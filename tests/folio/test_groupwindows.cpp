@@ -6,6 +6,7 @@
 #include "folio/windows/frmgroupfolio.h"
 #include "folio/windows/frmgroupsubdue.h"
 #include "folio/windows/frmnewmasterroom.h"
+#include "desktop/entry.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -125,6 +126,33 @@ TEST_F(GroupPickers, TheNewMasterRoomIsTheLastTickedSubRoom)
     EXPECT_EQ(f.focusTarget(), f.cmdCheckoutMaster);
     m.cmdNewMCancel_Click();
     EXPECT_EQ(forms::findInstance(typeid(frmNewMasterRoom)), nullptr);
+}
+
+// A rent to set that reads as none is refused at the picker's Ok, naming the
+// box and keeping the picker: taken as no rent, the group would move with
+// its old rent and no word. A rent that reads goes on to the check-out.
+TEST_F(GroupPickers, ARentToSetIsReadWholeAtTheOk)
+{
+    service();
+    frmNewMasterRoom& m = form<frmNewMasterRoom>();
+    m.show();
+    m.chkNewMTransfer->setChecked(true);
+    m.chkNewSetRRent->setChecked(true);
+    for (const char* typed : {"abc", "45OO", ""}) {
+        SCOPED_TRACE(typed);
+        m.txtNewRRentSet->setText(QString::fromLatin1(typed));
+        m.cmdNewMOk_Click();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_TRUE(prompts.lastText().contains("Room Rent")) << prompts.lastText().toStdString();
+        EXPECT_FALSE(m.isHidden());
+        prompts.clear();
+    }
+    m.txtNewRRentSet->setText(QStringLiteral("4500"));
+    m.cmdNewMOk_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(m.isHidden());
+    EXPECT_EQ(entry::typedPeek(m.txtNewRRentSet), Money::fromTaka(4500));
+    m.cmdNewMCancel_Click();
 }
 
 TEST_F(GroupPickers, ADueTakenFromTheListGoesToThePostingTab)

@@ -4,6 +4,8 @@
 
 #include "foliofixture.h"
 #include "folio/windows/frmfrontrebillback.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -112,4 +118,104 @@ TEST_F(RebillBackWindowTest, AnyUserRebillsALineOfAnEarlierDayOnItsOwnDay)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Front Office Rebill' AND fldDate = ?",
                     {QDate(2026, 12, 17)}),
               1);
+}
+
+// The rebill run by real keys as the clerk runs it: the room typed and
+// Enter (the business date's lines, whatever day the picker shows), a row
+// clicked, Enter on the amount, the pay mode walked to by the Down key and
+// Enter, the account typed and Enter, Enter on Save. The line changes only
+// in its pay word, code, text and user; the card's four rows read back whole.
+TEST_F(RebillBackWindowTest, ACardRebillRunByKeysWritesTheLineAndItsFourRows)
+{
+    frmFrontRebillBack& w = test::openForm<frmFrontRebillBack>();
+    QApplication::setActiveWindow(w.window());
+    w.dtpkdate->setDate(QDate(2026, 12, 10));
+    w.txtRoomSearch->setFocus();
+    test::settle();
+    QTest::keyClicks(w.txtRoomSearch, "305");
+    QTest::keyClick(w.txtRoomSearch, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    EXPECT_EQ(w.DataGrid1->item(0, 5)->text(), "1000");
+    const qint64 id = w.DataGrid1->item(0, 0)->text().toLongLong();
+    seed("UPDATE s1 SET name = 'JOHN SMITH' WHERE itemid = ?", {id});
+    const QString before = test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}).value(0);
+    QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {},
+                      w.DataGrid1->visualItemRect(w.DataGrid1->item(0, 4)).center());
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.txtCredit);
+    EXPECT_EQ(w.txtCredit->text(), "1000");
+    QTest::keyClick(w.txtCredit, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.cboPay);
+    while (w.cboPay->currentText() != QLatin1String("Card") && w.cboPay->currentIndex() < w.cboPay->count() - 1)
+        QTest::keyClick(w.cboPay, Qt::Key_Down);
+    ASSERT_EQ(w.cboPay->currentText(), "Card");
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), w.cbocharge);
+    EXPECT_TRUE(w.cbocharge->isVisible());
+    QTest::keyClicks(w.cbocharge, "AMEX CARD");
+    test::keyAsTyped(w.cbocharge, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdSave)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none") << " "
+        << w.cbocharge->currentText().toStdString() << " popup " << (QApplication::activePopupWidget() != nullptr);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    QTest::keyClick(w.cmdSave, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    const QString after = test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}).value(0);
+    const QStringList changed = test::changedColumns(before, after);
+    for (const char* col : {"sname=", "payment=", "scode="})
+        EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [&](const QString& c) { return c.startsWith(col); }))
+            << col << " in " << changed.join(", ").toStdString();
+    for (const QString& c : changed)
+        EXPECT_TRUE(c.startsWith("sname=") || c.startsWith("payment=") || c.startsWith("scode=") || c.startsWith("trno="))
+            << c.toStdString();
+    EXPECT_EQ(row("s1", "itemid = ?", {id}).text("Sname"), "Charge to AMEX CARD");
+    EXPECT_EQ(row("s1", "itemid = ?", {id}).text("payment"), "Card");
+    EXPECT_EQ(row("s1", "itemid = ?", {id}).text("scode"), "SP006");
+    const QString billno = row("s1", "itemid = ?", {id}).text("billno");
+    const QString tail = QStringLiteral(" | ref=305 | bill_no=%1 | by=Charge | date=12/17/2026 | type=FOOD").arg(billno);
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT AC_NO, AC_NAME, DR, CR, PERTICULAR, Card, CR_Type, LedgerType, REF, BILL_NO, "
+                               "BY, DATE, TYPE FROM city WHERE S1Id = ? ORDER BY ItemId",
+                               {id}),
+              (QStringList{"ac_no=HA0001 | ac_name=AMEX CREDIT CARD | dr=1000 | cr=0 | "
+                           "perticular=CITY BANK LIMITED (CARD) | card=AMEX CARD | cr_type=NULL | "
+                           "ledgertype=Credit Card" + tail,
+                           "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD) | dr=1000 | cr=0 | perticular=JOHN SMITH | "
+                           "card=AMEX CREDIT CARD | cr_type=NULL | ledgertype=Credit Card" + tail,
+                           "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD) | dr=0 | cr=35 | "
+                           "perticular=AMEX CREDIT CARD (Bank Commission 3.50%) | card=AMEX CREDIT CARD | "
+                           "cr_type=ADJUSTMENT | ledgertype=Credit Card" + tail,
+                           "ac_no=HA0131 | ac_name=AMEX CARD | dr=1000 | cr=0 | perticular=AMEX CARD | "
+                           "card=AMEX CREDIT CARD | cr_type=NULL | ledgertype=Credit Card" + tail}));
+    // Back at the opening: the business date's lines, nothing held.
+    EXPECT_EQ(w.dtpkdate->date(), QDate(2026, 12, 17));
+    EXPECT_TRUE(w.txtId->text().isEmpty());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_FALSE(w.cbocharge->isVisible());
+}
+
+// Enter in the pay-mode box with no mode chosen: Save is enabled, and
+// leaving the box says the pay type is empty and sends the focus to Refresh.
+TEST_F(RebillBackWindowTest, AnEmptyPayModeLeftByEnterSendsTheClerkToRefresh)
+{
+    frmFrontRebillBack& w = test::openForm<frmFrontRebillBack>();
+    QApplication::setActiveWindow(w.window());
+    QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {},
+                      w.DataGrid1->visualItemRect(w.DataGrid1->item(0, 4)).center());
+    test::settle();
+    QTest::keyClick(w.txtCredit, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.cboPay);
+    ASSERT_EQ(w.cboPay->currentIndex(), -1);
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"PAY: Pay Type Is Empty"});
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdRef);
+    EXPECT_TRUE(w.cmdSave->isEnabled());
 }

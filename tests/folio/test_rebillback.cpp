@@ -6,6 +6,7 @@
 #include "foliofixture.h"
 #include "folio/frontrebill.h"
 #include "support/builders.h"
+#include "support/storedrows.h"
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -149,4 +150,27 @@ TEST_F(RebillBackTest, AnEarlierDaysLineIsRebilledWithNoRightAndTheAuditCarriesT
     ASSERT_EQ(a.rowCount(), 1);
     EXPECT_EQ(a.text("fldAction"), "Action: ");
     EXPECT_EQ(a.text("fldWhat"), "Details: ");
+}
+
+// The charge a rebill to another room posts on that room's folio, read back
+// column by column: the receiving stay's names and numbers, the giving line's
+// date and bill, a transfer-in of no service and no VAT.
+TEST_F(RebillBackTest, TheTransferInLineIsWrittenWhole)
+{
+    seed("UPDATE Master SET haddr = '12 PARK ROAD' WHERE roomno = 204 AND gust = 1");
+    ASSERT_EQ(rebill("RT", "204").kind, RebillResult::Saved);
+    const QString cto = database()
+                            .scalar("SELECT cto FROM Cto1 WHERE ROOMNO = 204 AND SERNAME = 'FOOD'")
+                            .toString();
+    const QString giving = row("s1", "itemid = ?", {m_line}).text("billno");
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, billno, roomno, name, passno, Sname, ammount, credit, nat, fldadd, cto, "
+                               "close, nameco, service, tax, scode, trbillno, gtype, userid, sel, st, paid_out, "
+                               "MgRemarks, GstRemarks, Bfast FROM s1 WHERE scode = 'n'"),
+              QStringList{QStringLiteral("date=12/17/2026 | billno=202612150204 | roomno=204 | name=JOHN SMITH | "
+                                         "passno=P1234567 | sname=Transfer from 305 | ammount=1000 | credit=0 | "
+                                         "nat=BRITISH | fldadd=12 PARK ROAD | cto=%1 | close=0 | nameco=N/A | "
+                                         "service=0 | tax=0 | scode=n | trbillno=%2 | gtype=WALK-IN | userid=CLERK | "
+                                         "sel=305 | st=0 | paid_out=1 | mgremarks=N/A | gstremarks=N/A | bfast=N")
+                              .arg(cto, giving)});
 }

@@ -10,6 +10,8 @@
 #include "folio/windows/frmserviceupdatenew.h"
 #include "support/builders.h"
 #include "support/captions.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -303,4 +307,155 @@ TEST_F(ServiceUpdateNewTest, ItOpensForAnyUserLockedByItsAccessWord)
     auto* w = static_cast<frmServiceUpdateNew*>(forms::findInstance(typeid(frmServiceUpdateNew)));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->TextRoomNo->isEnabled());
+}
+
+// The whole form run by real keys: the access word typed and taken at the
+// key after it, the registration number typed and left by Enter, the
+// pickers' Enter keys, a line clicked, its amount typed and left by Tab, and
+// Update answered by Enter. The line read back whole changes only in what
+// Update writes; the audit row carries the searched registration.
+TEST_F(ServiceUpdateNewTest, TheFormRunByKeysRewritesOnlyWhatUpdateWrites)
+{
+    const qint64 id = line(QDate(2026, 12, 17));
+    frmServiceUpdateNew& w = test::openForm<frmServiceUpdateNew>();
+    QApplication::setActiveWindow(w.window());
+    w.txtPW->setFocus();
+    test::settle();
+    QTest::keyClicks(w.txtPW, "palm");
+    EXPECT_FALSE(w.TextRoomNo->isEnabled());  // the word is taken at the next key
+    QTest::keyClick(w.txtPW, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(w.TextRoomNo->isEnabled());
+    ASSERT_EQ(QApplication::focusWidget(), w.TextRoomNo);
+    w.DTPicker1->setDate(QDate(2026, 12, 1));
+    QTest::keyClicks(w.TextRoomNo, "15");
+    QTest::keyClick(w.TextRoomNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(w.TextRoomNo->text(), kRcard);
+    EXPECT_EQ(w.DTPicker1->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(w.DTPicker2->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdShow);
+    // Enter in the first picker sets the second to the workstation's day.
+    w.DTPicker1->setFocus();
+    test::settle();
+    QTest::keyClick(w.DTPicker1, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(w.DTPicker2->date(), QDate::currentDate());
+    EXPECT_EQ(QApplication::focusWidget(), w.DTPicker2);
+    w.DTPicker2->setDate(QDate(2026, 12, 17));
+    QTest::keyClick(w.DTPicker2, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdShow);
+    QTest::keyClick(w.cmdShow, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(w.MSFlexGridSearch->rowCount(), 1);
+    const QString before = test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}).value(0);
+    QTest::mouseClick(w.MSFlexGridSearch->viewport(), Qt::LeftButton, {},
+                      w.MSFlexGridSearch->visualItemRect(w.MSFlexGridSearch->item(0, 2)).center());
+    test::settle();
+    ASSERT_EQ(w.LabelInvoice->text(), QString::number(id));
+    ASSERT_EQ(QApplication::focusWidget(), w.txtAmount);
+    QTest::keyClick(w.txtAmount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.txtAmount, "200");
+    QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(w.txtService->text(), "20");  // srt2 here: 10 and 15
+    EXPECT_EQ(w.txtTax->text(), "33");
+    w.txtBillNo->setFocus();
+    QTest::keyClick(w.txtBillNo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.txtBillNo, "V77");
+    prompts.clear();
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Are you sure to update the record...???");
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Yes);
+    const QString after = test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}).value(0);
+    EXPECT_EQ(test::changedColumns(before, after),
+              (QStringList{"ammount=1000 -> 200", "trno=NULL -> CLERK", "service=150 -> 20", "tax=172.5 -> 33",
+                           "trbillno=NULL -> V77"}))
+        << before.toStdString() << "\n"
+        << after.toStdString();
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
+              QStringList{QStringLiteral("flddetails=Service Update Form | fldaction=Room No-%1, Item Name= Laundry | "
+                                         "flddate=12/17/2026 | flduser=CLERK | "
+                                         "fldwhat= Service Date=12/17/2026, Amount=200, Service=20, VAT=33")
+                              .arg(kRcard)});
+}
+
+// Delete and Rest. Edit asked by their questions and answered No write
+// nothing; Rest. Edit with no meal says so and puts the focus on the list.
+TEST_F(ServiceUpdateNewTest, EachQuestionAnsweredNoWritesNothing)
+{
+    const qint64 id = line(QDate(2026, 12, 17));
+    frmServiceUpdateNew& w = searched(QDate(2026, 12, 17), QDate(2026, 12, 17));
+    QApplication::setActiveWindow(w.window());
+    w.MSFlexGridSearch_Click(0);
+    const QStringList before = test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id});
+    prompts.clear();
+    QTest::mouseClick(w.cmdRestaurant, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please select the restaurant service...!!!"});
+    EXPECT_EQ(QApplication::focusWidget(), w.txtDnln);
+    w.txtDnln->setCurrentIndex(w.txtDnln->findText("SNACKS"));
+    for (QPushButton* b : {w.cmdSave, w.Cmddelete, w.cmdRestaurant}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        prompts.clear();
+        prompts.answer(ui::Answer::No);
+        QTest::mouseClick(b, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(prompts.shown()[0].text, b == w.Cmddelete ? "Are you sure to delete the record...???"
+                                                            : "Are you sure to update the record...???");
+        EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}), before);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    }
+    // Answered Yes, the meal edit writes the meal word and its code, with the
+    // service and VAT the amount box worked out when the first click left it
+    // (srt2 here: 10 and 15).
+    prompts.clear();
+    QTest::mouseClick(w.cmdRestaurant, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(database().scalar("SELECT Sname FROM s1 WHERE itemid = ?", {id}).toString(), "SNACKS");
+    EXPECT_EQ(database().scalar("SELECT scode FROM s1 WHERE itemid = ?", {id}).toString(), "SS001");
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldWhat FROM tblAudit"),
+              QStringList{"flddetails=Restaurant Update Form | fldwhat=Service Date=12/17/2026, Amount=1000, "
+                          "Service=100, VAT=165"});
+}
+
+// The registration box left by each way a clerk leaves it: a number becomes
+// twelve digits, an empty box "0", any other text stays as typed; none of
+// them is a message.
+TEST_F(ServiceUpdateNewTest, TheRegistrationBoxIsFormedHoweverItIsLeft)
+{
+    struct Case {
+        const char *typed, *shown;
+    };
+    const Case cases[] = {{"15", "000000000015"}, {"", "0"}, {"12abc", "12abc"}, {"123456789012", "123456789012"}};
+    for (const char* way : {"Tab", "Shift+Tab", "a click on the amount"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way) + " after '" + c.typed + "'");
+            forms::unloadAll();
+            frmServiceUpdateNew& w = test::openForm<frmServiceUpdateNew>();
+            QApplication::setActiveWindow(w.window());
+            w.txtPW->setFocus();
+            QTest::keyClicks(w.txtPW, "PALM");
+            QTest::keyClick(w.txtPW, Qt::Key_Return);
+            test::settle();
+            ASSERT_EQ(QApplication::focusWidget(), w.TextRoomNo);
+            QTest::keyClicks(w.TextRoomNo, QString::fromLatin1(c.typed));
+            prompts.clear();
+            const std::string wy(way);
+            if (wy == "Tab")
+                QTest::keyClick(w.TextRoomNo, Qt::Key_Tab);
+            else if (wy == "Shift+Tab")
+                QTest::keyClick(w.TextRoomNo, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(w.txtAmount, Qt::LeftButton);
+            test::settle();
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+            EXPECT_EQ(w.TextRoomNo->text(), QString::fromLatin1(c.shown));
+        }
 }

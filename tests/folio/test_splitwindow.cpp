@@ -10,6 +10,9 @@
 #include "folio/windows/frmadjustmentsplit.h"
 #include "folio/windows/frmservicesplit.h"
 #include "folio/windows/frmvoid.h"
+
+#include <QPointer>
+#include <QPushButton>
 #include "reportengine/reportlayout.h"
 #include "support/listclicks.h"
 
@@ -514,4 +517,49 @@ TEST_F(SplitWindowTest, TheAdjustmentPickerHandsItsPickBackAndCloseKeepsIt)
     EXPECT_FALSE(w.cmdPaymentReceive->isHidden());
     EXPECT_TRUE(w.cmdPaymentReceive->isEnabled());
     EXPECT_EQ(w.focusWidget(), w.cmdPaymentReceive);
+}
+
+// Each button of the void dialog clicked as the cashier clicks it: the line
+// marked, the remarks stored, the dialog gone, the split window's list read
+// again, and the dialog's own audit row read back whole.
+TEST_F(SplitWindowTest, EachButtonOfTheVoidDialogWritesItsAuditRowAndClosesTheDialog)
+{
+    struct Case {
+        QPushButton* frmVoid::*button;
+        const char* action;
+        const char* bfast;
+        const char* remark;  // the management remark stored
+    };
+    const Case cases[] = {{&frmVoid::cmdVoid, "Void a Service", "Y", "posted twice"},
+                          {&frmVoid::cmdUndoVoid, "Undo Void a Service", "N", "posted twice"},
+                          {&frmVoid::cmdRemarks, "Write a message into a Service", "N", "noted"}};
+    frmServiceSplit& w = load();
+    const qint64 item = w.lstVwService->topLevelItem(0)->data(0, Qt::UserRole).toLongLong();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        seed("DELETE FROM tblAudit");
+        w.lstVwService->setCurrentItem(w.lstVwService->topLevelItem(0));
+        w.lstVwService_DblClick();
+        QPointer<frmVoid> v = &form<frmVoid>();
+        v->txtManagementRemarks->setText(QString::fromLatin1(c.remark));
+        v->txtGuestRemarks->setText(QStringLiteral("O'Brien"));
+        QPushButton* b = (*v).*c.button;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(v.isNull());
+        EXPECT_TRUE(shownMessages().isEmpty()) << shownMessages().join("; ").toStdString();
+        const RecordSet l = row("s1", "itemid = ?", {item});
+        EXPECT_EQ(l.text("Bfast"), c.bfast);
+        EXPECT_EQ(l.text("MgRemarks"), c.remark);
+        EXPECT_EQ(l.text("GstRemarks"), "O'Brien");
+        EXPECT_EQ(w.lstVwService->topLevelItem(0)->foreground(1).color() == QColor(255, 0, 0),
+                  QString::fromLatin1(c.bfast) == "Y");
+        const RecordSet a = database().query("SELECT fldDetails, fldAction, fldWhat, fldUser, fldDate FROM tblAudit");
+        ASSERT_EQ(a.rowCount(), 1);
+        EXPECT_EQ(a.text("fldDetails"), "Void/UndoVoid/Remarks");
+        EXPECT_EQ(a.text("fldAction"), c.action);
+        EXPECT_EQ(a.text("fldWhat"), QStringLiteral("RegNo.: %1, itemid %2").arg(rcardOf(305)).arg(item));
+        EXPECT_EQ(a.text("fldUser"), clerk().userId);
+        EXPECT_EQ(a.date("fldDate"), clerk().businessDate);
+    }
 }

@@ -267,6 +267,122 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
     EXPECT_EQ(database().scalarMoney("SELECT totalprice FROM salesGF WHERE itemcode = 'GS400'"), Money::fromTaka(500));
 }
 
+// Enter along the order page as the cashier's keys go: the Item Code sends
+// to the Staff Id while it is open (the bill's first line), then to the
+// Quantity for a code typed, else to the Item Name; the Service Type goes to
+// the Rate by Enter or Tab; an empty Quantity closes the order, one typed
+// moves to the Rate.
+TEST_F(GiftShopForm, EnterAlongTheOrderPageGoesWhereTheBillStandsAndWhatTheBoxHolds)
+{
+    frmGFOrder& f = opened();
+    f.activateWindow();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    QTest::keyClicks(f.txtTableNo, "W1");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    test::settle();
+    QTest::keyClicks(f.txtPAX, "7");
+    QTest::keyClick(f.txtPAX, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+    struct Step {
+        const char* what;
+        QWidget* box;
+        const char* typed;
+        Qt::Key key;
+        QWidget* lands;
+    };
+    auto walk = [&](const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            s.box->setFocus();
+            test::settle();
+            ASSERT_EQ(QApplication::focusWidget(), s.box);
+            QTest::keyClicks(s.box, s.typed);
+            QTest::keyClick(s.box, s.key);
+            test::settle();
+            EXPECT_EQ(QApplication::focusWidget(), s.lands)
+                << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+        }
+    };
+    walk({{"an empty code, Staff Id open", f.txtItemCode, "", Qt::Key_Return, f.txtPAX},
+          {"a code, Staff Id open", f.txtItemCode, "GS001", Qt::Key_Return, f.txtPAX},
+          {"Service Type, Enter", f.txtOrderTime, "", Qt::Key_Return, f.txtOrderRate},
+          {"Service Type, Tab", f.txtOrderTime, "", Qt::Key_Tab, f.txtOrderRate},
+          {"a quantity", f.txtOredrQty, "2", Qt::Key_Return, f.txtOrderRate},
+          {"the rate", f.txtOrderRate, "", Qt::Key_Return, f.txtOrderKotNo},
+          {"the order number, storing the line", f.txtOrderKotNo, "", Qt::Key_Return, f.txtOrderItemName}});
+    ASSERT_EQ(rows("salesGF"), 1);
+    ASSERT_TRUE(f.txtPAX->isReadOnly());
+    walk({{"an empty code, Staff Id locked", f.txtItemCode, "", Qt::Key_Return, f.txtOrderItemName},
+          {"a code, Staff Id locked", f.txtItemCode, "GS002", Qt::Key_Return, f.txtOredrQty}});
+    // An empty Quantity closes the order, once its Rate is out of the way.
+    f.txtOrderRate->clear();
+    walk({{"an empty quantity", f.txtOredrQty, "", Qt::Key_Return, f.cmdSavetable}});
+    EXPECT_TRUE(f.cmdSavetable->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(" | "));
+}
+
+// The id box is checked once however it is left, Enter included: a new
+// item's id that another item has, and a picked item's id in its locked box
+// (the item's own, so a duplicate). Save goes off and the focus to New;
+// Update and Delete stay for an item picked.
+TEST_F(GiftShopForm, LeavingTheIdBoxWithAnIdInUseSaysSoOnce)
+{
+    enum class Way { Tab, BackTab, Click, Enter };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Tab, "Tab"}, {Way::BackTab, "Shift+Tab"}, {Way::Click, "a click"}, {Way::Enter, "Enter"}};
+    for (const bool pickedItem : {true, false})
+        for (const auto& [way, how] : ways) {
+            SCOPED_TRACE(std::string(pickedItem ? "a picked item, " : "a new item, ") + how);
+            windows::open(QStringLiteral("frmGFMenu"));
+            auto* m = static_cast<frmGFMenu*>(forms::findInstance(typeid(frmGFMenu)));
+            ASSERT_NE(m, nullptr);
+            m->activateWindow();
+            QApplication::setActiveWindow(m->window());
+            test::settle();
+            if (pickedItem) {
+                QTest::mouseClick(m->CommandEdit, Qt::LeftButton);
+                test::settle();
+                const QRect cell = m->DataGrid1->visualItemRect(m->DataGrid1->item(0, 1));
+                QTest::mouseClick(m->DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+                test::settle();
+                ASSERT_TRUE(m->txtItemId->isReadOnly());
+                m->txtItemId->setFocus();
+            } else {
+                QTest::mouseClick(m->cmdNewEntry, Qt::LeftButton);
+                test::settle();
+                m->txtItemId->setFocus();
+                test::settle();
+                QTest::keyClicks(m->txtItemId, "GS001");
+            }
+            test::settle();
+            const QString id = m->txtItemId->text();
+            ASSERT_FALSE(id.isEmpty());
+            ASSERT_TRUE(m->txtItemId->hasFocus());
+            prompts.clear();
+            if (way == Way::Tab)
+                QTest::keyClick(m->txtItemId, Qt::Key_Tab);
+            else if (way == Way::BackTab)
+                QTest::keyClick(m->txtItemId, Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (way == Way::Enter)
+                QTest::keyClick(m->txtItemId, Qt::Key_Return);
+            else
+                QTest::mouseClick(m->txtItemName, Qt::LeftButton);
+            test::settle();
+            EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Your Item Id is duplicate...!!!"});
+            EXPECT_EQ(QApplication::focusWidget(), m->cmdNewEntry);
+            EXPECT_FALSE(m->cmdEditEntry->isEnabled());
+            EXPECT_EQ(m->cmdUpdate->isEnabled(), pickedItem);
+            EXPECT_EQ(m->Cmddelete->isEnabled(), pickedItem);
+            EXPECT_EQ(m->txtItemId->text(), id);
+            forms::unloadAll();
+            test::settle();
+        }
+}
+
 // Menu Entry in the main window's area: the save reopens it (its load runs
 // again and places it at the area's corner), and its heading stays below
 // its own title bar.

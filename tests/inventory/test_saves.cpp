@@ -194,16 +194,23 @@ TEST_F(Recipes, TheDishsNameIsStoredWithoutItsTrailingBlanks)
     EXPECT_EQ(database().scalar("SELECT repname FROM tblStock_Recipe").toString(), "MOJITO ROYAL");
 }
 
-TEST_F(Recipes, QuantityZeroAndEmptyBoxesAreRefused)
+// Empty boxes and a quantity that is no number are refused; a quantity of
+// 0 is a number and is taken, at no cost.
+TEST_F(Recipes, EmptyBoxesAreRefusedAndAQuantityOfZeroIsTaken)
 {
     RecipeLine noCost = line("2");
     noCost.totalCostShown.clear();
-    for (const RecipeLine& l : {line("0"), line(""), line("x"), noCost})
+    for (const RecipeLine& l : {line(""), line("x"), line("12abc"), noCost})
         EXPECT_EQ(addRecipeLine(database(), l).kind, RecipeResult::Incomplete) << l.quantity.toStdString();
     RecipeLine stranger = line("2");
     stranger.itemCode = "Z999";
     EXPECT_EQ(addRecipeLine(database(), stranger).kind, RecipeResult::NoLedger);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblStock_Recipe"), 0);
+    const RecipeResult zero = addRecipeLine(database(), line("0"));
+    ASSERT_EQ(zero.kind, RecipeResult::Saved);
+    EXPECT_EQ(money("SELECT gquentity FROM tblStock_Recipe").toString(), "0");
+    EXPECT_EQ(money("SELECT totalcost FROM tblStock_Recipe").toString(), "0");
+    EXPECT_EQ(money("SELECT unitcost FROM tblStock_Recipe").toString(), "12.5");
 }
 
 TEST_F(Recipes, UpdateRewritesOnlyTheChosenLine)

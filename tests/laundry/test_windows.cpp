@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <stdexcept>
 #include <tuple>
@@ -824,4 +825,129 @@ TEST_F(Desk, ThePreviewOfProcessGivesTheWindowItsFocusBack)
     EXPECT_TRUE(f.cbocharge->hasFocus());
     EXPECT_EQ(f.cbocharge->currentText(), "101");
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// The order tab as the operator works it by keys: Enter on an item of the
+// list takes it only while a room is entered; "&Continue Order" asked and
+// answered by Enter (No) changes nothing and goes to "&New Entry", answered
+// Yes takes the room's bill; a click on a line picks it; the tabs put the
+// focus on their first control.
+TEST_F(Desk, TheOrderTabByItsKeysAndClicks)
+{
+    frmHLDOrder& f = opened();
+    QApplication::setActiveWindow(&f);
+    take(f, "101", {{"LG001", "2"}});
+    const QString bill = f.txtOrderBillNo->text();
+    ASSERT_FALSE(bill.isEmpty());
+
+    for (const char* room : {"", "0"}) {
+        SCOPED_TRACE(room);
+        f.cmdNewtable_Click();
+        f.ListMenuTarvi->setFocus();
+        f.txtTableNo->setText(room);
+        f.ListMenuTarvi->setCurrentRow(0);
+        QTest::keyClick(f.ListMenuTarvi, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), f.ListMenuTarvi);
+        EXPECT_EQ(f.txtItemCode->text(), "");
+        EXPECT_EQ(f.txtOrderItemName->text(), "");
+    }
+
+    f.cmdNewtable_Click();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtTableNo);
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Tab);
+    ASSERT_TRUE(f.cmdUpdate->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Do you want to continue this table...???");
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_EQ(prompts.shown().back().defaultButton, ui::Answer::No);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNewtable);
+    EXPECT_EQ(f.txtOrderBillNo->text(), "");
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(f.txtOrderBillNo->text(), bill);
+    EXPECT_EQ(f.txtPAX->text(), "12");
+    EXPECT_EQ(f.txtWaiterNo->currentText(), "LAUNDRY");
+    EXPECT_TRUE(f.txtTableNo->isReadOnly());
+    EXPECT_FALSE(f.txtOrderTime->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+
+    ASSERT_GE(f.DataGrid1->rowCount(), 1);
+    const QRect cell = f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 4));
+    QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(f.txtItemCode->text(), "LG001");
+    EXPECT_EQ(f.txtOrderItemName->text(), "Shirt");
+    EXPECT_EQ(LeadingNumber(f.txtOredrQty->text()), 2);
+    EXPECT_TRUE(f.cmdItemEdit->isEnabled());
+    EXPECT_TRUE(f.cmdItemcancel->isEnabled());
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+
+    f.Pesk->setCurrentIndex(1);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtPrTableNo);
+    f.Pesk->setCurrentIndex(0);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNewtable);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 1);
+}
+
+// The audit rows of a bill processed and received to a company, read whole:
+// the print's with the service and VAT choice at the end of its action, the
+// receipt's with the boxes' texts as shown, the user and the business date.
+TEST_F(Desk, TheProcessAndReceiveAuditRowsReadWhole)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG002", "1"}});
+    f.Pesk->setCurrentIndex(1);
+    f.txtPrTableNo->setText("101");
+    f.txtPrTableNo_KeyPress();
+    f.txtFoodDis->setText("0");
+    f.txtFoodDis_KeyPress();
+    f.cmdBillPrintDont_Click();
+    f.txtService->setText("10");
+    f.cmdService_Click();
+    f.cmdBillPrint_Click();
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentText("Credit");
+    f.cboPay_LostFocus();
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("ACME LTD"));
+    f.cbocharge_KeyPress();
+    const QString bill = QString::number(database().scalar("SELECT MAX(kotno) FROM salesHK").toLongLong());
+    f.cmdSave_Click();
+    EXPECT_EQ(test::auditRowsOf(database(), "Lad./Min. Bill Preview"),
+              QStringList{"Lad./Min. Bill Preview | Room: 101, Order No.: 1, Waiter ID: 12, Dis.: 0 % , Add Service | "
+                          "Type : LAUNDRY, Bill No.: " + bill + ", Net Amount: 120.00 Tk."});
+    EXPECT_EQ(test::auditRowsOf(database(), "Lad./Min Bill Receive"),
+              QStringList{"Lad./Min Bill Receive | Bill No.: " + bill +
+                          ", Price: 120.00, Amount: 132.00, Payable: 132.00, Discount %: 0 | "
+                          "Pay Mode: Credit, Charge To: ACME LTD"});
+    const RecordSet rs = database().query("SELECT fldUser, fldDate FROM tblAudit WHERE fldDetails = 'Lad./Min Bill Receive'");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("fldUser"), "HKEEPER");
+    EXPECT_EQ(variantDate(rs.value("fldDate")), QDate(2024, 3, 30));
+}
+
+// A room charge to a stay marked for no postings: refused in the desk's
+// words, nothing stored, and the form left as it was, Bill Receive enabled.
+TEST_F(Desk, ANoPostingRoomIsRefusedAndTheFormStaysAsItWas)
+{
+    inHouse(102, true);
+    frmHLDOrder& f = opened();
+    take(f, "102", {{"LG001", "1"}});
+    price(f, "102", "0");
+    f.txtAmount_LostFocus();
+    ASSERT_EQ(f.cbocharge->currentText(), "102");
+    f.cbocharge_KeyPress();
+    ASSERT_TRUE(f.cmdSave->isEnabled());
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Room charge not allow ...!!!"});
+    EXPECT_EQ(prompts.lastTitle(), "No Posting");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.txtPrBillno->text().isEmpty());
+    EXPECT_EQ(f.cbocharge->currentText(), "102");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 0);
 }

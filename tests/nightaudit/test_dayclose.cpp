@@ -10,6 +10,8 @@
 #include "folio/posting.h"
 #include "frontoffice/checkin.h"
 #include "nightaudit/dayclose.h"
+#include "nightaudit/guestledger.h"
+#include "reportengine/reportlayout.h"
 #include "nightaudit/reversecheckin.h"
 #include "roomchart/roomgroups.h"
 #include "statements/daysums.h"
@@ -924,4 +926,29 @@ TEST_F(DayClose, TheRentsAuditRowAndTheClosesAreNumberedInTurnFromTheSeries)
     EXPECT_EQ(got, QStringList({"41 Service Entry Form | Room Rent | 2026-12-17 | Room Rent : 12/17/2026",
                                 "42 Service Entry Form | Dayclose | 2026-12-17 | Dayclosed : 12/17/2026"}));
     EXPECT_EQ(count("SELECT fldLast FROM tblNumber WHERE fldKey = 'tblAudit.fldId'"), 42);
+}
+
+// The guest ledger the close prints: straight to the printer, titled
+// "Printed by dayclose", on the business date, counting the occupied rooms
+// outside the house account 2000, whose rows it prints all the same, in
+// room order; with nobody in house it still prints, counting none.
+TEST_F(DayClose, TheGuestLedgerPrintCountsTheRoomsOutsideTheHouseAccountAndPrintsThemAll)
+{
+    const auto printed = [&] {
+        const report::ReportRequest r = guestLedgerRequest(database(), day);
+        EXPECT_EQ(r.templateName, "rptGuestLedger.rpt");
+        EXPECT_EQ(r.destination, report::Destination::Printer);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forFromDate"), "17-Dec-2026");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "Printed by dayclose");
+        QStringList rooms;
+        for (RecordSet rs = database().query(r.selection, r.params); !rs.eof(); rs.moveNext())
+            rooms << rs.text("roomno");
+        return std::pair{report::formulaValue(r.formulas, "froOccupiedRoom"), rooms};
+    };
+    EXPECT_EQ(printed(), (std::pair{QStringLiteral("0"), QStringList{}}));
+    guestRoom(2000);
+    line(2000, "SR006", "500");
+    guestRoom(102);
+    guestRoom(101);
+    EXPECT_EQ(printed(), (std::pair{QStringLiteral("2"), QStringList{"101", "102", "2000"}}));
 }

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -132,11 +133,15 @@ TEST_F(Windows, AClerkClosesTheDayFromTheServiceEntryForm)
     guestRoom(102);
     hotel::test::addGuest(database(), 102, rcardOf(102), "MRS.", "JANE", "O'HARA", "P2", rcardOf(102) + "2");
     frmservice& f = closeTab("harpoons");
+    const QPointer<QLabel> location = f.Label1;
     prompts.answer(ui::Answer::Yes);
     f.cmdclose1_Click();
 
     EXPECT_EQ(prompts.texts(), (QStringList{"Are you sure to close the day for  17-Dec-2026 ...???",
                                             "Dayclose completed successfully..."}));
+    // Where the backup went, shown on the form as it closes.
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->text(), "Location = " + backups.path());
     EXPECT_EQ(storedDate(), day.addDays(1));
     EXPECT_EQ(G().BusinessDate, day.addDays(1));
     EXPECT_EQ(rentLines(101), 1);
@@ -185,9 +190,12 @@ TEST_F(Windows, ANoStillBacksUpAndPrintsButClosesNothing)
     m.endProgram = [] {};
     guestRoom(101);
     frmservice& f = closeTab("harpoons");
+    const QPointer<QLabel> location = f.Label1;
     prompts.answer(ui::Answer::No);
     f.cmdclose1_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to close the day for  17-Dec-2026 ...???"});
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->text(), "Location = " + backups.path());
     EXPECT_EQ(storedDate(), day);
     EXPECT_EQ(rentLines(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM PreviousGuest"), 0);

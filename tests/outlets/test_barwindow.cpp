@@ -760,3 +760,89 @@ TEST_F(BarWindowTest, TheMenuListPicksOnlyAtATableAndAStoredLineIsLoadedByAClick
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// A table opened by keys: the window opens with the table box shut until
+// "&New"; a room not in house is refused and the box emptied; "R" and five
+// digits is the room of the first four, a no-posting room warned of and
+// taken. An unknown waiter is refused and emptied; a known one, however the
+// box is left (Enter, Tab, Shift+Tab), sends the cursor to the item code, the
+// PAX keeping the one cover New gave it.
+TEST_F(BarWindowTest, ATableIsOpenedByKeysAndAKnownWaiterGoesOnToTheItemCode)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    inHouse(1405, true);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.txtTableNo->isEnabled());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    const auto waiterHasFocus = [&] {
+        return w.txtWaiterNo->hasFocus() || w.txtWaiterNo->isAncestorOf(QApplication::focusWidget());
+    };
+    const auto typeInto = [](QWidget* box, const QString& text, Qt::Key key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QTest::keyClicks(target, text);
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+    };
+
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.txtTableNo->hasFocus());
+    EXPECT_EQ(w.txtPAX->text(), "1");
+    EXPECT_EQ(w.txtOrderKotNo->text(), "1");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
+    typeInto(w.txtTableNo, "r12", Qt::Key_Return);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Room # 12 is not occupied room...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_TRUE(w.txtTableNo->text().isEmpty());
+    EXPECT_TRUE(w.txtTableNo->hasFocus());
+
+    prompts.clear();
+    typeInto(w.txtTableNo, "r14059", Qt::Key_Return);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Room charge not allow ...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "No Posting");
+    EXPECT_TRUE(waiterHasFocus());
+    EXPECT_EQ(w.txtTableNo->text(), "R14059");
+
+    prompts.clear();
+    typeInto(w.txtWaiterNo, "NOBODY", Qt::Key_Return);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "The waiter id # NOBODY is not valid...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_TRUE(w.waiterText().isEmpty());
+    EXPECT_TRUE(waiterHasFocus());
+
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(int(key));
+        prompts.clear();
+        w.setWaiterText(QString());
+        w.txtWaiterNo->setFocus();
+        QApplication::processEvents();
+        typeInto(w.txtWaiterNo, "RAHIM", key);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_TRUE(w.txtItemCode->hasFocus());
+        EXPECT_EQ(w.txtPAX->text(), "1");
+    }
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// The pay-mode dialog the bar's preview and print ask: its caption with the
+// two blanks before "Bar", its five choices, "Guest Bill" chosen on opening.
+TEST_F(BarWindowTest, ThePayModeDialogCarriesTheBarsCaptions)
+{
+    frmRestpPaymode dialog(bar(), QStringLiteral("?"), [] {});
+    test::expectCaptions(&dialog, {{"", "Message _|_Tolvex  Bar ..."},
+                                   {"Option1", "Complementary"},
+                                   {"Option2", "House Use"},
+                                   {"Option3", "Entertainment"},
+                                   {"Option4", "Guest Bill"},
+                                   {"Option5", "Staff Sales"},
+                                   {"cmdOk", "&Ok"},
+                                   {"cmdClose", "&Close"}});
+    EXPECT_EQ(dialog.windowTitle(), "Message _|_Tolvex  Bar ...");
+    EXPECT_TRUE(dialog.Option4->isChecked());
+}

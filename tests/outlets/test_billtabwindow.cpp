@@ -1692,6 +1692,36 @@ TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
     }
 }
 
+// "&New" leaves the table box the only order box a clerk can reach: the
+// waiter, covers, item and KOT boxes open once the table is entered, so a
+// table box left by Tab (locked, as typed in capitals) hands the focus to no
+// order box.
+TEST_P(OrderTab, NewOpensOnlyTheTableBoxAndTabFromItTakesNoOrderBox)
+{
+    OrderWindow& w = window();
+    inFront(w);
+    w.Pesk->setCurrentIndex(0);
+    QApplication::processEvents();
+    w.txtOrderTime->setEnabled(false);  // no meal chooser on the way back
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.txtTableNo->hasFocus());
+    const std::vector<QWidget*> orderBoxes{w.txtWaiterNo,      w.txtPAX,          w.txtItemCode,
+                                           w.txtOrderItemName, w.txtOredrQty,     w.txtOrderRate,
+                                           w.txtOrderBillNo,   w.txtOrderTotalPrice, w.txtOrderKotNo};
+    for (QWidget* b : orderBoxes)
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    QTest::keyClicks(w.txtTableNo, "p5");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtTableNo->text(), "P5");
+    EXPECT_TRUE(w.txtTableNo->isReadOnly());
+    QWidget* now = QApplication::focusWidget();
+    for (QWidget* b : orderBoxes)
+        EXPECT_FALSE(now && (now == b || b->isAncestorOf(now))) << b->objectName().toStdString();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
 // The pending-bill grid as the clerk finds it: room for 99 bills, one row
 // per bill and waiter (a bill two waiters took stands twice), centred, the
 // amount in the window colour on light blue before the print and on pink,

@@ -264,7 +264,8 @@ TEST_F(DeskDescriptions, EachTabThatAsksOfTheAmountNamesItsOwnAnswer)
 // is usable when the window opens only at the main restaurant, the others
 // waiting for a line stored or edited; "&Item Edit" is usable when the
 // window opens only at the main restaurant, whose load disables no button,
-// the others waiting for a line picked.
+// the others waiting for a line picked; a waiter found sends the cursor to
+// the PAX, at the bar straight to the item code.
 TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
 {
     struct Row {
@@ -272,10 +273,11 @@ TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
         bool toItemName;
         bool ticketAtLoad;
         bool itemEditAtLoad;
+        bool waiterToItemCode;
     };
-    const Row rows[] = {{"frmRestOrder", false, true, true}, {"frmRestOrderB", true, false, false},
-                        {"frmRestOrderK", true, false, false}, {"frmRestOrderR", true, false, false},
-                        {"frmRestOrderS", true, false, false}};
+    const Row rows[] = {{"frmRestOrder", false, true, true, false}, {"frmRestOrderB", true, false, false, false},
+                        {"frmRestOrderK", true, false, false, true}, {"frmRestOrderR", true, false, false, false},
+                        {"frmRestOrderS", true, false, false, false}};
     const auto& all = outlets::outletDescriptions();
     ASSERT_EQ(all.size(), std::size(rows));
     for (const Row& r : rows) {
@@ -285,6 +287,7 @@ TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
         ASSERT_NE(o, all.end());
         EXPECT_EQ(o->lineEntry.continueToItemName, r.toItemName);
         EXPECT_EQ(o->lineEntry.itemEditAtLoad, r.itemEditAtLoad);
+        EXPECT_EQ(o->lineEntry.waiterToItemCode, r.waiterToItemCode);
         ASSERT_TRUE(o->kitchen.has_value());
         EXPECT_EQ(o->kitchen->ticketButtonAtLoad, r.ticketAtLoad);
     }

@@ -421,3 +421,13 @@ TEST_F(DeskOrderWindows, EnterInTheAmountActsAsTabOnTheGiftShopAndTheLaundry)
     }
 }
 
+
+// Each desk's order window opens in the main window's top left corner.
+TEST_F(DeskOrderWindows, EachDesksOrderWindowOpensInTheTopLeftCorner)
+{
+    for (const DeskRow& desk : {kGiftShop, kLaundry, kSpa}) {
+        SCOPED_TRACE(desk.form);
+        EXPECT_EQ(opened(desk).placement(), Placement::TopLeft);
+        forms::unloadAll();
+    }
+}

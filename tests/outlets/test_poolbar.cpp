@@ -610,6 +610,12 @@ TEST_F(PoolBar, ItsMenuMasterSavesUnderQirdWithTheBarsDefaults)
     item.kitchen = "Hard Drink";
     ASSERT_EQ(saveMenuItem(database(), restaurant(), item).kind, MenuResult::Done);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0010' AND serType = 'Restaurant'"), 1);
+    // The pool bar's own Save takes the first of its service types, "Bar".
+    item.id = "Q0011";
+    ASSERT_EQ(saveMenuItem(database(), poolBar(), item).kind, MenuResult::Done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0011' AND outlet = 'Qird' AND kitchen = 'Hard Drink' "
+                    "AND serType = 'Bar'"),
+              1);
 }
 
 // The bill print's charges with their poisa (the VAT grouped), the preview's

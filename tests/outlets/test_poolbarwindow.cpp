@@ -21,6 +21,7 @@
 #include <QAction>
 
 #include <QApplication>
+#include <QTest>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -576,4 +577,202 @@ TEST_F(PoolBarWindow, ABookingIsRefundedAndThenCancelledWithoutPickingItAgain)
         if (x->objectName() == QLatin1String("frmRestAdvanceS"))
             w = dynamic_cast<TableBookingWindow*>(x);
     EXPECT_EQ(w->lstBooking->item(0)->text(), "000000   The list is empty");
+}
+
+// The service charge and VAT as the cashier takes them with the keys: the
+// bill recalled with Enter, Enter in the tips box readying "&Process",
+// "Don't Add", each rate typed, Enter and Space on its button. Both charges
+// to the whole Taka, the VAT on the net plus the rounded service charge:
+// 125 at 10 %: 12.5 gives 13, 15 % of 138 = 20.7 gives 21, payable 159;
+// 1234 at 10 % and 15 %: 123, 204 (of 1357), 1561; both rates 0: the net.
+TEST_F(PoolBarWindow, TheRatesTakenByKeysPriceTheBillToTheWholeTakaOnTheRoundedServiceCharge)
+{
+    struct Case {
+        const char* table;
+        int price;
+        const char *service, *vat;
+        int serviceAmt, vatAmt, subTotal;
+        const char* payable;
+    };
+    const Case cases[] = {
+        {"P21", 125, "10", "15", 13, 21, 138, "159"},
+        {"P22", 1234, "10", "15", 123, 204, 1357, "1561"},
+        {"P23", 125, "0", "0", 0, 0, 125, "125"},
+    };
+    database().exec("UPDATE srt2 SET service = 10, tax = 15");
+    addItem("Q0009", "Nachos", 125, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0010", "Platter", 1234, "Continental", "FOOD", "Qird", "Bar");
+    const auto focusName = [] {
+        const QWidget* at = QApplication::focusWidget();
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    const auto retype = [](QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString item = c.price == 125 ? "Q0009" : "Q0010";
+        ASSERT_EQ(saveOrderLine(database(), poolBar(),
+                                line(c.table, item, "1", QString::number(c.price), 0, poolBar().orderTypes.value(0)),
+                                clerk())
+                      .kind,
+                  OrderLineResult::Saved);
+        forms::unloadAll();
+        QApplication::processEvents();
+        OrderWindow& w = orderWindow();
+        QWidget* top = w.window();
+        top->show();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        w.Pesk->setCurrentIndex(1);
+        QApplication::processEvents();
+        prompts.clear();
+        prompts.answer(ui::Answer::No);  // the room question of Process
+        retype(w.txtPrTableNo, QString::fromLatin1(c.table));
+        QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        w.cmdOk->setEnabled(false);
+        retype(w.txtTips, "0");
+        QTest::keyClick(w.txtTips, Qt::Key_Return);
+        EXPECT_TRUE(w.cmdOk->isEnabled());
+        EXPECT_EQ(focusName(), "cmdOk");
+        QTest::keyClick(w.cmdOk, Qt::Key_Space);
+        QApplication::processEvents();
+
+        QTest::mouseClick(w.cmdBillPrintDont, Qt::LeftButton, {}, w.cmdBillPrintDont->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(focusName(), "txtService");
+        retype(w.txtService, QString::fromLatin1(c.service));
+        QTest::keyClick(w.txtService, Qt::Key_Return);
+        ASSERT_EQ(focusName(), "cmdService");
+        QTest::keyClick(w.cmdService, Qt::Key_Space);
+        QApplication::processEvents();
+        ASSERT_EQ(focusName(), "txtVAT");
+        retype(w.txtVAT, QString::fromLatin1(c.vat));
+        QTest::keyClick(w.txtVAT, Qt::Key_Return);
+        ASSERT_EQ(focusName(), "cmdVAT");
+        QTest::keyClick(w.cmdVAT, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(focusName(), "cmdBillPrint");
+
+        EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(c.serviceAmt));
+        EXPECT_EQ(w.bill().BillVatAmt, Money::fromTaka(c.vatAmt));
+        EXPECT_EQ(w.bill().BillSubTotal, Money::fromTaka(c.subTotal));
+        EXPECT_EQ(w.txtTotalPrice->text(), QString::number(c.price));
+        EXPECT_EQ(w.txtnet->text(), c.payable);
+        EXPECT_EQ(w.txtAmount->text(), c.payable);
+    }
+}
+
+// Enter in the VAT % box goes to "&VAT" while it is offered, and to
+// "&Process" once it is not.
+TEST_F(PoolBarWindow, EnterInTheVatBoxGoesToVatWhileItIsOfferedAndOtherwiseToProcess)
+{
+    OrderWindow& w = orderWindow();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        w.cmdVAT->setEnabled(offered);
+        w.cmdOk->setEnabled(true);
+        w.txtVAT->setEnabled(true);
+        w.txtVAT->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(w.txtVAT, Qt::Key_Return);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), offered ? "cmdVAT" : "cmdOk");
+    }
+}
+
+// The pay modes the charge-to test above leaves: each confirmed with Enter
+// in the list, what is shown, enabled, filled and focused. The company
+// accounts are every account outside the non-company set (HA0009 and
+// HA0141 offered, HA0001 not), by name; the occupied rooms leave 2000 and
+// 4000 out; an empty text only clears the guests' label.
+TEST_F(PoolBarWindow, TheSpecialModesVoidAndMultiPaymentSetTheSettlementPanelAsTheirRowsSay)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0009', 'ZETA TOURS')");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0141', 'BETA FOODS')");
+    for (int room : {2000, 4000, 305})
+        inHouse(room);
+    saveOrderLine(database(), poolBar(), line("P4", "Q0001", "2", "625", 0, "BAR(LUNCH)"), clerk());
+    OrderWindow& w = orderWindow();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.txtPrTableNo->setText("P4");
+    w.txtPrTableNo_KeyPress();
+    prompts.answer(ui::Answer::No);
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog&) { return int(QDialog::Accepted); });
+    w.cmdBillPrint_Click();
+    const QStringList companies = {"ACME LTD", "BETA FOODS", "ZETA TOURS"};
+    struct Step {
+        const char* mode;
+        bool chargeShown, frameShown, reasonShown;
+        bool save, print, dontAdd;
+        QStringList entries;
+        int current;
+        const char* focus;
+        const char* food;
+    };
+    const Step steps[] = {
+        {"Complimentary", true, false, true, false, false, false, companies, 0, "txtRestCancel", "0"},
+        {"House Use", true, false, true, false, false, false, companies, 0, "txtRestCancel", "0"},
+        {"Staff Sales", true, false, true, false, false, false, companies, 0, "txtRestCancel", "50"},
+        {"Room Transfer", true, false, true, false, false, false, {"305"}, 0, "cbocharge", "50"},
+        {"Void", false, false, true, true, false, false, {"305"}, 0, "txtRestCancel", "50"},
+        {"Multi Payment", false, true, true, true, false, false, {"305"}, 0, "txtCash", "50"},
+    };
+    w.txtFoodDis->setText("0");
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.mode);
+        w.cboPay->setEnabled(true);
+        for (QPushButton* b : {w.cmdSave, w.cmdBillPrint, w.cmdBillPrintDont})
+            b->setEnabled(true);
+        w.cmdSave->setEnabled(false);
+        w.cboPay->setCurrentIndex(w.cboPay->findText(s.mode));
+        w.cboPay->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(w.cboPay, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(!w.cbocharge->isHidden(), s.chargeShown);
+        EXPECT_EQ(!w.Label3->isHidden(), s.chargeShown);
+        EXPECT_EQ(!w.fremMultiPayment->isHidden(), s.frameShown);
+        EXPECT_EQ(!w.txtRestCancel->isHidden(), s.reasonShown);
+        EXPECT_EQ(w.cmdSave->isEnabled(), s.save);
+        if (!s.save && std::string(s.focus) == "txtRestCancel") {
+            EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+            EXPECT_FALSE(w.cmdBillPrintDont->isEnabled());
+        }
+        QStringList entries;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            entries << w.cbocharge->itemText(i);
+        EXPECT_EQ(entries, s.entries);
+        EXPECT_EQ(w.cbocharge->currentIndex(), s.current);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), s.focus);
+        EXPECT_EQ(w.txtFoodDis->text(), s.food);
+        if (std::string(s.mode) == "Multi Payment") {
+            EXPECT_TRUE(w.CheckCash->isChecked());
+        }
+    }
+    // An empty pay mode only clears the guests' label.
+    w.lblgName->setText("MR.  JOHN  SMITH");
+    w.cboPay->setCurrentIndex(-1);
+    w.cboPay_KeyPress();
+    EXPECT_TRUE(w.lblgName->text().isEmpty());
+    EXPECT_FALSE(w.fremMultiPayment->isHidden());
+    EXPECT_EQ(w.cbocharge->count(), 1);
 }

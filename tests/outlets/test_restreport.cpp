@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <map>
 #include <typeindex>
 
@@ -273,4 +274,42 @@ TEST_F(RestReports, EachOutletsKitchenBoxTakesTypingWhereItsFormDoes)
         forms::unloadAll();
     }
     EXPECT_EQ(seen, int(typed.size()));
+}
+
+// Refresh after the clerk changed the form: the pickers back to the business
+// date, every list on its first entry, the item box on "ALL", the pay-mode set
+// on "Reve.", no report option chosen, the kitchen box shut and the bill
+// number box empty, as when the form opened.
+TEST_F(RestReports, RefreshLoadsTheFormAfreshAfterTheClerkChangedIt)
+{
+    auto& w = form<frmRestReport>();
+    QApplication::setActiveWindow(&w);
+    w.cmdLastDate_Click();
+    w.txtLdate->setFocus();
+    ASSERT_TRUE(w.cboKType->isEnabled());
+    for (const auto& [box, text] : std::vector<std::pair<QComboBox*, const char*>>{
+             {w.cboTime, "DINNER"}, {w.txtWaiterNo, "ROOM SERVICE"}, {w.cboFoodBeverage, "FOOD"}})
+        box->setCurrentText(text);
+    w.cboItemName->setEditText("Chicken");
+    QTest::mouseClick(w.OptItemWiseVoid, Qt::LeftButton);
+    QRadioButton* option = w.reportOptions.value("Option3");
+    ASSERT_NE(option, nullptr);
+    QTest::mouseClick(option, Qt::LeftButton);
+    ASSERT_TRUE(option->isChecked());
+    QTest::keyClicks(w.txtDuplicate, "12");
+
+    QTest::mouseClick(w.cmdRefresh, Qt::LeftButton);
+    for (const QDateEdit* d : {w.txtFdate, w.txtLdate, w.dat1})
+        EXPECT_EQ(d->date(), QDate(2024, 3, 30)) << d->objectName().toStdString();
+    for (const QComboBox* c : {w.cboTime, w.txtWaiterNo, w.cboFoodBeverage})
+        EXPECT_EQ(c->currentIndex(), 0) << c->objectName().toStdString();
+    EXPECT_EQ(w.cboItemName->currentText(), "ALL");
+    EXPECT_TRUE(w.OptItemWiseRev->isChecked());
+    QStringList chosen;
+    for (const QRadioButton* o : w.reportOptions)
+        if (o->isChecked())
+            chosen << o->objectName();
+    EXPECT_EQ(chosen, QStringList{});
+    EXPECT_FALSE(w.cboKType->isEnabled());
+    EXPECT_EQ(w.txtDuplicate->text(), "");
 }

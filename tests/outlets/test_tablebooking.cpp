@@ -738,7 +738,7 @@ TEST_F(TableBookings, EachOutletsAdvanceRefundStartsAfreshOrKeepsTheBookingInHan
                 w = dynamic_cast<TableBookingWindow*>(x);
         ASSERT_NE(w, nullptr);
 
-        // No booking picked: the warning, then the form as its Part ends it.
+        // No booking picked: the warning, then the form as the window leaves it.
         QTest::mouseClick(w->cmdModify, Qt::LeftButton);
         ASSERT_TRUE(w->cmdAdvanceRefund->isEnabled());
         QTest::mouseClick(w->cmdAdvanceRefund, Qt::LeftButton);
@@ -846,4 +846,179 @@ TEST_F(TableBookings, EnterLeadsTheCashierThroughABookingToTheSave)
                                                   {"fldPayMode", "Cash"}, {"fldStatus", "Tentative"}})
         EXPECT_EQ(database().scalar("SELECT " + column + " FROM tblRestaurantAdvance").toString(), value) << column.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+// After Modify the cashier walks the list with the arrow keys as with the
+// mouse: each line reached shows its booking, and Modify itself (the focus
+// put on the list) shows none. A booking stored "Confirm" comes back so; New
+// clears both options and keeps that status for a save without a click.
+TEST_F(TableBookings, TheListShowsTheBookingReachedByKeyOrClickAndNewKeepsItsStatus)
+{
+    const qint64 first = saved(booking());
+    Booking confirmed = booking();
+    confirmed.table = "T-7";
+    confirmed.status = "Confirm";
+    const qint64 second = saved(confirmed);
+    auto& w = form<frmRestAdvance>();
+    QApplication::setActiveWindow(&w);
+    QTest::mouseClick(w.cmdModify, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w.lstBooking);
+    EXPECT_EQ(w.lblRestAdvPayId->text(), "");
+    EXPECT_EQ(w.txtTableNo->text(), "");
+    const struct {
+        Qt::Key key;
+        qint64 id;
+        const char* table;
+        QRadioButton* chosen;
+    } steps[] = {
+        {Qt::Key_Down, first, "T-4", w.OptTentative},
+        {Qt::Key_Down, second, "T-7", w.OptConfirm},
+        {Qt::Key_Up, first, "T-4", w.OptTentative},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.table);
+        QTest::keyClick(w.lstBooking, s.key);
+        EXPECT_EQ(w.lblRestAdvPayId->text(), bookingNumberText(s.id));
+        EXPECT_EQ(w.txtTableNo->text(), s.table);
+        EXPECT_TRUE(s.chosen->isChecked());
+    }
+    test::clickRow(w.lstBooking, w.lstBooking->item(1));
+    EXPECT_EQ(w.lblRestAdvPayId->text(), bookingNumberText(second));
+    EXPECT_TRUE(w.OptConfirm->isChecked());
+    EXPECT_EQ(w.BookingStatus, "Confirm");
+
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    EXPECT_FALSE(w.OptTentative->isChecked());
+    EXPECT_FALSE(w.OptConfirm->isChecked());
+    w.txtTableNo->setText("T-9");
+    w.txtTime->setText("8 PM");
+    w.txtGuestName->setText("Guest");
+    w.txtCompany->setEditText("ACME LTD");
+    w.txtAdvancePayment->setText("100");
+    w.txtRemarks->setText("Window");
+    prompts.clear();
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
+    EXPECT_EQ(database().scalar("SELECT fldStatus FROM tblRestaurantAdvance WHERE fldTableNo = 'T-9'").toString(),
+              "Confirm");
+}
+
+// The charge-to box follows the last pay mode left: a company, then a card
+// twice holds the card accounts once each, the first chosen; Cash hides the
+// box but keeps the name it shows, which the booking stores beside "Cash"
+// while the ledger gets nothing.
+TEST_F(TableBookings, TheChargeToBoxFollowsThePayModeLeftAndCashKeepsItsName)
+{
+    auto& w = form<frmRestAdvance>();
+    w.cmdNew_Click();
+    auto leaveWith = [&](const char* mode) {
+        w.cboPay->setCurrentText(mode);
+        w.cboPay_LostFocus();
+    };
+    leaveWith("Credit");
+    EXPECT_EQ(w.cbocharge->currentText(), w.cbocharge->itemText(0));
+    leaveWith("Credit Card");
+    leaveWith("Credit Card");
+    QStringList shown;
+    for (int i = 0; i < w.cbocharge->count(); ++i)
+        shown << w.cbocharge->itemText(i);
+    EXPECT_EQ(shown, bookingChargeToNames(database(), "Credit Card"));
+    EXPECT_EQ(shown.removeDuplicates(), 0);
+    EXPECT_EQ(w.cbocharge->currentIndex(), 0);
+
+    leaveWith("Credit");
+    w.cbocharge->setCurrentText("ACME LTD");
+    leaveWith("Cash");
+    EXPECT_FALSE(w.cbocharge->isVisibleTo(&w));
+    EXPECT_EQ(w.cbocharge->currentText(), "ACME LTD");
+    w.txtTableNo->setText("T-4");
+    w.txtTime->setText("7 PM");
+    w.txtGuestName->setText("Guest");
+    w.txtCompany->setEditText("ACME LTD");
+    w.txtAdvancePayment->setText("500");
+    w.txtRemarks->setText("Party");
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
+    const RecordSet rs = database().query("SELECT fldPayMode, fldChargeTo FROM tblRestaurantAdvance");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("fldPayMode"), "Cash");
+    EXPECT_EQ(rs.text("fldChargeTo"), "ACME LTD");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+// Booking Cancel of a refunded booking, its question answered each way: No
+// cancels nothing and leads to New, the window started afresh; Yes marks the
+// booking cancelled on the business date by the user, and it leaves the list.
+TEST_F(TableBookings, TheCancelQuestionAnsweredEachWay)
+{
+    const qint64 id = saved(booking());
+    ASSERT_EQ(refundBooking(database(), restaurant(), id, clerk()).kind, BookingResult::Done);
+    auto& w = form<frmRestAdvance>();
+    QApplication::setActiveWindow(&w);
+    const struct {
+        ui::Answer answer;
+        const char* cancel;
+        QStringList listed;
+    } cases[] = {
+        {ui::Answer::No, "N", {"000001  30-Mar-2024  T-4"}},
+        {ui::Answer::Yes, "Y", {"000000   The list is empty"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        QTest::mouseClick(w.cmdModify, Qt::LeftButton);
+        test::clickRow(w.lstBooking, w.lstBooking->item(0));
+        ASSERT_EQ(w.lblRestAdvPayId->text(), "000001");
+        prompts.clear();
+        prompts.answer(c.answer);
+        QTest::mouseClick(w.cmdBookingCancel, Qt::LeftButton);
+        EXPECT_EQ(prompts.shown().front().text, "Are You Sure to cancel this booking..?");
+        EXPECT_EQ(prompts.shown().front().title, "Message");
+        EXPECT_EQ(database().scalar("SELECT fldCancel FROM tblRestaurantAdvance").toString(), c.cancel);
+        QStringList listed;
+        for (int i = 0; i < w.lstBooking->count(); ++i)
+            listed << w.lstBooking->item(i)->text();
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(w.lblRestAdvPayId->text(), "");
+        EXPECT_FALSE(w.cmdBookingCancel->isEnabled());
+        if (c.answer == ui::Answer::No) {
+            EXPECT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), w.cmdNew);
+        } else {
+            EXPECT_EQ(prompts.lastText(), "One booking is canceled ...!!!");
+        }
+    }
+    const RecordSet rs = database().query("SELECT fldCancelDate, fldCancelBy FROM tblRestaurantAdvance");
+    EXPECT_EQ(variantDate(rs.value("fldCancelDate")), QDate(2024, 3, 30));
+    EXPECT_EQ(rs.text("fldCancelBy"), "CASHIER");
+}
+
+// A booking date before the business date is refused however the cashier
+// leaves the picker: Tab, Shift+Tab, Enter or a click on another box; the
+// picker returns to the business date and keeps the focus.
+TEST_F(TableBookings, ABackDateIsRefusedWhicheverWayThePickerIsLeft)
+{
+    ASSERT_TRUE(windows::open("frmRestAdvance"));
+    auto& w = form<frmRestAdvance>();
+    QApplication::setActiveWindow(&w);
+    w.cmdNew_Click();
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"tab", [&] { QTest::keyClick(w.dtpBookingDate, Qt::Key_Tab); }},
+        {"backtab", [&] { QTest::keyClick(w.dtpBookingDate, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"enter", [&] { QTest::keyClick(w.dtpBookingDate, Qt::Key_Return); }},
+        {"click", [&] { QTest::mouseClick(w.txtGuestName, Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        w.dtpBookingDate->setFocus();
+        w.dtpBookingDate->setDate(QDate(2024, 3, 29));
+        prompts.clear();
+        way.leave();
+        EXPECT_EQ(prompts.texts(), QStringList{"Advance date should not back date... !!!"});
+        EXPECT_EQ(w.dtpBookingDate->date(), QDate(2024, 3, 30));
+        EXPECT_EQ(QApplication::focusWidget(), w.dtpBookingDate);
+    }
 }

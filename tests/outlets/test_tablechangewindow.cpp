@@ -9,6 +9,7 @@
 
 #include "outlets/outletkeys.h"
 #include "outlets/windows/frmtablechange.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -157,4 +158,55 @@ TEST_F(TableChangeWindows, TheBakerysChangeFormMovesABillToARoomFromItsKeys)
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport WHERE fldTable = 'Old Tbl:5, New Tbl:R205'"), 1);
     EXPECT_FALSE(change->cmdSave->isEnabled());
+}
+
+// The bakery's covers changed alone (the new table is the old one): every
+// line of the bill takes the new covers and nothing else of it changes; the
+// item-log row reads back whole, naming the order window's line.
+TEST_F(TableChangeWindows, TheBakerysCoversChangedAloneAreLoggedWhole)
+{
+    const Outlet& o = test::outletOf("bakery");
+    const OrderLineResult first =
+        saveOrderLine(database(), o, line("5", "F0001", "1", "600", 0, o.orderTypes.value(0)), clerk());
+    ASSERT_EQ(first.kind, OrderLineResult::Saved);
+    ASSERT_EQ(saveOrderLine(database(), o, line("5", "F0002", "1", "300", first.bill, o.orderTypes.value(0)), clerk()).kind,
+              OrderLineResult::Saved);
+    const QString sql = QStringLiteral("SELECT * FROM salesB WHERE kotno = ? ORDER BY itemcode");
+    const QStringList before = test::storedRows(database(), sql, {first.bill}, {"LineId"});
+    windows::open(o.orders.window);
+    settle(6);
+    auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
+    ASSERT_NE(w, nullptr);
+    w->cmdNewtable_Click();
+    w->txtTableNo->setText("5");
+    w->txtTableNo_KeyPress();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    w->cmdUpdate->click();
+    w->cmdCanceltable_Click();
+    settle(6);
+    TableChangeWindow* change = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->isVisible() && x->objectName() == required(o.tables).changeWindow)
+            change = dynamic_cast<TableChangeWindow*>(x);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->txtPAXOld->text(), "2");
+    change->txtPAXNew->setFocus();
+    change->txtPAXNew->selectAll();
+    QTest::keyClicks(change->txtPAXNew, "4");
+    prompts.clear();
+    QTest::mouseClick(change->cmdSave, Qt::LeftButton);
+    settle(2);
+    EXPECT_EQ(prompts.texts(), QStringList{"The table/PAX is changed successfully ...!!!"});
+    QStringList expected = before;
+    for (QString& r : expected)
+        r.replace(" | person=2 | ", " | person=4 | ");
+    EXPECT_EQ(test::storedRows(database(), sql, {first.bill}, {"LineId"}), expected);
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT fldId, fldDate, fldFromName, fldTable, fldRoom, fldBillNo, fldKotNo, fldItemName, "
+                               "fldItemCode, fldItemPrice, fldQuentity, fldEvent, fldUser FROM tblUserReport"),
+              QStringList{QStringLiteral("fldid=1 | flddate=03/30/2024 | fldfromname= | fldtable=Old Tbl:5, New Tbl:5 | "
+                                         "fldroom=Old Pax:2, New Pax:4 | fldbillno=%1 | fldkotno=12 | flditemname= | "
+                                         "flditemcode= | flditemprice= | fldquentity= | fldevent=%2 | flduser=CASHIER")
+                              .arg(first.bill)
+                              .arg(o.orderTypes.value(0))});
 }

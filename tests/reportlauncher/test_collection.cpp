@@ -363,7 +363,9 @@ TEST_F(Collection, TheBookingRevenueTakesItsRowsFromThePeriodAndItsTitleFromTheP
     const LauncherReport day = launch(21);
     EXPECT_TRUE(day.secondControl);
     EXPECT_EQ(day.request.templateName, "rptBookingRevenue.rpt");
-    EXPECT_EQ(rows(day), QStringList{"1 3 12000 2024-03-01"});
+    // The rows' as-of date is this workstation's Params.CurrDate, the second
+    // picker, not the business date that chose them.
+    EXPECT_EQ(rows(day), QStringList{"1 3 12000 2024-02-29"});
     EXPECT_EQ(formula(day, "forTitle"), "REPORT FROM 27-FEB-2024  TO  29-FEB-2024");
     EXPECT_EQ(formula(day, "forDoller"), "110.25");
     // Params.CurrDate is the second picker, for every later reader.
@@ -374,5 +376,5 @@ TEST_F(Collection, TheBookingRevenueTakesItsRowsFromThePeriodAndItsTitleFromTheP
 
     in.caller = kAnyDatesCaller;
     in.date2 = QDate(2024, 3, 2);
-    EXPECT_EQ(rows(launch(21)), (QStringList{"2 2 10000 2024-03-01", "1 3 12000 2024-03-01", "4 1 3000 2024-03-01"}));
+    EXPECT_EQ(rows(launch(21)), (QStringList{"2 2 10000 2024-03-02", "1 3 12000 2024-03-02", "4 1 3000 2024-03-02"}));
 }

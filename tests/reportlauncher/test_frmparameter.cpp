@@ -10,6 +10,7 @@
 #include "desktop/reportpreview.h"
 #include "reportlauncher/launcher.h"
 #include "reportlauncher/windows/frmparameter.h"
+#include "support/failing.h"
 #include "support/fixturerows.h"
 #include "support/staybuilder.h"
 
@@ -638,9 +639,38 @@ TEST_F(Parameter, TheBookingRevenueByKeysTitlesByThePickersAndListsTheBusinessDa
     for (const QString& l : page.split(QLatin1Char('\n')))
         lines << l.simplified();
     EXPECT_TRUE(lines.contains("REPORT FROM 27-FEB-2024 TO 29-FEB-2024 Dollar rate: 110.25"));
+    EXPECT_TRUE(page.contains("As on 29-Feb-2024")) << page.toStdString();
     EXPECT_TRUE(page.contains("00000001-01"));
     EXPECT_FALSE(page.contains("00000002-01"));
     EXPECT_TRUE(page.contains("4,000.13"));
     EXPECT_TRUE(page.contains("12,000.38"));
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// A rebuild of the item-wise revenue that the database refuses is rolled
+// back whole: the rows of the last good run stay, nothing prints, Preview
+// is usable again, and the failure is shown, where the rollback alone
+// left the clerk with an empty screen and no word of why.
+TEST_F(Parameter, AFailedItemWiseRebuildIsShownKeepsTheLastRowsAndFreesPreview)
+{
+    Database& db = database();
+    parameterFolioLine(db, 1, "SR001", day, "500", "0", "0", "0");
+    G().ParamReportNo = 7;
+    G().ParamCaller = 0;
+    ASSERT_TRUE(windows::open("frmparameter"));
+    frmparameter& f = form<frmparameter>();
+    f.cmdpreview->click();
+    ASSERT_EQ(test::rowCount(db, "itemwisereport"), 1);
+    const int printed = int(report::openPreviews().size());
+
+    parameterFolioLine(db, 2, "SR002", day, "80", "0", "0", "0");
+    test::failWhen(db, "INSERT", "itemwisereport", "1 = 1");
+    prompts.expectError("the database refused it. Nothing was saved.");
+    f.cmdpreview->click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastTitle(), "Error...");
+    EXPECT_EQ(report::openPreviews().size(), printed);
+    EXPECT_TRUE(f.cmdpreview->isEnabled());
+    EXPECT_EQ(test::rowCount(db, "itemwisereport"), 1);
+    EXPECT_EQ(variantText(db.scalar("SELECT scode FROM itemwisereport")), "SR001");
 }

@@ -549,3 +549,40 @@ TEST_F(ControlWindow, TheFinderAndThePreviewByKeys)
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDate"), "Date (Month-Year) : May-2024");
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The month picker by keys: its month moved by the arrow refills nothing;
+// Enter, whatever the shift state and from either Enter key, fills all
+// types for the month it shows and leaves the combo's single type shown.
+TEST_F(ControlWindow, EnterInTheMonthPickerByAnyEnterKeyFillsAllTypesOfItsMonth)
+{
+    frmNewRoomControl& f = filled("DELUXE");
+    QApplication::setActiveWindow(f.window());
+    ASSERT_EQ(f.Rows(), 3);  // the two deluxe rooms
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    } enters[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Return, Qt::ShiftModifier},
+                  {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Return, Qt::ControlModifier}};
+    int month = 5;
+    for (const auto& e : enters) {
+        SCOPED_TRACE(int(e.mods));
+        f.dtpSearchDate->setFocus();
+        test::settle();
+        f.dtpSearchDate->setSelectedSection(QDateTimeEdit::MonthSection);
+        const int rowsBefore = f.Rows();
+        const std::optional<QDate> filledBefore = f.filledMonth();
+        QTest::keyClick(f.dtpSearchDate, month == 5 ? Qt::Key_Up : Qt::Key_Down);
+        month = f.dtpSearchDate->date().month();
+        test::settle();
+        EXPECT_EQ(f.Rows(), rowsBefore);  // the arrow alone refills nothing
+        EXPECT_EQ(f.filledMonth(), filledBefore);
+        QTest::keyClick(f.dtpSearchDate, e.key, e.mods);
+        test::settle();
+        EXPECT_EQ(f.filledMonth(), QDate(2024, month, 1));
+        EXPECT_EQ(f.Rows(), 7);  // every room but 2000 and the premium one
+        EXPECT_EQ(f.cboRoomStatus->currentText(), "DELUXE");
+        EXPECT_EQ(f.TextMatrix(rowOf(f, 101), 1), month == 6 ? "R13" : "");
+        EXPECT_EQ(f.lblRoomQuantity->text(), " Total Room = 6");
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

@@ -580,3 +580,79 @@ TEST_F(ArrivalTakeOver, TheRentBoxesAndTheFocusFollowTheBooking)
         prompts.clear();
     }
 }
+
+// The lists the take-over looks its values up in, and the guest profile
+// numbered 0 that it reads: a nationality, company or business source found
+// in its list is taken as the booking holds it (an apostrophe too), one not
+// found becomes "N/A" or the list's first entry; the defaults stand where no
+// profile 0 exists, and a profile 0 fills its boxes over them (the sex "M"
+// only for "Male" as stored, blanks aside). An occupied room passes.
+TEST_F(ArrivalTakeOver, TheListsAndTheProfileNumberedNoughtFillTheirBoxes)
+{
+    seed("INSERT INTO MKTVendors(FullName) VALUES('O''BRIEN & CO')");
+    if (!database().exists("SELECT 1 FROM tblCountry WHERE Nat = 'BRITISH'"))
+        seed("INSERT INTO tblCountry(Nat) VALUES('BRITISH')");
+    seed("UPDATE rlist SET gust = 1, status = 'WALK-IN' WHERE Room_No = 101");  // occupied: still taken over
+    struct Case {
+        const char* what;
+        const char* nationality;
+        const char* company;
+        const char* vendor;
+        const char* sex;  // the profile's fldSex; nullptr: no profile 0
+        QStringList shown;  // Combo1, cboCompany, cboRefrenceBy, cboReferencePesk, Combo4, txt1(3), txt1(7),
+                            // txtDesignation, cboMF, txtregno, dtpBirthDate
+    };
+    const Case cases[] = {
+        {"found in the lists, no profile", "BRITISH", "O'BRIEN & CO", "WEB", nullptr,
+         {"BRITISH", "O'BRIEN & CO", "WEB", "WEB", "N/A", "N/A", "N/A", "N/A", "M", "guest@booking", "1900-01-01"}},
+        {"nowhere in the lists, a male profile", "MARTIAN", "NOBODY LTD", "NOBODY", " Male ",
+         {"N/A", "N/A", "N/A", "N/A", "PILOT", "DHAKA", "12 LAKE RD", "CAPTAIN", "M", "p@x.y", "1980-05-06"}},
+        {"a profile of another word", "BRITISH", "O'BRIEN & CO", "WEB", "male",
+         {"BRITISH", "O'BRIEN & CO", "WEB", "WEB", "PILOT", "DHAKA", "12 LAKE RD", "CAPTAIN", "F", "p@x.y",
+          "1980-05-06"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seed("DELETE FROM tblProfilePersonalInfo WHERE fldID = 0");
+        seed("DELETE FROM tblProfileAddress WHERE fldID = 0");
+        if (c.sex) {
+            seed("INSERT INTO tblProfilePersonalInfo(fldID, fldOccupation, fldDOB, fldPPIP, fldDesignation, fldSex) "
+                 "VALUES(0, 'PILOT', ?, 'DHAKA', 'CAPTAIN', ?)",
+                 {QDate(1980, 5, 6), QString::fromLatin1(c.sex)});
+            seed("INSERT INTO tblProfileAddress(fldID, fldGAddress, fldGMobile, fldGEmail) "
+                 "VALUES(0, '12 LAKE RD', '01711000000', 'p@x.y')");
+        }
+        seed("UPDATE reseSub SET Nationality = ?, Compay_Name = ?, VendorId = ?, address = 'guest@booking', "
+             "Service = NULL WHERE Regno = 1",
+             {QString::fromLatin1(c.nationality), QString::fromLatin1(c.company), QString::fromLatin1(c.vendor)});
+        frmroomcntl& f = chart();
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        doubleClick(f, "00000001-01");
+        EXPECT_EQ(prompts.texts().size(), 1) << prompts.lastText().toStdString();  // the question alone
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmhotel2& reg = form<frmhotel2>();
+        EXPECT_EQ((QStringList{reg.Combo1->currentText(), reg.cboCompany->currentText(), reg.cboRefrenceBy->currentText(),
+                               reg.cboReferencePesk->currentText(), reg.Combo4->currentText(), reg.txt1[3]->text(),
+                               reg.txt1[7]->text(), reg.txtDesignation->text(), reg.cboMF->currentText(),
+                               reg.txtregno->text(), reg.dtpBirthDate->date().toString(Qt::ISODate)}),
+                  c.shown);
+        EXPECT_EQ(reg.cboGuestInfo->text(), c.sex ? "01711000000" : "");
+        EXPECT_EQ(reg.txt1[9]->text(), QString::fromLatin1(c.company));  // the local company as booked
+        EXPECT_EQ(reg.txtService->text(), "0");                           // no percentage booked
+        // The defaults of every take-over.
+        const std::pair<QWidget*, const char*> defaults[] = {
+            {reg.txt1[4], "01/01/1900"}, {reg.txt1[5], "01/01/1900"}, {reg.txt1[11], "N/A"}, {reg.txt1[18], "0"},
+            {reg.txtVisaNo, "N/A"},      {reg.txtVisaIssuePlace, "N/A"}, {reg.Combo3, "N/A"}, {reg.Combo2, "RESERVATION"}};
+        for (const auto& [w, value] : defaults) {
+            const QString shown = qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text()
+                                                               : static_cast<QComboBox*>(w)->currentText();
+            EXPECT_EQ(shown, QString::fromLatin1(value)) << w->objectName().toStdString();
+        }
+        for (QDateEdit* d : {reg.dtpPpIssueDate, reg.dtpVisaIssueDate})
+            EXPECT_EQ(d->date(), QDate(1900, 1, 1)) << d->objectName().toStdString();
+        EXPECT_EQ(reg.dtpCheckInDate->date(), G().BusinessDate);
+        reg.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

@@ -586,3 +586,93 @@ TEST_F(Sheet, TodaysBanquetLeadsAreFilledSavedAndPreviewed)
     EXPECT_TRUE(page.contains("WEDDING FOR 300"));
     EXPECT_LT(page.indexOf("MR. HASAN"), page.indexOf("O'BRIEN"));
 }
+
+// Each sheet as its clerk meets it, by keys: Refresh, Enter in the entry
+// date, the first row typed cell by cell with Enter (the date cells passed
+// with Enter), back to the first column of the same row, then Save; the
+// stored row read back by its columns. The rows are the six sheets, each
+// with its own columns, date columns and opening of an empty day.
+TEST_F(Sheet, EachSheetsRowIsTypedByKeysAlongItsColumnsAndStoredWhole)
+{
+    const struct {
+        const char* form;
+        const char* table;
+        QStringList columns;
+        QList<int> dates;  // grid columns of the date picker
+        bool emptyDayOpensEditor;
+    } sheetsByKeys[] = {
+        {"frmSalesReservation", "tblMActReservation",
+         {"RegNo", "Com_Name", "ArrivalDate", "DepartureDate", "NoOfRooms", "NoOfNights"}, {3, 4}, false},
+        {"frmSalesBanquetLeads", "tblMActBanquetLeads",
+         {"QueryReceivedFrom", "BsrefOfTheQuery", "NextActionFollow", "Types"}, {}, true},
+        {"frmSalesCommentsOrObservations", "tblMActComments", {"Comments"}, {}, true},
+        {"frmSalesOfferLetters", "tblMActOfferLetters",
+         {"PersonAndDesignation", "CompanyName", "DiscountOffered", "NextFollowup"}, {}, true},
+        {"frmSalesGuestEntertainments", "tblMActGuestEntertainment",
+         {"PersonAndDesignation", "CompanyName", "EntertainmentType", "NoOfGuest", "NextFollowup"}, {}, true},
+        {"frmSalesOtherActivities", "tblMActOtherActivities",
+         {"PersonAndDesignation", "CompanyName", "ActivitiesType", "BriefResult", "NextFollowup"}, {}, true},
+    };
+    for (const auto& s : sheetsByKeys) {
+        SCOPED_TRACE(s.form);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(s.form)));
+        DaySheetWindow* f = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(s.form))
+                f = qobject_cast<DaySheetWindow*>(w);
+        ASSERT_NE(f, nullptr);
+        f->activateWindow();
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f->cmdRefresh);
+        QTest::keyClick(f->cmdRefresh, Qt::Key_Space);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f->DtpEntryDate);
+        QTest::keyClick(f->DtpEntryDate, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(f->lblRoomQuantity->text(), " Total Record = 0");
+        if (s.emptyDayOpensEditor) {
+            EXPECT_EQ(QApplication::focusWidget(), f->txtGrid);
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), f->DtpEntryDate);
+            EXPECT_TRUE(f->txtGrid->isHidden());
+            const QPoint cell(f->msgCheckOut->columnViewportPosition(1) + 4,
+                              f->msgCheckOut->rowViewportPosition(1) + 4);
+            QTest::mouseClick(f->msgCheckOut->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+            test::settle();
+        }
+        ASSERT_EQ(f->Row(), 1);
+        ASSERT_EQ(f->Col(), 1);
+        for (int c = 1; c <= s.columns.size(); ++c) {
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_EQ(at, s.dates.contains(c) ? static_cast<QWidget*>(f->dtpGrid) : f->txtGrid) << "column " << c;
+            if (!s.dates.contains(c))
+                QTest::keyClicks(at, QStringLiteral(" it's %1 ").arg(c));
+            QTest::keyClick(at, Qt::Key_Return);
+            test::settle();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), f->txtGrid);
+        EXPECT_FALSE(f->txtGrid->isHidden());
+        EXPECT_EQ(f->Row(), 1);
+        EXPECT_EQ(f->Col(), 1);
+        EXPECT_EQ(f->Rows(), 2);
+        prompts.clear();
+        QTest::mouseClick(f->cmdadd, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Save/Update : Record is Save/Updated for all: 1"}));
+        const RecordSet row = database().query(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(s.table)));
+        ASSERT_EQ(row.rowCount(), 1);
+        EXPECT_EQ(row.integer("SlNo"), 1);
+        for (int c = 1; c <= s.columns.size(); ++c) {
+            SCOPED_TRACE(s.columns[c - 1].toStdString());
+            if (s.dates.contains(c)) {
+                EXPECT_EQ(row.date(s.columns[c - 1]), QDate::currentDate());
+            } else {
+                EXPECT_EQ(row.text(s.columns[c - 1]), QStringLiteral("IT'S %1").arg(c));
+            }
+        }
+        EXPECT_EQ(row.date("EntryDate"), day);
+        EXPECT_EQ(row.text("UserId"), "RAHIM");
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+        test::settle();
+    }
+}

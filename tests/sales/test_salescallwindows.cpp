@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -369,4 +372,150 @@ TEST_F(CallWindows, TabAndEnterWalkTheBoxesInEntryOrderToSave)
     EXPECT_EQ(call.text("Pvisit"), "MET THE GM");
     EXPECT_EQ(call.text("Vreport"), "SEND RATES");
     EXPECT_EQ(call.text("NVReport"), "GOOD");
+}
+
+// Each option, clicked, shows the box it reads: the company box beside the
+// company report, the one user box beside whichever executive report is
+// chosen; a report of all calls leaves the user box as it was.
+TEST_F(CallWindows, EachReportOptionShowsItsBoxBesideIt)
+{
+    ASSERT_TRUE(windows::open("frmSalesMATKReport"));
+    frmSalesMATKReport& r = form<frmSalesMATKReport>();
+    r.activateWindow();
+    test::settle();
+    const struct {
+        QRadioButton* option;
+        bool companyShown, userShown;
+        QWidget* focused;
+    } steps[] = {
+        {r.OptionSalesFollowupby, false, true, r.cboUser},
+        {r.OptionSalesCall, false, true, nullptr},
+        {r.OptionSalesReportby, false, true, r.cboUser},
+        {r.OptionSalesFollowUp, false, true, nullptr},
+        {r.OptAllCall, true, false, r.cboCIName},
+        {r.OptionSalesFollowupby, false, true, r.cboUser},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.option->text().toStdString());
+        r.cboUser->setEditText("RAHIM");
+        QTest::mouseClick(s.option, Qt::LeftButton);
+        test::settle();
+        ASSERT_TRUE(s.option->isChecked());
+        EXPECT_EQ(r.cboCIName->isVisible(), s.companyShown);
+        EXPECT_EQ(r.cboUser->isVisible(), s.userShown);
+        if (s.focused) {
+            EXPECT_EQ(QApplication::focusWidget(), s.focused);
+        }
+        if (s.focused == r.cboUser) {
+            EXPECT_EQ(r.cboUser->currentText(), "");
+            const int middle = r.cboUser->geometry().center().y();
+            EXPECT_GE(middle, s.option->geometry().top());
+            EXPECT_LE(middle, s.option->geometry().bottom());
+        }
+    }
+}
+
+// A line of the call list reached by the arrow keys is picked as a clicked
+// one is: its call fills the boxes and Update writes to it.
+TEST_F(CallWindows, ALineReachedByTheArrowKeysLoadsItsCall)
+{
+    for (const char* result : {"FIRST", "SECOND", "THIRD"})
+        database().exec("INSERT INTO tblMAct(Com_Id, comIdName, Com_name, Pvisit, Vreport, Vdate, NVDate, CName, "
+                        "UserId) VALUES(?, 'ACME LIMITED', 'ACME', ?, 'CALL AGAIN', ?, ?, 'Sales Calls', 'RAHIM')",
+                        {m_acme, result, QDate(2024, 3, 1), QDate(2024, 3, 20)});
+    ASSERT_TRUE(windows::open("frmSalesMAct"));
+    frmSalesMAct& f = form<frmSalesMAct>();
+    f.activateWindow();
+    ASSERT_EQ(f.List1->count(), 3);
+    f.List1->setFocus();
+    test::settle();
+    const struct {
+        Qt::Key key;
+        const char* loaded;
+    } steps[] = {{Qt::Key_End, "THIRD"}, {Qt::Key_Up, "SECOND"}, {Qt::Key_Home, "FIRST"}, {Qt::Key_Down, "SECOND"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.loaded);
+        test::keyAsTyped(f.List1, s.key);
+        test::settle();
+        EXPECT_EQ(f.txtPVisit->toPlainText(), s.loaded);
+        EXPECT_TRUE(f.cmdUpdate->isEnabled());
+        EXPECT_FALSE(f.cboCIName->isEnabled());
+    }
+    f.txtPVisit->setPlainText("SECOND, CORRECTED");
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Update: One record is updated...!!!"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMAct WHERE Pvisit = 'SECOND, CORRECTED'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMAct WHERE Pvisit IN ('FIRST', 'THIRD')"), 2);
+}
+
+// Enter in an entry box moves the focus as Tab does, the call kind's to Save
+// as well.
+TEST_F(CallWindows, EnterInAnEntryBoxGoesWhereTabGoes)
+{
+    form<frmSalesMenu>().cmdSalesCalls_Click();
+    frmSalesMAct& f = form<frmSalesMAct>();
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    f.cmdNew->setFocus();
+    QTest::keyClick(f.cmdNew, Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboCIName);
+    for (QWidget* box : std::initializer_list<QWidget*>{f.cboCIName, f.DTPicker1, f.cboContactPerson, f.txtPVisit,
+                                                        f.txtVReport, f.DTPicker2, f.txtNReport, f.txtRemarks,
+                                                        f.cboCaller}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QWidget* reached[2] = {};
+        const Qt::Key keys[2] = {Qt::Key_Tab, Qt::Key_Return};
+        for (int k = 0; k < 2; ++k) {
+            box->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), keys[k]);
+            QApplication::processEvents();
+            reached[k] = QApplication::focusWidget();
+        }
+        ASSERT_NE(reached[0], nullptr);
+        EXPECT_EQ(reached[1], reached[0]) << qPrintable(reached[1] ? reached[1]->objectName() : QString("none"))
+                                          << " by Enter, " << qPrintable(reached[0]->objectName()) << " by Tab";
+    }
+}
+
+// Where each sales window opens in the main window's area: the company
+// master and the sales call entry in its top left corner, the day sheets at
+// its top 1305 twips from its left edge, the call reports at its top,
+// centred across it; also when another window is open already (the area
+// cascades the windows that name no place of their own).
+TEST_F(CallWindows, EachSalesWindowOpensWhereItsLoadPutsIt)
+{
+    QMainWindow main;
+    QMdiArea* area = test::showWorkingArea(main);
+    const struct {
+        const char* window;
+        int left;            // -1: centred across the area
+        const char* before;  // open already, where the window is to go
+    } windowsPlaced[] = {
+        {"frmVendor", 0, "frmSalesReservation"},
+        {"frmSalesMAct", 0, "frmSalesReservation"},
+        {"frmSalesReservation", kDaySheetLeft, "frmSalesMAct"},
+        {"frmSalesOtherActivities", kDaySheetLeft, "frmSalesMAct"},
+        {"frmSalesMATKReport", -1, "frmSalesMAct"},
+    };
+    for (const auto& w : windowsPlaced) {
+        SCOPED_TRACE(w.window);
+        forms::unloadAll();
+        test::settle();
+        ASSERT_TRUE(windows::open(QString::fromLatin1(w.before)));
+        test::settle();
+        ASSERT_TRUE(windows::open(QString::fromLatin1(w.window)));
+        test::settle();
+        QMdiSubWindow* sub = area->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        ASSERT_EQ(sub->widget()->objectName(), QString::fromLatin1(w.window));
+
+        EXPECT_EQ(sub->y(), 0);
+        if (w.left >= 0) {
+            EXPECT_EQ(sub->x(), w.left);
+        } else {
+            EXPECT_LE(std::abs(sub->x() - (area->width() - sub->width()) / 2), 1);
+        }
+    }
 }

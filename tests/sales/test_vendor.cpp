@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -683,4 +684,138 @@ TEST_F(Vendor, ARoomTypeTypedInOtherLettersStaysAsTypedWhenLeft)
         f.cmdOfferCancel_Click();
         test::settle();
     }
+}
+
+// The override writes to the company the tab holds for update (found by
+// Edit). Once the tab shows another company, or none, the company id box
+// still holds the one edited last: "Reference" then opens nothing, and a
+// "Change Now" of a frame left open writes nothing.
+TEST_F(Vendor, TheOverrideLeavesTheCompanyEditedLastAloneOnceTheTabShowsAnother)
+{
+    addCompany("ACME LIMITED", "ACME", "RAHIM");
+    const QStringList stored = {"fullname=ACME | comowner=RAHIM | service=10 | vat=15"};
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    const struct {
+        const char* after;
+        bool frameOpenBefore;  // identified in the frame while ACME was on the tab
+        std::function<void()> step;
+    } cases[] = {
+        {"a new company saved", false,
+         [&] {
+             QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+             QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+             fill(f, "NEW LIMITED", "NEWCO");
+             QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+         }},
+        {"New with a company typed", false,
+         [&] {
+             QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+             fill(f, "OTHER LIMITED", "OTHER");
+         }},
+        {"Cancel with the frame open", true, [&] { QTest::mouseClick(f.cmdCancel, Qt::LeftButton); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        searchAndEdit(f, "ACME");
+        ASSERT_FALSE(f.cmdUpdate->isHidden());
+        if (c.frameOpenBefore) {
+            QTest::mouseClick(f.cmdOwner, Qt::LeftButton);
+            ASSERT_FALSE(f.FramePP->isHidden());
+            f.txtUserID->setText("RAHIM");
+            f.txtUserPW->setText("pw");
+            QTest::mouseClick(f.cboUserOk, Qt::LeftButton);
+            ASSERT_EQ(f.identifiedUser(), "RAHIM");
+        }
+        c.step();
+        if (!c.frameOpenBefore) {
+            QTest::mouseClick(f.cmdOwner, Qt::LeftButton);
+            EXPECT_TRUE(f.FramePP->isHidden());
+            f.FramePP->show();  // were it open all the same
+        }
+        f.txtService->setEnabled(true);
+        f.txtService->setText("3");
+        prompts.clear();
+        QTest::mouseClick(f.cmdChOwner, Qt::LeftButton);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT FullName, ComOwner, Service, VAT FROM MKTVendors WHERE FullName = 'ACME'"),
+                  stored);
+        f.cboUserCan_Click();
+        f.cmdCancel_Click();
+        database().exec("DELETE FROM MKTVendors WHERE FullName <> 'ACME'");
+    }
+}
+
+// The company list through its "..." button: the work tables are rebuilt
+// every time, also when "Single" is refused; "Single" prints every company
+// of the user the reference box shows, the one loaded or the one put there.
+TEST_F(Vendor, TheCompanyListRebuildsItsTextsAndSinglePrintsTheReferenceUsersCompanies)
+{
+    const qint64 acme = addCompany("ACME LIMITED", "ACME", "RAHIM");
+    addCompany("BETA LIMITED", "BETA", "RAHIM");
+    addCompany("ZETA LIMITED", "ZETA", "KARIM");
+    addContact(acme, "KAMAL", "CEO", "0171");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    QTest::mouseClick(f.OptSingle2, Qt::LeftButton);
+    ASSERT_TRUE(f.OptSingle2->isChecked());
+    QTest::mouseClick(f.cmdPreview2, Qt::LeftButton);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please select a company ...!!!"}));
+    EXPECT_EQ(text("SELECT ContactPerson FROM tblContactPerson WHERE VID = ? AND fldWorkstation = ?",
+                   {acme, database().workstation()}),
+              "KAMAL (CEO)");
+
+    const struct {
+        const char* reference;  // empty: as Edit loaded it
+        QStringList printed, left;
+    } cases[] = {
+        {"", {"ACME LIMITED", "BETA LIMITED"}, {"ZETA LIMITED"}},
+        {"KARIM", {"ZETA LIMITED"}, {"ACME LIMITED", "BETA LIMITED"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.reference ? c.reference : "as loaded");
+        searchAndEdit(f, "ACME");
+        if (*c.reference)
+            f.CboUserId->setEditText(c.reference);
+        prompts.clear();
+        QTest::mouseClick(f.cmdPreview2, Qt::LeftButton);
+        EXPECT_TRUE(prompts.texts().isEmpty());
+        EXPECT_EQ(report::lastRequest().templateName, "rptMarketingComList.rpt");
+        const QString page = lastPrinted();
+        for (const QString& name : c.printed)
+            EXPECT_TRUE(page.contains(name)) << qPrintable(name);
+        for (const QString& name : c.left)
+            EXPECT_FALSE(page.contains(name)) << qPrintable(name);
+        f.cmdCancel_Click();
+    }
+}
+
+// The Offer tab as the window opens: no room type is chosen, so no rack rate
+// or Taka rate shows, and an amount typed before a room type is picked
+// computes from no rack rate ("0" and "0").
+TEST_F(Vendor, TheOfferTabOpensWithNoRackRateAndAnAmountWithoutARoomTypeComputesNothing)
+{
+    addCompany("ACME LIMITED", "ACME");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
+    test::settle();
+    ASSERT_EQ(f.SSTab1->currentIndex(), 2);
+    EXPECT_EQ(f.cboServiceName->currentText(), "");
+    EXPECT_EQ(f.lblRackRate->text(), "");
+    EXPECT_EQ(f.txtOfferRateTk->text(), "");
+    f.txtSearchOffer->setText("ACME");
+    QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
+    test::settle();
+    QTest::mouseClick(f.txtOfferDisPercent, Qt::LeftButton);
+    QTest::keyClicks(f.txtOfferDisPercent, "15");
+    QTest::keyClick(f.txtOfferDisPercent, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
+                           f.txtOfferRateTk->text()}),
+              QStringList({"0", "0", "", ""}));
 }

@@ -289,13 +289,14 @@ TEST_F(SiteSettings, TheUserEditorShowsTheBoxesOfTheShownItems)
 
 // The outlet boxes keep the outlets' names ("Velmor", "Qird") and name the
 // main window's menu they give ("Fine dine", "Bar"); the joining date of a
-// new user is the business date.
-TEST_F(SiteSettings, TheUserEditorsOutletBoxesNameTheirMenusAndItsDateIsTheBusinessDate)
+// new user is the workstation's today, the bound the box's own check holds,
+// whatever the business date.
+TEST_F(SiteSettings, TheUserEditorsOutletBoxesNameTheirMenusAndItsDateIsTheWorkstationsToday)
 {
     showItems({"mnuRoomService", "mnuPeloraBar"});
     frmMDIHotel& m = startAs("boss");
     frmUserPesk& u = form<frmUserPesk>();
-    EXPECT_EQ(u.dtpJdate->date(), QDate(2026, 12, 17));
+    EXPECT_EQ(u.dtpJdate->date(), QDate::currentDate());
     int named = 0;
     for (const admin::MenuRight& r : admin::menuRights()) {
         if (r.menuCaption.isEmpty())

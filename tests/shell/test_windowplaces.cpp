@@ -439,7 +439,9 @@ TEST_F(WindowPlaces, EveryCentredWindowOpensCentredAcrossTheAreaAtItsTop)
                                    {QStringLiteral("frmroomtype"), 0},
                                    {QStringLiteral("frmsearchguest"), 120},
                                    {QStringLiteral("frmrecappara"), 133},
-                                   {QStringLiteral("frmmaterialinventoryreport"), 133}};
+                                   {QStringLiteral("frmmaterialinventoryreport"), 133},
+                                   {QStringLiteral("frmfunshift"), 33},
+                                   {QStringLiteral("frmfunregsshift"), 33}};
     QStringList misplaced;
     QSet<QString> seen;
     for (const QString& name : windows::registeredNames()) {
@@ -519,6 +521,40 @@ TEST_F(WindowPlaces, TheBanquetAndSpaWindowsOpenAtTheirPlacesWhateverIsOpenBefor
         const QRect at(sub->mapToGlobal(QPoint(0, 0)), sub->size());
         EXPECT_EQ(at.top(), work().top());
         EXPECT_EQ(at.left() - work().left(), c.centred ? qMax(0, (work().width() - at.width()) / 2) : 0);
+        forms::unloadAll();
+        QApplication::processEvents();
+    }
+}
+
+// The banquet windows open where their forms put them in the work area: the
+// registration and both item windows in its top left corner, the order sheet
+// and the masters at its top centred across it, the advance dialogs at its
+// top with their right edge at its middle.
+TEST_F(WindowPlaces, TheBanquetWindowsOpenAtTheirPlaces)
+{
+    main.setGeometry(QRect(0, 0, 1366, 768));
+    QApplication::processEvents();
+    enum class Across { Left, Centred, EndingAtMiddle };
+    const struct {
+        const char* name;
+        Across across;
+    } cases[] = {{"frmfunmaster", Across::Left},      {"frmfundtldtl", Across::Left},
+                 {"frmfundetail", Across::Left},      {"frmfunreport", Across::Centred},
+                 {"frmfunmenu", Across::Centred},     {"frmNewFunManu", Across::Centred},
+                 {"frmHallMenuType", Across::Centred}, {"frmfuncom", Across::Centred},
+                 {"frmadvpayhall", Across::EndingAtMiddle}, {"frmadvpayhallReg", Across::EndingAtMiddle}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.name)));
+        QApplication::processEvents();
+        ASSERT_EQ(area->subWindowList().size(), 1);
+        const QMdiSubWindow* sub = area->subWindowList().front();
+        const QRect at(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        EXPECT_EQ(at.top(), work().top());
+        const int left = c.across == Across::Left      ? 0
+            : c.across == Across::Centred              ? (work().width() - at.width()) / 2
+                                                       : work().width() / 2 - at.width();
+        EXPECT_EQ(at.left() - work().left(), left);
         forms::unloadAll();
         QApplication::processEvents();
     }

@@ -1,6 +1,6 @@
-// The SPA Guest Bill as Process shows it: previewed under the bill's own
-// heading ("SPA Guest Bill", not the restaurant's "Restaurant Bill"), a Save
-// as offering the same heading as the file's name, and no blank band above its first item when
+// The SPA Guest Bill as Process shows it: previewed under the title its
+// print keeps ("Restaurant Bill"), a Save as offering the bill's own heading
+// as the file's name, and no blank band above its first item when
 // the bill has no line of the SPA group (the printable lines start with the
 // blank separators of the groups before it).
 
@@ -49,7 +49,7 @@ TEST_F(SpaBillPreview, TheBillIsSavedUnderItsHeadingAndPrintsNoBlankBandAboveIts
     const QList<report::frmReportPreview*> shown = report::openPreviews();
     ASSERT_EQ(shown.size(), 1);
     report::frmReportPreview* p = shown.first();
-    EXPECT_EQ(p->windowTitle(), "SPA Guest Bill");
+    EXPECT_EQ(p->windowTitle(), "Restaurant Bill");
     QString offered;
     prompts.onDialog([&](QDialog& d) {
         const QStringList files = dynamic_cast<QFileDialog&>(d).selectedFiles();

@@ -13,8 +13,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -131,6 +134,214 @@ TEST_F(SpaPayKeys, AModePickedFromTheListAndConfirmedWithEnterReadiesBillReceive
         EXPECT_TRUE(f.cmdSave->isEnabled());
         EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+        forms::unloadAll();
+        hotel::test::settle();
+    }
+}
+
+namespace {
+
+// The mode picked in the open Pay Mode list by the keys: the list's pick,
+// which resets the payment area.
+void pickMode(frmSPAOrder& f, const QString& mode)
+{
+    QTest::keyClick(f.cboPay, Qt::Key_F4);
+    hotel::test::settle();
+    QAbstractItemView* list = f.cboPay->view();
+    ASSERT_TRUE(list->isVisible());
+    list->setCurrentIndex(list->model()->index(f.cboPay->findText(mode), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_EQ(f.cboPay->currentText(), mode);
+}
+
+}  // namespace
+
+// Each mode picked from the list and the box left with Tab: what the
+// payment area shows then, where the focus is, and Bill Receive still
+// waiting for Enter but after "Multi Payment".
+TEST_F(SpaPayKeys, EachModeLeftWithTabTurnsThePaymentAreaItsWay)
+{
+    struct Case {
+        const char* mode;
+        bool frame;             // the multi-payment frame shown
+        const char* chargeTo;   // the charge-to shown with its first entry; nullptr: hidden
+        const char* focus;      // where the focus goes; nullptr: on along the tab order
+        bool billReceive;
+    };
+    const Case cases[] = {
+        {"Cash", false, nullptr, nullptr, false},
+        {"Room Transfer", false, "305", "cbocharge", false},
+        {"Credit", false, "ACME LTD", "cbocharge", false},
+        {"Credit Card", false, "DINERS SPA", "cbocharge", false},
+        {"Complimentary", false, nullptr, nullptr, false},
+        {"House Use", false, nullptr, nullptr, false},
+        {"Void", false, nullptr, nullptr, false},
+        {"Multi Payment", true, nullptr, "txtCash", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        frmSPAOrder& f = priced();
+        f.txtAmount->setFocus();
+        hotel::test::settle();
+        QTest::keyClick(f.txtAmount, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_TRUE(f.cboPay->hasFocus());
+        pickMode(f, QString::fromLatin1(c.mode));
+        QTest::keyClick(f.cboPay, Qt::Key_Tab);
+        hotel::test::settle();
+        EXPECT_FALSE(f.cboPay->hasFocus());
+        EXPECT_EQ(f.fremMultiPayment->isVisible(), c.frame);
+        EXPECT_EQ(f.cbocharge->isVisible(), c.chargeTo != nullptr);
+        EXPECT_EQ(f.Label3->isVisible(), c.chargeTo != nullptr);
+        if (c.chargeTo) {
+            EXPECT_EQ(f.cbocharge->currentText(), QString::fromLatin1(c.chargeTo));
+        }
+        if (c.focus) {
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
+        }
+        EXPECT_EQ(f.cmdSave->isEnabled(), c.billReceive);
+        EXPECT_TRUE(f.lblgName->text().isEmpty());
+        EXPECT_EQ(f.CheckCash->isChecked(), c.frame);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+        forms::unloadAll();
+        hotel::test::settle();
+    }
+}
+
+// Enter in the Pay Mode readies Bill Receive and turns the area as leaving
+// the box does, once: "Room Transfer" with no room in house says so once and
+// leaves the charge-to hidden; "Credit" picked again puts back the first
+// company over the one chosen.
+TEST_F(SpaPayKeys, EnterTurnsTheModeOnceAndARepeatedCreditStartsAtTheFirstCompany)
+{
+    frmSPAOrder& f = priced();
+    f.txtAmount->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    hotel::test::settle();
+    pickMode(f, "Credit");
+    QTest::keyClick(f.cboPay, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    ASSERT_TRUE(f.cbocharge->hasFocus());
+    EXPECT_EQ(f.cbocharge->currentText(), "ACME LTD");
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("O'BRIEN & CO"));
+    QTest::keyClick(f.cbocharge, Qt::Key_Tab, Qt::ShiftModifier);
+    hotel::test::settle();
+    ASSERT_TRUE(f.cboPay->hasFocus());
+    QTest::keyClick(f.cboPay, Qt::Key_Tab);
+    hotel::test::settle();
+    EXPECT_EQ(f.cbocharge->currentText(), "ACME LTD");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+
+    database().exec("UPDATE rlist SET gust = 0");
+    f.cboPay->setFocus();
+    hotel::test::settle();
+    pickMode(f, "Room Transfer");
+    QTest::keyClick(f.cboPay, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Message: There is no occupied room available..."});
+    EXPECT_FALSE(f.cbocharge->isVisible());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_EQ(f.cboPay->currentText(), "Room Transfer");
+}
+
+// Each tick of the multi payment, ticked or cleared, puts the focus in its amount.
+TEST_F(SpaPayKeys, EachTickOnOrOffMovesToItsAmount)
+{
+    frmSPAOrder& f = priced();
+    f.txtAmount->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    hotel::test::settle();
+    pickMode(f, "Multi Payment");
+    QTest::keyClick(f.cboPay, Qt::Key_Tab);
+    hotel::test::settle();
+    ASSERT_TRUE(f.fremMultiPayment->isVisible());
+    const std::pair<QCheckBox*, QLineEdit*> parts[] = {
+        {f.CheckCash, f.txtCash}, {f.CheckCompany, f.txtCompany}, {f.CheckCard, f.txtCard}};
+    for (const auto& [tick, amount] : parts)
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(tick->objectName().toStdString() + (i ? " again" : ""));
+            f.cmdSave->setFocus();
+            hotel::test::settle();
+            QTest::mouseClick(tick, Qt::LeftButton);
+            hotel::test::settle();
+            EXPECT_EQ(QApplication::focusWidget(), amount);
+        }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+}
+
+// The refusals of Bill Receive, each in its words under its title, the focus
+// on the box to correct, and nothing of the bill received: an empty pay
+// mode; a multi payment whose parts miss the payable by a poisa; a ticked
+// company or card part whose list holds no account.
+TEST_F(SpaPayKeys, BillReceiveRefusesInItsWordsAndWritesNothing)
+{
+    struct Case {
+        const char* what;
+        const char* mode;      // nullptr: none picked
+        const char* noAccounts;  // the accounts taken off the list before the form opens
+        const char* cash;
+        bool company, card;
+        const char* shown;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"no pay mode", nullptr, nullptr, "", false, false, "PAY: Pay Type Is Empty", "cboPay"},
+        {"parts a poisa short", "Multi Payment", nullptr, "-0.01", false, false,
+         "Message: Payable amount and receive amount are not same ...!!!", "txtCash"},
+        // Both ticked, the company's part first: the card's refusal keeps the company's row out too.
+        {"no card", "Multi Payment", "'HA0136', 'HA0133', 'HA0118', 'HA0122'", "0", true, true,
+         "Warning: Please select a credit card...!!!", "cboCreditCard"},
+        {"no company", "Multi Payment", "'HA0200', 'HA0201'", "0", true, false, "Warning: Please select a company...!!!",
+         "cboComCredit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.noAccounts)
+            database().exec(QStringLiteral("DELETE FROM ca_list WHERE CA_NO IN (%1)").arg(QString::fromLatin1(c.noAccounts)));
+        frmSPAOrder& f = priced();
+        const Money payable = *Money::parse(f.txtAmount->text());
+        f.txtAmount->setFocus();
+        hotel::test::settle();
+        QTest::keyClick(f.txtAmount, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_TRUE(f.cboPay->hasFocus());
+        if (c.mode) {
+            pickMode(f, QString::fromLatin1(c.mode));
+            QTest::keyClick(f.cboPay, Qt::Key_Tab);
+            hotel::test::settle();
+            ASSERT_TRUE(f.txtCash->hasFocus());
+            // The payable less the cash goes to the first ticked part, or
+            // nowhere: a cash of -0.01 leaves the parts a poisa short.
+            const Money cash = *Money::parse(QString::fromLatin1(c.cash));
+            QTest::keyClicks(f.txtCash, c.company || c.card ? "0" : (payable + cash).toString());
+            if (c.company) {
+                f.CheckCompany->setChecked(true);
+                QTest::keyClicks(f.txtCompany, c.card ? "1" : payable.toString());
+            }
+            if (c.card) {
+                f.CheckCard->setChecked(true);
+                QTest::keyClicks(f.txtCard, (payable - Money::fromTaka(1)).toString());
+            }
+        } else {
+            QTest::keyClick(f.cboPay, Qt::Key_Return);
+            hotel::test::settle();
+        }
+        ASSERT_TRUE(f.cmdSave->isEnabled());
+        const QString bill = f.txtPrBillno->text();
+        prompts.clear();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{QString::fromLatin1(c.shown)});
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
+        for (const char* table : {"billSPA", "city", "tblMoneyReceipt", "s1"})
+            EXPECT_EQ(test::rowCount(database(), QString::fromLatin1(table)), 0) << table;
+        EXPECT_EQ(test::rowCount(database(), "salesSPA", "kotno = ? AND paid = 'N' AND closer = 'N' AND COALESCE(paymode, '') = ''",
+                                 {bill.toLongLong()}),
+                  1);
         forms::unloadAll();
         hotel::test::settle();
     }

@@ -123,6 +123,8 @@ TEST_F(SpaWindow, ATreatmentAndAJuiceReceivedByCardWithATip)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE COALESCE(Outlet, '') <> 'SPA'"), 0);
     EXPECT_EQ(report::lastRequest().templateName, "rptPayment.rpt");
     EXPECT_EQ(report::lastRequest().params.value(0).toString(), "SD202403300001");
+    // The receipt prints through the form's report control, under its caption.
+    EXPECT_EQ(report::lastRequest().windowTitle, "Restaurant Report");
     // The form starts afresh.
     EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
     EXPECT_FALSE(f.cmdSave->isEnabled());
@@ -535,4 +537,92 @@ TEST_F(SpaWindow, ARecallWithoutADiscountRowZeroesTheRatesAndKeepsTheTip)
     EXPECT_EQ(f.txtBalance->text(), "0");
     EXPECT_EQ(f.txtOtherDis->text(), "0");
     EXPECT_EQ(f.txtBeverageDis->text(), "0");
+}
+
+// Enter on an SPA room with open bills: the grid lists their lines, the
+// order boxes stay shut and "&Continue Order" takes the focus. Its question
+// answered by Enter (No) changes nothing and leads to New Entry; answered Yes
+// with the second bill's line reached by the arrow keys, it takes that
+// bill's number, order number, time, PAX and staff, the time added to the
+// list, and locks all but the order number.
+TEST_F(SpaWindow, ContinueOrderTakesTheBillOfTheGridsCurrentLine)
+{
+    frmSPAOrder& f = opened();
+    QApplication::setActiveWindow(&f);
+    take(f, "101", {{"S01", "1"}});
+    const QString first = f.txtOrderBillNo->text();
+    f.cmdNewtable_Click();
+    f.txtTableNo->setText("102");
+    f.txtTableNo_KeyPress();
+    f.txtWaiterNo->setText("7");
+    f.txtPAX->setText("3");
+    f.txtOrderTime->setCurrentText("11:15");
+    f.txtItemCode->setText("F01");
+    f.txtItemCode_LostFocus();
+    f.txtOredrQty->setText("1");
+    f.txtOredrQty_LostFocus();
+    f.txtOrderKotNo->setText("77");
+    f.txtOrderKotNo_LostFocus();
+    const QString second = f.txtOrderBillNo->text();
+    ASSERT_NE(first, second);
+    database().exec("UPDATE salesSPA SET tableno = '101'");
+
+    f.cmdNewtable_Click();
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    ASSERT_EQ(f.DataGrid1->rowCount(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdUpdate);
+    EXPECT_FALSE(f.txtWaiterNo->isEnabled());
+    prompts.clear();
+    QTest::keyClick(f.cmdUpdate, Qt::Key_Space);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Do you want to continue this table...???");
+    EXPECT_EQ(prompts.shown().back().defaultButton, ui::Answer::No);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNewtable);
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+
+    f.DataGrid1->setFocus();
+    f.DataGrid1->setCurrentCell(0, 4);
+    QTest::keyClick(f.DataGrid1, Qt::Key_Down);
+    ASSERT_EQ(f.DataGrid1->currentRow(), 1);
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(f.txtOrderBillNo->text(), second);
+    EXPECT_EQ(f.txtOrderKotNo->text(), "77");
+    EXPECT_EQ(f.txtPAX->text(), "3");
+    EXPECT_EQ(f.txtWaiterNo->text(), "7");
+    EXPECT_EQ(f.txtOrderTime->currentText(), "11:15");
+    EXPECT_EQ(f.txtOrderTime->count(), 2);
+    for (QLineEdit* e : {f.txtTableNo, f.txtOrderBillNo, f.txtPAX, f.txtWaiterNo})
+        EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_TRUE(f.txtOrderTime->lineEdit()->isReadOnly());
+    EXPECT_FALSE(f.txtOrderKotNo->isReadOnly());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+}
+
+// The order time is left for the rate: by Enter, Tab or Shift+Tab the rate
+// box takes the focus; a click on another box keeps the box clicked.
+TEST_F(SpaWindow, TheOrderTimeIsLeftForTheRate)
+{
+    // Opened as the menu opens it, with the program's key handling in place.
+    ASSERT_TRUE(windows::open("frmSPAOrder"));
+    frmSPAOrder& f = form<frmSPAOrder>();
+    QApplication::setActiveWindow(&f);
+    f.cmdNewtable_Click();
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    ASSERT_TRUE(f.txtOrderTime->isEnabled());
+    for (const auto& [key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(int(key));
+        f.txtOrderTime->setFocus();
+        ASSERT_TRUE(f.txtOrderTime->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), f.txtOrderRate);
+    }
+    f.txtOrderTime->setFocus();
+    QTest::mouseClick(f.txtItemCode, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtItemCode) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
 }

@@ -3,11 +3,14 @@
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
 #include "core/sitesettings.h"
 #include "statements/recap.h"
 #include "statements/windows/frmrecappara.h"
 #include "statements/windows/frmrevenuereport.h"
+#include "support/windowtest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace hotel;
 
@@ -164,5 +168,55 @@ TEST_F(RecapMenu, TheCentresItemStaysUntilTheMenuIsClosedAndNeverEnablesAnOption
     ASSERT_TRUE(windows::open("frmRecapPara", monthToDate));
     EXPECT_FALSE(again.Option1->isHidden());
     EXPECT_FALSE(again.Option1->isEnabled());
+    EXPECT_EQ(prompts.texts(), QStringList());
+}
+
+// As the clerk meets it: the password is looked at only on Enter (leaving
+// the box by Tab checks nothing), a right one moves on to the date, a wrong
+// one empties the box and keeps it; a recap prints on a double click, a
+// single click only choosing it.
+TEST_F(RecapMenu, ThePasswordOnEnterAndARecapOnADoubleClickByTheClerksKeysAndMouse)
+{
+    ASSERT_TRUE(windows::open("frmRecapPara"));
+    frmRecapPara& f = form<frmRecapPara>();
+    QApplication::setActiveWindow(f.window());
+    f.txtPW->setFocus();
+    test::settle();
+    QTest::keyClicks(f.txtPW, "reCap");
+    QTest::keyClick(f.txtPW, Qt::Key_Tab);
+    test::settle();
+    EXPECT_TRUE(f.Option1->isHidden());
+    EXPECT_TRUE(f.cmdFNB->isHidden());
+    f.txtPW->setFocus();
+    QTest::keyClick(f.txtPW, Qt::Key_Enter);
+    test::settle();
+    EXPECT_FALSE(f.Option1->isHidden());
+    EXPECT_FALSE(f.Option5->isHidden());
+    EXPECT_FALSE(f.cmdFNB->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), f.dat1);
+
+    f.dat1->setDate(QDate(2024, 3, 10));
+    const int before = int(report::openPreviews().size());
+    QTest::mouseClick(f.Option1, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(f.Option1->isChecked());
+    EXPECT_EQ(report::openPreviews().size(), before);
+    QTest::mouseDClick(f.Option1, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(report::openPreviews().size(), before + 1);
+    EXPECT_EQ(report::lastRequest().templateName, "Recap.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forParam0"), "03/10/2024");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forParam1"), "03/01/2024");
+
+    QApplication::setActiveWindow(f.window());
+    f.txtPW->setFocus();
+    test::settle();
+    QTest::keyClicks(f.txtPW, "x");
+    QTest::keyClick(f.txtPW, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(f.Option1->isHidden());
+    EXPECT_TRUE(f.cmdFNB->isHidden());
+    EXPECT_EQ(f.txtPW->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtPW);
     EXPECT_EQ(prompts.texts(), QStringList());
 }

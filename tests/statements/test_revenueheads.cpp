@@ -332,3 +332,44 @@ TEST_F(RevenueHeads, TheFirstGroupsOtherHeadsAndPeriods)
     EXPECT_DOUBLE_EQ(serVat(3.2, "Outside Catering", "vatT"), 33);
     EXPECT_DOUBLE_EQ(serVat(3.1, "Room Service Sales", "serY"), 4);
 }
+
+// Tolvex Bar Sales: the bar's settled bills whatever their service code, the
+// four free pay words left out (in any letter case), covers the bills'
+// persons; a bill of the first of the month counts in the month and year.
+TEST_F(RevenueHeads, TolvexBarSalesTakeTheBarsBillsButTheFreeOnes)
+{
+    auto barBill = [&](const char* scode, double amount, double service, double tax, int covers, const char* pay,
+                       QDate date = {}) {
+        Database& db = database();
+        const test::FixtureRows rows(db);
+        const qint64 kot = qint64(variantNumber(db.scalar("SELECT COALESCE(MAX(kotno), 0) + 1 FROM billK")));
+        const QDate d = date.isValid() ? date : day;
+        insertRow(db, "billK",
+                  Row{{"kotno", kot}, {"date", d}, {"scode", QString::fromLatin1(scode)},
+                      {"paymode", QString::fromLatin1(pay)}, {"totalprice", amount}});
+        insertRow(db, "tblDiscountK",
+                  Row{{"kotno", kot}, {"date", d}, {"service", service}, {"tax", tax}, {"PAX", covers}});
+    };
+    barBill("SBA07", 1000, 100, 165, 4, "CASH");
+    barBill("", 500, 50, 82.5, 2, "Credit Card");
+    for (const char* free : {"COMPLIMENTARY", "Void", "house use", "Entertainment"})
+        barBill("SBA07", 800, 80, 132, 3, free);
+    barBill("SLA07", 200, 20, 33, 1, "CASH", QDate(2024, 3, 1));
+    // The restaurant's bills are not the bar's.
+    bill("SLA01", 300, 30, 49.5, 2);
+    run();
+    struct Case {
+        const char* column;
+        double expected;
+    };
+    const Case cases[] = {
+        {"fldRevTod", 1500}, {"fldCoverT", 6}, {"fldTotalTod", 1897.5},
+        {"fldRevMtd", 1700}, {"fldCoverM", 7}, {"fldTotalYtd", 2150.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_DOUBLE_EQ(rev(3.2, "Tolvex Bar Sales", c.column), c.expected);
+    }
+    EXPECT_DOUBLE_EQ(serVat(3.2, "Tolvex Bar Sales", "serT"), 150);
+    EXPECT_DOUBLE_EQ(serVat(3.2, "Tolvex Bar Sales", "vatM"), 280.5);
+}

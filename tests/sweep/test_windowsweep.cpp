@@ -53,6 +53,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -1335,6 +1336,92 @@ TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
+// A message or a dialog coming up over a window takes the focus from the
+// box the clerk is in with the window, and its answer gives it back: the
+// box is neither left nor entered. Every clerk's box of every window, given
+// a few letters and digits ("10a" as a clerk may have started to type), has a
+// modal window come up over it and go: the box keeps its text, gets the
+// focus back, and nothing is said (a leave run then would put "N/A" in an
+// empty box, refuse a half-typed value or ask its question a second time).
+TEST_P(WindowSweep, EveryBoxAMessageComesUpOverKeepsItsTextAndTheFocus)
+{
+    // A window swept in parts is walked once, with its first part.
+    QString param = QString::fromStdString(GetParam());
+    static const QRegularExpression parted(QStringLiteral("^(.+)/part(\\d+)of(\\d+)$"));
+    if (const QRegularExpressionMatch m = parted.match(param); m.hasMatch()) {
+        if (m.captured(2).toInt() != 1)
+            return;
+        param = m.captured(1);
+    }
+    m_name = param;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    QPointer<QWidget> window = open();
+    if (!window)
+        return;
+    QList<QPointer<QWidget>> boxes;
+    for (QWidget* w : boxesOf(window))
+        boxes << w;
+    QStringList wrong;
+    for (const QPointer<QWidget>& box : boxes) {
+        if (!window)
+            break;
+        if (!box || !typable(box, window))
+            continue;
+        const QString what = m_name + QLatin1Char('/') + box->objectName();
+        step(what + QStringLiteral(" shown"), [&] { showPageOf(box, window); });
+        if (!box || !window || !typable(box, window))
+            continue;
+        step(what + QStringLiteral(" entered"), [&] { box->setFocus(Qt::TabFocusReason); });
+        if (!box || !(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
+            continue;  // its entry sent the focus on
+        step(what + QStringLiteral(" typed in"), [&] { type(box, QStringLiteral("10a")); });
+        settle();
+        if (!box || !window || !(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget()))) {
+            prompts.clear();
+            continue;  // its keys sent the focus on
+        }
+        prompts.clear();
+        const QString before = textOf(box);
+        QWidget* top = box->window();
+        {
+            QDialog over;
+            over.setWindowModality(Qt::ApplicationModal);
+            step(what + QStringLiteral(" a message over it"), [&] {
+                over.show();
+                QApplication::setActiveWindow(&over);
+                settle(1);
+                over.hide();
+                QApplication::setActiveWindow(top);
+                settle(1);
+            });
+        }
+        if (!box || !window)
+            continue;
+        QStringList said;
+        for (const auto& m : prompts.shown())
+            said << m.text;
+        if (textOf(box) != before || !said.isEmpty()
+            || !(box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())))
+            wrong << QStringLiteral("%1: \"%2\" became \"%3\"%4%5")
+                         .arg(what, before, textOf(box),
+                              said.isEmpty() ? QString() : QStringLiteral(", said: ") + said.join(QStringLiteral(" | ")),
+                              box->hasFocus() || box->isAncestorOf(QApplication::focusWidget())
+                                  ? QString()
+                                  : QStringLiteral(", the focus not given back"));
+        prompts.clear();
+        step(what + QStringLiteral(" emptied"), [&] {
+            if (box && lineOf(box))
+                lineOf(box)->clear();
+        });
+        prompts.clear();
+    }
+    step(QStringLiteral("unloaded"), [&] { forms::unloadAll(); });
+    report::closePreviews();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
 // The number boxes that still keep letters when left, each named with why:
 // "window/box" by the name the box's kind gives it; the letters' sweep
 // fails on any other, and on one named here that refuses them now (take it
@@ -1354,6 +1441,7 @@ const std::vector<KnownException> kKnownLetterExceptions = {
     {"frmcitycollection/Received (BDT)", "the collection reads its amounts at the save"},
     {"frmcompany/Card Commission", "the company entry reads its commission at the save"},
     {"frmcurrencytoday/Room No", "the exchange reads its room at the save"},
+    {"dialog:frmNewMasterRoom/Room Rent", "the master room picker reads the group's rent at its Ok"},
     {"frmdeleteaccledger/Debit", "the ledger correction reads its amounts at the save"},
     {"frmdeleteaccledger/Credit", "the ledger correction reads its amounts at the save"},
     {"frmdeleteaccledger2/Debit", "the ledger correction reads its amounts at the save"},

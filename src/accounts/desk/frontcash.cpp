@@ -163,8 +163,8 @@ report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDa
     const QString days = dayCondition(QStringLiteral("date"), from, to, sp);
     const RecordSet s = db.query(
         QStringLiteral("SELECT COALESCE(SUM(CASE WHEN %1 THEN COALESCE(credit, 0) + COALESCE(service, 0) "
-                       "+ COALESCE(tax, 0) ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN COALESCE(ammount, 0) ELSE 0 END), 0) "
+                       "+ COALESCE(tax, 0) ELSE 0 END), 0) AS adjustment, "
+                       "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN COALESCE(ammount, 0) ELSE 0 END), 0) AS paidout "
                        "FROM s1 WHERE %2 AND ((scode >= 'D' AND scode < 'E') OR scode = 'SP005')")
                 .arg(folio::adjustmentSql(), days)
             + (withVoided ? QString() : QStringLiteral(" AND COALESCE(Bfast, 'N') <> 'Y'")),
@@ -178,8 +178,8 @@ report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDa
     r.selection = kPrinted.select(QStringLiteral("FROM front_cash WHERE fldWorkstation = ? ORDER BY fldLine"));
     r.params = {db.workstation()};
     r.formula(QStringLiteral("forTitle"), QStringLiteral("From ") + LongDate(from) + QStringLiteral(" To ") + LongDate(to))
-        .formula(QStringLiteral("forAdjustment"), FormatMoneyGrouped(Money::fromSql(s.value(0))))
-        .formula(QStringLiteral("forPaidOut"), FormatMoneyGrouped(Money::fromSql(s.value(1))));
+        .formula(QStringLiteral("forAdjustment"), FormatMoneyGrouped(s.money("adjustment")))
+        .formula(QStringLiteral("forPaidOut"), FormatMoneyGrouped(s.money("paidout")));
     return r;
 }
 

@@ -13,8 +13,8 @@ QStringList guestLedgerCompanies(Database& db, LedgerDay day, const QDate& close
                                   "ORDER BY nameco"),
                    {closedDay});
     QStringList out;
-    for (const QVariantList& row : rs.rows())
-        out << variantText(row.value(0));
+    for (const RecordRow& row : rs.each())
+        out << row.text("nameco");
     return out;
 }
 

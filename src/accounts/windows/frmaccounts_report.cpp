@@ -118,8 +118,8 @@ void frmAccounts_Report::prcFillAccountLists()
 {
     cboCompany->clear();
     const RecordSet names = db().query(QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN ('0') ORDER BY CA_NAME"));
-    for (const QVariantList& r : names.rows())
-        cboCompany->addItem(variantText(r.value(0)));
+    for (const RecordRow& r : names.each())
+        cboCompany->addItem(r.text("CA_NAME"));
     cboCompany->setCurrentIndex(-1);
     const RecordSet ledgers =
         db().query(QStringLiteral("SELECT DISTINCT CA_LEDGER FROM vwCityLedger WHERE CA_LEDGER IS NOT NULL ORDER BY CA_LEDGER"));
@@ -127,8 +127,8 @@ void frmAccounts_Report::prcFillAccountLists()
         return;
     cboLedger->clear();
     cboLedger->addItem(QStringLiteral("ALL"));
-    for (const QVariantList& r : ledgers.rows())
-        cboLedger->addItem(variantText(r.value(0)));
+    for (const RecordRow& r : ledgers.each())
+        cboLedger->addItem(r.text("CA_LEDGER"));
     cboLedger->setCurrentIndex(0);
 }
 

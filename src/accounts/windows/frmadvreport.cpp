@@ -29,6 +29,8 @@ frmadvreport::frmadvreport(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmadvreport"));
     setWindowTitle(QStringLiteral("Advance Payment Report"));
+    // A short way below the top of the main window's work area, centred across it.
+    setPlacement(Placement::CentredBelowTop);
     d1 = dateBox(this, "d1");
     d2 = dateBox(this, "d2");
     OptAllAdvance = make<QRadioButton>(this, "OptAllAdvance", QStringLiteral("All Reservation Advance"));

@@ -240,6 +240,11 @@ void frmCityCollection::cmdRefresh_Click()
         c->setEditText(QString());
     for (QLabel* l : {lblDebit, lblCredit, lblPostBy, lblEditBy})
         l->clear();
+    // The dates too: a case's dates left standing would be taken for the
+    // next case's, as the form shows nothing else of the case gone.
+    const QDate fresh = QDateEdit().date();
+    for (QDateEdit* d : {dtpChequeDate, dtpReceiptDate, dtpExpDate})
+        d->setDate(fresh);
 }
 
 void frmCityCollection::cmdDueList_Click() { windows::open(QStringLiteral("frmDueCardList")); }

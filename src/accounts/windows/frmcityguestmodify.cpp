@@ -23,6 +23,8 @@ frmCityGuestModify::frmCityGuestModify(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmCityGuestModify"));
     setWindowTitle(QStringLiteral("Parameter"));
+    // At the top of the main window's work area, centred across it.
+    setPlacement(Placement::TopCentre);
     cmdLaundry = make<QPushButton>(this, "cmdLaundry", QStringLiteral("&City Ledger Modify"));
     cmdFrontBack = make<QPushButton>(this, "cmdFrontBack", QStringLiteral("&Front Office Payment Update Backdate"));
     cmdMinibar = make<QPushButton>(this, "cmdMinibar", QStringLiteral("&Guest Ledger Modify"));

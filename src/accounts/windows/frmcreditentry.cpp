@@ -60,16 +60,6 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     txtYY->setMaxLength(2);
     fc->addWidget(txtMM, 0, c++);
     fc->addWidget(txtYY, 0, c++);
-    // Each group of the card number moves on when it is full.
-    const QList<QLineEdit*> chain{txtCard1, txtCard2, txtCard3, txtCard4, txtMM, txtYY};
-    for (int i = 0; i + 1 < chain.size(); ++i) {
-        QLineEdit* next = i + 1 < chain.size() - 0 ? chain[i + 1] : nullptr;
-        QLineEdit* self = chain[i];
-        onSignal(self, &QLineEdit::textEdited, this, [self, next] {
-            if (self->text().size() >= self->maxLength() && next)
-                next->setFocus();
-        });
-    }
     FrameBank = new QGroupBox(this);
     named(FrameBank, "FrameBank");
     auto* fb = new QGridLayout(FrameBank);
@@ -84,6 +74,17 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     fb->addWidget(new QLabel(QStringLiteral("Cheque Date :"), FrameBank), 2, 0);
     fb->addWidget(dtpChequeDate, 2, 1);
     txtRBillNo = box("txtRBillNo");
+    // Each group of the card number moves on when it is full; the full
+    // expiry year goes on to the reference bill number.
+    const QList<QLineEdit*> chain{txtCard1, txtCard2, txtCard3, txtCard4, txtMM, txtYY};
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        QLineEdit* self = chain[i];
+        QWidget* next = i + 1 < chain.size() ? static_cast<QWidget*>(chain[i + 1]) : txtRBillNo;
+        onSignal(self, &QLineEdit::textEdited, this, [self, next] {
+            if (self->text().size() >= self->maxLength())
+                next->setFocus();
+        });
+    }
     txtAmount = box("txtAmount");
     // The entry's amount, in whole poisa and above 0, read by its kind at
     // the leave and at the save.
@@ -146,6 +147,18 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     onSignal(cboType, &QComboBox::currentTextChanged, this, [this] { cboType_LostFocus(); });
     onSignal(txtAmount, &QLineEdit::editingFinished, this, [this] { txtAmount_LostFocus(); });
     onSignal(cboCard, &QComboBox::activated, this, [this] { FrameCard->show(); });
+    // The entry type is left for the date (a debit) or for the credit type
+    // (a credit, whose date stays locked), by Enter or any other way.
+    formkit::onEnter(cboType, [this] { cboType_Leave(true); }, formkit::asField);
+    formkit::onLeave(cboType, [this] { cboType_Leave(false); }, formkit::asField);
+    formkit::onEnter(txtdate, [this] { txtRBillNo->setFocus(); }, formkit::asField);
+    // A card type named: Enter goes on to the card number.
+    formkit::onEnter(cboCard, [this] {
+        if (cboCard->currentText().trimmed().isEmpty())
+            return;
+        FrameCard->show();
+        txtCard1->setFocus();
+    }, formkit::asField);
     // Entering the card-type box unlocks the date a credit locked and offers
     // the card types of the ledger account afresh; the list's own pop-up
     // closing is no entering, so a pick in it is kept.
@@ -249,6 +262,21 @@ void frmcreditentry::cboType_LostFocus()
         cboCR_type->setEnabled(true);
         cboCR_type->setFocus();
     }
+}
+
+void frmcreditentry::cboType_Leave(bool byEnter)
+{
+    const QString t = cboType->currentText();
+    if (t.isEmpty()) {
+        // Left empty it keeps the focus where it went; Enter walks on.
+        if (byEnter)
+            txtdate->setFocus();
+        return;
+    }
+    if (t == QLatin1String("DEBIT"))
+        txtdate->setFocus();
+    else
+        cboCR_type->setFocus();
 }
 
 void frmcreditentry::cboCR_type_LostFocus()

@@ -50,6 +50,7 @@ public:
     void cmdClose_Click();
     void cboCompany_LostFocus();   // looks up the account; shows the card boxes for a card bank
     void cboType_LostFocus();      // DEBIT hides the credit type, CREDIT shows it
+    void cboType_Leave(bool byEnter);  // on to the date (DEBIT) or the credit type (CREDIT)
     void cboCR_type_LostFocus();   // refuses an empty credit type, else moves on to the bill number
     void cboCard_GotFocus();       // unlocks the date and fills the card types of the ledger account
     void txtAmount_LostFocus();

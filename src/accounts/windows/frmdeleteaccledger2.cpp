@@ -138,9 +138,9 @@ void frmDeleteAccLedger2::Form_Load()
     date1->setDate(G().BusinessDate);
     date2->setDate(G().BusinessDate);
     const RecordSet names = db().query(QStringLiteral("SELECT DISTINCT CA_NAME FROM ca_list ORDER BY CA_NAME"));
-    for (const QVariantList& r : names.rows()) {
-        cboCompanyName->addItem(variantText(r.value(0)));
-        txtAccName->addItem(variantText(r.value(0)));
+    for (const RecordRow& r : names.each()) {
+        cboCompanyName->addItem(r.text("CA_NAME"));
+        txtAccName->addItem(r.text("CA_NAME"));
     }
     cboCompanyName->setCurrentIndex(-1);
     txtAccName->setCurrentIndex(-1);

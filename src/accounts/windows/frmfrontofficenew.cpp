@@ -53,6 +53,8 @@ frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFrontOfficeNew"));
     setWindowTitle(QStringLiteral("Front Office Collection"));
+    // At the top of the main window's work area, centred across it.
+    setPlacement(Placement::TopCentre);
     DT1 = make<QDateEdit>(this, "DT1");
     DT2 = make<QDateEdit>(this, "DT2");
     for (QDateEdit* d : {DT1, DT2}) {
@@ -126,8 +128,8 @@ void frmFrontOfficeNew::Form_Load()
     const RecordSet users = db().query(QStringLiteral("SELECT user_id FROM tbluser ORDER BY user_id"));
     if (!users.isEmpty()) {
         cboUser->addItem(accounts::allUsers());
-        for (const QVariantList& r : users.rows())
-            cboUser->addItem(variantText(r.value(0)));
+        for (const RecordRow& r : users.each())
+            cboUser->addItem(r.text("user_id"));
         cboUser->setCurrentIndex(0);
     }
     DT1->setDate(G().BusinessDate);

@@ -29,6 +29,8 @@ frmGuestLedger::frmGuestLedger(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmGuestLedger"));
     setWindowTitle(QStringLiteral("Guest Ledger"));
+    // Near the top of the screen, centred across it.
+    setPlacement(Placement::TopCentre);
     OptionCurrent = make<QRadioButton>(this, "OptionCurrent", QStringLiteral("Current"));
     OptionPrevious = make<QRadioButton>(this, "OptionPrevious", QStringLiteral("Previous"));
     dtpFirst = dateBox(this, "dtpFirst");

@@ -29,6 +29,8 @@ frmMoneyReceipt::frmMoneyReceipt(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmMoneyReceipt"));
     setWindowTitle(QStringLiteral("Money Receipt Search ..."));
+    // At the top of the main window's work area, centred across it.
+    setPlacement(Placement::TopCentre);
     OptDate = make<QRadioButton>(this, "OptDate", QStringLiteral("By Date"));
     OptMRNo = make<QRadioButton>(this, "OptMRNo", QStringLiteral("MR No."));
     OptRegistration = make<QRadioButton>(this, "OptRegistration", QStringLiteral("By Registration"));
@@ -62,7 +64,8 @@ frmMoneyReceipt::frmMoneyReceipt(QWidget* parent) : Form(parent)
     for (QRadioButton* o : {OptMRNo, OptRegistration, OptReservation})
         onSignal(o, &QRadioButton::clicked, this, [this] { OptText_Click(); });
     onClick(cmdSearch, this, &frmMoneyReceipt::cmdSearch_Click);
-    onSignal(ListPesk, &QListWidget::itemClicked, this, guardedCall(this, &frmMoneyReceipt::ListPesk_Click));
+    // A line chosen by a click or by the arrow keys shows its receipt.
+    onSignal(ListPesk, &QListWidget::currentRowChanged, this, guardedCall(this, &frmMoneyReceipt::ListPesk_Click));
     onClick(cmdpreview, this, &frmMoneyReceipt::cmdpreview_Click);
     onClick(cmdClose, this, &frmMoneyReceipt::cmdClose_Click);
 }
@@ -99,12 +102,14 @@ void frmMoneyReceipt::cmdSearch_Click()
     if (lines.size() == 1 && lines.first() == QLatin1String("0"))
         return;
     ListPesk->setCurrentRow(0);
-    ListPesk_Click();
 }
 
 void frmMoneyReceipt::ListPesk_Click()
 {
-    const QString no = ListPesk->currentItem() ? accounts::receiptNoOfLine(ListPesk->currentItem()->text()) : QString();
+    // The list emptied for a new search chooses nothing.
+    if (!ListPesk->currentItem())
+        return;
+    const QString no = accounts::receiptNoOfLine(ListPesk->currentItem()->text());
     if (no == QLatin1String("0")) {
         lblTaka->clear();
         lblPayMode->clear();

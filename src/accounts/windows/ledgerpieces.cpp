@@ -34,10 +34,11 @@ void fillCollectionGrid(QTableWidget* FlxGrid1, const RecordSet& rows)
     FlxGrid1->setHorizontalHeaderLabels(captions);
     FlxGrid1->setRowCount(rows.rowCount());
     int line = 0;
-    for (const QVariantList& row : rows.rows()) {
+    // The grid's columns after the line number are the read's, in their order.
+    for (const RecordRow& row : rows.each()) {
         FlxGrid1->setItem(line, 0, new QTableWidgetItem(QString::number(line + 1)));
         for (int c = 0; c < 9; ++c) {
-            auto* item = new QTableWidgetItem(variantText(row.value(c)));
+            auto* item = new QTableWidgetItem(c < rows.columnCount() ? variantText(row.field(c)) : QString());
             if (line % 2 == 0)
                 item->setBackground(QColor(221, 224, 225));
             FlxGrid1->setItem(line, c + 1, item);

@@ -35,9 +35,9 @@ namespace {
 // Adds the first column of every row; NULLs are left out.
 void addRows(QComboBox* c, const RecordSet& rs)
 {
-    for (const QVariantList& row : rs.rows())
-        if (!row[0].isNull())
-            c->addItem(variantText(row[0]));
+    for (const RecordRow& row : rs.each())
+        if (!row.field(0).isNull())
+            c->addItem(variantText(row.field(0)));
 }
 
 // The restaurant's item catalogue comes with the restaurant; until then its

@@ -414,13 +414,21 @@ void frmReports::showRows(const QVector<Row>& rows)
                 option(r.options[k])->setChecked(true);
                 chosen = true;
             }
-        // A value that no option stands for keeps its tag and selects nothing.
-        if (!chosen)
+        // A value that no option stands for keeps its tag and selects
+        // nothing; the row's group lets go of its checked option only while
+        // it is not exclusive.
+        if (!chosen) {
+            QButtonGroup* group = option(r.options.first())->group();
+            if (group)
+                group->setExclusive(false);
             for (const QString& o : r.options) {
                 option(o)->setAutoExclusive(false);
                 option(o)->setChecked(false);
                 option(o)->setAutoExclusive(true);
             }
+            if (group)
+                group->setExclusive(true);
+        }
         l->setProperty("tag", tag);
     }
 }

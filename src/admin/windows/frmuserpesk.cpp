@@ -366,9 +366,11 @@ void frmUserPesk::Form_Load()
     // take as many columns as the width shows.
     fitRights(m_moduleRights, 0, true);
     resize(2000, 2000);
-    // The hotel's day, not the workstation's calendar: the program's dates
-    // are business dates (the calendar only where none is read yet).
-    dtpJdate->setDate(G().BusinessDate.isValid() ? G().BusinessDate : QDate::currentDate());
+    // A person's joining day is a calendar day: the workstation's today, the
+    // bound the box's own check holds it to (a business date ahead of the
+    // calendar, the day closed before midnight, would open the box on a date
+    // its own check refuses).
+    dtpJdate->setDate(QDate::currentDate());
     LockUserFields();
     cmdNew->setFocus();
 }

@@ -105,8 +105,8 @@ void frmUserReport::Form_Load()
 {
     CenterForm(this, 0);
     RecordSet users = db().query(QStringLiteral("SELECT user_id From tbluser"));
-    for (const QVariantList& r : users.rows())
-        CboUserId->addItem(variantText(r[0]));
+    for (const RecordRow& r : users.each())
+        CboUserId->addItem(r.text("user_id"));
     CboUserId->setEditText(QString());
     CboFormName->setEditText(QString());
     const QDate d = businessDate();
@@ -256,9 +256,9 @@ void frmUserReportSP::Form_Load()
     resize(530, 338);   // 7950 x 5070 twips
     CenterForm(this, 0);
     RecordSet users = db().query(QStringLiteral("SELECT user_id From tbluser order by user_id"));
-    for (const QVariantList& r : users.rows()) {
-        CboUserId->addItem(variantText(r[0]).toUpper());
-        CboUserId2->addItem(variantText(r[0]).toUpper());
+    for (const RecordRow& r : users.each()) {
+        CboUserId->addItem(r.text("user_id").toUpper());
+        CboUserId2->addItem(r.text("user_id").toUpper());
     }
     for (QComboBox* c : {CboUserId, CboFormName2, CboUserId2, CboFormName3, CboFormName4, CboField})
         c->setEditText(QString());

@@ -6,6 +6,7 @@
 #include "frontoffice/windows/frmhotel2.h"
 #include "frontoffice/windows/stayrow.h"
 #include "frontoffice/registration.h"
+#include "desktop/datetick.h"
 #include "desktop/widgethelpers.h"
 #include "desktop/entry.h"
 #include "frontoffice/stayentry.h"
@@ -307,6 +308,13 @@ frmhotel3::frmhotel3()
     TimerTime = new QTimer(this);
     TimerTime->setInterval(100);
     onSignal(TimerTime, &QTimer::timeout, this, guardedCall(this, &frmhotel3::TimerTime_Timer));
+    // The business date shown (which Cancel gives the entry date box) is the
+    // one the main window last read: a day closed at any desk while the form
+    // stays open would otherwise give the next guest a day already closed.
+    ui::onBusinessDateRead(this, [this] {
+        if (G().BusinessDate.isValid())
+            Label3->setText(ShortDate(G().BusinessDate));
+    });
 
     onClick(cmdNew, this, &frmhotel3::cmdNew_Click);
     onClick(cmdSave, this, &frmhotel3::cmdSave_Click);

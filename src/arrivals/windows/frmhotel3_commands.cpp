@@ -169,8 +169,8 @@ void frmhotel3::cmdRoomRantModify_Click()
     } else {
         RecordSet rs = db().query(QStringLiteral("SELECT Drate, Rent_taka FROM rlist WHERE Room_No = ?"), {roomNo()});
         if (!rs.isEmpty()) {
-            txtDollar->setText(frontoffice::numText(rs.money(0)));
-            txtBanglaTaka->setText(frontoffice::numText(rs.money(1)));
+            txtDollar->setText(frontoffice::numText(rs.money("Drate")));
+            txtBanglaTaka->setText(frontoffice::numText(rs.money("Rent_taka")));
             txtDiscount->setText(txt1[21]->text());
             setTag(txtDiscount, QStringLiteral("0"));
         }

@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -32,6 +33,8 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
 {
     setObjectName(origin.registration ? QStringLiteral("frmadvpayhallReg") : QStringLiteral("frmadvpayhall"));
     setWindowTitle(origin.caption);
+    // At the top of the main window's area, its right edge at the middle.
+    setPlacement(Placement::TopEndingAtCentre);
     auto* g = new QGridLayout(this);
     Label1 = make<QLabel>(this, "Label1", QStringLiteral("Advance Booking Payment"));
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("    Booking No:"));
@@ -125,11 +128,12 @@ bool BanquetAdvanceDialog::amountOk()
     if (entry::typedPeek(txtAmount))
         return true;
     // What is no number at all is told in the form's words, the box marked;
-    // a number past the poisa, too large or not above 0 by its kind's
+    // a number past the poisa, too large, 0 or below 0 by its kind's
     // refusal, naming the box. The text stays as typed.
     const std::optional<Money> typed = Money::parse(txtAmount->text());
     const bool pastPoisa = typed && typed->roundToPoisa() != *typed;
-    if (!pastPoisa && amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
+    const bool negative = typed && *typed < Money();
+    if (!pastPoisa && !negative && amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
         && !accounts::parseAmount(txtAmount->text())) {
         ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::None, QStringLiteral("Error"));
         entry::focusField(txtAmount);
@@ -179,6 +183,12 @@ void BanquetAdvanceDialog::choose(BanquetPayMode mode)
         cboBankCheque->setCurrentIndex(-1);
     }
     cmdSave->setEnabled(cash);
+    // The window takes the width of what it shows now: wide with the
+    // cheque's details, narrow again without them.
+    layout()->activate();
+    adjustSize();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->adjustSize();
 }
 
 void BanquetAdvanceDialog::optcash_Click() { choose(BanquetPayMode::Cash); }
@@ -211,7 +221,15 @@ void BanquetAdvanceDialog::cbodata_Click()
 
 void BanquetAdvanceDialog::cmdSave_Click()
 {
-    if (!m_chosen || !amountOk())
+    if (!m_chosen)
+        return;
+    // The number comes first: with none handed over, whatever the amount
+    // box holds, the clerk is told there is no booking.
+    if (Label3->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Booking No not found"), ui::Icon::Information, QStringLiteral("Incomplete data"));
+        return;
+    }
+    if (!amountOk())
         return;
     BanquetAdvance a;
     a.numberText = Label3->text();

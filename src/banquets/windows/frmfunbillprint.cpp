@@ -267,12 +267,16 @@ void frmFunBillPrint::cmdpreview_Click()
         txtdis1->setText(QStringLiteral("0"));
     }
     // The percentages printed are the ones applied: what the boxes show, read
-    // whole ("12abc" is refused naming its box, never printed as 12 %).
-    std::optional<Money> rates[3];
-    QLineEdit* const boxes[] = {txtdis0, txtService, txtVAT};
-    for (int i = 0; i < 3; ++i)
-        if (!(rates[i] = entry::typedValue(boxes[i])))
-            return;
+    // whole ("12abc" is refused naming its box, never printed as 12 %). A day
+    // closed meanwhile is said first: the print below refuses it before
+    // anything, and the boxes are not read for a bill that is not made.
+    std::optional<Money> rates[3] = {Money(), Money(), Money()};
+    if (IsBusinessDate(db(), businessDate)) {
+        QLineEdit* const boxes[] = {txtdis0, txtService, txtVAT};
+        for (int i = 0; i < 3; ++i)
+            if (!(rates[i] = entry::typedValue(boxes[i])))
+                return;
+    }
     FunctionBillPrint p;
     p.functionNo = FunNo;
     p.date = businessDate;

@@ -111,8 +111,12 @@ void frmFunBillReceive::Form_Load()
 
 void frmFunBillReceive::RefreshData()
 {
+    // The rebill lists the bills of the business date the program holds now,
+    // which follows a day close on another workstation; lblDate and the save's
+    // guard keep the day read at opening.
+    const QDate listed = G().BusinessDate.isValid() ? G().BusinessDate : businessDate;
     formkit::fillGrid(DG1, db().query(receivableBillsSql(m_mode),
-                                     m_mode == SettleMode::Rebill ? Params{businessDate} : Params{}));
+                                     m_mode == SettleMode::Rebill ? Params{listed} : Params{}));
 }
 
 void frmFunBillReceive::EnableDisableTxt(bool on)
@@ -227,8 +231,9 @@ void frmFunBillReceive::cboChargeTo_Enter()
 
 void frmFunBillReceive::cmdSave_Click()
 {
-    // An amount typed again after the Enter is read as the Enter reads it.
-    if (!entry::typedValue(Text1[2]))
+    // An amount typed again after the Enter is read as the Enter reads it;
+    // on a day closed meanwhile the settlement says so before anything.
+    if (IsBusinessDate(db(), businessDate) && !entry::typedValue(Text1[2]))
         return;
     const bool rebill = m_mode == SettleMode::Rebill;
     cboPayMode->setEnabled(false);

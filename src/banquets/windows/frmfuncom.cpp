@@ -22,6 +22,8 @@ frmfuncom::frmfuncom(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfuncom"));
     setWindowTitle(QStringLiteral("Company Information Entry"));
+    // At the top of the main window's area, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Company Entry (Marketing)"), this), 0, 0, 1, 3);
     const char* captions[] = {"Company ID: ", "Company Name:", "Company Address: ", "Contact No: ", "Contact Person: ",

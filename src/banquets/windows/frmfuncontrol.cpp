@@ -55,7 +55,7 @@ void frmFunControl::Form_Load()
     cboHallName->addItem(QStringLiteral("ALL"));
     RecordSet rs = db().query(QStringLiteral("SELECT fldHallName FROM tblHallName ORDER BY fldHallName"));
     for (; !rs.eof(); rs.moveNext())
-        cboHallName->addItem(rs.text(0));
+        cboHallName->addItem(rs.text("fldHallName"));
     cboHallName->setCurrentIndex(-1);
 }
 

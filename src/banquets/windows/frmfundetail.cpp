@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,6 +33,7 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
 {
     setObjectName(book.registration ? QStringLiteral("frmfundtldtl") : QStringLiteral("frmfundetail"));
     setWindowTitle(QStringLiteral("Function Sheet Detail"));
+    // In the top left corner of the main window's area.
     setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(book.registration ? QStringLiteral("Function Service Entry Form (Registration)")
@@ -139,6 +141,12 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     entry::enterMovesTo(Text1[5], cboItemType);
     entry::enterMovesTo(cboItemType, cboItemName);
     entry::enterMovesTo(Text1[1], Text1[2]);
+    // Tab takes the boxes in the order the window shows them and Enter
+    // takes them: the number, the slot and its service time, the item, its
+    // price and persons, the hall.
+    tabInReadingOrder({Text1[0], cbodtime, Text1[5], cboItemType, cboItemName, Text1[1], Text1[2], Text1[3],
+                       cboHallName, ListViewBookingNo, DataGrid1, cmdNew, cmdSave, cmdMore, cmdEdit, Cmddelete,
+                       cmdCancel, cmdClose});
 }
 
 void FunctionItemsWindow::Form_Load()
@@ -380,7 +388,7 @@ void FunctionItemsWindow::DataGrid1_Click(int row)
                                     {owner, id});
     if (rs.isEmpty())
         return;
-    m_loadedCode = rs.text(0);
+    m_loadedCode = rs.text("itemcode");
     Text1[0]->setText(QString::number(owner));
     cbodtime->setCurrentIndex(cbodtime->findText(formkit::cell(DataGrid1, row, 8)));
     cbodtime_Click();

@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,6 +61,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunmaster"));
     setWindowTitle(QStringLiteral("Function Registration Form"));
+    // In the top left corner of the main window's area.
     setPlacement(Placement::TopLeft);
     auto* g = new QGridLayout(this);
     const struct {
@@ -172,7 +174,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         txtCompany->addItem(QStringLiteral("N/A"));
         RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
         for (; !rs.eof(); rs.moveNext())
-            txtCompany->addItem(rs.text(0));
+            txtCompany->addItem(rs.text("FullName"));
         txtCompany->setEditText(keep);
     });
     formkit::onLeave(txtnoofday, [this] {
@@ -208,6 +210,13 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     entry::enterMovesTo(txtcomaddr, txtcomcontno);
     entry::enterMovesTo(txtcomcontno, txtcomcontper);
     entry::enterMovesTo(txtcomcontper, cboHallName);
+    // Tab takes the boxes in the order Enter does, from the number of days
+    // (where New starts) to the hall, then the two the program fills and
+    // the buttons.
+    tabInReadingOrder({txtfunctionno, txtfunctiondate, txtbookingno, txtbookingdate, txtnoofday, txtenddate,
+                       txtfunctiontype, txtfunctionshift, txtperson, txthostname, txtCompany, txtcomaddr,
+                       txtcomcontno, txtcomcontper, cboHallName, txtshiftcount, txtcomcode, ListViewBookingNo,
+                       cmdNew, cmdSave, cmdEdit, cmdReservation, cmdCancel, cmdClose, cmdMenuAmdOthers, cmdadv});
 }
 
 void frmfunmaster::Form_Load()
@@ -486,7 +495,14 @@ void frmfunmaster::ListViewBookingNo_Click()
     m_editMode = true;
     cmdSave->setEnabled(false);
     clrtext(QString());
+    // A registration closed or settled since the list was filled is not
+    // loaded: the form stays empty, its number box too.
     txtfunctionno->setText(it->text());
+    const std::optional<Money> n = entry::typedPeek(txtfunctionno);
+    if (!n || !openRegistration(db(), whole(*n))) {
+        txtfunctionno->clear();
+        return;
+    }
     txtfunctionno_Enter();
 }
 

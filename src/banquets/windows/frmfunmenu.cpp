@@ -25,6 +25,8 @@ frmfunmenu::frmfunmenu(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunmenu"));
     setWindowTitle(QStringLiteral("Function Menu Entry"));
+    // At the top of the main window's area, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     cboItemType = make<QComboBox>(this, "cboItemType");
     cboItemType->addItems(itemTypes());
@@ -129,10 +131,11 @@ void frmfunmenu::cboItemCode_Change()
     const std::optional<RecordSet> rs = menuItem(db(), cboItemCode->currentText());
     if (!rs)
         return;
-    txtItemCode->setText(rs->text(0));
-    cboItemType->setCurrentIndex(cboItemType->findText(rs->text(1)));
-    txtItemName->setText(rs->text(2));
-    txtRate->setText(rs->money(3).toString());
+    txtItemCode->setText(rs->text("itemcode"));
+    m_loadedType = rs->text("itemtype");
+    cboItemType->setCurrentIndex(cboItemType->findText(m_loadedType));
+    txtItemName->setText(rs->text("itemname"));
+    txtRate->setText(rs->money("rate").toString());
 }
 
 void frmfunmenu::cmdSave_Click()
@@ -169,8 +172,11 @@ void frmfunmenu::cmdEdit_Click()
         ui::msgBox(QStringLiteral("Please select a record...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
-    const MasterResult r =
-        updateMenuItem(db(), txtItemCode->text(), cboItemType->currentText(), txtItemName->text(), txtRate->text());
+    // A type the list does not offer (a hall's "HALL ROOM") shows no entry
+    // and is kept as stored: written empty, the hall master would no longer
+    // find its hall's item, nor the item entry list it under any type.
+    const QString type = cboItemType->currentIndex() >= 0 ? cboItemType->currentText() : m_loadedType;
+    const MasterResult r = updateMenuItem(db(), txtItemCode->text(), type, txtItemName->text(), txtRate->text());
     if (r.kind == MasterResult::BadNumber) {
         ui::msgBox(QStringLiteral("Rate should be numeric"), ui::Icon::None, QStringLiteral("Numeric"));
         return;
@@ -191,6 +197,7 @@ void frmfunmenu::Cmddelete_Click()
 void frmfunmenu::cmdRefresh_Click()
 {
     m_editMode = false;
+    m_loadedType.clear();
     cmdEdit->setText(QStringLiteral("Edit"));
     Cmddelete->setEnabled(false);
     cmdSave->setEnabled(true);

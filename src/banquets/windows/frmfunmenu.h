@@ -34,6 +34,7 @@ public:
 
 private:
     bool m_editMode = false;
+    QString m_loadedType;  // the stored type of the item chosen in the code list
 };
 
 }  // namespace hotel

@@ -22,6 +22,8 @@ frmfunreport::frmfunreport(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunreport"));
     setWindowTitle(QStringLiteral("Function Report"));
+    // At the top of the main window's area, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     Text1 = make<QLineEdit>(this, "Text1");
     cmdpreview = make<QPushButton>(this, "cmdpreview", QStringLiteral("Preview"));

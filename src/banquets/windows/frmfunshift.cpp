@@ -5,6 +5,7 @@
 #include "funwin.h"
 
 #include "desktop/formkit.h"
+#include "desktop/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,7 @@ using formkit::make;
 FunctionShiftPicker::FunctionShiftPicker(int shifts, QWidget* parent) : Form(parent)
 {
     setWindowTitle(QStringLiteral("Function Shift"));
-    // Near the top, centred across the width.
+    // Near the top, centred across the width (its load sets the top).
     setPlacement(Placement::TopCentre);
     auto* v = new QVBoxLayout(this);
     const char* captions[] = {"Morning", "Lunch", "Dinner", "Evening"};
@@ -32,6 +33,12 @@ FunctionShiftPicker::FunctionShiftPicker(int shifts, QWidget* parent) : Form(par
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("C&lose"));
     v->addWidget(cmdClose);
     onClick(cmdClose, this, &FunctionShiftPicker::cmdClose_Click);
+}
+
+void FunctionShiftPicker::Form_Load()
+{
+    // 500 twips below the top, centred across the width.
+    CenterForm(this, 33);
 }
 
 void FunctionShiftPicker::cmdClose_Click()

@@ -18,6 +18,7 @@ class FunctionShiftPicker : public Form {
 public:
     FunctionShiftPicker(int shifts, QWidget* parent = nullptr);
     bool isTopLevelForm() const override { return true; }
+    void Form_Load() override;
 
     QList<QCheckBox*> chk;  // chk1 .. chk3 or chk4
     QPushButton* cmdClose;

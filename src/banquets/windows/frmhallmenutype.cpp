@@ -51,6 +51,8 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmHallMenuType"));
     setWindowTitle(QStringLiteral("Company Information Entry"));
+    // At the top of the main window's area, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Hall Name, Menu Name, Menu Type Entry"), this), 0, 0, 1, 6);
     const struct {
@@ -268,8 +270,10 @@ void frmHallMenuType::idChosen()
     const std::optional<RecordSet> rs = sectionRow(db(), table(), idList()->currentText());
     if (!rs)
         return;
+    // The boxes are the section's columns, in the order the read gives them.
+    const RecordRow row = rs->row(rs->position());
     for (int i = 0; i < boxes().size(); ++i)
-        boxes()[i]->setText(rs->text(i));
+        boxes()[i]->setText(variantText(row.field(i)));
 }
 
 void frmHallMenuType::cmdEdit_Click()

@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,10 +24,57 @@ namespace hotel {
 using namespace banquets;
 using formkit::make;
 
+namespace {
+
+// The lines are edited in their cells, the editor opened on the cell the
+// clerk moves to: never on the serial, which the form numbers; a text kept
+// with its blanks trimmed; Enter on to the next cell of the line, from the
+// type back to the hall.
+class SetMenuLineEditor : public QStyledItemDelegate {
+public:
+    explicit SetMenuLineEditor(QTableWidget* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& at) const override
+    {
+        if (at.column() == 0)
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, at);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& at) const override
+    {
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            model->setData(at, line->text().trimmed());
+        else
+            QStyledItemDelegate::setModelData(editor, model, at);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* e) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && e->type() == QEvent::KeyPress && formkit::isEnter(static_cast<QKeyEvent*>(e))) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            const QModelIndex at = m_grid->currentIndex();
+            const int next = at.column() >= 4 ? 1 : at.column() + 1;
+            m_grid->setCurrentIndex(m_grid->model()->index(at.row(), next));
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, e);
+    }
+
+private:
+    QTableWidget* m_grid;
+};
+
+}  // namespace
+
 frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmNewFunManu"));
     setWindowTitle(QStringLiteral("Set Menu"));
+    // At the top of the main window's area, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Set Menu Entry"), this), 0, 0, 1, 4);
     cboHallName = make<QComboBox>(this, "cboHallName");
@@ -38,6 +87,9 @@ frmNewFunManu::frmNewFunManu(QWidget* parent) : Form(parent)
     msfGridMultiBooking = formkit::grid(this, "msfGridMultiBooking",
                                        {QStringLiteral("Sl No."), QStringLiteral("Hall Name"),
                                         QStringLiteral("Menu Number"), QStringLiteral("Item Name"), QStringLiteral("Type")});
+    msfGridMultiBooking->setSelectionBehavior(QAbstractItemView::SelectItems);
+    msfGridMultiBooking->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    msfGridMultiBooking->setItemDelegate(new SetMenuLineEditor(msfGridMultiBooking));
     txtTotalPrice = make<QLineEdit>(this, "txtTotalPrice");
     lblUser = make<QLabel>(this, "lblUser");
     const std::pair<const char*, QWidget*> fields[] = {{"Hall Name", cboHallName}, {"Manu Number", cboManuName},
@@ -93,7 +145,7 @@ void frmNewFunManu::Form_Load()
         box->clear();
         RecordSet rs = d.query(QString::fromLatin1(sql));
         for (; !rs.eof(); rs.moveNext())
-            box->addItem(rs.text(0));
+            box->addItem(variantText(rs.row(rs.position()).field(0)));  // the read's one column
     }
     prcClearSetMenu();
     // The form opens with the price 0; each reset after it empties the box.

@@ -94,9 +94,10 @@ void frmCurrencyEntry::bindGrid()
     RecordSet rs = db().query(exchange::currencyGridSql());
     formkit::fillGrid(DataGrid1, rs);
     // The rates as plain numbers.
-    for (int r = 0; r < rs.rowCount(); ++r)
-        for (int col : {3, 4})
-            DataGrid1->item(r, col)->setText(Money::fromSql(rs.at(r, col)).toString());
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        DataGrid1->item(r, 3)->setText(rs.moneyAt(r, "CurrRateSale").toString());
+        DataGrid1->item(r, 4)->setText(rs.moneyAt(r, "CurRate").toString());
+    }
 }
 
 void frmCurrencyEntry::DataGrid1_Click(int row)
@@ -149,7 +150,7 @@ void frmCurrencyEntry::cmdEditEntry_Click()
     case K::CountryEmpty: text = QStringLiteral("Insert the (Country Name) In Taka...!!!"); at = txtUnitPrice; break;
     case K::BuyRateEmpty: text = QStringLiteral("Insert the (Sale Rate)...!!!"); at = txtKitchenType; break;
     case K::CodeEmpty: text = QStringLiteral("Insert the (Currency Code) Food or Beverage...!!!"); at = cboType; break;
-    case K::BadRate: text = r.refusal; at = txtKitchenType; break;
+    case K::BadRate: text = r.refusal; at = r.saleRateRefused ? txtItemId : txtKitchenType; break;
     case K::DuplicateCode: text = QStringLiteral("This Currency Code is already in use ...!!!"); at = cboType; break;
     case K::NotFound: return;
     }
@@ -170,7 +171,9 @@ void frmCurrencyEntry::cmdUpdate_Click()
                                     txtItemId->text()};
     const exchange::CurrencySaveResult r = exchange::updateCurrency(db(), rememberedCode, t);
     if (r.kind == exchange::CurrencySaveResult::BadRate) {
+        // The refused rate's box takes the focus, so the clerk mends it there.
         ui::msgBox(r.refusal, ui::Icon::Information, QStringLiteral("Warning"));
+        (r.saleRateRefused ? txtItemId : txtKitchenType)->setFocus();
         return;
     }
     cmdRefresh_Click();

@@ -71,8 +71,8 @@ void frmCurrencyReport::Form_Load()
     date1st->setDate(G().BusinessDate);
     date2nd->setDate(G().BusinessDate);
     RecordSet rs = db().query(QStringLiteral("SELECT CurRemarks FROM Currency ORDER BY CurRemarks"));
-    for (const QVariantList& r : rs.rows())
-        cboCurrencyName1->addItem(variantText(r[0]));
+    for (const RecordRow& r : rs.each())
+        cboCurrencyName1->addItem(r.text("CurRemarks"));
 }
 
 void frmCurrencyReport::applyPreset(const QVariantMap& how)

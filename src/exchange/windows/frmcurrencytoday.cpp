@@ -161,12 +161,12 @@ void frmCurrencyToday::Form_Load()
     Database& d = db();
     m_filling = true;
     RecordSet countries = d.query(QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
-    for (const QVariantList& r : countries.rows())
-        cboCountrName->addItem(variantText(r[0]));
+    for (const RecordRow& r : countries.each())
+        cboCountrName->addItem(r.text("Nat"));
     RecordSet currencies = d.query(QStringLiteral("SELECT CurRemarks FROM Currency ORDER BY CurRemarks"));
     for (QComboBox* c : cboCurrencyName) {
-        for (const QVariantList& r : currencies.rows())
-            c->addItem(variantText(r[0]));
+        for (const RecordRow& r : currencies.each())
+            c->addItem(r.text("CurRemarks"));
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }

@@ -42,11 +42,12 @@ frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
     txtAmount = make<QLineEdit>(FrameChange, "txtAmount");
     txtBDT = make<QLineEdit>(FrameChange, "txtBDT");
     txtRemarks = make<QLineEdit>(FrameChange, "txtRemarks");
-    // The amount exchanged (above 0), the rate and the Taka it makes are held
+    // The amount exchanged (0 or more: the box left empty reads "0.00", which
+    // the save takes), the rate and the Taka it makes are held
     // to the millionth, as a foreign amount is kept, the currency master keeps
     // a rate and the product comes out; the room box names a room (empty:
     // none). Each is read by its kind, at the save and for the product shown.
-    entry::exactMoneyBox(txtAmount, QStringLiteral("Amount $"), AmountFloor::AboveZero);
+    entry::exactMoneyBox(txtAmount, QStringLiteral("Amount $"), AmountFloor::ZeroOrMore);
     entry::exactMoneyBox(txtCurrencyRate, QStringLiteral("Currency Rate (Tk.)"), AmountFloor::ZeroOrMore);
     entry::exactMoneyBox(txtBDT, QStringLiteral("Total BDT (Tk.)"), AmountFloor::ZeroOrMore);
     entry::rowBox(txtRoomNo, QStringLiteral("Room No."), entry::kLargestRoomNo, entry::WhenEmpty::Zero);
@@ -111,8 +112,8 @@ void frmForeignCurrency::Form_Load()
 {
     CenterForm(this, 0);
     RecordSet rs = db().query(QStringLiteral("SELECT CurName FROM Currency ORDER BY CurName"));
-    for (const QVariantList& row : rs.rows())
-        cboCurrencyName->addItem(variantText(row[0]));
+    for (const RecordRow& row : rs.each())
+        cboCurrencyName->addItem(row.text("CurName"));
     cboCurrencyName->setCurrentIndex(-1);
     DTPdate->setDate(G().BusinessDate);
     cmdSave->setEnabled(false);
@@ -137,7 +138,7 @@ void frmForeignCurrency::cboCurrencyName_Click()
                               {cboCurrencyName->currentText().trimmed()});
     if (rs.isEmpty())
         return;
-    txtCurrencyRate->setText(exchange::plainNumber(Money::fromSql(rs.value(0))));
+    txtCurrencyRate->setText(exchange::plainNumber(rs.money("CurRate")));
     txtAmount->setFocus();
 }
 

@@ -43,8 +43,8 @@ void frmAdjustmentSplit::Form_Load()
         ui::msgBox(QStringLiteral("Sorry No Record..."), ui::Icon::Information, QStringLiteral("Message"));
         return;
     }
-    for (const QVariantList& r : rs.rows())
-        ListService->addItem(r.value(0).toString() + QStringLiteral("   ") + r.value(1).toString());
+    for (const RecordRow& r : rs.each())
+        ListService->addItem(r.value("Sname").toString() + QStringLiteral("   ") + r.value("Scode").toString());
     ListService->setCurrentRow(0);
 }
 

@@ -139,7 +139,9 @@ void frmFrontRebill::cboPay_LostFocus()
     const QStringList& items = *offered;
     cbocharge->clear();
     cbocharge->addItems(items);
-    cbocharge->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    cbocharge->setCurrentIndex(items.isEmpty() || !m_chargeToFirstChosen ? -1 : 0);
+    if (!m_chargeToFirstChosen)
+        cbocharge->setEditText(QString());
     cbocharge->show();
     Label3->show();
     cbocharge->setFocus();

@@ -45,6 +45,9 @@ protected:
     // What "Charge To " offers for a pay mode; nullopt: the box is hidden.
     virtual std::optional<QStringList> chargeToItems(const QString& mode);
     folio::RebillStyle m_style;   // how the save books
+    // Whether "Charge To " comes up on its first entry when its list is
+    // filled, or with nothing chosen and no text, for the clerk to pick or type.
+    bool m_chargeToFirstChosen = true;
 };
 
 }  // namespace hotel

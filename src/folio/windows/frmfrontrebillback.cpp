@@ -23,6 +23,9 @@ frmFrontRebillBack::frmFrontRebillBack()
     cboPay->clear();
     cboPay->addItems(m_style.modes);
     cbocharge->setEditable(true);
+    // Refilled for a pay mode, the box holds nothing: a name typed into it is
+    // the name alone, and no account is charged that the clerk did not pick.
+    m_chargeToFirstChosen = false;
     dtpkdate = formkit::dateBox(this, "dtpkdate");
     cmdShow = new QPushButton(QStringLiteral("&Show Data"), this);
     cmdShow->setObjectName(QStringLiteral("cmdShow"));

@@ -119,8 +119,8 @@ void frmfuplicate::Form_Load()
     // of the company master as stored; a master with no row leaves it empty.
     if (names.rowCount() > 0) {
         cboCompany->addItem(QStringLiteral("N/A"));
-        for (const QVariantList& row : names.rows())
-            cboCompany->addItem(variantText(row.value(0)));
+        for (const RecordRow& row : names.each())
+            cboCompany->addItem(row.text("FullName"));
         cboCompany->setCurrentIndex(0);
     }
     setBillButtons(false, true);
@@ -229,7 +229,7 @@ void frmfuplicate::cmdGo_Click()
     DataGrid1->setRowCount(rs.rowCount());
     for (int i = 0; i < rs.rowCount(); ++i)
         for (int c = 0; c < 9; ++c) {
-            const QVariant v = rs.at(i, c);
+            const QVariant v = rs.row(i).field(c);  // the grid's columns are the read's
             DataGrid1->setItem(i, c, new QTableWidgetItem(v.typeId() == QMetaType::QDate ? ShortDate(v.toDate())
                                                                                          : variantText(v)));
         }

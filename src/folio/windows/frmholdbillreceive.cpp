@@ -158,10 +158,11 @@ void frmHoldBillReceive::fillGrid()
         "HoldAmount, HoldBy, CheckIndate FROM Hold WHERE close = 0 "
         "GROUP BY billno, doar, dod, fname, lname, Roomno, TotalAmount, HoldAmount, HoldBy, CheckIndate "
         "ORDER BY CheckIndate DESC"));
-    DataGrid1->setRowCount(int(rs.rows().size()));
+    DataGrid1->setRowCount(rs.rowCount());
+    // The grid's columns are the read's, in their order.
     for (int i = 0; i < rs.rowCount(); ++i)
         for (int c = 0; c < 9; ++c) {
-            const QVariant v = rs.at(i, c);
+            const QVariant v = rs.row(i).field(c);
             QString text = v.typeId() == QMetaType::QDate ? ShortDate(v.toDate()) : variantText(v);
             if (c == 5 || c == 6)
                 text = FormatMoney(Money::fromSql(v));
@@ -224,9 +225,9 @@ void frmHoldBillReceive::txtHollRegNo_KeyPress(int)
         txtHollRegNo->setFocus();
         return;
     }
-    G().CurrentRcard = variantText(rs.value(0));
+    G().CurrentRcard = rs.text("billno");
     Text3->setText(G().CurrentRcard);
-    G().CurrentRoomNo = int(variantNumber(rs.value(1)));
+    G().CurrentRoomNo = int(rs.integer("Roomno"));
     cmdpreview->setEnabled(true);
 }
 
@@ -319,8 +320,9 @@ void frmHoldBillReceive::cboPay_LostFocus()
     cbocharge->clear();
     if (shows) {
         const RecordSet rs = db().query(sql);
-        for (const QVariantList& row : rs.rows())
-            cbocharge->addItem(variantText(row.value(0)));
+        // The list's entries are the read's one column (a room or an account).
+        for (const RecordRow& row : rs.each())
+            cbocharge->addItem(variantText(row.field(0)));
     }
 }
 

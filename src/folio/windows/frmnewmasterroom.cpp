@@ -1,6 +1,7 @@
 #include "frmnewmasterroom.h"
 
 #include "frmservice.h"
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 
 #include <QCheckBox>
@@ -32,6 +33,10 @@ frmNewMasterRoom::frmNewMasterRoom()
     g->addWidget(chkNewMTransfer, 2, 1);
     chkNewSetRRent = new QCheckBox(QStringLiteral("Set Room Rent"), this);
     txtNewRRentSet = new QLineEdit(this);
+    txtNewRRentSet->setObjectName(QStringLiteral("txtNewRRentSet"));
+    // The group's new rent: read whole, refused naming the box, never taken
+    // for no rent at all.
+    entry::exactMoneyBox(txtNewRRentSet, QStringLiteral("Room Rent"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
     auto* rent = new QHBoxLayout;
     rent->addWidget(chkNewSetRRent);
     rent->addWidget(txtNewRRentSet);
@@ -59,6 +64,11 @@ void frmNewMasterRoom::lstNewSubroom_Click()
 
 void frmNewMasterRoom::cmdNewMOk_Click()
 {
+    // A rent to set that reads as none is refused here, where the clerk can
+    // mend it: taken as no rent, the group would move keeping its old rent
+    // with no word.
+    if (chkNewSetRRent->isChecked() && !entry::typedValue(txtNewRRentSet))
+        return;
     hide();
     if (auto* s = static_cast<frmservice*>(forms::findInstance(typeid(frmservice)))) {
         s->optCounterMaster->setChecked(true);

@@ -347,8 +347,8 @@ void frmpament::FillPayLists()
         const RecordSet rs = d.query(QStringLiteral("select room_no from rlist where gust = 1 and room_no <> 2000 and "
                                                     "room_no <> ? order by room_no"),
                                      {int(entry::wholeOr0(Text2))});
-        for (const QVariantList& row : rs.rows())
-            Combo1->addItem(variantText(row.value(0)));
+        for (const RecordRow& row : rs.each())
+            Combo1->addItem(row.text("room_no"));
     } else if (word == QLatin1String("Card")) {
         fill(Combo1, cardAccountNames(d));
     } else if (word == QLatin1String("Com")) {
@@ -356,8 +356,8 @@ void frmpament::FillPayLists()
     } else if (word == QLatin1String("FC")) {
         Combo2->clear();
         const RecordSet rs = d.query(QStringLiteral("SELECT CurName From Currency order by CurId"));
-        for (const QVariantList& row : rs.rows())
-            Combo2->addItem(variantText(row.value(0)));
+        for (const RecordRow& row : rs.each())
+            Combo2->addItem(row.text("CurName"));
     } else if (word == QLatin1String("Cheque")) {
         fill(Combo3, chequeAccountNames(d));
     } else if (word == QLatin1String("M-Banking")) {
@@ -379,7 +379,7 @@ void frmpament::Combo2_Click()
 {
     const RecordSet rs = db().query(QStringLiteral("Select CurRate From Currency Where CurName = ?"), {Combo2->currentText()});
     if (!rs.isEmpty())
-        txtRate->setText(plainAmount(Money::fromSql(rs.value(0))));
+        txtRate->setText(plainAmount(rs.money("CurRate")));
 }
 
 void frmpament::txtChange_Change()

@@ -536,9 +536,9 @@ void frmservice::Form_Load()
     // The company "N/A" of private guests heads the list; the list is
     // filled only once the hotel has a company of its own.
     QStringList own;
-    for (const QVariantList& row : companies.rows())
-        if (variantText(row.value(0)).compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0)
-            own << variantText(row.value(0));
+    for (const RecordRow& row : companies.each())
+        if (row.text("FullName").compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0)
+            own << row.text("FullName");
     if (!own.isEmpty()) {
         cboCompany->addItem(QStringLiteral("N/A"));
         cboCompany->addItems(own);
@@ -682,8 +682,8 @@ void frmservice::LoadRoomForPosting()
                                                         "AND Roomno <> ? ORDER BY Roomno DESC"),
                                          {StayGroupNo, room});
         QString list;
-        for (const QVariantList& row : others.rows())
-            list.prepend(variantText(row.value(0)) + QLatin1Char(','));
+        for (const RecordRow& row : others.each())
+            list.prepend(row.text("Roomno") + QLatin1Char(','));
         lblMasterRoom2->setText(QStringLiteral("Group #: ") + QString::number(StayGroupNo));
         if (!list.isEmpty())
             list.chop(1);

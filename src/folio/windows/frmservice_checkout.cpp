@@ -233,7 +233,7 @@ void frmservice::cmdCheckoutMaster_Click()
             // The picker fills its box from the sub room list it was given.
             move.newMaster = int(entry::wholeIn(picker->txtNewMasterRoom->text(), 1, entry::kLargestRoomNo).value_or(0));
             if (picker->chkNewSetRRent->isChecked())
-                move.newRent = Money::parse(picker->txtNewRRentSet->text().trimmed());
+                move.newRent = entry::typedPeek(picker->txtNewRRentSet);  // read whole at the picker's Ok
         }
     }
     const CheckOutResult r = checkOutMasterRoom(db(), clerkContext(), room, move);

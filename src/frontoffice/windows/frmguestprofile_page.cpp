@@ -403,10 +403,11 @@ void frmGuestProfile::prcSearchProfile()
     IsViewProfileDate->clear();
     for (int r = 0; r < rs.rowCount(); ++r) {
         QStringList cells{QString::number(r + 1)};
+        // The list's columns are the read's after its id, in their order.
         for (int c = 1; c < rs.columnCount(); ++c)
-            cells << variantText(rs.at(r, c));
+            cells << variantText(rs.row(r).field(c));
         auto* item = new QTreeWidgetItem(IsViewProfileDate, cells);
-        item->setData(0, Qt::UserRole, int(variantNumber(rs.at(r, 0))));
+        item->setData(0, Qt::UserRole, int(variantNumber(rs.at(r, "fldID"))));
     }
 }
 

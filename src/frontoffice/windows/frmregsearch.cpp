@@ -129,8 +129,8 @@ void frmregsearch::Form_Load()
         // Kept while its rows are read: a loop over the rows of a temporary
         // result would read them after it is gone.
         const RecordSet companies = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
-        for (const QVariantList& row : companies.rows())
-            names << variantText(row[0]);
+        for (const RecordRow& row : companies.each())
+            names << row.text("FullName");
         return names;
     }());
     Combo2->setCurrentIndex(-1);

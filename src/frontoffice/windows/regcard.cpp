@@ -97,8 +97,8 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
 
     RecordSet user = d.query(QStringLiteral("SELECT user_name, designation FROM tblUser WHERE user_id = ?"),
                              {variantText(G().UserId).trimmed()});
-    const QString userName = user.isEmpty() ? QString() : user.text(0);
-    const QString userDesignation = user.isEmpty() ? QString() : user.text(1);
+    const QString userName = user.isEmpty() ? QString() : user.text("user_name");
+    const QString userDesignation = user.isEmpty() ? QString() : user.text("designation");
 
     static const Columns kProfile(QStringLiteral("tblProfilePersonalInfo"), {"fldCCNO", "fldCCName", "fldCCED", "fldPPED"});
     RecordSet pi = d.query(kProfile.select("FROM tblProfilePersonalInfo WHERE fldID = ?"), {c.profile});
@@ -109,13 +109,13 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
     const QString ccExpiry = pi.isEmpty() ? QString() : cardDate(pi.date("fldCCED"));
     const QString ppExpiry = pi.isEmpty() ? QString() : cardDate(pi.date("fldPPED"));
     RecordSet addr = d.query(QStringLiteral("SELECT fldGEmail FROM tblProfileAddress WHERE fldID = ?"), {c.profile});
-    const QString email = addr.isEmpty() ? QString() : addr.text(0);
+    const QString email = addr.isEmpty() ? QString() : addr.text("fldGEmail");
 
     QString payMode;
     if (d.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {room})) {
         RecordSet cto = d.query(QStringLiteral("SELECT cto FROM Cto1 WHERE ROOMNO = ? AND SERNAME = 'ROOM'"), {room});
         if (!cto.isEmpty())
-            payMode = cto.integer(0) == 1 ? QStringLiteral("Company") : QStringLiteral("Guest");
+            payMode = cto.integer("cto") == 1 ? QStringLiteral("Company") : QStringLiteral("Guest");
     }
 
     const QString suffix = c.service.isZero() && c.vat.isZero()     ? QString()

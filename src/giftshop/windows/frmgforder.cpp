@@ -112,6 +112,26 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); });
     onEnter(txtFoodDis, [this] { txtFoodDis_KeyPress(); });
     onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); });
+    // Before the bill's first line the Staff Id is still open: Enter in the
+    // Item Code goes there; after it, to the Quantity for a code typed, else
+    // back to the Item Name.
+    onEnter(txtItemCode, [this] {
+        QWidget* next = !txtPAX->isReadOnly()             ? static_cast<QWidget*>(txtPAX)
+                        : txtItemCode->text().isEmpty()   ? static_cast<QWidget*>(txtOrderItemName)
+                                                          : static_cast<QWidget*>(txtOredrQty);
+        next->setFocus();
+    });
+    // Enter in an empty Quantity closes the order.
+    onEnter(txtOredrQty, [this] {
+        if (txtOredrQty->text().isEmpty()) {
+            cmdSavetable->setEnabled(true);
+            cmdSavetable->setFocus();
+        } else {
+            txtOrderRate->setFocus();
+        }
+    });
+    // The Service Type is left for the Rate, however it is left.
+    formkit::onLeave(txtOrderTime, [this] { txtOrderRate->setFocus(); });
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
     formkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });

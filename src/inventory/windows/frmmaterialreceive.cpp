@@ -203,14 +203,9 @@ void frmMaterialReceive::cmdSave_Click()
     case ReceiveResult::Incomplete:
         ui::msgBox(QStringLiteral("Incomplete data.\r\nInsert Proper Value Please."), ui::Icon::Information,
                    QStringLiteral("Incomplete Data"));
-        // The first box at fault: the item, the quantity, the unit price; an
-        // item without its opening row is the item's.
-        if (!line.itemName.isEmpty() && !inventory::boxNumber(line.quantity))
-            entry::focusField(txtQuantity);
-        else if (!line.itemName.isEmpty() && !inventory::boxNumber(line.unitPrice))
-            entry::focusField(txtUnitPrice);
-        else
-            entry::focusField(cboItemCode);
+        // Back to the item list, whatever was missing: entering it empties
+        // it, and the item is picked again.
+        entry::focusField(cboItemCode);
         return;
     case ReceiveResult::NoLedger:
         ui::msgBox(QStringLiteral("This item has no stock ledger row.\r\nThe line is not saved."),

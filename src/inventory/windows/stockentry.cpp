@@ -76,10 +76,11 @@ void fillStockGrid(QTableWidget* g, const RecordSet& rows, int dateColumn)
     for (int r = 0; r < rows.rowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c) {
             // Dates as the workstation shows them, numbers as plain decimals.
+            // The grid's columns are the read's, in their order.
             if (c == dateColumn)
-                g->item(r, c)->setText(variantDate(rows.at(r, c)).toString(QStringLiteral("MM/dd/yyyy")));
+                g->item(r, c)->setText(variantDate(rows.row(r).field(c)).toString(QStringLiteral("MM/dd/yyyy")));
             else if (c >= 5)
-                g->item(r, c)->setText(rows.moneyAt(r, c).toString());
+                g->item(r, c)->setText(rows.row(r).moneyField(c).toString());
         }
     g->setRowCount(rows.rowCount() + 1);
 }

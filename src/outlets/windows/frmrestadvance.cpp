@@ -103,7 +103,9 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     formkit::onLeave(dtpBookingDate, [this] { dtpBookingDate_LostFocus(); }, formkit::asField);
     onSignal(OptTentative, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Tentative"); });
     onSignal(OptConfirm, &QRadioButton::clicked, this, [this] { BookingStatus = QStringLiteral("Confirm"); });
-    onSignal(lstBooking, &QListWidget::itemClicked, this, [this] { ui::guarded([this] { lstBooking_Click(); }); });
+    // A line reached by the arrow keys shows its booking as a clicked one
+    // does: the highlighted line is the booking the buttons act on.
+    formkit::onPick(lstBooking, [this] { ui::guarded([this] { lstBooking_Click(); }); });
     onClick(cmdNew, this, &TableBookingWindow::cmdNew_Click);
     onClick(cmdSave, this, &TableBookingWindow::cmdSave_Click);
     onClick(cmdModify, this, &TableBookingWindow::cmdModify_Click);
@@ -141,9 +143,11 @@ void TableBookingWindow::prcFillLists()
 {
     lstBooking->clear();
     lstBooking->addItems(bookingListLines(db(), m_outlet));
+    // No line current: the focus reaching the list (Modify) picks none.
+    lstBooking->setCurrentIndex(QModelIndex());
     const RecordSet rs = db().query(QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors ORDER BY FullName"));
     for (int i = 0; i < rs.rowCount(); ++i)
-        txtCompany->addItem(variantText(rs.at(i, 0)));
+        txtCompany->addItem(variantText(rs.at(i, "FullName")));
     txtCompany->setCurrentIndex(-1);
 }
 

@@ -307,7 +307,7 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     }, formkit::asField);
     formkit::onEnter(txtWaiterNo, [this] {
         if (!waiterText().isEmpty())
-            txtPAX->setFocus();
+            afterWaiter()->setFocus();
     }, formkit::asField);
     formkit::onLeave(txtWaiterNo, guard(&OrderWindow::txtWaiterNo_LostFocus), formkit::asField);
     formkit::onEnter(txtPAX, [this] { txtItemCode->setFocus(); }, formkit::asField);
@@ -457,8 +457,9 @@ void OrderWindow::prcFillLists()
     auto box = [&d](QComboBox* list, const QString& sql, const Params& p) {
         list->clear();
         const RecordSet rs = d.query(sql, p);
-        for (int i = 0; i < rs.rowCount(); ++i)
-            list->addItem(variantText(rs.at(i, 0)));
+        // The list's entries are the read's one column, whatever it is named.
+        for (const RecordRow& row : rs.each())
+            list->addItem(variantText(row.field(0)));
     };
     auto fill = [&box](QComboBox* list, const QString& sql) { box(list, sql, {}); };
     fill(cboRoomNo, QStringLiteral("SELECT room_no FROM rlist WHERE gust = 1 AND room_no <> 2000 ORDER BY room_no"));
@@ -515,7 +516,7 @@ void OrderWindow::fillLines(QTreeWidget* list, const RecordSet& rs)
     list->clear();
     for (int i = 0; i < rs.rowCount(); ++i) {
         auto* item = new QTreeWidgetItem(list);
-        auto v = [&](const char* col) { return variantText(rs.at(i, rs.columnIndex(QString::fromLatin1(col)))); };
+        auto v = [&](const char* col) { return variantText(rs.at(i, QString::fromLatin1(col))); };
         const QStringList cols = {v("itemcode"), v("itemname"), v("quentity"), v("unitprice"), v("totalprice"),
                                   v("tableno"), v("person"), v("KotMain"), v("date"), v("entrytime"), v("waiterno"),
                                   v("time"), v("itementryuser")};
@@ -527,8 +528,8 @@ void OrderWindow::fillLines(QTreeWidget* list, const RecordSet& rs)
             item->setText(15, v("Remarks"));
             item->setCheckState(0, Qt::Unchecked);
         }
-        item->setData(0, Qt::UserRole, rs.at(i, rs.columnIndex(QStringLiteral("LineId"))));
-        item->setData(0, Qt::UserRole + 1, rs.at(i, rs.columnIndex(QStringLiteral("kotno"))));
+        item->setData(0, Qt::UserRole, rs.at(i, QStringLiteral("LineId")));
+        item->setData(0, Qt::UserRole + 1, rs.at(i, QStringLiteral("kotno")));
     }
     // The item's name whole, however long the catalogue has it.
     if (rs.rowCount() > 0)
@@ -602,7 +603,8 @@ void OrderWindow::cmdNewtable_Click()
     txtOrderTime->setCurrentIndex(0);
     for (QLineEdit* b : {txtOrderKotNo, txtPAX})
         b->setReadOnly(false);
-    txtWaiterNo->setEnabled(true);
+    // Unlocked but still disabled with the other order boxes: it opens with
+    // them once the table is entered, so Tab cannot take a waiter before it.
     setWaiterText(QString());
     txtPAX->setText(m_outlet.lineEntry.newTablePax);
     txtOrderKotNo->clear();
@@ -755,7 +757,12 @@ void OrderWindow::txtWaiterNo_LostFocus()
         txtWaiterNo->setFocus();
         return;
     }
-    txtPAX->setFocus();
+    afterWaiter()->setFocus();
+}
+
+QWidget* OrderWindow::afterWaiter() const
+{
+    return m_outlet.lineEntry.waiterToItemCode ? static_cast<QWidget*>(txtItemCode) : txtPAX;
 }
 
 void OrderWindow::cmdUpdate_Click()

@@ -188,6 +188,7 @@ private:
     void resetItemBoxes(bool keepRemark = false);
     void saveLineLeftForTheNextItem();
     void lockHeader();
+    QWidget* afterWaiter() const;  // where a waiter found sends the cursor
     void Clear();
     void prcPayModeSetup();
     void showState();

@@ -617,7 +617,7 @@ void OrderWindow::cmdMembershipID_Click() { FrameMemberId->show(); }
 void OrderWindow::txtMembershipID_KeyPress()
 {
     const RecordSet rs = db().query(
-        QStringLiteral("SELECT p.fldID, mi.%1 FROM tblProfilePersonalInfo p LEFT JOIN tblMembershipInfo mi "
+        QStringLiteral("SELECT p.fldID, mi.%1 AS discount FROM tblProfilePersonalInfo p LEFT JOIN tblMembershipInfo mi "
                        "ON mi.MemType = p.fldMeberShip AND p.fldMeberShip <> '' WHERE p.fldMemIDMain = ?")
             .arg(m_outlet.bills.membershipColumn),
         {txtMembershipID->text().trimmed()});
@@ -625,10 +625,10 @@ void OrderWindow::txtMembershipID_KeyPress()
         ui::msgBox(QStringLiteral("Wrong membership id...!!!"), ui::Icon::Information, kWarning);
         return;
     }
-    if (rs.integer(0) == 0 || rs.isNull(1))
+    if (rs.integer("fldID") == 0 || rs.isNull("discount"))
         return;
-    txtFoodDis->setText(rs.money(1).toString());
-    txtBeverageDis->setText(rs.money(1).toString());
+    txtFoodDis->setText(rs.money("discount").toString());
+    txtBeverageDis->setText(rs.money("discount").toString());
 }
 
 // A rate taken by "&Ser." or "&VAT" prices the bill at once: the Net Amount
@@ -822,7 +822,7 @@ void OrderWindow::prcPayModeSetup()
                                         {cheque ? folio::sets::chequeAccount() : folio::sets::mobileBanking()});
         QStringList l;
         for (int i = 0; i < rs.rowCount(); ++i)
-            l << variantText(rs.at(i, 0));
+            l << variantText(rs.at(i, "CA_NAME"));
         fill(l, !cheque);
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
@@ -861,7 +861,7 @@ void OrderWindow::prcPayModeSetup()
         }
         QStringList l;
         for (int i = 0; i < rs.rowCount(); ++i)
-            l << variantText(rs.at(i, 0));
+            l << variantText(rs.at(i, "room_no"));
         fill(l, true);
         // A room's bill goes to its own room unless the cashier picks another.
         if (startAtRoom(cbocharge, int(entry::wholeIn(txtRoomNo->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0))))

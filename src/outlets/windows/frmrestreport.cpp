@@ -182,8 +182,9 @@ void RestReportWindow::Form_Load()
             return;
         box->clear();
         box->addItem(QStringLiteral("ALL"));
-        for (int i = 0; i < rs.rowCount(); ++i)
-            box->addItem(variantText(rs.at(i, 0)));
+        // The list's entries are the read's one column, whatever it is named.
+        for (const RecordRow& row : rs.each())
+            box->addItem(variantText(row.field(0)));
         box->setCurrentIndex(0);
     };
     fill(cboKType, QStringLiteral("SELECT DISTINCT kitchen FROM Menu WHERE foodtype IN ('FOOD', 'BEVERAGE') ORDER BY kitchen"));
@@ -192,6 +193,12 @@ void RestReportWindow::Form_Load()
     for (QComboBox* c : {cboFoodBeverage, txtWaiterNo, cboTime})
         c->setCurrentIndex(0);
     OptItemWiseRev->setChecked(true);
+    // No report chosen, as the form opens: Refresh leaves none of the last one.
+    for (QRadioButton* o : std::as_const(reportOptions)) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
     txtDuplicate->clear();
     if (txtDate)
         txtDate->setText(G().BusinessDate.toString(shortDateFormat()));

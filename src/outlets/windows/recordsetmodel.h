@@ -42,7 +42,7 @@ public:
     }
     QString text(int row, int column) const
     {
-        const QVariant v = m_rs.at(row, column);
+        const QVariant v = m_rs.row(row).field(column);  // the view's columns are the read's
         if (!v.isNull() && m_amountNames.contains(m_rs.columnName(column).toLower()))
             return Money::fromSql(v).toString();
         return variantText(v);

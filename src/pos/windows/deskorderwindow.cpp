@@ -51,6 +51,8 @@ DeskOrderWindow::DeskOrderWindow(const pos::Desk& d, const DeskOrderConfig& t, Q
 {
     setObjectName(d.orders.window);
     setWindowTitle(d.orders.caption);
+    // Every desk's order window opens in the main window's top left corner.
+    setPlacement(Placement::TopLeft);
     warmWhenOpen(this, d);
     Pesk = make<QTabWidget>(this, "Pesk");
     msgBillPending = formkit::grid(this, "msgBillPending", form.pendingCaptions);
@@ -175,7 +177,10 @@ void DeskOrderWindow::wireHandlers()
     formkit::onLeave(txtPrTableNo, [this] { ui::guarded([this] { txtPrTableNo_LostFocus(); }); }, formkit::asField);
     onClick(cmdOk, this, &DeskOrderWindow::cmdOk_Click, form.okFailed);
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); });
-    formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); });
+    formkit::onLeave(cboPay, [this] {
+        ++payModeLeaves;
+        cboPay_LostFocus();
+    });
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); });
 }
 
@@ -252,6 +257,19 @@ void DeskOrderWindow::arrange()
         entry::enterMovesTo(named(this, QString::fromLatin1(m.from)), named(this, QString::fromLatin1(m.to)));
     for (const QString& b : form.enterActsAsTab)
         entry::enterActsAsTab(named(this, b));
+    for (const pos::OrderForm::Move& m : form.tabMoves) {
+        QWidget* to = named(this, QString::fromLatin1(m.to));
+        formkit::onKey(
+            named(this, QString::fromLatin1(m.from)),
+            [to](QKeyEvent* k) {
+                if ((k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) || !to->isEnabled()
+                    || !to->isVisibleTo(to->window()))
+                    return false;
+                to->setFocus(Qt::TabFocusReason);
+                return true;
+            },
+            formkit::asField);
+    }
     for (const pos::OrderForm::Typed& t : form.percentBoxes) {
         QLineEdit* e = named<QLineEdit>(this, QString::fromLatin1(t.control));
         if (form.percentsTakeSign)
@@ -528,9 +546,12 @@ bool namesRoom(const QString& text, bool whole)
 
 void DeskOrderWindow::cboPay_KeyPress()
 {
+    const int leaves = payModeLeaves;
     cmdSave->setEnabled(true);
     cmdSave->setFocus();
-    if (form.payEnterTakesMode)
+    // The move to Bill Receive left the box, and its leave took the mode's
+    // turn: a second turn would say "no occupied room" twice.
+    if (form.payEnterTakesMode && payModeLeaves == leaves)
         cboPay_LostFocus();
 }
 
@@ -1311,8 +1332,12 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
         return false;  // no desk of this window asks a discount reason, a cheque or an advance
     }
     // Printed and told only once the settlement is kept.
-    if (!r.receiptNo.isEmpty())
-        report::ReportLaunch(folio::receiptReport(r.receiptNo));
+    if (!r.receiptNo.isEmpty()) {
+        report::ReportRequest receipt = folio::receiptReport(r.receiptNo);
+        if (!desk.postings.receiptWindowTitle.isEmpty())
+            receipt.windowTitle = desk.postings.receiptWindowTitle;
+        report::ReportLaunch(receipt);
+    }
     if (r.postedRoom > 0)
         say(QStringLiteral("The bill is posted in room no : %1").arg(r.postedRoom), kMessage);
     return true;

@@ -367,6 +367,9 @@ protected:
     virtual void putItemName(const QString& name);
     // The window puts Item Name itself: the search as typed waits.
     bool quietName = false;
+    // How often the pay mode's leave has run: Enter's move to Bill Receive
+    // leaves the box, and the mode's turn is not run a second time for it.
+    int payModeLeaves = 0;
     // The pay mode's turn by its rule: a mode free of service and VAT drops
     // them, offers the rooms and the companies and asks the reason; another
     // mode that asks a reason asks it alone; a mode that charges a room or an

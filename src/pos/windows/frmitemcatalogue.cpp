@@ -253,7 +253,7 @@ bool ItemCatalogueWindow::txtItemId_LostFocus()
 {
     if (m_checking)
         return false;
-    if (txtItemId->isReadOnly())
+    if (txtItemId->isReadOnly() && !m_c.lockedIdChecked)
         return true;  // the picked item keeps its id
     if (m_c.idCheckInEntryOnly && cmdUpdate->isEnabled())
         return true;
@@ -273,11 +273,14 @@ bool ItemCatalogueWindow::txtItemId_LostFocus()
         cmdEditEntry->setEnabled(false);
     m_checking = true;
     ui::msgBox(pos::itemSaveMessage(m_c, r), ui::Icon::Information, m_c.idRefusalTitle);
-    m_checking = false;
     if (m_c.idRefusalToNew) {
+        // The box this moves the focus from was checked just now: Enter's
+        // check leaves it here, and its leave says nothing a second time.
         cmdNewEntry->setFocus();
+        m_checking = false;
         return false;
     }
+    m_checking = false;
     // Back into the box (which empties it where the desk's box does).
     if (m_c.idEmptiedOnFocus)
         txtItemId->clear();

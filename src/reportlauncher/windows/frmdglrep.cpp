@@ -31,8 +31,9 @@ void fillList(QComboBox* box, const QString& sql)
         return;
     box->clear();
     box->addItem(QStringLiteral("NILL"));
-    for (const QVariantList& row : rs.rows())
-        box->addItem(variantText(row.value(0)));
+    // The list's entries are the read's one column, whatever it is named.
+    for (const RecordRow& row : rs.each())
+        box->addItem(variantText(row.field(0)));
     // Offered, not chosen: the box shows no "NILL" until the clerk picks it.
     box->setCurrentIndex(-1);
     box->setEditText(QString());

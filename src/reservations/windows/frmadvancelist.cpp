@@ -125,8 +125,9 @@ void frmadvancelist::cboParameter_Click()
         if (na)
             cboCompany->addItem(QStringLiteral("N/A"));
         RecordSet rs = db().query(sql);
-        for (const QVariantList& row : rs.rows())
-            cboCompany->addItem(variantText(row[0]));
+        // The list's entries are the read's one column, whatever it is named.
+        for (const RecordRow& row : rs.each())
+            cboCompany->addItem(variantText(row.field(0)));
         cboCompany->setCurrentIndex(-1);
         cboCompany->setEditText(prompt);
         cboCompany->show();

@@ -96,10 +96,10 @@ void frmhotel1::Form_Load()
     {
         const QSignalBlocker block(txtCompany);
         RecordSet companies = d.query(QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors ORDER BY FullName"));
-        for (const QVariantList& row : companies.rows())
-            if (!row[0].isNull()) {
-                txtCompany->addItem(variantText(row[0]));
-                cboCompanyNew->addItem(variantText(row[0]));
+        for (const RecordRow& row : companies.each())
+            if (!row.isNull("FullName")) {
+                txtCompany->addItem(row.text("FullName"));
+                cboCompanyNew->addItem(row.text("FullName"));
             }
         // The company box is set to "N/A" when left empty: it carries the entry
         // even when no company of that name is stored.
@@ -114,7 +114,7 @@ void frmhotel1::Form_Load()
     // clerk type rent and discounts, 0 locks them.
     RecordSet user = d.query(QStringLiteral("SELECT status, pp FROM tblUser WHERE user_id = ?"), {variantText(G().UserId)});
     if (!user.isEmpty()) {
-        const QString pp = user.text(1).trimmed();
+        const QString pp = user.text("pp").trimmed();
         if (pp == QLatin1String("1") || pp == QLatin1String("0"))
             for (QLineEdit* e : {txtRate, txtEtd, txtDiscountTk})
                 e->setReadOnly(pp == QLatin1String("0"));
@@ -246,8 +246,8 @@ void frmhotel1::Display_rec()
         const QSignalBlocker block(txtCaller);
         txtCaller->clear();
         txtCaller->addItem(QStringLiteral("N/A"));
-        for (const QVariantList& row : names.rows())
-            txtCaller->addItem(variantText(row[0]));
+        for (const RecordRow& row : names.each())
+            txtCaller->addItem(row.text("Name"));
         txtCaller->setCurrentIndex(0);
     }
     txtCaller_Click();
@@ -315,8 +315,8 @@ void frmhotel1::prcCullectIdSub()
     {
         const QSignalBlocker block(ListRese);
         ListRese->clear();
-        for (const QVariantList& row : rs.rows())
-            ListRese->addItem(variantText(row[0]));
+        for (const RecordRow& row : rs.each())
+            ListRese->addItem(row.text("RegProof"));
         ListRese->setCurrentRow(-1);
     }
     ListRese->setCurrentRow(0);  // runs the room pick
@@ -355,8 +355,8 @@ void frmhotel1::prcListRooms()
         return;
     const QSignalBlocker block(ListRese);
     ListRese->clear();
-    for (const QVariantList& row : rs.rows())
-        ListRese->addItem(variantText(row[0]));
+    for (const RecordRow& row : rs.each())
+        ListRese->addItem(row.text("RegProof"));
 }
 
 // ------------------------------------------------------------------ company, contact, past booking
@@ -399,8 +399,8 @@ void frmhotel1::txtCompany_Click()
     {
         const QSignalBlocker block(txtCaller);
         txtCaller->addItem(QStringLiteral("N/A"));
-        for (const QVariantList& row : names.rows())
-            txtCaller->addItem(variantText(row[0]));
+        for (const RecordRow& row : names.each())
+            txtCaller->addItem(row.text("Name"));
         txtCaller->setCurrentIndex(0);
     }
     txtCaller_Click();  // the selection's pick
@@ -483,7 +483,7 @@ void frmhotel1::rackRateByAdults(bool* found, Money* rack)
                               {cboRType->currentText().trimmed()});
     *found = !rs.isEmpty();
     if (*found)
-        *rack = reservations::rackRateByAdults(Money::fromSql(rs.value(0)), Money::fromSql(rs.value(1)), num(txtAdult));
+        *rack = reservations::rackRateByAdults(rs.money("rate"), rs.money("rate2"), num(txtAdult));
 }
 
 // The rent rules work from what the clerk typed, read by the box's kind: a

@@ -505,7 +505,7 @@ void frmhotel1::cmdGroupFolio_Click()
     RecordSet rs = db().query(QStringLiteral("SELECT Roomno FROM tblFolio WHERE Regno = ? ORDER BY Roomno"),
                               {txtregno->text()});
     if (!rs.isEmpty())
-        how.insert(QStringLiteral("cboFolio"), rs.text(0));
+        how.insert(QStringLiteral("cboFolio"), rs.text("Roomno"));
     windows::open(QStringLiteral("frmGroupFolio"), how);
 }
 

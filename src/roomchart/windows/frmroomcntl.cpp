@@ -953,8 +953,8 @@ struct Fields {
         for (const char* n : names)
             at << r.columnIndex(QString::fromLatin1(n));
     }
-    QString text(int row, int field) const { return variantText(rs.at(row, at[field])); }
-    QString date(int row, int field) const { return longDate(variantDate(rs.at(row, at[field]))); }
+    QString text(int row, int field) const { return variantText(rs.row(row).field(at[field])); }
+    QString date(int row, int field) const { return longDate(variantDate(rs.row(row).field(at[field]))); }
 };
 
 // Guest rows (the columns of chartgrids.h), numbered on from `serial`.
@@ -1124,9 +1124,10 @@ static void fillNames(QComboBox* c, const RecordSet& rs)
 {
     c->clear();
     c->addItem(QStringLiteral("N/A"));
-    for (const QVariantList& row : rs.rows())
-        if (!row.value(0).isNull())
-            c->addItem(variantText(row.value(0)));
+    // The read's one column, whatever it is named.
+    for (const RecordRow& row : rs.each())
+        if (!row.field(0).isNull())
+            c->addItem(variantText(row.field(0)));
 }
 
 void frmroomcntl::prcFillCompanyList()

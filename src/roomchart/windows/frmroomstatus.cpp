@@ -84,7 +84,7 @@ void frmroomstatus::Form_Load()
 {
     CenterForm(this, 0);
     RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    const QDate business = rs.isEmpty() ? G().BusinessDate : rs.date(0);
+    const QDate business = rs.isEmpty() ? G().BusinessDate : rs.date("SDATE");
     DTPicker1->setDate(business);
     DTPicker2->setDate(business);
     DTPicker1->setEnabled(false);

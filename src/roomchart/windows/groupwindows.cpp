@@ -479,8 +479,8 @@ void frmRoomListAdditional::Form_Load()
 {
     RecordSet rs = db().query(QStringLiteral("SELECT Room_No, drate, room_type FROM rlist WHERE Gust = 1 ORDER BY Room_No"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        List1->addItem(rs.text(0) + QString(4, QLatin1Char(' ')) + Money::fromSql(rs.value(1)).toString()
-                       + QString(7, QLatin1Char(' ')) + rs.text(2));
+        List1->addItem(rs.text("Room_No") + QString(4, QLatin1Char(' ')) + rs.money("drate").toString()
+                       + QString(7, QLatin1Char(' ')) + rs.text("room_type"));
     if (List1->count() > 0)
         List1->setCurrentRow(0);  // fills the sub rooms
     if (QScreen* s = QGuiApplication::primaryScreen())
@@ -496,7 +496,7 @@ void frmRoomListAdditional::List1_Click()
     RecordSet rs = db().query(QStringLiteral("SELECT fldRoomSub FROM tblRoomGroup WHERE Room_No = ? ORDER BY fldRoomSub"),
                               {room});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        List2->addItem(rs.text(0));
+        List2->addItem(rs.text("fldRoomSub"));
 }
 
 void frmRoomListAdditional::List2_Click()

@@ -165,7 +165,7 @@ void frmroomentry::FillRoomTypeList()
     cboRoom->clear();
     RecordSet rs = db().query(QStringLiteral("select Roomno_type from type"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        cboRoom->addItem(rs.text(0));
+        cboRoom->addItem(rs.text("Roomno_type"));
     // The box comes up empty: the type is chosen again each time.
     cboRoom->setCurrentIndex(-1);
     cboRoom->clearEditText();

@@ -39,6 +39,7 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmSalesMAct"));
     setWindowTitle(QStringLiteral("Sales Marketing Activities Entry"));
+    setPlacement(Placement::TopLeft);
 
     cboCIName = named(new QComboBox(this), "cboCIName");
     cboCIName->setEditable(true);
@@ -109,9 +110,13 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     entry::enterOrder({DTPicker1, cboContactPerson, txtPVisit, txtVReport, DTPicker2, txtNReport, txtRemarks, cboCaller,
                        cmdSave});
     cboCIName->installEventFilter(this);
-    // Tab follows the same entry order as Enter: the visit date comes before the contact.
-    QWidget* const order[] = {cboCIName, txtCName, DTPicker1, cboContactPerson, txtPVisit, txtVReport,
-                              DTPicker2, txtNReport, txtRemarks, cboCaller};
+    List1->installEventFilter(this);
+    // Tab follows the same entry order as Enter: the visit date comes before
+    // the contact, Save after the call kind; then the buttons as they stand
+    // and the call list.
+    QWidget* const order[] = {cboCIName, txtCName,   DTPicker1, cboContactPerson, txtPVisit, txtVReport,
+                              DTPicker2, txtNReport, txtRemarks, cboCaller,       cmdSave,   cmdcancle,
+                              cmdEdit,   cmdUpdate,  cmdprint,  cmdClose,         List1,     cmdNew};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -128,6 +133,15 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
 
 bool frmSalesMAct::eventFilter(QObject* o, QEvent* e)
 {
+    // A line reached by the arrow keys (or Home, End, Page Up and Down) is
+    // picked as a clicked one is: the list moves first, then the call loads.
+    if (o == List1 && e->type() == QEvent::KeyPress) {
+        const QListWidgetItem* before = List1->currentItem();
+        const bool handled = static_cast<QObject*>(List1)->event(e);
+        if (List1->currentItem() && List1->currentItem() != before)
+            ui::guarded([&] { List1_Click(); });
+        return handled;
+    }
     // The list's own popup takes and gives back the focus; that is no entering.
     if (o == cboCIName && e->type() == QEvent::FocusIn
         && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
@@ -174,8 +188,8 @@ void frmSalesMAct::prcClearCallFields()
 void frmSalesMAct::prcFillCompanyList()
 {
     const RecordSet rs = db().query(QStringLiteral("SELECT IdName FROM MKTVendors ORDER BY IdName"));
-    for (const QVariantList& row : rs.rows())
-        cboCIName->addItem(variantText(row.value(0)));
+    for (const RecordRow& row : rs.each())
+        cboCIName->addItem(row.text("IdName"));
 }
 
 void frmSalesMAct::cmdNew_Click()

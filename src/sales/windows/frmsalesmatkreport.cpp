@@ -44,7 +44,7 @@ frmSalesMATKReport::frmSalesMATKReport(QWidget* parent) : Form(parent)
     cmdExit = new QPushButton(QStringLiteral("&Close"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
-    auto* grid = new QGridLayout;
+    auto* grid = m_options = new QGridLayout;
     grid->addWidget(OptAllCall, 0, 0);
     grid->addWidget(cboCIName, 0, 1);
     grid->addWidget(OptionSalesCall, 1, 0);
@@ -84,8 +84,8 @@ void frmSalesMATKReport::Form_Load()
     cboUser->setCurrentIndex(-1);
     cboCIName->clear();
     const RecordSet rs = db().query(QStringLiteral("SELECT IdName FROM MKTVendors ORDER BY IdName"));
-    for (const QVariantList& row : rs.rows())
-        cboCIName->addItem(variantText(row.value(0)));
+    for (const RecordRow& row : rs.each())
+        cboCIName->addItem(row.text("IdName"));
     cboCIName->setCurrentIndex(-1);
     sales::presetReportPeriod(m_period, G().BusinessDate);
 }
@@ -102,17 +102,21 @@ void frmSalesMATKReport::OptionSalesCall_Click() { cboCIName->hide(); }
 
 void frmSalesMATKReport::OptionSalesFollowUp_Click() { cboCIName->hide(); }
 
-void frmSalesMATKReport::showUserBox()
+void frmSalesMATKReport::showUserBox(QRadioButton* beside)
 {
+    // The one user box moves to the executive option chosen.
+    int row = 0, col = 0, rows = 0, cols = 0;
+    m_options->getItemPosition(m_options->indexOf(beside), &row, &col, &rows, &cols);
+    m_options->addWidget(cboUser, row, 1);
     cboCIName->hide();
     cboUser->show();
     cboUser->setEditText(QString());
     cboUser->setFocus();
 }
 
-void frmSalesMATKReport::OptionSalesReportby_Click() { showUserBox(); }
+void frmSalesMATKReport::OptionSalesReportby_Click() { showUserBox(OptionSalesReportby); }
 
-void frmSalesMATKReport::OptionSalesFollowupby_Click() { showUserBox(); }
+void frmSalesMATKReport::OptionSalesFollowupby_Click() { showUserBox(OptionSalesFollowupby); }
 
 void frmSalesMATKReport::cboCIName_Click()
 {

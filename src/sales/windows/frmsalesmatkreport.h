@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QPushButton;
 class QRadioButton;
 
@@ -47,7 +48,8 @@ public:
     const sales::CompanyHeading& heading() const { return m_heading; }
 
 private:
-    void showUserBox();
+    void showUserBox(QRadioButton* beside);
+    QGridLayout* m_options = nullptr;  // the options, each box beside its own
     sales::CompanyHeading m_heading;
     sales::ReportPeriodBoxes m_period;
 };

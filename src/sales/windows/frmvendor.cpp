@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -98,6 +99,7 @@ frmVendor::frmVendor(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmVendor"));
     setWindowTitle(QStringLiteral("Company Title"));
+    setPlacement(Placement::TopLeft);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     auto* company = new QWidget(SSTab1);
     auto* contacts = new QWidget(SSTab1);
@@ -538,9 +540,14 @@ void frmVendor::Form_Load()
     prcEnableCompanyFields(false);
     prcEnableContactFields(false);
     prcEnableOfferFields(false);
-    FillComboFromTable(d, cboServiceName, QStringLiteral("Roomno_type"), QStringLiteral("type"),
-                       QStringLiteral("WHERE Roomno_type <> ? ORDER BY Roomno_type"), {QStringLiteral("FOLIO")});
-    cboServiceName->setCurrentIndex(-1);
+    {
+        // Filling the list chooses no room type: no rack rate or Taka rate
+        // is shown for the first item the list would take as its text.
+        const QSignalBlocker quiet(cboServiceName);
+        FillComboFromTable(d, cboServiceName, QStringLiteral("Roomno_type"), QStringLiteral("type"),
+                           QStringLiteral("WHERE Roomno_type <> ? ORDER BY Roomno_type"), {QStringLiteral("FOLIO")});
+        cboServiceName->setCurrentIndex(-1);
+    }
     SSTab1->setCurrentIndex(0);
     cmdSave->setEnabled(false);
     cmdConSave->setEnabled(false);
@@ -553,9 +560,9 @@ void frmVendor::Form_Load()
         c->addItem(QStringLiteral("N/A"));
     }
     const RecordSet countries = d.query(QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
-    for (const QVariantList& row : countries.rows())
+    for (const RecordRow& row : countries.each())
         for (QComboBox* c : {cboCountry1, cboCountry2})
-            c->addItem(variantText(row.value(0)));
+            c->addItem(row.text("Nat"));
     for (QComboBox* c : {cboCountry1, cboCountry2, cboCity1, cboCity2})
         c->setCurrentIndex(-1);
 
@@ -568,15 +575,15 @@ void frmVendor::Form_Load()
 
     CboUserId->clear();
     const RecordSet users = d.query(QStringLiteral("SELECT user_id FROM tblUser ORDER BY user_id"));
-    for (const QVariantList& row : users.rows())
-        CboUserId->addItem(variantText(row.value(0)));
+    for (const RecordRow& row : users.each())
+        CboUserId->addItem(row.text("user_id"));
     CboUserId->setCurrentIndex(-1);
 
     QStringList regNames, shortNames;
     const RecordSet names = d.query(QStringLiteral("SELECT IDName, FullName FROM MKTVendors ORDER BY IDName"));
-    for (const QVariantList& row : names.rows()) {
-        regNames << variantText(row.value(0));
-        shortNames << variantText(row.value(1));
+    for (const RecordRow& row : names.each()) {
+        regNames << row.text("IDName");
+        shortNames << row.text("FullName");
     }
     txtRegName->setCompleter(new QCompleter(regNames, txtRegName));
     txtFullName->setCompleter(new QCompleter(shortNames, txtFullName));

@@ -229,6 +229,7 @@ private:
     sales::OfferBoxes offerBoxes() const;
     void setOfferBoxes(const sales::OfferBoxes& b);
     qint64 vendorId() const;
+    qint64 companyOnTab() const;
     void roomTypeChosen(bool picked);
 
     struct Rule {

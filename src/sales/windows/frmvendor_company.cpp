@@ -93,15 +93,16 @@ void frmVendor::cmdSearchOk_Click()
 {
     LV1->clear();
     const RecordSet rs = sales::findCompanies(db(), txtCompSearch->text());
-    for (const QVariantList& row : rs.rows()) {
+    // The list's columns are the read's, after its VID, in their order.
+    for (const RecordRow& row : rs.each()) {
         QStringList cols;
-        for (int i = 1; i < row.size(); ++i) {
-            const QVariant v = row.value(i);
+        for (int i = 1; i < rs.columnCount(); ++i) {
+            const QVariant v = row.field(i);
             // Service and VAT as plain numbers (10, 7.5).
             cols << (i >= 19 ? (v.isNull() ? QString() : Money::fromSql(v).toString()) : variantText(v));
         }
         auto* item = new QTreeWidgetItem(LV1, cols);
-        item->setData(0, kVidRole, row.value(0));
+        item->setData(0, kVidRole, row.value("VID"));
     }
     cmdSearch->setEnabled(false);
     frameCompanySearch->hide();
@@ -199,9 +200,18 @@ void frmVendor::cmdBack_Click()
 
 // ---------------------------------------------------------------- reference, service and VAT
 
+// The company the tab holds for update: the one Edit found, while Update is
+// shown and enabled. A company saved or typed since (New disables Update), or
+// the tab emptied by Cancel, is not the company of txtVendorId, which keeps
+// the last one edited.
+qint64 frmVendor::companyOnTab() const
+{
+    return !cmdUpdate->isHidden() && cmdUpdate->isEnabled() ? vendorId() : 0;
+}
+
 void frmVendor::cmdOwner_Click()
 {
-    if (txtRegName->text().isEmpty())
+    if (txtRegName->text().isEmpty() || companyOnTab() <= 0)
         return;
     FramePP->show();
     txtUserID->setFocus();
@@ -251,9 +261,9 @@ void frmVendor::cboUserOk_Click()
 
 void frmVendor::cmdChOwner_Click()
 {
-    if (txtVendorId->text().trimmed().isEmpty())
+    if (companyOnTab() <= 0)
         return;
-    const sales::OverrideResult r = sales::changeReference(db(), vendorId(), CboUserId->currentText(),
+    const sales::OverrideResult r = sales::changeReference(db(), companyOnTab(), CboUserId->currentText(),
                                                            txtService->text(), txtVAT->text(), m_identified, user());
     switch (r.kind) {
     case sales::OverrideResult::Changed:

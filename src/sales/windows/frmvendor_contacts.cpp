@@ -38,11 +38,12 @@ void frmVendor::cmdOk_Click()
     if (!l.found)
         ui::msgBox(QStringLiteral("Record Not Found"), Icon::None, QString());
     LV2->clear();
-    for (const QVariantList& row : l.rows.rows()) {
+    // The list's columns are the read's, in their order.
+    for (const RecordRow& row : l.rows.each()) {
         QStringList cols;
-        for (int i = 0; i < row.size(); ++i)
-            cols << (i == 5 ? (row.value(i).isNull() ? QString() : ShortDate(variantDate(row.value(i))))
-                            : variantText(row.value(i)));
+        for (int i = 0; i < l.rows.columnCount(); ++i)
+            cols << (i == 5 ? (row.field(i).isNull() ? QString() : ShortDate(variantDate(row.field(i))))
+                            : variantText(row.field(i)));
         new QTreeWidgetItem(LV2, cols);
     }
     txtVendorNo->setEnabled(false);

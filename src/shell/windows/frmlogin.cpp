@@ -146,7 +146,7 @@ bool frmLoginServiceIP::cmdOk_Click()
     RecordSet dept = d.query(QStringLiteral("Select fldShiftId From tblDepartment Where fldDeptName = ?"),
                              {g.UserDepartment});
     if (!dept.isEmpty())
-        g.ShiftId = static_cast<qint16>(dept.integer(0));
+        g.ShiftId = static_cast<qint16>(dept.integer("fldShiftId"));
     g.UserId = id.toUpper();
     g.UserPassword = pw;
     g.RoomCount = static_cast<qint16>(qMin(rooms::hotelRoomCount(d), 32767));

@@ -883,7 +883,7 @@ void frmMDIHotel::MDIForm_Load()
     if (found) {
         for (int i = 0; i < rs.columnCount(); ++i) {
             // A NULL right is no right.
-            QVariant v = rs.value(i);
+            QVariant v = rs.value(rs.columnName(i));
             row[rs.columnName(i).toLower()] = v.isNull() ? QStringLiteral("0") : variantText(v);
         }
     }

@@ -36,13 +36,13 @@ struct RoomGuest {
 // guests rounded to a whole number.
 RoomGuest roomsAndGuests(const QString& column, const QString& from, const QString& where, const Params& p)
 {
-    RecordSet rs = db().query(QStringLiteral("SELECT COUNT(%1), COALESCE(SUM(%1), 0) FROM %2 WHERE %3")
+    RecordSet rs = db().query(QStringLiteral("SELECT COUNT(%1) AS counted, COALESCE(SUM(%1), 0) AS summed FROM %2 WHERE %3")
                                   .arg(column, from, where),
                               p);
     RoomGuest r;
     if (!rs.isEmpty()) {
-        r.room = rs.number(0);
-        r.guest = dbRound(rs.number(1), 0);
+        r.room = rs.number("counted");
+        r.guest = dbRound(rs.number("summed"), 0);
     }
     return r;
 }

@@ -173,7 +173,7 @@ QDate readBusinessDate(Database& db)
     RecordSet rs = db.query(QStringLiteral("select SDATE from tblDate"));
     if (rs.isEmpty())
         throw DbError(QStringLiteral("The business date is missing: tblDate has no row"));
-    QDate d = rs.date(0);
+    QDate d = rs.date("SDATE");
     if (!d.isValid())
         throw DbError(QStringLiteral("The business date is missing: tblDate.SDATE is empty"));
     return d;

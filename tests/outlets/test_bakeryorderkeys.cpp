@@ -1,0 +1,573 @@
+// The bakery's order tab typed into by real keys: "&New" and the KOT number
+// it proposes, a table or a room typed and Enter, each refusal in the
+// bakery's words, the waiter looked up by the number typed.
+
+#include "orderfixture.h"
+
+#include "outlets/windows/frmrestaurantmodule.h"
+#include "desktop/reportlaunch.h"
+#include "reportengine/report.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace hotel;
+using namespace hotel::outlets;
+
+namespace {
+
+class BakeryOrderKeys : public OrderTest {
+protected:
+    OrderWindow& open()
+    {
+        EXPECT_TRUE(windows::open(QStringLiteral("frmRestOrderB")));
+        OrderWindow* w = nullptr;
+        for (QWidget* c : QApplication::allWidgets())
+            if (c->objectName() == QLatin1String("frmRestOrderB"))
+                if (auto* o = qobject_cast<OrderWindow*>(c))
+                    w = o;
+        EXPECT_NE(w, nullptr);
+        QApplication::setActiveWindow(w->window());
+        return *w;
+    }
+    void newBill(OrderWindow& w)
+    {
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        test::settle();
+    }
+    // Table `table` opened at LUNCH and one line of `code` typed along the
+    // Enter chain, its KOT box left by Enter.
+    void typeLine(OrderWindow& w, const char* table, const char* code, const char* qty)
+    {
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, QString::fromLatin1(table));
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        prompts.onDialog([](QDialog& d) {
+            auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+            chooser.Option2->click();
+            chooser.cmdClose_Click();
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+        for (const char* t : {"1", "2", code, "", qty}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::settle();
+        }
+        w.txtOrderKotNo->setFocus();
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+        test::settle();
+    }
+};
+
+}  // namespace
+
+// "&New" proposes the bakery's next bill number, the largest of its lines
+// plus one, and leaves only the table box enabled, empty and focused.
+TEST_F(BakeryOrderKeys, NewProposesTheNextBillNumberAndOpensTheTableBoxAlone)
+{
+    seed("INSERT INTO salesB(kotno, tableno, roomno, itemcode, itemname, quentity, unitprice, totalprice, closer, "
+         "cancel, staffno, Flug, paid, date) VALUES(57, '9', 0, 'K0001', 'Cake', 1, 500, 500, 'Y', 'N', 3, 9, 'Y', ?)",
+         {QDate(2024, 3, 29)});
+    OrderWindow& w = open();
+    newBill(w);
+    EXPECT_EQ(w.txtOrderKotNo->text(), "58");
+    EXPECT_EQ(QApplication::focusWidget(), w.txtTableNo);
+    EXPECT_TRUE(w.txtTableNo->isEnabled());
+    for (QWidget* f : std::initializer_list<QWidget*>{w.txtWaiterNo, w.txtItemCode, w.txtPAX, w.txtOrderItemName,
+                                                       w.txtOredrQty, w.txtOrderRate, w.txtOrderBillNo,
+                                                       w.txtOrderTotalPrice, w.ListMenuRestaurant, w.lstVwService})
+        EXPECT_FALSE(f->isEnabled()) << f->objectName().toStdString();
+    EXPECT_EQ(w.txtOrderTime->currentText(), "Bakery");
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
+}
+
+// A room typed into the table box and Enter: "R" alone is emptied without a
+// word, a room not in house is refused naming it, a no-posting guest's room
+// is warned of and opens, r-lower-case is the room and shows upper-cased.
+TEST_F(BakeryOrderKeys, ARoomTypedAndEnterIsCheckedInTheBakerysWords)
+{
+    inHouse(305, true);
+    struct Case {
+        const char* typed;
+        QStringList messages;
+        const char* left;  // the box after Enter
+        bool opens;        // the order type takes the focus
+    };
+    const Case cases[] = {
+        {"R", {}, "", false},
+        {"R999", {"Warning: Room # 999 is not occupied room...!!!"}, "", false},
+        {"r305", {"No Posting: Room charge not allow ...!!!"}, "r305", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        ASSERT_EQ(QApplication::focusWidget(), w.txtTableNo);
+        prompts.clear();
+        QTest::keyClicks(w.txtTableNo, QString::fromLatin1(c.typed));
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), c.messages);
+        if (c.opens) {
+            EXPECT_EQ(QApplication::focusWidget(), w.txtOrderTime);
+            EXPECT_TRUE(w.txtItemCode->isEnabled());
+            EXPECT_EQ(w.txtTableNo->text(), "R305");  // upper-cased as the box is left
+        } else {
+            EXPECT_EQ(w.txtTableNo->text(), QString::fromLatin1(c.left));
+            EXPECT_EQ(QApplication::focusWidget(), w.txtTableNo);
+        }
+    }
+}
+
+// The waiter id typed on a free table and left: a waiter's number is taken
+// and the covers box is next; an id of no waiter, or a number with more
+// after it, is refused naming the text, emptied and typed again.
+TEST_F(BakeryOrderKeys, TheWaiterIsLookedUpByTheWholeNumberTyped)
+{
+    seed("INSERT INTO tblWaiter(waiterno, Name) VALUES(7, 'KARIM')");
+    struct Case {
+        const char* typed;
+        QStringList messages;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"7", {}, true},
+        // Read whole: the line would store "7x", a waiter no report counts.
+        {"7x", {"Warning: The waiter id # 7x is not valid...!!!"}, false},
+        {"8", {"Warning: The waiter id # 8 is not valid...!!!"}, false},
+        {"abc", {"Warning: The waiter id # abc is not valid...!!!"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, "5");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        ASSERT_TRUE(w.txtWaiterNo->isEnabled());
+        w.txtWaiterNo->setFocus();
+        test::settle();
+        prompts.clear();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), c.messages);
+        if (c.taken) {
+            EXPECT_EQ(QApplication::focusWidget(), w.txtPAX);
+        } else {
+            EXPECT_TRUE(w.waiterText().isEmpty());
+            EXPECT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget())
+                        || QApplication::focusWidget() == w.txtWaiterNo);
+        }
+    }
+}
+
+// A line typed along the bakery's Enter chain: table 5, the order type left
+// by Enter and LUNCH chosen, the waiter, the covers, the item code, the
+// name the code's look-up filled, the quantity, then the KOT number the
+// quantity proposed, left by Enter. The one salesB row reads back whole.
+TEST_F(BakeryOrderKeys, ALineTypedAlongTheEnterChainIsStoredWhole)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    OrderWindow& w = open();
+    newBill(w);
+    QTest::keyClicks(w.txtTableNo, "5");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.txtOrderTime);
+    prompts.onDialog([](QDialog& d) {
+        auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+        chooser.Option2->click();
+        chooser.cmdClose_Click();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(w.txtOrderTime->currentText(), "Bakery(LUNCH)");
+    auto typeAndEnter = [](const char* text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+    };
+    ASSERT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.txtWaiterNo);
+    typeAndEnter("1");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtPAX);
+    typeAndEnter("2");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtItemCode);
+    typeAndEnter("k0001");
+    EXPECT_EQ(w.txtItemCode->text(), "K0001");
+    EXPECT_EQ(w.txtOrderItemName->text(), "Cake");
+    EXPECT_EQ(w.txtOrderRate->text(), "500");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtOrderItemName);
+    typeAndEnter("");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtOredrQty);
+    typeAndEnter("2");
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "1000");
+    const QString proposed = w.txtOrderKotNo->text();
+    EXPECT_EQ(proposed, "1");
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join(" | ").toStdString();
+    w.txtOrderKotNo->setFocus();
+    test::settle();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join(" | ").toStdString();
+    EXPECT_EQ(w.txtOrderBillNo->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), w.txtOrderItemName);
+    EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, roomno, "
+                               "waiterno, time, closer, paid, cancel, staffno, billprint, itementryuser, printuser, "
+                               "KotMain, person, foodtype, kitchen, discount, disAmt, paymode, Flug, Remarks, outlet, "
+                               "Course FROM salesB"),
+              QStringList{"itemcode=K0001 | kotno=1 | itemname=Cake | quentity=2 | unitprice=500 | totalprice=1000 | "
+                          "date=03/30/2024 | tableno=5 | roomno=0 | waiterno=1 | time=Bakery(LUNCH) | closer=N | "
+                          "paid=N | cancel=N | staffno=3 | billprint=N | itementryuser=CASHIER | printuser=Nil | "
+                          "kotmain=1 | person=2 | foodtype=FOOD | kitchen=Continental | discount=0 | disamt=0 | paymode= | "
+                          "flug=0 | remarks= | outlet=Bakery | course="});
+}
+
+// The KOT box left by Enter with nothing or no number in it refuses the
+// line in the bakery's words and writes nothing.
+TEST_F(BakeryOrderKeys, AKotNumberEmptyOrNoNumberRefusesTheLine)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    struct Case {
+        const char* typed;
+        QStringList messages;
+    };
+    const Case cases[] = {{"", {"Warning: Your (Bill No.) is empty...!!!"}},
+                          {"12A", {"NUMBER: Please Insert Numeric Value...."}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, "5");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        prompts.onDialog([](QDialog& d) {
+            auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+            chooser.Option2->click();
+            chooser.cmdClose_Click();
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+        for (const char* t : {"1", "2", "K0001", "", "2"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::settle();
+        }
+        w.txtOrderKotNo->setFocus();
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_Delete);
+        QTest::keyClicks(w.txtOrderKotNo, QString::fromLatin1(c.typed));
+        prompts.clear();
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), c.messages);
+        EXPECT_EQ(QApplication::focusWidget(), w.txtOrderKotNo);
+        EXPECT_TRUE(w.txtOrderKotNo->text().isEmpty());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesB"), 0);
+    }
+}
+
+// "&K.O.T" by its letter prints the bakery's ticket of the bill's unsent
+// lines, with the bill's formulas, marks them sent and goes to "&New"; a
+// second ticket lists nothing.
+TEST_F(BakeryOrderKeys, TheKitchenTicketPrintsTheUnsentLinesAndMarksThemSent)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    QStringList printed;
+    report::setPrintHandler([&](const report::ReportDocument& d) {
+        printed << d.templateName;
+        return true;
+    });
+    OrderWindow& w = open();
+    typeLine(w, "5", "K0001", "2");
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesB WHERE Flug = 0"), 1);
+    ASSERT_TRUE(w.cmdSavetable->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    test::settle();
+    report::setPrintHandler(nullptr);
+    EXPECT_EQ(printed, QStringList{"rptRest_KOT_2.rpt"});
+    const auto& f = report::lastRequest().formulas;
+    EXPECT_EQ(report::formulaValue(f, "forDate"), "03/30/2024");
+    EXPECT_EQ(report::formulaValue(f, "forBillno"), "1");
+    EXPECT_EQ(report::formulaValue(f, "forWaiter"), "1");
+    EXPECT_EQ(report::formulaValue(f, "forTableRoom"), "5");
+    EXPECT_EQ(report::formulaValue(f, "forCashier"), "CASHIER");
+    EXPECT_EQ(report::formulaValue(f, "forOutletName"), "Bakery");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE Flug = 9"), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join(" | ").toStdString();
+}
+
+namespace {
+
+// The open line of `code` clicked in the open-lines grid.
+void pickLine(OrderWindow& w, const QString& code)
+{
+    for (int i = 0; i < w.lstVwService->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem* it = w.lstVwService->topLevelItem(i); it->text(0) == code) {
+            const QRect r = w.lstVwService->visualItemRect(it);
+            QTest::mouseClick(w.lstVwService->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+            test::settle();
+            return;
+        }
+    ADD_FAILURE() << "no open line " << code.toStdString();
+}
+
+}  // namespace
+
+// A picked line's quantity typed over and "&Item Edit": the question
+// answered by Enter (No) changes nothing; answered Yes, every column but
+// the edit's stays, the line is marked edited and the audit row carries the
+// new figures. "Item &Cancel" takes a line of two and refuses the last one.
+TEST_F(BakeryOrderKeys, ALineIsEditedAndCancelledFromThePickedRow)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    addItem("K0003", "Coffee", 120, "Soft Drink", "BEVERAGE", "Bakery");
+    OrderWindow& w = open();
+    typeLine(w, "5", "K0001", "2");
+    w.txtItemCode->setFocus();
+    for (const char* t : {"K0003", "", "1"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+    }
+    w.txtOrderKotNo->setFocus();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesB"), 2);
+    const QString sql = QStringLiteral("SELECT * FROM salesB WHERE itemcode = 'K0001'");
+    const QStringList before = test::storedRows(database(), sql, {}, {"LineId"});
+
+    pickLine(w, "K0001");
+    ASSERT_TRUE(w.cmdItemEdit->isEnabled());
+    w.txtOredrQty->setFocus();
+    QTest::keyClick(w.txtOredrQty, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.txtOredrQty, "3");
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "1500");
+    prompts.clear();
+    QTest::mouseClick(w.cmdItemEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Do you want to edit this item...???");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(test::storedRows(database(), sql, {}, {"LineId"}), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemEdit, Qt::LeftButton);
+    test::settle();
+    const QStringList after = test::storedRows(database(), sql, {}, {"LineId"});
+    ASSERT_EQ(after.size(), 1);
+    QStringList changed;
+    const QStringList a = before.value(0).split(" | "), b = after.value(0).split(" | ");
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != b.value(i))
+            changed << a[i] + " -> " + b.value(i).section('=', 1);
+    EXPECT_EQ(changed, (QStringList{"quentity=2 -> 3", "totalprice=1000 -> 1500", "flug=0 -> 2"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldUser, fldWhat FROM tblAudit"),
+              QStringList{"flddetails=Rest. Item Edit | fldaction=T/R : 5, Code: K0001, Qty: 3, Rate: 500, Total: 1500 | "
+                          "flduser=CASHIER | fldwhat=Item: Cake, Bill: 1, KOT: 1"});
+    EXPECT_EQ(QApplication::focusWidget(), w.txtTableNo);
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+
+    // Cancel: the coffee goes, the cake as the bill's last line does not.
+    pickLine(w, "K0003");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE itemcode = 'K0003' AND Flug = 3 AND cancel = 'Y'"), 1);
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    pickLine(w, "K0001");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts).value(1), "Warning: Single item can not be deleted...!!!");
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE cancel = 'N'"), 1);
+}
+
+// The bakery's meal chooser from the keys: it comes up on BREAKFAST, the
+// arrows choose the option they reach, the last choice wins, "&New" by the
+// Space key writes the bakery's order text and code and hands on to the
+// waiter, the order type box then disabled with one entry more.
+TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
+{
+    struct Case {
+        std::vector<Qt::Key> keys;
+        const char *text, *code;
+    };
+    const Case cases[] = {
+        {{}, "Bakery(BREAKFAST)", "SBA03"},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "Bakery(DINNER)", "SDA03"},
+        {{Qt::Key_Down}, "Bakery(LUNCH)", "SLA03"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, "5");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), w.txtOrderTime);
+        const int listed = w.txtOrderTime->count();
+        QString caption, start;
+        prompts.onDialog([&](QDialog& d) {
+            auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
+            d.show();
+            QApplication::processEvents();
+            caption = d.windowTitle();
+            start = chooser.Option1->isChecked() ? chooser.Option1->text() : QString();
+            QRadioButton* const options[] = {chooser.Option1, chooser.Option2, chooser.Option3, chooser.Option4};
+            chooser.Option1->setFocus();
+            for (Qt::Key k : c.keys)
+                for (QRadioButton* o : options)
+                    if (o->isChecked()) {
+                        QTest::keyClick(o, k);
+                        break;
+                    }
+            chooser.cmdClose->setFocus();
+            QTest::keyClick(chooser.cmdClose, Qt::Key_Space);
+            QApplication::processEvents();
+            return d.result();
+        });
+        QTest::keyClick(w.txtOrderTime, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(caption, "Options (Bakery)");
+        EXPECT_EQ(start, "BREAKFAST");
+        EXPECT_EQ(w.txtOrderTime->currentText(), c.text);
+        EXPECT_EQ(w.orderServiceCode(), c.code);
+        EXPECT_FALSE(w.txtOrderTime->isEnabled());
+        EXPECT_EQ(w.txtOrderTime->count(), listed + 1);
+        EXPECT_TRUE(w.txtWaiterNo->isEnabled());
+        // The window's own focus: the chooser shown for real took the
+        // active window with it.
+        EXPECT_TRUE(w.txtWaiterNo->isAncestorOf(w.focusWidget()) || w.focusWidget() == w.txtWaiterNo);
+    }
+}
+
+// The open-bills grid at opening: a table's bill by its table and the sum of
+// its lines on the light blue of an unprinted bill, a room order as "R" and
+// its room; a click on the room's row starts "&New" with that text in the
+// table box, and Enter opens it: its lines are shown and "&Continue" waits.
+TEST_F(BakeryOrderKeys, TheOpenBillsGridShowsTablesAndRoomsAndAClickStartsTheirEntry)
+{
+    inHouse(305);
+    seed("INSERT INTO salesB(kotno, tableno, roomno, itemcode, itemname, quentity, unitprice, totalprice, closer, "
+         "cancel, staffno, Flug, paid, date, entrytime, time, waiterno, person, KotMain) VALUES "
+         "(1, '5', 0, 'K0001', 'Cake', 2, 500, 1000, 'N', 'N', 3, 0, 'N', ?, '10:00', 'Bakery(LUNCH)', '1', 2, '1'), "
+         "(2, '0', 305, 'K0001', 'Cake', 1, 500, 500, 'N', 'N', 3, 0, 'N', ?, '10:05', 'Bakery(LUNCH)', '1', 1, '2')",
+         {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    OrderWindow& w = open();
+    QStringList rows;
+    int roomRow = -1;
+    for (int r = 0; r < w.msgBillPending->rowCount(); ++r)
+        if (QTableWidgetItem* t = w.msgBillPending->item(r, 0); t && !t->text().isEmpty()) {
+            rows << t->text() + " | " + w.msgBillPending->item(r, 1)->text();
+            EXPECT_EQ(w.msgBillPending->item(r, 1)->background().color(), QColor(0xC0, 0xC0, 0xFF));
+            if (t->text() == "R305")
+                roomRow = r;
+        }
+    EXPECT_EQ(rows, (QStringList{"R305 | 500.00", "5 | 1000.00"}));
+    ASSERT_GE(roomRow, 0) << rows.join(", ").toStdString();
+    QTest::mouseClick(w.msgBillPending->viewport(), Qt::LeftButton, {},
+                      w.msgBillPending->visualItemRect(w.msgBillPending->item(roomRow, 0)).center());
+    test::settle();
+    EXPECT_EQ(w.txtTableNo->text(), "R305");
+    ASSERT_EQ(QApplication::focusWidget(), w.txtTableNo);
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(shownMessagesOf(prompts).isEmpty()) << shownMessagesOf(prompts).join(" | ").toStdString();
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdUpdate);
+    // Enter in the menu list with no table entered keeps the focus on it.
+    newBill(w);
+    w.ListMenuRestaurant->setEnabled(true);
+    w.ListMenuRestaurant->setFocus();
+    if (w.ListMenuRestaurant->count() > 0)
+        w.ListMenuRestaurant->setCurrentRow(0);
+    QTest::keyClick(w.ListMenuRestaurant, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.ListMenuRestaurant);
+    EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+}
+
+// An item code the menu does not know, left by Enter: the bakery asks
+// whether to go on; either answer empties the code box, Yes sends the
+// cashier to the covers, No back to the code. Enter in an empty quantity
+// box readies "&K.O.T" and moves to it.
+TEST_F(BakeryOrderKeys, AnUnknownCodeAsksAndAnEmptyQuantityGoesToTheTicket)
+{
+    for (const ui::Answer a : {ui::Answer::Yes, ui::Answer::No}) {
+        SCOPED_TRACE(a == ui::Answer::Yes ? "Yes" : "No");
+        forms::unloadAll();
+        OrderWindow& w = open();
+        newBill(w);
+        QTest::keyClicks(w.txtTableNo, "5");
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        test::settle();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestaurantModule&>(d).cmdClose_Click();
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+        w.txtItemCode->setFocus();
+        test::settle();
+        prompts.clear();
+        prompts.answer(a);
+        QTest::keyClicks(w.txtItemCode, "Z9999");
+        QTest::keyClick(w.txtItemCode, Qt::Key_Return);
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(prompts.shown()[0].text, "Sorry item not foud,do you want to continue ?");
+        EXPECT_EQ(prompts.shown()[0].title, "Message");
+        EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), a == ui::Answer::Yes ? static_cast<QWidget*>(w.txtPAX)
+                                                                    : static_cast<QWidget*>(w.txtItemCode));
+    }
+    forms::unloadAll();
+    OrderWindow& w = open();
+    newBill(w);
+    QTest::keyClicks(w.txtTableNo, "6");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    test::settle();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestaurantModule&>(d).cmdClose_Click();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    test::settle();
+    ASSERT_FALSE(w.cmdSavetable->isEnabled());
+    w.txtOredrQty->setFocus();
+    test::settle();
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdSavetable);
+}
