@@ -517,3 +517,81 @@ TEST_F(GuestProfileWindow, AProfileStartedFromTheRoomChartTakesItsNumberAtSave)
     EXPECT_EQ(database().scalar("SELECT fldLastName FROM tblProfilePersonalInfo WHERE fldID = ?", {G().ProfileId}).toString(),
               "BOOKED");
 }
+
+// The page as a clerk keys it: the membership type typed and confirmed by
+// Enter moves on to the company without the frame, picked from its list by
+// the arrow keys it shows the frame; each combo left empty by Tab, Shift+Tab
+// or a click elsewhere takes its default.
+TEST_F(GuestProfileWindow, ThePageByKeysTakesTheDefaultsAndTheMembershipChoice)
+{
+    addCompany("ACME LTD", {{"Addr1", "1 Dock Rd"}, {"Phone", "0123"}});
+    windows::open("frmGuestProfile");
+    frmGuestProfile& f = profile();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    ASSERT_TRUE(f.cboTitle->hasFocus());
+
+    // The company typed in full and Enter: the focus moves on, the company
+    // address stays as typed; picked from the list it is filled.
+    f.cboCompany->setFocus();
+    QTest::keyClicks(f.cboCompany, "ACME LTD");
+    QTest::keyClick(f.cboCompany, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.txtAddress2->hasFocus());
+    EXPECT_EQ(f.txtAddress2->text(), "");
+    f.cboCompany->setFocus();
+    f.cboCompany->setCurrentIndex(0);
+    QTest::keyClick(f.cboCompany, Qt::Key_Down);
+    EXPECT_EQ(f.cboCompany->currentText(), "ACME LTD");
+    EXPECT_EQ(f.txtAddress2->text(), "1 Dock Rd, N/A");
+    EXPECT_EQ(f.txtMobile2->text(), "0123");
+
+    f.cboMemberShip->setFocus();
+    QTest::keyClicks(f.cboMemberShip, "Gold");
+    QTest::keyClick(f.cboMemberShip, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.FrameValid->isHidden());
+    EXPECT_TRUE(f.cboCompany->hasFocus());
+    f.cboMemberShip->setFocus();
+    f.cboMemberShip->setCurrentIndex(-1);
+    QTest::keyClick(f.cboMemberShip, Qt::Key_Down);
+    EXPECT_EQ(f.cboMemberShip->currentText(), "N/A");
+    EXPECT_TRUE(f.FrameValid->isHidden());
+    QTest::keyClick(f.cboMemberShip, Qt::Key_Down);
+    EXPECT_EQ(f.cboMemberShip->currentText(), "Gold");
+    EXPECT_FALSE(f.FrameValid->isHidden());
+    EXPECT_TRUE(f.txtID1->hasFocus());
+    QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+
+    enum class Way { Tab, BackTab, Click };
+    struct Case {
+        QComboBox* box;
+        const char* left;
+    };
+    const Case cases[] = {{f.cboTitle, "Mr."},        {f.cboSex, "Male"},      {f.cboMStatus, "Married"},
+                          {f.cboOccupation, "N/A"},    {f.cboCountry1, "N/A"},  {f.cboCompany, "N/A"}};
+    for (Way way : {Way::Tab, Way::BackTab, Way::Click}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.box->objectName().toStdString() + " way " + std::to_string(int(way)));
+            c.box->setFocus();
+            c.box->lineEdit()->clear();
+            if (way == Way::Tab)
+                QTest::keyClick(c.box, Qt::Key_Tab);
+            else if (way == Way::BackTab)
+                QTest::keyClick(c.box, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(&c == &cases[0] || &c == &cases[2] || &c == &cases[4] ? f.txtPIP : f.txtCardName,
+                                  Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(c.box->hasFocus());
+            EXPECT_EQ(c.box->currentText(), c.left);
+        }
+    }
+    // Blanks typed are kept as they are.
+    f.cboTitle->setFocus();
+    f.cboTitle->lineEdit()->clear();
+    QTest::keyClicks(f.cboTitle, "  ");
+    QTest::keyClick(f.cboTitle, Qt::Key_Tab);
+    EXPECT_EQ(f.cboTitle->currentText(), "  ");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+}
