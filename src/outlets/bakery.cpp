@@ -109,6 +109,7 @@ Outlet describeBakery()
     o.bills.decimals = 0;
     o.bills.chargesHalf = Rounding::HalfAwayFromZero;  // FormatWhole's whole Taka
     o.bills.wholeSubTotal = true;            // the header's net plus service charge, to the whole Taka too
+    o.bills.printedChargesInPoisa = true;    // its print: the service charge and VAT as "123.00", the preview "123"
     o.bills.totalPricePlain = true;          // the food total as the plain figure (1234.5), and so in the audit texts
     o.bills.receivedInParts = false;
     o.foodSummaryText = QStringLiteral("Summary of total ...");

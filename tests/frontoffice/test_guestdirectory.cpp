@@ -414,3 +414,41 @@ TEST_F(GuestDirectory, AddToRegHandsTheEntryToTheRegistrationForm)
     EXPECT_TRUE(reg.txt1[0]->isEnabled());
     EXPECT_EQ(reg.focusTarget(), reg.txt1[12]);
 }
+
+// The company box left every way a clerk leaves it: empty it takes "NILL",
+// 18 characters pass, 19 are refused with the focus back in the box.
+TEST_F(GuestDirectory, TheCompanyLeftByTabShiftTabOrAClick)
+{
+    frmGuestInfo& f = directory();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    enum class Way { Tab, BackTab, Click };
+    struct Case {
+        QString typed;
+        QString left;
+        bool refused;
+    };
+    const Case cases[] = {{"", "NILL", false}, {QString(18, 'A'), QString(18, 'A'), false},
+                          {QString(19, 'B'), QString(19, 'B'), true}};
+    for (Way way : {Way::Tab, Way::BackTab, Way::Click}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString() + " way " + std::to_string(int(way)));
+            f.cbocomname->setFocus();
+            f.cbocomname->lineEdit()->clear();
+            QTest::keyClicks(f.cbocomname, c.typed);
+            prompts.clear();
+            if (way == Way::Tab)
+                QTest::keyClick(f.cbocomname, Qt::Key_Tab);
+            else if (way == Way::BackTab)
+                QTest::keyClick(f.cbocomname, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(&c == &cases[1] ? f.txtEmail : f.txtgname, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(f.cbocomname->currentText(), c.left);
+            EXPECT_EQ(f.cbocomname->hasFocus(), c.refused);
+            EXPECT_EQ(prompts.texts(), c.refused ? QStringList{"Company Name is too long.\nName not more than 18 "
+                                                               "Characters..."}
+                                                 : QStringList{});
+        }
+    }
+}

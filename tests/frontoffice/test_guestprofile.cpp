@@ -517,3 +517,165 @@ TEST_F(GuestProfileWindow, AProfileStartedFromTheRoomChartTakesItsNumberAtSave)
     EXPECT_EQ(database().scalar("SELECT fldLastName FROM tblProfilePersonalInfo WHERE fldID = ?", {G().ProfileId}).toString(),
               "BOOKED");
 }
+
+// The page as a clerk keys it: the membership type typed and confirmed by
+// Enter moves on to the company without the frame, picked from its list by
+// the arrow keys it shows the frame; each combo left empty by Tab, Shift+Tab
+// or a click elsewhere takes its default.
+TEST_F(GuestProfileWindow, ThePageByKeysTakesTheDefaultsAndTheMembershipChoice)
+{
+    addCompany("ACME LTD", {{"Addr1", "1 Dock Rd"}, {"Phone", "0123"}});
+    windows::open("frmGuestProfile");
+    frmGuestProfile& f = profile();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    ASSERT_TRUE(f.cboTitle->hasFocus());
+
+    // The company typed in full and Enter: the focus moves on, the company
+    // address stays as typed; picked from the list it is filled.
+    f.cboCompany->setFocus();
+    QTest::keyClicks(f.cboCompany, "ACME LTD");
+    QTest::keyClick(f.cboCompany, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.txtAddress2->hasFocus());
+    EXPECT_EQ(f.txtAddress2->text(), "");
+    f.cboCompany->setFocus();
+    f.cboCompany->setCurrentIndex(0);
+    QTest::keyClick(f.cboCompany, Qt::Key_Down);
+    EXPECT_EQ(f.cboCompany->currentText(), "ACME LTD");
+    EXPECT_EQ(f.txtAddress2->text(), "1 Dock Rd, N/A");
+    EXPECT_EQ(f.txtMobile2->text(), "0123");
+
+    f.cboMemberShip->setFocus();
+    QTest::keyClicks(f.cboMemberShip, "Gold");
+    QTest::keyClick(f.cboMemberShip, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.FrameValid->isHidden());
+    EXPECT_TRUE(f.cboCompany->hasFocus());
+    f.cboMemberShip->setFocus();
+    f.cboMemberShip->setCurrentIndex(-1);
+    QTest::keyClick(f.cboMemberShip, Qt::Key_Down);
+    EXPECT_EQ(f.cboMemberShip->currentText(), "N/A");
+    EXPECT_TRUE(f.FrameValid->isHidden());
+    QTest::keyClick(f.cboMemberShip, Qt::Key_Down);
+    EXPECT_EQ(f.cboMemberShip->currentText(), "Gold");
+    EXPECT_FALSE(f.FrameValid->isHidden());
+    EXPECT_TRUE(f.txtID1->hasFocus());
+    QTest::mouseClick(f.cmdOk, Qt::LeftButton);
+
+    enum class Way { Tab, BackTab, Click };
+    struct Case {
+        QComboBox* box;
+        const char* left;
+    };
+    const Case cases[] = {{f.cboTitle, "Mr."},        {f.cboSex, "Male"},      {f.cboMStatus, "Married"},
+                          {f.cboOccupation, "N/A"},    {f.cboCountry1, "N/A"},  {f.cboCompany, "N/A"}};
+    for (Way way : {Way::Tab, Way::BackTab, Way::Click}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.box->objectName().toStdString() + " way " + std::to_string(int(way)));
+            c.box->setFocus();
+            c.box->lineEdit()->clear();
+            if (way == Way::Tab)
+                QTest::keyClick(c.box, Qt::Key_Tab);
+            else if (way == Way::BackTab)
+                QTest::keyClick(c.box, Qt::Key_Backtab, Qt::ShiftModifier);
+            else
+                QTest::mouseClick(&c == &cases[0] || &c == &cases[2] || &c == &cases[4] ? f.txtPIP : f.txtCardName,
+                                  Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(c.box->hasFocus());
+            EXPECT_EQ(c.box->currentText(), c.left);
+        }
+    }
+    // Blanks typed are kept as they are.
+    f.cboTitle->setFocus();
+    f.cboTitle->lineEdit()->clear();
+    QTest::keyClicks(f.cboTitle, "  ");
+    QTest::keyClick(f.cboTitle, Qt::Key_Tab);
+    EXPECT_EQ(f.cboTitle->currentText(), "  ");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+}
+
+// A page typed box by box and saved by a click: each box's text is read back
+// from its own column, the dates as the business date New put there.
+TEST_F(GuestProfileWindow, ASavedPageIsReadBackColumnByColumn)
+{
+    windows::open("frmGuestProfile");
+    frmGuestProfile& f = profile();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    struct Box {
+        QWidget* box;
+        const char* typed;
+        const char* table;
+        const char* column;
+    };
+    const Box boxes[] = {
+        {f.cboTitle, "Dr.", "tblProfilePersonalInfo", "fldGuestTitle"},
+        {f.txtFirstName, "JOHN", "tblProfilePersonalInfo", "fldFirstName"},
+        {f.txtLastName, "O'BRIEN", "tblProfilePersonalInfo", "fldLastName"},
+        {f.cboSex, "Female", "tblProfilePersonalInfo", "fldSex"},
+        {f.cboNationality, "IRISH", "tblProfilePersonalInfo", "fldNationality"},
+        {f.cboOccupation, "SERVICE", "tblProfilePersonalInfo", "fldOccupation"},
+        {f.cboMStatus, "Unmarried", "tblProfilePersonalInfo", "fldMStatus"},
+        {f.cboLanguage, "IRISH GAELIC", "tblProfilePersonalInfo", "fldLanguage"},
+        {f.txtPassport, "P1234567", "tblProfilePersonalInfo", "fldPPNO"},
+        {f.txtPIP, "DUBLIN", "tblProfilePersonalInfo", "fldPPIP"},
+        {f.txtCardName, "J O BRIEN", "tblProfilePersonalInfo", "fldCCName"},
+        {f.cboDesignation, "CEO", "tblProfilePersonalInfo", "fldDesignation"},
+        {f.txtRemarks, "Quiet room", "tblProfilePersonalInfo", "fldRemarks"},
+        {f.txtProfileNote, "Note 1", "tblProfilePersonalInfo", "fldProfileNote"},
+        {f.cboMemberShip, "Silver", "tblProfilePersonalInfo", "fldMeberShip"},
+        {f.txtAddress1, "12 Main St", "tblProfileAddress", "fldGAddress"},
+        {f.txtPostalCode1, "D02", "tblProfileAddress", "fldGPostalCode"},
+        {f.txtState1, "LEINSTER", "tblProfileAddress", "fldGState"},
+        {f.cboCountry1, "IRISH", "tblProfileAddress", "fldGCountry"},
+        {f.cboCity1, "DUBLIN", "tblProfileAddress", "fldGCity"},
+        {f.txtTelephone1, "0111", "tblProfileAddress", "fldGTelephone"},
+        {f.txtMobile1, "0222", "tblProfileAddress", "fldGMobile"},
+        {f.txtFAX1, "0333", "tblProfileAddress", "fldGFAX"},
+        {f.txtEmail1, "jo@example.org", "tblProfileAddress", "fldGEmail"},
+        {f.cboCompany, "ACME LTD", "tblProfileCcomAddress", "fldCompanyName"},
+        {f.txtAddress2, "1 Dock Rd", "tblProfileCcomAddress", "fldCAddress"},
+        {f.txtPostalCode2, "D01", "tblProfileCcomAddress", "fldCPostalCode"},
+        {f.txtState2, "MUNSTER", "tblProfileCcomAddress", "fldCState"},
+        {f.cboCountry2, "BRITISH", "tblProfileCcomAddress", "fldCCountry"},
+        {f.cboCity2, "CORK", "tblProfileCcomAddress", "fldCCity"},
+        {f.txtTelephone2, "0444", "tblProfileCcomAddress", "fldCTelephone"},
+        {f.txtMobile2, "0555", "tblProfileCcomAddress", "fldCMobile"},
+        {f.txtFAX2, "0666", "tblProfileCcomAddress", "fldCFAX"},
+        {f.txtEmail2, "co@example.org", "tblProfileCcomAddress", "fldCEmail"},
+    };
+    for (const Box& b : boxes) {
+        b.box->setFocus();
+        QTest::keyClicks(b.box, QString::fromLatin1(b.typed));
+    }
+    f.cmdMemberValidity_Click();
+    const std::pair<QLineEdit*, const char*> membership[] = {{f.txtID1, "0012"}, {f.txtID3, "34"}, {f.txtID4, "5"},
+                                                             {f.txtValid1, "07"}, {f.txtValid2, "26"}};
+    for (const auto& [box, typed] : membership) {
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+    }
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    ASSERT_EQ(prompts.texts(), QStringList{"One record is saved/Update ...!!!"});
+    const int id = G().ProfileId;
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.column);
+        EXPECT_EQ(database()
+                      .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE fldID = ?").arg(b.column, b.table), {id})
+                      .toString(),
+                  QString::fromLatin1(b.typed));
+    }
+    RecordSet pi = database().query("SELECT * FROM tblProfilePersonalInfo WHERE fldID = ?", {id});
+    ASSERT_EQ(pi.rowCount(), 1);
+    for (const char* d : {"fldDOB", "fldPPED", "fldCCED"})
+        EXPECT_EQ(pi.date(d), QDate(2024, 3, 30)) << d;
+    EXPECT_EQ(pi.text("fldMemIDMain"), "0012345");
+    EXPECT_EQ(pi.text("fldValidityMain"), "0726");
+    const std::pair<const char*, int> parts[] = {{"fldMemID1", 12}, {"fldMemID2", 0}, {"fldMemID3", 34},
+                                                 {"fldMemID4", 5},  {"fldValidity1", 7}, {"fldValidity2", 26}};
+    for (const auto& [column, n] : parts)
+        EXPECT_EQ(pi.integer(column), n) << column;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblProfileRequestGST"), 0);
+}

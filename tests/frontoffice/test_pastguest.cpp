@@ -238,6 +238,7 @@ TEST_F(PastGuest, TheSearchByKeysAndClicks)
     EXPECT_EQ(prompts.lastText(), "Sorry Record Not Foud, Continue ?.");
     const int acme = f.Combo2->findText("ACME LTD");
     ASSERT_GE(acme, 0);
+    QApplication::processEvents();
     f.Combo2->setCurrentIndex(acme);
     emit f.Combo2->activated(acme);
     ASSERT_EQ(f.List2->count(), 1);
@@ -354,4 +355,50 @@ TEST_F(PastGuest, AGuestBecomesANewProfile)
     const QVariantMap anna = profileFromPastGuest(database(), "000000000001");
     EXPECT_EQ(anna.value("cboSex"), "Female");
     EXPECT_EQ(anna.value("txtEmail1"), "anna@example.org");
+}
+
+// The company picker as a clerk keys it: a name typed and confirmed by Enter
+// or left by Tab searches once (one question when nothing is found); a name
+// reached by the arrow keys searches at once.
+TEST_F(PastGuest, TheCompanyPickerSearchesOnceForEachWayItIsConfirmed)
+{
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ACME LTD')");
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('NOBODY CO')");
+    windows::open("frmregsearch");
+    frmregsearch& f = form<frmregsearch>();
+    QApplication::setActiveWindow(f.window());
+    f.Combo1->setFocus();
+    f.Combo1->setCurrentIndex(-1);
+    while (f.Combo1->currentText() != "Company Name" && f.Combo1->currentIndex() + 1 < f.Combo1->count())
+        QTest::keyClick(f.Combo1, Qt::Key_Down);
+    ASSERT_FALSE(f.Combo2->isHidden());
+    struct Case {
+        const char* typed;
+        bool byTab;
+        int questions;
+        int found;
+    };
+    const Case cases[] = {{"NOBODY CO", false, 1, 0}, {"NOBODY CO", true, 1, 0},
+                          {"ACME LTD", false, 0, 1},  {"ACME", true, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.byTab ? " Tab" : " Enter"));
+        f.Combo2->setFocus();
+        f.Combo2->lineEdit()->clear();
+        QTest::keyClicks(f.Combo2, QString::fromLatin1(c.typed));
+        prompts.clear();
+        prompts.answer(ui::Answer::No);
+        QTest::keyClick(f.Combo2, c.byTab ? Qt::Key_Tab : Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts().count("Sorry Record Not Foud, Continue ?."), c.questions)
+            << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(f.List2->count(), c.found);
+    }
+    f.Combo2->setFocus();
+    f.Combo2->setCurrentIndex(0);  // "N/A"
+    prompts.clear();
+    QTest::keyClick(f.Combo2, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Combo2->currentText(), "ACME LTD");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(f.List2->count(), 1);
 }

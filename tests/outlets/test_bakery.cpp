@@ -15,6 +15,7 @@
 #include "outlets/billsplit.h"
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
+#include "reportengine/reportlayout.h"
 #include "statements/revenueheads.h"
 #include "outlets/outletkeys.h"
 
@@ -188,6 +189,9 @@ TEST_F(Bakery, ATableAtLunchIsOrderedTicketedPrintedToTheWholeTakaAndSettledInCa
     EXPECT_EQ(s.state.BillVatAmt, Money::fromTaka(203));
     EXPECT_EQ(s.state.BillGrandTotal, *Money::parse("1557.5"));
     EXPECT_EQ(m_record.report.templateName, "rptRestsurent_Pesk_B.rpt");
+    // The print shows the two whole charges with their poisa places.
+    EXPECT_EQ(report::formulaValue(m_record.report.formulas, "forTotalServiceCharge"), "123.00");
+    EXPECT_EQ(report::formulaValue(m_record.report.formulas, "forGovtTax"), "203.00");
     EXPECT_EQ(m_record.title, "Bakery Bill");
     const RecordSet sub = database().query("SELECT itemname, totalprice FROM SalesSubB WHERE kotno = ? ORDER BY sin", {bill});
     QStringList texts;

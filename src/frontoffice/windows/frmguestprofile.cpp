@@ -343,8 +343,10 @@ void frmGuestProfile::wire()
         formkit::onEnter(e, [this, e] { Control_KeyDown(e); }, formkit::asField);
     }
 
-    onSignal(cboCompany, &QComboBox::activated, this, guardedCall(this, &frmGuestProfile::cboCompany_Click));
-    onSignal(cboMemberShip, &QComboBox::activated, this, guardedCall(this, &frmGuestProfile::cboMemberShip_Click));
+    // A company or a membership type is chosen from its list; one typed and
+    // confirmed by Enter or by leaving the box is typing: Enter moves on.
+    formkit::onPick(cboCompany, guardedCall(this, &frmGuestProfile::cboCompany_Click));
+    formkit::onPick(cboMemberShip, guardedCall(this, &frmGuestProfile::cboMemberShip_Click));
     onSignal(IsViewProfileDate, &QTreeWidget::itemDoubleClicked, this,
             guardedCall(this, &frmGuestProfile::IsViewProfileDate_DblClick));
     onClick(cmdNew, this, &frmGuestProfile::cmdNew_Click);

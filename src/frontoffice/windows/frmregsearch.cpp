@@ -95,13 +95,18 @@ frmregsearch::frmregsearch()
     formkit::onEnter(Text22, [this] { Text22_KeyPress(); }, formkit::asField);
     formkit::onFocus(Text22, [this] { Text22_GotFocus(); }, formkit::asField);
     formkit::onEnter(Combo2, [this] { Combo2_Click(); }, formkit::asField);
-    formkit::onLeave(Combo2, [this] { Combo2_Click(); }, formkit::asField);
+    formkit::onLeave(Combo2, [this] {
+        if (!m_answeredNo)
+            Combo2_Click();
+    }, formkit::asField);
     // Enter in a detail box moves on as the Tab key does.
     for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
                          txtRoom, txtrent, txtRemarks})
         formkit::onEnter(e, [this] { focusNextChild(); }, formkit::asField);
     onSignal(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    onSignal(Combo2, &QComboBox::activated, this, guardedCall(this, &frmregsearch::Combo2_Click));
+    // A company chosen from the list searches; one typed and confirmed by
+    // Enter or by leaving the box searches through those, once.
+    formkit::onPick(Combo2, guardedCall(this, &frmregsearch::Combo2_Click));
     // A guest is shown when a row is chosen (a click, or the arrow keys or
     // Space) and again when the list is scrolled; the focus entering the
     // list marks a row current without choosing it, and shows no one.
@@ -168,7 +173,11 @@ void frmregsearch::showLines(const QStringList& lines, QWidget* retry)
                 c->setEditText(QString());
             focusTo(retry);
         } else {
+            // The search was answered: moving to Close does not search (and
+            // ask) again for the same text.
+            m_answeredNo = true;
             focusTo(cmdClose);
+            m_answeredNo = false;
         }
         return;
     }

@@ -55,6 +55,9 @@ private:
 
     Money m_dollarRate;
     QWidget* m_focus = nullptr;
+    // Set while the answer No moves the focus from the company picker to
+    // Close: that move is not the clerk leaving the picker.
+    bool m_answeredNo = false;
 };
 
 }  // namespace hotel
