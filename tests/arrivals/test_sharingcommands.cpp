@@ -3,6 +3,7 @@
 // drives them.
 
 #include "sharingfixture.h"
+#include "support/storedrows.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportlayout.h"
@@ -616,4 +617,29 @@ TEST_F(SharingCommands, TheReservationTakeOverStopsAtAFreeRoomNotReady)
             EXPECT_EQ(f.txt1[0]->text(), "KEPT");
         }
     }
+}
+
+// The card's group line, read back whole: the group's other rooms in house
+// in ascending order, the clerk, the business date and two noughts; a room
+// that is its group's only room in house writes no line.
+TEST_F(SharingCommands, TheCardsGroupLineListsTheOtherRoomsInOrder)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    for (int room : {306, 204}) {
+        addRoom(room);
+        test::StaySpec other;
+        other.room = room;
+        test::addStay(database(), other);
+    }
+    database().exec("UPDATE Master SET DD = 7");
+    database().exec("INSERT INTO Master(roomno, gust, DD, rcard) VALUES(401, 0, 7, '202403300401')");  // departed
+    prompts.answer(ui::Answer::No);
+    f.cmdRegistration_Click();
+    EXPECT_EQ(test::storedRows(database(), "SELECT user_Name, message, date, hr, mint FROM tblMessage"),
+              QStringList{"user_name=CLERK | message=Sub Rooms: 204,306 | date=" +
+                          variantText(QVariant(G().BusinessDate)) + " | hr=0 | mint=0"});
+    database().exec("UPDATE Master SET DD = 0 WHERE roomno IN (204, 306)");
+    prompts.answer(ui::Answer::No);
+    f.cmdRegistration_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 0);
 }

@@ -3,6 +3,7 @@
 // workstation's work rows.
 
 #include "foliofixture.h"
+#include "support/storedrows.h"
 #include "folio/foliobalance.h"
 #include "folio/groupbills.h"
 #include "folio/groupcheckout.h"
@@ -276,4 +277,30 @@ TEST_F(GroupBills, TheGroupBillsTotalsAreTheirTwoDecimalTexts)
     const report::ReportRequest r = groupBillReport(database(), h);
     EXPECT_EQ(formula(r, "forTotalAmount"), "1000.13");
     EXPECT_EQ(formula(r, "forTotalBill"), "1000.13");
+}
+
+// Each line of a pair carries the stay of its own room, read back whole:
+// the master's line the master's stay, the other room's line its own.
+TEST_F(GroupBills, EachDistributionLineCarriesTheStayOfItsOwnRoom)
+{
+    database().exec("UPDATE Master SET gname2 = 'MRS.', fname = 'ANNA', lname = 'O''NEIL', Passport_No = 'PX202', "
+                    "nat = 'IRISH', nameco = 'ACME', gtype = 'COMPANY', Checko = 80, roomc = 3 WHERE roomno = 202");
+    post(202, "1250.50");
+    const DistributionResult r = distributeGroupPayment(database(), clerk(), 201);
+    ASSERT_EQ(r.pairs, 1);
+    const QStringList rows = test::storedRows(
+        database(),
+        "SELECT date, billno, roomno, name, passno, Sname, ammount, credit, CheckoRate, nat, fldAdd, cto, payment, "
+        "close, nameco, service, tax, scode, trbillno, paid_out, gtype, userid, fldShiftId, MgRemarks, GstRemarks "
+        "FROM s1 WHERE scode IN ('n', 'SPT05') ORDER BY itemid");
+    const QString day = variantText(QVariant(QDate(2026, 12, 17)));
+    EXPECT_EQ(rows, QStringList({
+        "date=" + day + " | billno=" + rcardOf(201) + " | roomno=201 | name=MR. JOHN SMITH | passno=P1234567 | "
+        "sname=Service From: 202 | ammount=1250.5 | credit=0 | checkorate=45 | nat=BRITISH | fldadd=RT | cto=0 | "
+        "payment=N | close=0 | nameco=N/A | service=0 | tax=0 | scode=n | trbillno=201 | paid_out=0 | gtype=WALK-IN | "
+        "userid=CLERK | fldshiftid=2 | mgremarks=N/A | gstremarks=N/A",
+        "date=" + day + " | billno=" + rcardOf(202) + " | roomno=202 | name=MRS. ANNA O'NEIL | passno=PX202 | "
+        "sname=Payment From: 201 | ammount=0 | credit=1250.5 | checkorate=80 | nat=IRISH | fldadd=RT | cto=3 | "
+        "payment=N | close=0 | nameco=ACME | service=0 | tax=0 | scode=SPT05 | trbillno=202 | paid_out=0 | "
+        "gtype=COMPANY | userid=CLERK | fldshiftid=2 | mgremarks=N/A | gstremarks=N/A"}));
 }

@@ -566,3 +566,94 @@ TEST_F(GroupWindow, TheWindowOpensCentredAcrossTheScreen)
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// The group's balance is taken to the whole Taka, a half away from nought:
+// -0.50 owes as 1.00 does, 0.40 leaves.
+TEST_F(GroupWindow, TheGroupBalanceIsTestedToTheWholeTaka)
+{
+    struct Case {
+        const char* paid;  // against a charge of 500 on room 202
+        bool leaves;
+    } cases[] = {{"499.60", true}, {"500.50", false}, {"499", false}, {"499.50", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        seed("DELETE FROM s1");
+        seed("UPDATE Master SET gust = 1 WHERE DD = 77");
+        post(202, "500");
+        payCash(202, c.paid);
+        frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+        prompts.clear();
+        w.cmdGroupCheckOut_Click();
+        EXPECT_EQ(prompts.lastText(), c.leaves ? "Checked-out successfully..." : "Please make the group balance zero then check-out...");
+        EXPECT_EQ(prompts.lastTitle(), "Message");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND DD = 77"), c.leaves ? 0 : 3);
+    }
+}
+
+// Each room's rows after the group check-out, read back whole: the stay and
+// its guest departed on the business date by the clerk, the room vacant and
+// dirty, every open line closed under the stay's card, whatever bill it had,
+// and one audit row a room, in room order.
+TEST_F(GroupWindow, TheGroupCheckOutsRowsReadBackWhole)
+{
+    post(202, "500");
+    payCash(202, "500");
+    seed("UPDATE s1 SET billno = 'OTHER' WHERE roomno = 202 AND credit > 0");
+    database().exec("INSERT INTO tblRoomControlTARN(CardNo, date) VALUES(?, ?)", {rcardOf(203), QDate(2026, 12, 18)});
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    prompts.clear();
+    w.cmdGroupCheckOut_Click();
+    ASSERT_EQ(prompts.lastText(), "Checked-out successfully...");
+    for (int room : {201, 202, 203}) {
+        SCOPED_TRACE(room);
+        const RecordSet m = row("Master", "roomno = ?", {room});
+        EXPECT_EQ(m.integer("gust"), 0);
+        EXPECT_EQ(m.date("dod"), QDate(2026, 12, 17));
+        EXPECT_FALSE(m.text("tod").isEmpty());
+        EXPECT_EQ(m.text("CheckOutBy"), "CLERK");
+        EXPECT_EQ(m.integer("DD"), 77);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE rcard = ? AND gust = 0 AND dod = ? AND CheckOutBy = 'CLERK'",
+                        {rcardOf(room), QDate(2026, 12, 17)}),
+                  count("SELECT COUNT(*) FROM MasterSub WHERE rcard = ?", {rcardOf(room)}));
+        const RecordSet r = row("rlist", "Room_No = ?", {room});
+        EXPECT_EQ(r.integer("gust"), 0);
+        EXPECT_EQ(r.text("status"), "Vacant Dust");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = ? AND (close <> 1 OR billno <> ?)", {room, rcardOf(room)}), 0);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 202"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
+    const RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat, fldDate, fldUser FROM tblAudit "
+                                             "WHERE fldAction = 'Group Room Checkout' ORDER BY fldId");
+    ASSERT_EQ(audit.rowCount(), 3);
+    int i = 0;
+    for (int room : {201, 202, 203}) {
+        SCOPED_TRACE(room);
+        EXPECT_EQ(variantText(audit.at(i, 0)), "Service Entry Form");
+        EXPECT_EQ(variantText(audit.at(i, 2)), QStringLiteral("RegNo.: %1 Room No. : %2").arg(rcardOf(room)).arg(room));
+        EXPECT_EQ(variantDate(audit.at(i, 3)), QDate(2026, 12, 17));
+        EXPECT_EQ(variantText(audit.at(i, 4)), "CLERK");
+        ++i;
+    }
+}
+
+// Enter at the single check-out's question is Yes.
+TEST_F(GroupWindow, EnterAtTheSingleCheckOutsQuestionChecksTheRoomOut)
+{
+    post(202, "500");
+    payCash(202, "500");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.msfgGroupSubDue_Click(0);  // 202, balance 0
+    prompts.clear();
+    ui::ScriptedPrompter::takeQuestions();
+    w.cmdSingleRMChkOut_Click();  // no answer scripted: the question's default, as Enter gives
+    const auto questions = ui::ScriptedPrompter::takeQuestions();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0].text, "Are you sure to Single-Checkout from this group ...???");
+    EXPECT_EQ(questions[0].title, "Message");
+    EXPECT_EQ(questions[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(questions[0].defaultButton, ui::Answer::Yes);
+    EXPECT_EQ(prompts.lastText(), "This roomn is checked out from group list...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND roomno = 202"), 1);
+    EXPECT_FALSE(w.cmdSingleRMChkOut->isEnabled());
+}

@@ -2,6 +2,7 @@
 // pickers as the service entry form uses them.
 
 #include "formfixture.h"
+#include "support/storedrows.h"
 #include "folio/foliobooking.h"
 #include "folio/windows/frmgroupfolio.h"
 #include "folio/windows/frmgroupsubdue.h"
@@ -18,6 +19,8 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QApplication>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -290,4 +293,32 @@ TEST_F(GroupPickers, OkDisablesTheCheckOutButtonsAndCloseLeavesThem)
     EXPECT_FALSE(f.cmdCheckOut->isEnabled());
     EXPECT_FALSE(f.cmdCheckoutMaster->isEnabled());
     EXPECT_TRUE(f.Text2->text().isEmpty());
+}
+
+// The folio typed by keys and the buttons reached by their access keys: the
+// free folio booked to the reservation (its card kept), freed again, and
+// the window closed.
+TEST_F(GroupFolio, TheFolioByKeysIsBookedFreedAndTheWindowClosed)
+{
+    windows::open(QStringLiteral("frmGroupFolio"), QStringLiteral("00001234"));
+    frmGroupFolio& g = form<frmGroupFolio>();
+    QApplication::setActiveWindow(g.window());
+    g.cboFolio->setFocus();
+    QTest::keyClicks(g.cboFolio, "300");
+    prompts.clear();
+    QTest::keyClick(g.cboFolio, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(250);  // a button's letter clicks it animated
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Message: Folio has been saved ...!!!"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT Roomno, Regno, Rcard, Booked FROM tblFolio ORDER BY Roomno"),
+              QStringList({"roomno=300 | regno=00001234 | rcard=0 | booked=1", "roomno=400 | regno=0 | rcard=0 | booked=0",
+                           "roomno=500 | regno=0 | rcard=0 | booked=0"}));
+    prompts.clear();
+    QTest::keyClick(g.cboFolio, Qt::Key_F, Qt::AltModifier);
+    QTest::qWait(250);  // a button's letter clicks it animated
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Message: Folio has been canceled ...!!!"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT Roomno, Regno, Rcard, Booked FROM tblFolio WHERE Roomno = 300"),
+              QStringList({"roomno=300 | regno=0 | rcard=0 | booked=0"}));
+    QTest::keyClick(g.cboFolio, Qt::Key_L, Qt::AltModifier);
+    QTest::qWait(250);  // a button's letter clicks it animated
+    EXPECT_EQ(forms::findInstance(typeid(frmGroupFolio)), nullptr);
 }

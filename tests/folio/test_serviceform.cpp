@@ -432,10 +432,9 @@ TEST_F(ServiceForm, TheHiddenSetupWritesTheRatesShown)
     EXPECT_EQ(money("SELECT tax FROM srt2").toString(), "7.5");
     EXPECT_EQ(money("SELECT rate FROM srt2"), dollar);  // the dollar rate stays as stored
     EXPECT_FALSE(f.cmdadjust->isEnabled());
-    // Written as the rate settings write it: a history row and an audit row.
-    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM srt3").toLongLong(), history + 1);
-    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM srt3 WHERE uType = 'Service/VAT' AND service = 12").toLongLong(), 1);
-    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblAudit").toLongLong(), audits + 1);
+    // The rates alone: no history row and no audit row.
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM srt3").toLongLong(), history);
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM tblAudit").toLongLong(), audits);
 }
 
 // Each box read whole and refused naming it unless it is a percentage from 0

@@ -1,5 +1,6 @@
 #include "regformfixture.h"
 #include "desktop/entry.h"
+#include "support/storedrows.h"
 
 #include "folio/foliobalance.h"
 #include "frontoffice/checkin.h"
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
@@ -802,4 +804,47 @@ TEST_F(CancelCheckIn, WithoutACardNumberItOnlyEmptiesTheForm)
     f.cmdCheckInCancle_Click();
     EXPECT_EQ(prompts.lastText(), "Please call a record...");
     EXPECT_EQ(f.focusTarget(), f.Option2);
+}
+
+TEST_F(EditStay, FieldsEnteredByRealFocusAreLoggedOnceAndReadBackWhole)
+{
+    addRoom(101);
+    test::openForm<frmhotel2>();
+    const QString rcard = checkedIn(101);
+    database().exec("UPDATE Master SET MFC = 'F' WHERE rcard = ?", {rcard});
+    frmhotel2& f = loadForEdit(101);
+    ASSERT_TRUE(f.isVisible());
+    // The card the check-in printed is closed, as the clerk closes it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != &f)
+            w->close();
+    f.activateWindow();
+    QApplication::processEvents();
+    // Persons entered by a click, changed by keys, left and entered again:
+    // the old value is the one at the first entry.
+    f.cboPerson->setFocus(Qt::MouseFocusReason);
+    f.cboPerson->setCurrentText("3");
+    f.cboMF->setFocus(Qt::TabFocusReason);
+    f.cboPerson->setFocus(Qt::BacktabFocusReason);
+    f.Combo2->setFocus(Qt::TabFocusReason);
+    f.cmdUpdate->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 3);
+    prompts.clear();
+    f.cmdUpdate_Click();  // Yes, the question's default
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    const QStringList rows = test::storedRows(
+        database(),
+        "SELECT fldDate, fldTime, fldReference, fldModule, fldFieldName, fldDataWas, fldDateUpdate, fldUserId "
+        "FROM tblDataEditReport ORDER BY AuditID",
+        {}, {"fldTime"});
+    const QString head = "flddate=" + variantText(QVariant(QDate(2024, 3, 30))) + " | fldtime=? | fldreference=" +
+                         rcard + " | fldmodule=Registration Front | ";
+    EXPECT_EQ(rows, QStringList({head + "fldfieldname=Male/Female | flddatawas=F | flddateupdate=F | flduserid=CLERK",
+                                 head + "fldfieldname=Person | flddatawas=2 | flddateupdate=3 | flduserid=CLERK",
+                                 head + "fldfieldname=Type of Guest | flddatawas=" + f.Combo2->currentText() +
+                                     " | flddateupdate=" + f.Combo2->currentText() + " | flduserid=CLERK"}));
+    const QString time = database().scalar("SELECT fldTime FROM tblDataEditReport ORDER BY AuditID").toString();
+    EXPECT_TRUE(QRegularExpression("^(0[1-9]|1[0-2]):[0-5][0-9]:[0-5][0-9] (AM|PM)$").match(time).hasMatch()) << time.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
 }

@@ -2,6 +2,7 @@
 // two runs at once, and its round trips.
 
 #include "nafixture.h"
+#include "support/storedrows.h"
 
 #include "nightaudit/dayclose.h"
 #include "nightaudit/roomrent.h"
@@ -376,4 +377,42 @@ TEST(RoomRentSql, OnlyTheDialectTakesAStoredAmountIntoMillionths)
             found << QDir(QStringLiteral(HOTEL_SOURCE_DIR)).relativeFilePath(path);
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QStringLiteral(", ")).toStdString();
+}
+
+// The button's transfer pair and its audit row, read back whole: the sub
+// room credited with its rent, service charge and VAT under the master
+// room's guest, the master room charged with them.
+TEST_F(RoomRent, TheButtonsTransferPairAndAuditRowReadBackWhole)
+{
+    hotel::test::StayRow s;
+    s.rent = "3500";
+    guestRoom(101, s);
+    s.fname = "ANNA";
+    s.lname = "KARIM";
+    s.passport = "PS102";
+    s.nat = "DANISH";
+    guestRoom(102, s);
+    database().exec("UPDATE Master SET room = 'SUITE', Checko = 40, gtype = 'GROUP' WHERE roomno = 101");
+    database().exec("UPDATE Master SET room = 'DELUXE', Checko = 30 WHERE roomno = 102");
+    group(101, {102});
+    const RentButtonResult r = runRoomRent(database(), clerkContext(), Money::fromTaka(110));
+    ASSERT_EQ(r.kind, RentButtonResult::Posted);
+    ASSERT_EQ(r.posting.transfers, 1);
+    const QStringList rows = hotel::test::storedRows(
+        database(),
+        "SELECT roomno, billno, name, passno, Sname, ammount, credit, DollarRate, CheckoRate, nat, fldAdd, payment, "
+        "service, tax, scode, trbillno, gtype, userid, fldShiftId, close FROM s1 WHERE scode IN ('SPT05', 'n') "
+        "ORDER BY itemid");
+    EXPECT_EQ(rows, QStringList({
+        "roomno=102 | billno=" + rcardOf(102) + " | name=JOHN SMITH | passno=DELUXE | sname=Master 101 | ammount=0 | "
+        "credit=4427.5 | dollarrate=0 | checkorate=30 | nat=BRITISH | fldadd=RT | payment=N | service=0 | tax=0 | "
+        "scode=SPT05 | trbillno=101 | gtype=WALK-IN | userid=CLERK | fldshiftid=2 | close=0",
+        "roomno=101 | billno=" + rcardOf(101) + " | name=JOHN SMITH | passno=DELUXE | sname=Room Rent (" + rcardOf(102) +
+        ") | ammount=3500 | credit=0 | dollarrate=110 | checkorate=30 | nat=BRITISH | fldadd=RT | payment=N | "
+        "service=350 | tax=577.5 | scode=n | trbillno=102 | gtype=WALK-IN | userid=CLERK | fldshiftid=2 | close=0"}));
+    const RecordSet a = database().query("SELECT fldDetails, fldWhat, fldUser FROM tblAudit WHERE fldAction = 'Room Rent'");
+    ASSERT_EQ(a.rowCount(), 1);
+    EXPECT_EQ(variantText(a.at(0, 0)), "Service Entry Form");
+    EXPECT_EQ(variantText(a.at(0, 1)), "Room Rent : 12/17/2026");
+    EXPECT_EQ(variantText(a.at(0, 2)), "CLERK");
 }

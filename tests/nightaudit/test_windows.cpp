@@ -917,3 +917,25 @@ TEST_F(ShiftClose, AnyBoxOfAnUnlistedDepartmentAndAnEmptyPassword)
     }
     EXPECT_EQ(shiftOf(1), 3);
 }
+
+// Enter at the room-rent question is No: nothing is charged, the button goes
+// off and the form closes as after every run.
+TEST_F(Windows, EnterAtTheRoomRentQuestionChargesNothing)
+{
+    guestRoom(101);
+    frmservice& f = closeTab("glaciers");
+    ASSERT_TRUE(f.cmdRoomCharge->isEnabled());
+    prompts.clear();
+    ui::ScriptedPrompter::takeQuestions();
+    f.cmdRoomCharge_Click();  // no answer scripted: the question's default, as Enter gives
+    const auto questions = ui::ScriptedPrompter::takeQuestions();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0].text, "Are you sure to add room rent for the date 17/12/2026 .....?");
+    EXPECT_EQ(questions[0].title, "Message");
+    EXPECT_EQ(questions[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(questions[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(prompts.texts(), QStringList{questions[0].text});
+    EXPECT_EQ(rentLines(101), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Room Rent'"), 0);
+    EXPECT_EQ(forms::findInstance(typeid(frmservice)), nullptr);
+}

@@ -1,6 +1,7 @@
 // A stored booking changed: update, upgrade, cancellation, refunds, and the
 // room test the saves and the vacant-room picker share.
 #include "resformfixture.h"
+#include "support/storedrows.h"
 
 #include "core/helpers.h"
 #include "reservations/chartmarks.h"
@@ -414,4 +415,52 @@ TEST_F(Change, RefreshEditAndTheFramesButtons)
     EXPECT_FALSE(f.cmdUpdate->isHidden());
     EXPECT_FALSE(f.cmdSave2->isEnabled());
     EXPECT_TRUE(f.CmdAdvPayment->isEnabled());
+}
+
+// The second room of a booking of three updated from the form: its row
+// takes the form's values (the rate to the even cent, the trimmed texts
+// trimmed, a cancelled room active again), the other rooms' rows stay as
+// they were. No to the question changes nothing and leaves the focus on
+// Close.
+TEST_F(Change, AnUpdateRewritesOnlyTheRoomOnTheForm)
+{
+    for (int room : {101, 102, 103})
+        addRoom(room);
+    const BookingResult saved = saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 13), 2));
+    ASSERT_EQ(saved.kind, BookingResult::Saved);
+    for (int room : {102, 103})
+        ASSERT_EQ(reservations::addRoom(database(), clerk(), "00000001", booking(room, QDate(2024, 4, 13), 2)).kind,
+                  BookingResult::Saved);
+    seed("UPDATE reseSub SET fldCondition = 'N' WHERE RegProof = '00000001-02'");
+    const QString others = "SELECT RegProof, Last_name, rate, remark, fldCondition, No_Ngihts FROM reseSub "
+                           "WHERE RegProof <> '00000001-02' ORDER BY RegProof";
+    const QStringList before = hotel::test::storedRows(database(), others);
+    frmhotel1& f = show("00000001-02");
+    f.txtLName->setText("JONES");
+    f.txtRate->setText("1000.125");
+    f.txtRemarks->setText("  LATE ARRIVAL  ");
+    f.txtNo_Night->setText("3");
+    f.txtNo_Night_LostFocus();
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(f.focusTarget(), f.cmdExit);
+    EXPECT_EQ(text("SELECT Last_name FROM reseSub WHERE RegProof = '00000001-02'"), "SMITH");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Bookong'"), 0);
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want to Update..?", "Record has been updated successfully"}));
+    EXPECT_EQ(hotel::test::storedRows(database(),
+                                      "SELECT Last_name, rate, remark, fldCondition, No_Ngihts, Departure_Date, roomno "
+                                      "FROM reseSub WHERE RegProof = '00000001-02'"),
+              QStringList{"last_name=JONES | rate=1000.12 | remark=LATE ARRIVAL | fldcondition=Y | no_ngihts=3 | "
+                          "departure_date=" + variantText(QVariant(QDate(2024, 4, 16))) + " | roomno=102"});
+    EXPECT_EQ(hotel::test::storedRows(database(), others), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-02'"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-01'"), 2);
+    EXPECT_EQ(cells(102, 4, 13, 16), "R1,R1,R1,-");
+    EXPECT_EQ(cells(101, 4, 13, 15), "R1,R1,-");
+    EXPECT_EQ(f.focusTarget(), f.cmdNew);
 }

@@ -373,25 +373,21 @@ void frmservice::lblMoneyReceipt_Click() { windows::open(QStringLiteral("frmMone
 
 void frmservice::Command15_Click() { windows::open(QStringLiteral("frmServiceUpdateGuest")); }
 
-// "Setup" writes the hotel-wide service charge and VAT as the rate settings
-// window does: each box read whole and refused naming it unless it is a
-// percentage from 0 to 100, then the settings' own save (the dollar rate kept
-// as stored), with its history row and its audit row.
+// "Setup" writes the service charge and VAT shown into the hotel-wide rates
+// (the dollar rate kept as stored), each box read whole and refused naming it
+// unless it is a percentage from 0 to 100. It keeps no history row and no
+// audit row: the button is hidden, and stands only for a configuration that
+// shows it.
 void frmservice::cmdadjust_Click()
 {
     const NumberRange percent = NumberRange::from(Money(), Money::fromTaka(admin::kMaxPercent), 4);
-    if (!entry::numberAccepted(Text33, QStringLiteral("Service Charge"), percent)
-        || !entry::numberAccepted(Text36, QStringLiteral("VAT"), percent))
+    const std::optional<Money> service = entry::numberAccepted(Text33, QStringLiteral("Service Charge"), percent);
+    if (!service)
         return;
-    admin::RateTexts t = admin::readRates(db()).frontOffice;
-    t.service = Text33->text();
-    t.tax = Text36->text();
-    const admin::RateSaveResult r = admin::saveFrontOfficeRates(db(), t, variantText(G().UserId), G().BusinessDate);
-    if (r.kind != admin::RateSaveResult::Saved) {
-        ui::msgBox(QStringLiteral("The rate settings could not be saved; nothing was saved ...!!!"), ui::Icon::Critical,
-                   QStringLiteral("Warning"));
+    const std::optional<Money> tax = entry::numberAccepted(Text36, QStringLiteral("VAT"), percent);
+    if (!tax)
         return;
-    }
+    db().exec(QStringLiteral("UPDATE srt2 SET service = ?, tax = ?"), {service->toSql(), tax->toSql()});
     cmdadjust->setEnabled(false);
 }
 
