@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include "support/windowtest.h"
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1148,4 +1150,112 @@ TEST_F(FineDiningWindow, EachRefusedSettlementWritesNothingAndSaysWhy)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE fldAdvanceId = 12"), 0);
         EXPECT_FALSE(w.txtPrBillno->text().isEmpty());
     }
+}
+
+
+// The table and waiter boxes as a waiter types into them: "0" opens nothing;
+// a room after "R" is read from its next four characters ("R12abc" is room
+// 12, "r20599" room 2059) and one without a stay is refused in the window's
+// words, the box emptied; a stay marked for no posting only warns and the
+// order goes on; a waiter id the waiters lack is refused however the box is
+// left, an empty one is left unchecked.
+TEST_F(FineDiningWindow, TheTableAndWaiterBoxesRefuseWhatNamesNoStayOrWaiterAsTyped)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    inHouse(205);
+    inHouse(306, true);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    const struct {
+        const char* typed;
+        const char* text;   // the message, empty: none
+        const char* title;
+        const char* shown;  // the table box after Enter
+        bool opens;         // the order type takes the cursor
+    } cases[] = {
+        {"0", "", "", "0", false},
+        {"R999", "Room # 999 is not occupied room...!!!", "Warning", "", false},
+        {"R12abc", "Room # 12 is not occupied room...!!!", "Warning", "", false},
+        {"r20599", "Room # 2059 is not occupied room...!!!", "Warning", "", false},
+        {"r306", "Room charge not allow ...!!!", "No Posting", "R306", true},
+        {"r205", "", "", "R205", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.txtOrderTime->setEnabled(false);  // no meal chooser on the way back to "&New"
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.txtTableNo->hasFocus());
+        prompts.clear();
+        QTest::keyClicks(w.txtTableNo, QString::fromLatin1(c.typed));
+        if (*c.text)
+            prompts.answer(ui::Answer::Ok);
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        if (*c.text) {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(prompts.shown().front().text, c.text);
+            EXPECT_EQ(prompts.shown().front().title, c.title);
+            EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        }
+        EXPECT_EQ(w.txtTableNo->text(), c.shown);
+        EXPECT_EQ(w.txtOrderTime->hasFocus(), c.opens);
+        EXPECT_EQ(w.txtItemCode->isEnabled(), c.opens);
+        EXPECT_EQ(w.txtTableNo->hasFocus(), !c.opens);
+    }
+
+    // Room 205 is open: the order type, then its meal, then the waiter.
+    QTest::keyClick(w.txtOrderTime, Qt::Key_Return);
+    frmRestaurantModule* chooser = w.openMealChooser();
+    ASSERT_NE(chooser, nullptr);
+    chooser->Option2->click();
+    chooser->cmdClose->click();
+    QApplication::processEvents();
+    // The closed chooser hands the keyboard back to the order window.
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || w.txtWaiterNo->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    QWidget* waiter = QApplication::focusWidget();
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"Enter", [&] { QTest::keyClick(waiter, Qt::Key_Return); }},
+        {"Tab", [&] { QTest::keyClick(waiter, Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { QTest::keyClick(waiter, Qt::Key_Tab, Qt::ShiftModifier); }},
+        {"a click into the item code", [&] { QTest::mouseClick(w.txtItemCode, Qt::LeftButton); }},
+    };
+    for (const auto& [how, leave] : leaves) {
+        SCOPED_TRACE(how);
+        prompts.clear();
+        waiter->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(waiter, "12abc");
+        prompts.answer(ui::Answer::Ok);
+        leave();
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), QStringList{"The waiter id # 12abc is not valid...!!!"});
+        if (!prompts.shown().isEmpty()) {
+            EXPECT_EQ(prompts.shown().front().title, "Warning");
+        }
+        EXPECT_TRUE(w.waiterText().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), waiter);
+    }
+    // Left empty: nothing checked, the covers next.
+    prompts.clear();
+    QTest::keyClick(waiter, Qt::Key_Tab);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(w.txtPAX->hasFocus());
+    // A known waiter by Enter goes on to the covers, and Enter there to the item code.
+    waiter->setFocus();
+    QTest::keyClicks(waiter, "1");
+    QTest::keyClick(waiter, Qt::Key_Return);
+    EXPECT_TRUE(w.txtPAX->hasFocus());
+    QTest::keyClicks(w.txtPAX, "2");
+    QTest::keyClick(w.txtPAX, Qt::Key_Return);
+    EXPECT_TRUE(w.txtItemCode->hasFocus());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }

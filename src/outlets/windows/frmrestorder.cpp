@@ -597,7 +597,8 @@ void OrderWindow::cmdNewtable_Click()
     txtOrderTime->setCurrentIndex(0);
     for (QLineEdit* b : {txtOrderKotNo, txtPAX})
         b->setReadOnly(false);
-    txtWaiterNo->setEnabled(true);
+    // The waiter's lock is its disabled state: the table's entry enables it
+    // with the other boxes, so that no waiter is typed before a table is open.
     setWaiterText(QString());
     txtPAX->setText(m_outlet.lineEntry.newTablePax);
     txtOrderKotNo->clear();
