@@ -1259,3 +1259,99 @@ TEST_F(FineDiningWindow, TheTableAndWaiterBoxesRefuseWhatNamesNoStayOrWaiterAsTy
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// A line keyed along the order tab's Enter path (code, name, quantity, remark,
+// KOT number) is stored whole, for a table and for a room: letters in the
+// quantity and the KOT number are refused on the way in the window's words.
+TEST_F(FineDiningWindow, ALineKeyedAlongItsEnterPathIsStoredWhole)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    inHouse(205);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    auto at = [] { return QApplication::focusWidget(); };
+    auto type = [&](const QString& text) {
+        QTest::keyClicks(at(), text);
+        QTest::keyClick(at(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* table;
+        const char* code;
+        const char* qty;
+        const char* remark;
+        const char* expected;  // the stored row, its columns in order
+    } cases[] = {
+        {"5", "f0001", "2", "No Garlic's",
+         "F0001|1|Chicken Curry|2|600|1200|2024-03-30|5|0|1|FINE DINE(LUNCH)|N|N|N|3|N|CASHIER|Nil|12|2|FOOD|Thai|0|0|0|"
+         "|0|No Garlic's|Restaurant|"},
+        {"r205", "b0001", "3", "",
+         "B0001|2|Lemon Juice|3|150|450|2024-03-30|0|205|1|FINE DINE(LUNCH)|N|N|N|3|N|CASHIER|Nil|12|2|BEVERAGE|Soft "
+         "Drink|0|0|0||0||Restaurant|"},
+    };
+    const QStringList columns = {"itemcode", "kotno",   "itemname", "quentity", "unitprice", "totalprice", "date",
+                                 "tableno",  "roomno",  "waiterno", "time",     "closer",    "paid",       "cancel",
+                                 "staffno",  "billprint", "itementryuser", "printuser", "KotMain", "person",
+                                 "foodtype", "kitchen", "discount", "disAmt",   "disOther",  "paymode",    "Flug",
+                                 "Remarks",  "outlet",  "Course"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        w.txtOrderTime->setEnabled(false);  // no meal chooser on the way back to "&New"
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        QApplication::processEvents();
+        type(QString::fromLatin1(c.table));
+        QTest::keyClick(at(), Qt::Key_Return);  // the order type, to its meal
+        QApplication::processEvents();
+        frmRestaurantModule* chooser = w.openMealChooser();
+        ASSERT_NE(chooser, nullptr);
+        chooser->Option2->click();
+        chooser->cmdClose->click();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&main);
+        QApplication::processEvents();
+        type("1");  // waiter
+        type("2");  // covers
+        ASSERT_TRUE(w.txtItemCode->hasFocus());
+        type(QString::fromLatin1(c.code));
+        EXPECT_TRUE(w.txtOrderItemName->hasFocus());
+        QTest::keyClick(at(), Qt::Key_Return);
+        ASSERT_TRUE(w.txtOredrQty->hasFocus());
+        prompts.answer(ui::Answer::Ok);
+        type("abc");
+        EXPECT_EQ(prompts.texts(), QStringList{"Please Enter Number"});
+        EXPECT_TRUE(w.txtOredrQty->hasFocus());
+        EXPECT_TRUE(w.txtOredrQty->text().isEmpty());
+        prompts.clear();
+        type(QString::fromLatin1(c.qty));
+        ASSERT_TRUE(w.cboRemarks->isAncestorOf(at()) || w.cboRemarks->hasFocus());
+        type(QString::fromLatin1(c.remark));
+        ASSERT_TRUE(w.txtOrderKotNo->hasFocus());
+        w.txtOrderKotNo->selectAll();
+        prompts.answer(ui::Answer::Ok);
+        type("12A");
+        EXPECT_EQ(prompts.texts(), QStringList{"Please Insert Numeric Value...."});
+        EXPECT_TRUE(w.txtOrderKotNo->hasFocus());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE itemcode = ?", {QString::fromLatin1(c.code).toUpper()}), 0);
+        prompts.clear();
+        type("12");
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_TRUE(w.txtOrderItemName->hasFocus());
+        EXPECT_EQ(w.txtOrderKotNo->text(), "12");
+        EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+        const RecordSet rs = database().query(
+            QStringLiteral("SELECT %1, entrytime FROM salesR WHERE itemcode = ?").arg(columns.join(", ")),
+            {QString::fromLatin1(c.code).toUpper()});
+        ASSERT_EQ(rs.rowCount(), 1);
+        QStringList stored;
+        for (const QString& col : columns) {
+            const QVariant v = rs.at(0, col);
+            stored << (col == "date" ? variantDate(v).toString(Qt::ISODate) : variantText(v));
+        }
+        EXPECT_EQ(stored.join('|'), QString::fromLatin1(c.expected));
+        EXPECT_TRUE(QTime::fromString(rs.text("entrytime"), "hh:mm:ss").isValid()) << rs.text("entrytime").toStdString();
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    }
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
