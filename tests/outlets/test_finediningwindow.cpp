@@ -1355,3 +1355,125 @@ TEST_F(FineDiningWindow, ALineKeyedAlongItsEnterPathIsStoredWhole)
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// The kitchen's papers of a bill of three dishes: "&K.O.T" reached by Enter in
+// the empty quantity and pressed by Space prints both tickets to the printer
+// with their six formulas and the three lines, marks them sent and hands the
+// cursor to "&New"; a second one right after prints both tickets with no
+// line. The course filter lists only the lines of the course chosen, Course
+// Edit gives the ticked line alone its course, and Course Fire prints the
+// lines of the course shown in its box, or with "ALL" typed every line, and
+// marks nothing.
+TEST_F(FineDiningWindow, TheKitchenTicketsAndTheCourseFireCarryTheirFormulasAndLines)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    struct Print {
+        QString name;
+        report::ReportRequest request;
+        QString text;
+    };
+    QVector<Print> prints;
+    report::setPrintHandler([&prints](const report::ReportDocument& d) {
+        prints.push_back({d.templateName, report::lastRequest(), d.text()});
+        return true;
+    });
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "2");
+    order(w, "D0001", "1", "100");
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    const QString bill = w.txtOrderBillNo->text();
+    ASSERT_FALSE(bill.isEmpty());
+    auto flugs = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT Flug FROM salesR ORDER BY LineId");
+        for (int i = 0; i < rs.rowCount(); ++i)
+            v << variantText(rs.at(i, "Flug"));
+        return v.join(',');
+    };
+    auto dishesIn = [](const QString& text) {
+        QStringList v;
+        for (const char* d : {"Chicken Curry", "Fried Rice", "Dessert"})
+            if (text.contains(QLatin1String(d)))
+                v << QString::fromLatin1(d);
+        return v;
+    };
+    const QStringList dishes = {"Chicken Curry", "Fried Rice", "Dessert"};
+
+    w.txtOredrQty->setFocus();
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    ASSERT_TRUE(w.cmdSavetable->hasFocus());
+    QTest::keyClick(w.cmdSavetable, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prints.size(), 2);
+    const std::vector<std::pair<const char*, QString>> formulas = {
+        {"forDate", "03/30/2024"}, {"forBillno", bill},        {"forWaiter", "1"},
+        {"forTableRoom", "5"},     {"forCashier", "CASHIER"}, {"forOutletName", "Velmor Bill"}};
+    const char* kot[] = {"rptRest_KOT_4.rpt", "rptRest_KOT_44.rpt"};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(kot[k]);
+        EXPECT_EQ(prints[k].name, kot[k]);
+        EXPECT_EQ(prints[k].request.destination, report::Destination::Printer);
+        EXPECT_EQ(prints[k].request.formulas.size(), 6);
+        for (const auto& [name, value] : formulas)
+            EXPECT_EQ(report::formulaValue(prints[k].request.formulas, name), value) << name;
+        EXPECT_EQ(dishesIn(prints[k].text), dishes);
+    }
+    EXPECT_EQ(flugs(), "9,9,9");
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    prints.clear();
+    w.cmdSavetable->click();
+    ASSERT_EQ(prints.size(), 2);
+    EXPECT_TRUE(dishesIn(prints[0].text).isEmpty());
+    EXPECT_TRUE(dishesIn(prints[1].text).isEmpty());
+    prints.clear();
+
+    // The course filter, picked from its list.
+    const struct {
+        int index;
+        int listed;
+    } filters[] = {{1, 0}, {0, 3}};
+    for (const auto& f : filters) {
+        w.cboCourse1->setCurrentIndex(f.index);
+        emit w.cboCourse1->activated(f.index);
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), f.listed) << w.cboCourse1->currentText().toStdString();
+    }
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 3);
+    w.lstVwService->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w.cboCourse1->setCurrentIndex(2);  // "2nd Course", not picked: no filter
+    prompts.answer(ui::Answer::Ok);
+    w.cmdCourseUpdate->click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Course is updated successfully ...");
+    EXPECT_EQ(prompts.shown().front().title, "Message");
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::None);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Restaurant course update' AND fldUser = 'CASHIER'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE Course = '2nd Course' AND itemcode = 'F0001'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE Course = ''"), 2);
+
+    const struct {
+        const char* course;
+        QStringList printed;
+    } fires[] = {{"2nd Course", {"Chicken Curry"}}, {"ALL", dishes}};
+    for (const auto& f : fires) {
+        SCOPED_TRACE(f.course);
+        prints.clear();
+        w.cboCourse2->setEditText(QString::fromLatin1(f.course));
+        w.cmdCourseFire->click();
+        ASSERT_EQ(prints.size(), 1);
+        EXPECT_EQ(prints[0].name, "rptRestsurent_Pesk_R_KOT_Fire.rpt");
+        EXPECT_EQ(prints[0].request.formulas.size(), 5);
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(report::formulaValue(prints[0].request.formulas, formulas[k].first), formulas[k].second);
+        EXPECT_EQ(dishesIn(prints[0].text), f.printed);
+        EXPECT_EQ(flugs(), "9,9,9");
+    }
+    report::setPrintHandler(nullptr);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
