@@ -1477,3 +1477,116 @@ TEST_F(FineDiningWindow, TheKitchenTicketsAndTheCourseFireCarryTheirFormulasAndL
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// "&Continue", "&Item Edit" and "Item &Cancel" on a fine-dining bill, each
+// question answered No and then Yes (No is each one's default): No changes
+// nothing; the edit stores the boxes' quantity, total and trimmed remark as a
+// changed line with its audit row and leaves the cursor in the table box; the
+// cancel marks the line cancelled with its own audit row; the bill's last
+// live line and a printed bill's line are refused after the question.
+TEST_F(FineDiningWindow, EachQuestionOfContinueItemEditAndItemCancelAndEachAnswer)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "2");
+    order(w, "F0002", "1");
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    auto line = [this](const char* code) {
+        const RecordSet rs = database().query(
+            "SELECT quentity, unitprice, totalprice, KotMain, Flug, cancel, Remarks FROM salesR WHERE itemcode = ?",
+            {QString::fromLatin1(code)});
+        QStringList v;
+        for (const char* c : {"quentity", "unitprice", "totalprice", "KotMain", "Flug", "cancel", "Remarks"})
+            v << variantText(rs.at(0, QString::fromLatin1(c)));
+        return v.join('|');
+    };
+    auto audits = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT fldDetails, fldAction, fldUser, fldWhat FROM tblAudit ORDER BY fldId");
+        for (int i = 0; i < rs.rowCount(); ++i)
+            v << QStringList{variantText(rs.at(i, "fldDetails")), variantText(rs.at(i, "fldAction")),
+                             variantText(rs.at(i, "fldUser")), variantText(rs.at(i, "fldWhat"))}
+                     .join('|');
+        return v;
+    };
+    auto ask = [&](QPushButton* b, ui::Answer a, const QString& text) {
+        prompts.clear();
+        prompts.answer(a);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        EXPECT_EQ(prompts.shown().front().text, text);
+        EXPECT_EQ(prompts.shown().front().title, "Message");
+        EXPECT_EQ(prompts.shown().front().defaultButton, ui::Answer::No);
+    };
+    auto pick = [&](int row) {
+        hotel::test::clickRow(w.lstVwService, w.lstVwService->topLevelItem(row));
+        QApplication::processEvents();
+    };
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    QTest::keyClicks(w.txtTableNo, "5");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+    ask(w.cmdUpdate, ui::Answer::No, "Do you want to continue this table...???");
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    EXPECT_TRUE(w.txtOrderBillNo->text().isEmpty());
+    ask(w.cmdUpdate, ui::Answer::Yes, "Do you want to continue this table...???");
+    EXPECT_TRUE(w.txtOrderItemName->hasFocus());
+    EXPECT_EQ(w.txtOrderBillNo->text(), "1");
+    EXPECT_EQ(w.txtOrderKotNo->text(), "12");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "FINE DINE(LUNCH)");
+
+    pick(0);
+    EXPECT_TRUE(w.txtOredrQty->hasFocus());
+    EXPECT_EQ(w.txtItemCode->text(), "F0001");
+    w.txtOredrQty->selectAll();
+    QTest::keyClicks(w.txtOredrQty, "3");
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "1800");
+    QTest::keyClicks(QApplication::focusWidget(), "Rare ");
+    ask(w.cmdItemEdit, ui::Answer::No, "Do you want to edit this item...???");
+    EXPECT_EQ(line("F0001"), "2|600|1200|12|0|N|");
+    EXPECT_TRUE(audits().isEmpty());
+    ask(w.cmdItemEdit, ui::Answer::Yes, "Do you want to edit this item...???");
+    EXPECT_EQ(line("F0001"), "3|600|1800|12|2|N|Rare");
+    EXPECT_EQ(audits(), QStringList{"Rest. Item Edit|T/R : 5, Code: F0001, Qty: 3, Rate: 600, Total: 1800|CASHIER|"
+                                    "Item: Chicken Curry, Bill: 1, KOT: 12"});
+    EXPECT_TRUE(w.txtTableNo->hasFocus());
+    EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+    EXPECT_FALSE(w.cmdItemcancel->isEnabled());
+
+    pick(1);
+    ask(w.cmdItemcancel, ui::Answer::No, "Do you want to Cancel this item...???");
+    EXPECT_EQ(line("F0002"), "1|400|400|12|0|N|");
+    ask(w.cmdItemcancel, ui::Answer::Yes, "Do you want to Cancel this item...???");
+    EXPECT_EQ(line("F0002"), "1|400|400|12|3|Y|");
+    EXPECT_EQ(audits().value(1), "Item Cancel|T/R : 5, Cancel Code: F0002, Qty: 1|CASHIER|Item: Fried Rice, Bill: 1, KOT: 12");
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+
+    // The last live line, then a printed bill's: refused after the question.
+    pick(0);
+    ask(w.cmdItemcancel, ui::Answer::Yes, "Do you want to Cancel this item...???");
+    EXPECT_EQ(prompts.texts().value(1), "Single item can not be deleted...!!!");
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    auto extra = OrderTest::line("5", "D0001", "1", "100", 1, "FINE DINE(LUNCH)");
+    ASSERT_EQ(saveOrderLine(database(), fd(), extra, clerk()).kind, OrderLineResult::Saved);
+    database().exec("UPDATE salesR SET billprint = 'Y'");
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    QTest::keyClicks(w.txtTableNo, "5");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    ask(w.cmdUpdate, ui::Answer::Yes, "Do you want to continue this table...???");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    pick(1);
+    ask(w.cmdItemcancel, ui::Answer::Yes, "Do you want to Cancel this item...???");
+    EXPECT_EQ(prompts.texts().value(1), "Printed bill can not be canceled...!!!");
+    EXPECT_EQ(prompts.shown().value(1).title, "Warning");
+    EXPECT_EQ(line("D0001"), "1|100|100|12|0|N|");
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
