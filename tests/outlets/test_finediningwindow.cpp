@@ -1590,3 +1590,68 @@ TEST_F(FineDiningWindow, EachQuestionOfContinueItemEditAndItemCancelAndEachAnswe
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// A fine-dining preview of a bill with a food and a beverage discount, its
+// header row read back whole: the discount rate to two places of the lines'
+// total, the discounts and the net in whole Taka, each line's own discount
+// amount; a second preview rewrites the row, back to not printed, with the
+// day and covers it first stored.
+TEST_F(FineDiningWindow, APreviewStoresTheBillsHeaderWholeAndASecondOneRewritesIt)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "634");
+    order(w, "B0001", "2");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    w.txtFoodDis->setText("10");
+    w.txtBeverageDis->setText("5");
+    w.txtRestCancel->setText("regular guest");
+    prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();  // the guest's bill
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    const QStringList columns = {"date",     "tableno",  "kotno",      "drate",        "damount",  "totalcost", "gtotal",
+                                 "service",  "tax",      "stotal",     "ttotal",       "serp",     "taxp",      "waiterno",
+                                 "time",     "roomno",   "userid",     "kotmain",      "gName",    "Promotion", "NewRoom",
+                                 "Company",  "fldAdvanceId", "fldAdvPayment", "fldPrint", "PAX"};
+    auto header = [&] {
+        const RecordSet rs = database().query(QStringLiteral("SELECT %1 FROM tbldiscountR").arg(columns.join(", ")));
+        EXPECT_EQ(rs.rowCount(), 1);
+        QStringList v;
+        for (const QString& c : columns)
+            v << (c == "date" ? variantDate(rs.at(0, c)).toString(Qt::ISODate) : variantText(rs.at(0, c)));
+        return v.join('|');
+    };
+    EXPECT_EQ(header(), "2024-03-30|5|1|9|138|1396|1534|0|0|1396|1396|0|0|1|FINE DINE(LUNCH)|0|CASHIER|12||0|0||0|0|0|2");
+    QStringList lines;
+    const RecordSet rs = database().query("SELECT printuser, discount, disAmt FROM salesR ORDER BY LineId");
+    for (int i = 0; i < rs.rowCount(); ++i)
+        lines << QStringLiteral("%1 %2 %3").arg(variantText(rs.at(i, "printuser")), variantText(rs.at(i, "discount")),
+                                                 Money::parse(variantText(rs.at(i, "disAmt")))->toString());
+    EXPECT_EQ(lines, (QStringList{"CASHIER 10 60", "CASHIER 10 63.4", "CASHIER 5 15"}));
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forChallanNo"), "Challan # 1");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "");
+    report::closePreviews();
+
+    // Printed meanwhile, and its day and covers stored otherwise: the next
+    // preview keeps those two and marks the bill not printed again.
+    database().exec("UPDATE tbldiscountR SET fldPrint = 1, date = ?, PAX = 7", {QDate(2024, 3, 29)});
+    w.cmdOk->setEnabled(true);
+    prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    EXPECT_EQ(header(), "2024-03-29|5|1|9|138|1396|1534|0|0|1396|1396|0|0|1|FINE DINE(LUNCH)|0|CASHIER|12||0|0||0|0|0|7");
+    report::closePreviews();
+}
