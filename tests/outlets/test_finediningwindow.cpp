@@ -1655,3 +1655,108 @@ TEST_F(FineDiningWindow, APreviewStoresTheBillsHeaderWholeAndASecondOneRewritesI
     EXPECT_EQ(header(), "2024-03-29|5|1|9|138|1396|1534|0|0|1396|1396|0|0|1|FINE DINE(LUNCH)|0|CASHIER|12||0|0||0|0|0|7");
     report::closePreviews();
 }
+
+// "&Process" on a fine-dining bill by the keys: refused without a bill; Enter
+// in a discount box readies it and Space stores the discount row whole, the
+// room question's default No sending the cursor to the guest's name; a
+// second Process rewrites the row; a discount amount becomes the food
+// percent of the food total on Enter; the pay-mode dialog's Close stores
+// nothing, its OK stores the food percent shown ("Staff Sales" 50).
+TEST_F(FineDiningWindow, ProcessStoresTheDiscountRowAndThePayModeDialogItsFoodPercent)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1");
+    order(w, "B0001", "2");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    auto row = [this] {
+        const RecordSet rs = database().query("SELECT kotno, Food, Beverage, Tips, Promotion FROM AllResDiscountR");
+        QStringList v;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            for (const char* c : {"kotno", "Food", "Beverage", "Tips", "Promotion"})
+                v << variantText(rs.at(i, QString::fromLatin1(c)));
+        return v.join('|');
+    };
+    auto retype = [](QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.cmdOk->setEnabled(true);
+    prompts.answer(ui::Answer::Ok);
+    QTest::mouseClick(w.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Enter the table No...!!!"});
+    EXPECT_EQ(prompts.shown().value(0).title, "Warning");
+    EXPECT_TRUE(row().isEmpty());
+    prompts.clear();
+    QTest::keyClicks(w.txtPrTableNo, "5");
+    QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w.txtPrBillno->text(), "1");
+
+    const struct {
+        const char *food, *beverage, *tips, *stored;
+    } processes[] = {{"10", "5", "50", "1|10|5|50|0"}, {"0", "5", "50", "1|0|5|50|0"}};
+    for (const auto& c : processes) {
+        SCOPED_TRACE(c.stored);
+        prompts.clear();
+        retype(w.txtFoodDis, c.food);
+        retype(w.txtTips, c.tips);
+        retype(w.txtBeverageDis, c.beverage);
+        w.txtRestCancel->setText("regular guest");
+        w.txtBeverageDis->setFocus();
+        QTest::keyClick(w.txtBeverageDis, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.cmdOk->hasFocus());
+        prompts.answer(ui::Answer::No);
+        QTest::keyClick(w.cmdOk, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(row(), c.stored);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().front().text, "Do you like to select a room ? ");
+        EXPECT_EQ(prompts.shown().front().defaultButton, ui::Answer::No);
+        EXPECT_TRUE(w.txtGuestName->hasFocus());
+        EXPECT_FALSE(w.cmdOk->isEnabled());
+        EXPECT_TRUE(w.cmdpreview->isEnabled());
+        EXPECT_TRUE(w.cmdBillPrint->isEnabled());
+        EXPECT_TRUE(w.cmdBillPrintDont->isEnabled());
+    }
+    ASSERT_EQ(w.txtTotalPrice->text(), "1000");
+    w.txtPeskDis->setFocus();
+    QTest::keyClicks(w.txtPeskDis, "150");
+    QTest::keyClick(w.txtPeskDis, Qt::Key_Return);
+    EXPECT_EQ(w.txtFoodDis->text(), "15.00");
+    EXPECT_TRUE(w.cmdOk->hasFocus());
+    EXPECT_EQ(row(), "1|0|5|50|0") << "nothing is stored before Process";
+
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).cmdClose->click();
+        return int(QDialog::Rejected);
+    });
+    w.cmdpreview_Click();
+    EXPECT_EQ(row(), "1|0|5|50|0");
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+    prompts.onDialog([](QDialog& d) {
+        auto& p = dynamic_cast<frmRestpPaymode&>(d);
+        EXPECT_TRUE(p.Option4->isChecked());
+        p.Option5->click();  // "Staff Sales"
+        p.cmdOk->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    EXPECT_EQ(row(), "1|50|5|50|0");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Staff Sales");
+    report::closePreviews();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
