@@ -1760,3 +1760,70 @@ TEST_F(FineDiningWindow, ProcessStoresTheDiscountRowAndThePayModeDialogItsFoodPe
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// The bill key as the cashier types it: empty or "0" recalls nothing and says
+// nothing; a key no unpaid line has is refused in the window's words and the
+// bill on the tab stays; "r101" recalls the room's bill with its guests and
+// its stay's rates, upper-cased; "R10234" looks for room 1023; the cursor
+// goes to "&Process".
+TEST_F(FineDiningWindow, TheBillKeyRecallsATablesOrARoomsBillAsTyped)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    inHouse(101);
+    database().exec("UPDATE Master SET service = 7, tax = 9 WHERE roomno = 101");
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    auto room = line("R101", "F0002", "1", "400", 0, "FINE DINE(LUNCH)");
+    ASSERT_EQ(saveOrderLine(database(), fd(), room, clerk()).kind, OrderLineResult::Saved);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    const struct {
+        const char* typed;
+        const char* refusal;  // empty: none
+        const char* shown;    // the key box after Enter
+        const char* tab;      // bill | KOT | waiter | covers | order type | room | guest | room list | Ser. | VAT | payable
+        bool toProcess;
+    } cases[] = {
+        {"", "", "", "||||||||0|0|", false},
+        {"0", "", "0", "||||||||0|0|", false},
+        {"9", "Your table no is wrong, select another table...!!!", "9", "||||||||0|0|", false},
+        {"r101", "", "R101", "2|12|RAHIM|2|FINE DINE(LUNCH)|101|MR.  JOHN  SMITH|101|7|9|467", true},
+        {"R10234", "Your table no is wrong, select another table...!!!", "R10234",
+         "2|12|RAHIM|2|FINE DINE(LUNCH)|101|MR.  JOHN  SMITH|101|7|9|467", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        w.txtPrTableNo->setFocus();
+        w.txtPrTableNo->clear();
+        QTest::keyClicks(w.txtPrTableNo, QString::fromLatin1(c.typed));
+        if (*c.refusal)
+            prompts.answer(ui::Answer::Ok);
+        QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        if (*c.refusal) {
+            EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.refusal)});
+            EXPECT_EQ(prompts.shown().value(0).title, "Warning");
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        }
+        EXPECT_EQ(w.txtPrTableNo->text(), c.shown);
+        const QString tab = QStringList{w.txtPrBillno->text(), w.txtPrKotNo->text(),  w.txtPrWaiter->text(),
+                                        w.txtPrPAX->text(),    w.txtTime->text(),     w.txtRoomNo->text(),
+                                        w.txtGuestName->text(), w.cboRoomNo->currentText(), w.txtService->text(),
+                                        w.txtVAT->text(),      w.txtAmount->text()}
+                                .join('|');
+        EXPECT_EQ(tab, c.tab);
+        EXPECT_EQ(w.cmdOk->hasFocus(), c.toProcess);
+    }
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
