@@ -1827,3 +1827,49 @@ TEST_F(FineDiningWindow, TheBillKeyRecallsATablesOrARoomsBillAsTyped)
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// A cash bill with 10 % off its food, its settled row and its money receipt
+// read back whole: the net and the payable as the tab priced them, the
+// discount rate and amount, the code of its meal, the KOT list, the reason;
+// the receipt numbered by the business day, in words; every line paid and
+// closed under the pay mode.
+TEST_F(FineDiningWindow, ACashBillsSettledRowAndReceiptAreStoredWhole)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "400");
+    order(w, "D0001", "1", "235");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    recallAndPrint(w, "5", "10", "15", "10");
+    ASSERT_EQ(w.txtAmount->text(), "1405");
+    w.cboPay->setEditText("Cash");
+    w.cboPay_KeyPress();
+    w.cmdSave_Click();
+    auto whole = [this](const char* sql, const QStringList& columns) {
+        const RecordSet rs = database().query(QString::fromLatin1(sql));
+        EXPECT_EQ(rs.rowCount(), 1) << sql;
+        QStringList v;
+        if (rs.isEmpty())
+            return v.join('|');
+        for (const QString& c : columns) {
+            const QVariant x = rs.at(0, c);
+            v << (c.compare("date", Qt::CaseInsensitive) == 0 || c == "CheckDate" ? variantDate(x).toString(Qt::ISODate)
+                                                                                  : variantText(x));
+        }
+        return v.join('|');
+    };
+    EXPECT_EQ(whole("SELECT * FROM billR",
+                    {"tableno", "Roomno", "chargeto", "date", "kotno", "waiterno", "totalprice", "amount", "paymode",
+                     "discount", "paid", "disamount", "time", "scode", "userid", "kotmain", "CancelReason", "fldCash",
+                     "fldCredit", "fldCard", "fldVoid", "fldComp", "fldString"}),
+              "5|0|0|2024-03-30|1|1|1111|1405|Cash|10.04|1|124|FINE DINE(LUNCH)|SLA01|CASHIER|12|regular guest|1405|0|0|0|"
+              "0|Cash");
+    EXPECT_EQ(whole("SELECT * FROM tblMoneyReceipt",
+                    {"date", "fldReceiptNo", "fldGuestName", "fldCompany", "Roomno", "Rcard", "Taka", "TakaInWord",
+                     "OnAccountOf", "PayMode", "BankName", "CheckDate", "UserId"}),
+              "2024-03-30|R202403300001|||||1405|One Thousand Four Hundred Five Taka Only.||Cash||1900-01-01|CASHIER");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE paid = 'Y' AND closer = 'Y' AND paymode = 'Cash'"), 3);
+    report::closePreviews();
+}
