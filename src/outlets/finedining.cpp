@@ -78,11 +78,14 @@ Outlet describeFineDining()
     o.lineEntry.itemEditAtLoad = false;
     required(o.kitchen).ticketButtonAtLoad = false;
     o.orderTypes = {QStringLiteral("FINE DINE")};
-    // "FINE DINE(meal)" is coded as the restaurant's: the meal's letter and
-    // digit 1; its chooser and settlement read the one table.
-    o.typeDigits = o.settledTypeDigits;
+    // The chooser knows "ROOM SERVICE" as digit 2, the settlement "Fribo Bar"
+    // (and neither "MINIBAR"). "FINE DINE(meal)" is coded in both as the
+    // restaurant's, the meal's letter and digit 1: by the settlement's table
+    // alone every fine-dining bill, its only order type, would be filed as
+    // "SBA01", breakfast, whatever meal the waiter chose.
     o.typeDigits.append({QStringLiteral("FINE DINE"), QLatin1Char('1')});
-    o.settledTypeDigits.clear();
+    o.settledTypeDigits = {{"RESTAURANT", '1'}, {"Fribo Bar", '2'}, {"Bakery", '3'},    {"TAKEAWAY", '4'},
+                           {"BANQUET", '5'},    {"CONFERENCE", '6'}, {"FINE DINE", '1'}};
     o.openItems = false;
     o.fnbBox = true;  // cboFNB, hidden on the order tab
     o.mealChooserModeless = true;

@@ -1617,6 +1617,13 @@ TEST_P(OrderTab, ANewTableStartsWithTheOutletsCoversAndGoesOnWhereItsPartSends)
     inFront(w);
     w.cmdNewtable_Click();
     EXPECT_EQ(w.txtPAX->text(), bar ? QStringLiteral("1") : QString());
+    // Only the table box is open before a table is entered: Tab from it
+    // reaches no waiter box.
+    EXPECT_FALSE(w.txtWaiterNo->isEnabled());
+    QApplication::processEvents();
+    QTest::keyClick(w.txtTableNo, Qt::Key_Tab);
+    EXPECT_FALSE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || w.txtWaiterNo->hasFocus());
+    w.cmdNewtable_Click();
     w.txtTableNo->setText("4");
     w.txtTableNo_KeyPress();
     QApplication::processEvents();

@@ -185,11 +185,38 @@ TEST_F(FineDining, TheServiceCodeTakesTheMealOfItsOwnOrderType)
         {"FINE DINE(SNACKS)", "SSA01", "SBA01"},   {"FINE DINE(BREAKFAST)", "SBA01", "SBA01"},
         {"RESTAURANT(SNACKS)", "SSA01", "SSA01"},  {"BUFFET MENU(DINNER)", "SBF01", "SBF01"},
         {"FINE DINE", "SBA01", "SBA01"},           {"FINE DINE(lunch)", "SBA01", "SBA01"},
+        // Each settlement's own table: fine dining's has "Fribo Bar" and
+        // "Bakery", the main restaurant's "ROOM SERVICE" and "MINIBAR".
+        {"Fribo Bar(SNACKS)", "SSA02", "SBA01"},   {"Bakery(DINNER)", "SDA03", "SBA01"},
+        {"BAKERY(DINNER)", "SBA01", "SBA01"},      {"ROOM SERVICE(SNACKS)", "SBA01", "SSA02"},
+        {"MINIBAR(LUNCH)", "SBA01", "SLA03"},      {"CONFERENCE(DINNER)", "SDA06", "SDA06"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(settledServiceCode(fd(), c.text), c.fineDining);
         EXPECT_EQ(settledServiceCode(restaurant(), c.text), c.main);
+    }
+}
+
+// The code the fine-dining meal chooser sets at a click: its own table, where
+// "ROOM SERVICE" is 2 and "Bakery" (so written) 3; a type it does not know
+// leaves the code as it was.
+TEST_F(FineDining, TheMealChooserCodesTheOrderTypesOfItsOwnTable)
+{
+    const struct {
+        const char* type;
+        const char* meal;
+        const char* code;  // empty: none
+    } cases[] = {
+        {"RESTAURANT", "SNACKS", "SSA01"}, {"ROOM SERVICE", "SNACKS", "SSA02"}, {"Bakery", "DINNER", "SDA03"},
+        {"BAKERY", "DINNER", ""},          {"BUFFET MENU", "LUNCH", ""},        {"Fribo Bar", "LUNCH", ""},
+        {"MINIBAR", "LUNCH", ""},          {"TAKEAWAY", "BREAKFAST", "SBA04"},  {"BANQUET", "LUNCH", "SLA05"},
+        {"CONFERENCE", "DINNER", "SDA06"}, {"FINE DINE", "LUNCH", "SLA01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.meal);
+        const std::optional<QString> code = serviceCode(fd(), c.type, c.meal);
+        EXPECT_EQ(code.value_or(QString()), QString::fromLatin1(c.code));
     }
 }
 

@@ -30,6 +30,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include "support/windowtest.h"
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1149,4 +1151,726 @@ TEST_F(FineDiningWindow, EachRefusedSettlementWritesNothingAndSaysWhy)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE fldAdvanceId = 12"), 0);
         EXPECT_FALSE(w.txtPrBillno->text().isEmpty());
     }
+}
+
+
+// The table and waiter boxes as a waiter types into them: "0" opens nothing;
+// a room after "R" is read from its next four characters ("R12abc" is room
+// 12, "r20599" room 2059) and one without a stay is refused in the window's
+// words, the box emptied; a stay marked for no posting only warns and the
+// order goes on; a waiter id the waiters lack is refused however the box is
+// left, an empty one is left unchecked.
+TEST_F(FineDiningWindow, TheTableAndWaiterBoxesRefuseWhatNamesNoStayOrWaiterAsTyped)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    inHouse(205);
+    inHouse(306, true);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    const struct {
+        const char* typed;
+        const char* text;   // the message, empty: none
+        const char* title;
+        const char* shown;  // the table box after Enter
+        bool opens;         // the order type takes the cursor
+    } cases[] = {
+        {"0", "", "", "0", false},
+        {"R999", "Room # 999 is not occupied room...!!!", "Warning", "", false},
+        {"R12abc", "Room # 12 is not occupied room...!!!", "Warning", "", false},
+        {"r20599", "Room # 2059 is not occupied room...!!!", "Warning", "", false},
+        {"r306", "Room charge not allow ...!!!", "No Posting", "R306", true},
+        {"r205", "", "", "R205", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.txtOrderTime->setEnabled(false);  // no meal chooser on the way back to "&New"
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.txtTableNo->hasFocus());
+        prompts.clear();
+        QTest::keyClicks(w.txtTableNo, QString::fromLatin1(c.typed));
+        if (*c.text)
+            prompts.answer(ui::Answer::Ok);
+        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        if (*c.text) {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(prompts.shown().front().text, c.text);
+            EXPECT_EQ(prompts.shown().front().title, c.title);
+            EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        }
+        EXPECT_EQ(w.txtTableNo->text(), c.shown);
+        EXPECT_EQ(w.txtOrderTime->hasFocus(), c.opens);
+        EXPECT_EQ(w.txtItemCode->isEnabled(), c.opens);
+        EXPECT_EQ(w.txtTableNo->hasFocus(), !c.opens);
+    }
+
+    // Room 205 is open: the order type, then its meal, then the waiter.
+    QTest::keyClick(w.txtOrderTime, Qt::Key_Return);
+    frmRestaurantModule* chooser = w.openMealChooser();
+    ASSERT_NE(chooser, nullptr);
+    chooser->Option2->click();
+    chooser->cmdClose->click();
+    QApplication::processEvents();
+    // The closed chooser hands the keyboard back to the order window.
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || w.txtWaiterNo->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    QWidget* waiter = QApplication::focusWidget();
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"Enter", [&] { QTest::keyClick(waiter, Qt::Key_Return); }},
+        {"Tab", [&] { QTest::keyClick(waiter, Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { QTest::keyClick(waiter, Qt::Key_Tab, Qt::ShiftModifier); }},
+        {"a click into the item code", [&] { QTest::mouseClick(w.txtItemCode, Qt::LeftButton); }},
+    };
+    for (const auto& [how, leave] : leaves) {
+        SCOPED_TRACE(how);
+        prompts.clear();
+        waiter->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(waiter, "12abc");
+        prompts.answer(ui::Answer::Ok);
+        leave();
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), QStringList{"The waiter id # 12abc is not valid...!!!"});
+        if (!prompts.shown().isEmpty()) {
+            EXPECT_EQ(prompts.shown().front().title, "Warning");
+        }
+        EXPECT_TRUE(w.waiterText().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), waiter);
+    }
+    // Left empty: nothing checked, the covers next.
+    prompts.clear();
+    QTest::keyClick(waiter, Qt::Key_Tab);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(w.txtPAX->hasFocus());
+    // A known waiter by Enter goes on to the covers, and Enter there to the item code.
+    waiter->setFocus();
+    QTest::keyClicks(waiter, "1");
+    QTest::keyClick(waiter, Qt::Key_Return);
+    EXPECT_TRUE(w.txtPAX->hasFocus());
+    QTest::keyClicks(w.txtPAX, "2");
+    QTest::keyClick(w.txtPAX, Qt::Key_Return);
+    EXPECT_TRUE(w.txtItemCode->hasFocus());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// A line keyed along the order tab's Enter path (code, name, quantity, remark,
+// KOT number) is stored whole, for a table and for a room: letters in the
+// quantity and the KOT number are refused on the way in the window's words.
+TEST_F(FineDiningWindow, ALineKeyedAlongItsEnterPathIsStoredWhole)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    inHouse(205);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    auto at = [] { return QApplication::focusWidget(); };
+    auto type = [&](const QString& text) {
+        QTest::keyClicks(at(), text);
+        QTest::keyClick(at(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* table;
+        const char* code;
+        const char* qty;
+        const char* remark;
+        const char* expected;  // the stored row, its columns in order
+    } cases[] = {
+        {"5", "f0001", "2", "No Garlic's",
+         "F0001|1|Chicken Curry|2|600|1200|2024-03-30|5|0|1|FINE DINE(LUNCH)|N|N|N|3|N|CASHIER|Nil|12|2|FOOD|Thai|0|0|0|"
+         "|0|No Garlic's|Restaurant|"},
+        {"r205", "b0001", "3", "",
+         "B0001|2|Lemon Juice|3|150|450|2024-03-30|0|205|1|FINE DINE(LUNCH)|N|N|N|3|N|CASHIER|Nil|12|2|BEVERAGE|Soft "
+         "Drink|0|0|0||0||Restaurant|"},
+    };
+    const QStringList columns = {"itemcode", "kotno",   "itemname", "quentity", "unitprice", "totalprice", "date",
+                                 "tableno",  "roomno",  "waiterno", "time",     "closer",    "paid",       "cancel",
+                                 "staffno",  "billprint", "itementryuser", "printuser", "KotMain", "person",
+                                 "foodtype", "kitchen", "discount", "disAmt",   "disOther",  "paymode",    "Flug",
+                                 "Remarks",  "outlet",  "Course"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        w.txtOrderTime->setEnabled(false);  // no meal chooser on the way back to "&New"
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        QApplication::processEvents();
+        type(QString::fromLatin1(c.table));
+        QTest::keyClick(at(), Qt::Key_Return);  // the order type, to its meal
+        QApplication::processEvents();
+        frmRestaurantModule* chooser = w.openMealChooser();
+        ASSERT_NE(chooser, nullptr);
+        chooser->Option2->click();
+        chooser->cmdClose->click();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&main);
+        QApplication::processEvents();
+        type("1");  // waiter
+        type("2");  // covers
+        ASSERT_TRUE(w.txtItemCode->hasFocus());
+        type(QString::fromLatin1(c.code));
+        EXPECT_TRUE(w.txtOrderItemName->hasFocus());
+        QTest::keyClick(at(), Qt::Key_Return);
+        ASSERT_TRUE(w.txtOredrQty->hasFocus());
+        prompts.answer(ui::Answer::Ok);
+        type("abc");
+        EXPECT_EQ(prompts.texts(), QStringList{"Please Enter Number"});
+        EXPECT_TRUE(w.txtOredrQty->hasFocus());
+        EXPECT_TRUE(w.txtOredrQty->text().isEmpty());
+        prompts.clear();
+        type(QString::fromLatin1(c.qty));
+        ASSERT_TRUE(w.cboRemarks->isAncestorOf(at()) || w.cboRemarks->hasFocus());
+        type(QString::fromLatin1(c.remark));
+        ASSERT_TRUE(w.txtOrderKotNo->hasFocus());
+        w.txtOrderKotNo->selectAll();
+        prompts.answer(ui::Answer::Ok);
+        type("12A");
+        EXPECT_EQ(prompts.texts(), QStringList{"Please Insert Numeric Value...."});
+        EXPECT_TRUE(w.txtOrderKotNo->hasFocus());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE itemcode = ?", {QString::fromLatin1(c.code).toUpper()}), 0);
+        prompts.clear();
+        type("12");
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_TRUE(w.txtOrderItemName->hasFocus());
+        EXPECT_EQ(w.txtOrderKotNo->text(), "12");
+        EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+        const RecordSet rs = database().query(
+            QStringLiteral("SELECT %1, entrytime FROM salesR WHERE itemcode = ?").arg(columns.join(", ")),
+            {QString::fromLatin1(c.code).toUpper()});
+        ASSERT_EQ(rs.rowCount(), 1);
+        QStringList stored;
+        for (const QString& col : columns) {
+            const QVariant v = rs.at(0, col);
+            stored << (col == "date" ? variantDate(v).toString(Qt::ISODate) : variantText(v));
+        }
+        EXPECT_EQ(stored.join('|'), QString::fromLatin1(c.expected));
+        EXPECT_TRUE(QTime::fromString(rs.text("entrytime"), "hh:mm:ss").isValid()) << rs.text("entrytime").toStdString();
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    }
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// The kitchen's papers of a bill of three dishes: "&K.O.T" reached by Enter in
+// the empty quantity and pressed by Space prints both tickets to the printer
+// with their six formulas and the three lines, marks them sent and hands the
+// cursor to "&New"; a second one right after prints both tickets with no
+// line. The course filter lists only the lines of the course chosen, Course
+// Edit gives the ticked line alone its course, and Course Fire prints the
+// lines of the course shown in its box, or with "ALL" typed every line, and
+// marks nothing.
+TEST_F(FineDiningWindow, TheKitchenTicketsAndTheCourseFireCarryTheirFormulasAndLines)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    struct Print {
+        QString name;
+        report::ReportRequest request;
+        QString text;
+    };
+    QVector<Print> prints;
+    report::setPrintHandler([&prints](const report::ReportDocument& d) {
+        prints.push_back({d.templateName, report::lastRequest(), d.text()});
+        return true;
+    });
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "2");
+    order(w, "D0001", "1", "100");
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    const QString bill = w.txtOrderBillNo->text();
+    ASSERT_FALSE(bill.isEmpty());
+    auto flugs = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT Flug FROM salesR ORDER BY LineId");
+        for (int i = 0; i < rs.rowCount(); ++i)
+            v << variantText(rs.at(i, "Flug"));
+        return v.join(',');
+    };
+    auto dishesIn = [](const QString& text) {
+        QStringList v;
+        for (const char* d : {"Chicken Curry", "Fried Rice", "Dessert"})
+            if (text.contains(QLatin1String(d)))
+                v << QString::fromLatin1(d);
+        return v;
+    };
+    const QStringList dishes = {"Chicken Curry", "Fried Rice", "Dessert"};
+
+    w.txtOredrQty->setFocus();
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    ASSERT_TRUE(w.cmdSavetable->hasFocus());
+    QTest::keyClick(w.cmdSavetable, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prints.size(), 2);
+    const std::vector<std::pair<const char*, QString>> formulas = {
+        {"forDate", "03/30/2024"}, {"forBillno", bill},        {"forWaiter", "1"},
+        {"forTableRoom", "5"},     {"forCashier", "CASHIER"}, {"forOutletName", "Velmor Bill"}};
+    const char* kot[] = {"rptRest_KOT_4.rpt", "rptRest_KOT_44.rpt"};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(kot[k]);
+        EXPECT_EQ(prints[k].name, kot[k]);
+        EXPECT_EQ(prints[k].request.destination, report::Destination::Printer);
+        EXPECT_EQ(prints[k].request.formulas.size(), 6);
+        for (const auto& [name, value] : formulas)
+            EXPECT_EQ(report::formulaValue(prints[k].request.formulas, name), value) << name;
+        EXPECT_EQ(dishesIn(prints[k].text), dishes);
+    }
+    EXPECT_EQ(flugs(), "9,9,9");
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    prints.clear();
+    w.cmdSavetable->click();
+    ASSERT_EQ(prints.size(), 2);
+    EXPECT_TRUE(dishesIn(prints[0].text).isEmpty());
+    EXPECT_TRUE(dishesIn(prints[1].text).isEmpty());
+    prints.clear();
+
+    // The course filter, picked from its list.
+    const struct {
+        int index;
+        int listed;
+    } filters[] = {{1, 0}, {0, 3}};
+    for (const auto& f : filters) {
+        w.cboCourse1->setCurrentIndex(f.index);
+        emit w.cboCourse1->activated(f.index);
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), f.listed) << w.cboCourse1->currentText().toStdString();
+    }
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 3);
+    w.lstVwService->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w.cboCourse1->setCurrentIndex(2);  // "2nd Course", not picked: no filter
+    prompts.answer(ui::Answer::Ok);
+    w.cmdCourseUpdate->click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Course is updated successfully ...");
+    EXPECT_EQ(prompts.shown().front().title, "Message");
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::None);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Restaurant course update' AND fldUser = 'CASHIER'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE Course = '2nd Course' AND itemcode = 'F0001'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE Course = ''"), 2);
+
+    const struct {
+        const char* course;
+        QStringList printed;
+    } fires[] = {{"2nd Course", {"Chicken Curry"}}, {"ALL", dishes}};
+    for (const auto& f : fires) {
+        SCOPED_TRACE(f.course);
+        prints.clear();
+        w.cboCourse2->setEditText(QString::fromLatin1(f.course));
+        w.cmdCourseFire->click();
+        ASSERT_EQ(prints.size(), 1);
+        EXPECT_EQ(prints[0].name, "rptRestsurent_Pesk_R_KOT_Fire.rpt");
+        EXPECT_EQ(prints[0].request.formulas.size(), 5);
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(report::formulaValue(prints[0].request.formulas, formulas[k].first), formulas[k].second);
+        EXPECT_EQ(dishesIn(prints[0].text), f.printed);
+        EXPECT_EQ(flugs(), "9,9,9");
+    }
+    report::setPrintHandler(nullptr);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// "&Continue", "&Item Edit" and "Item &Cancel" on a fine-dining bill, each
+// question answered No and then Yes (No is each one's default): No changes
+// nothing; the edit stores the boxes' quantity, total and trimmed remark as a
+// changed line with its audit row and leaves the cursor in the table box; the
+// cancel marks the line cancelled with its own audit row; the bill's last
+// live line and a printed bill's line are refused after the question.
+TEST_F(FineDiningWindow, EachQuestionOfContinueItemEditAndItemCancelAndEachAnswer)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "2");
+    order(w, "F0002", "1");
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    auto line = [this](const char* code) {
+        const RecordSet rs = database().query(
+            "SELECT quentity, unitprice, totalprice, KotMain, Flug, cancel, Remarks FROM salesR WHERE itemcode = ?",
+            {QString::fromLatin1(code)});
+        QStringList v;
+        for (const char* c : {"quentity", "unitprice", "totalprice", "KotMain", "Flug", "cancel", "Remarks"})
+            v << variantText(rs.at(0, QString::fromLatin1(c)));
+        return v.join('|');
+    };
+    auto audits = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT fldDetails, fldAction, fldUser, fldWhat FROM tblAudit ORDER BY fldId");
+        for (int i = 0; i < rs.rowCount(); ++i)
+            v << QStringList{variantText(rs.at(i, "fldDetails")), variantText(rs.at(i, "fldAction")),
+                             variantText(rs.at(i, "fldUser")), variantText(rs.at(i, "fldWhat"))}
+                     .join('|');
+        return v;
+    };
+    auto ask = [&](QPushButton* b, ui::Answer a, const QString& text) {
+        prompts.clear();
+        prompts.answer(a);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        EXPECT_EQ(prompts.shown().front().text, text);
+        EXPECT_EQ(prompts.shown().front().title, "Message");
+        EXPECT_EQ(prompts.shown().front().defaultButton, ui::Answer::No);
+    };
+    auto pick = [&](int row) {
+        hotel::test::clickRow(w.lstVwService, w.lstVwService->topLevelItem(row));
+        QApplication::processEvents();
+    };
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    QTest::keyClicks(w.txtTableNo, "5");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+    ask(w.cmdUpdate, ui::Answer::No, "Do you want to continue this table...???");
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    EXPECT_TRUE(w.txtOrderBillNo->text().isEmpty());
+    ask(w.cmdUpdate, ui::Answer::Yes, "Do you want to continue this table...???");
+    EXPECT_TRUE(w.txtOrderItemName->hasFocus());
+    EXPECT_EQ(w.txtOrderBillNo->text(), "1");
+    EXPECT_EQ(w.txtOrderKotNo->text(), "12");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "FINE DINE(LUNCH)");
+
+    pick(0);
+    EXPECT_TRUE(w.txtOredrQty->hasFocus());
+    EXPECT_EQ(w.txtItemCode->text(), "F0001");
+    w.txtOredrQty->selectAll();
+    QTest::keyClicks(w.txtOredrQty, "3");
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "1800");
+    QTest::keyClicks(QApplication::focusWidget(), "Rare ");
+    ask(w.cmdItemEdit, ui::Answer::No, "Do you want to edit this item...???");
+    EXPECT_EQ(line("F0001"), "2|600|1200|12|0|N|");
+    EXPECT_TRUE(audits().isEmpty());
+    ask(w.cmdItemEdit, ui::Answer::Yes, "Do you want to edit this item...???");
+    EXPECT_EQ(line("F0001"), "3|600|1800|12|2|N|Rare");
+    EXPECT_EQ(audits(), QStringList{"Rest. Item Edit|T/R : 5, Code: F0001, Qty: 3, Rate: 600, Total: 1800|CASHIER|"
+                                    "Item: Chicken Curry, Bill: 1, KOT: 12"});
+    EXPECT_TRUE(w.txtTableNo->hasFocus());
+    EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+    EXPECT_FALSE(w.cmdItemcancel->isEnabled());
+
+    pick(1);
+    ask(w.cmdItemcancel, ui::Answer::No, "Do you want to Cancel this item...???");
+    EXPECT_EQ(line("F0002"), "1|400|400|12|0|N|");
+    ask(w.cmdItemcancel, ui::Answer::Yes, "Do you want to Cancel this item...???");
+    EXPECT_EQ(line("F0002"), "1|400|400|12|3|Y|");
+    EXPECT_EQ(audits().value(1), "Item Cancel|T/R : 5, Cancel Code: F0002, Qty: 1|CASHIER|Item: Fried Rice, Bill: 1, KOT: 12");
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+
+    // The last live line, then a printed bill's: refused after the question.
+    pick(0);
+    ask(w.cmdItemcancel, ui::Answer::Yes, "Do you want to Cancel this item...???");
+    EXPECT_EQ(prompts.texts().value(1), "Single item can not be deleted...!!!");
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    auto extra = OrderTest::line("5", "D0001", "1", "100", 1, "FINE DINE(LUNCH)");
+    ASSERT_EQ(saveOrderLine(database(), fd(), extra, clerk()).kind, OrderLineResult::Saved);
+    database().exec("UPDATE salesR SET billprint = 'Y'");
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    QTest::keyClicks(w.txtTableNo, "5");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    ask(w.cmdUpdate, ui::Answer::Yes, "Do you want to continue this table...???");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    pick(1);
+    ask(w.cmdItemcancel, ui::Answer::Yes, "Do you want to Cancel this item...???");
+    EXPECT_EQ(prompts.texts().value(1), "Printed bill can not be canceled...!!!");
+    EXPECT_EQ(prompts.shown().value(1).title, "Warning");
+    EXPECT_EQ(line("D0001"), "1|100|100|12|0|N|");
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// A fine-dining preview of a bill with a food and a beverage discount, its
+// header row read back whole: the discount rate to two places of the lines'
+// total, the discounts and the net in whole Taka, each line's own discount
+// amount; a second preview rewrites the row, back to not printed, with the
+// day and covers it first stored.
+TEST_F(FineDiningWindow, APreviewStoresTheBillsHeaderWholeAndASecondOneRewritesIt)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "634");
+    order(w, "B0001", "2");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    w.txtFoodDis->setText("10");
+    w.txtBeverageDis->setText("5");
+    w.txtRestCancel->setText("regular guest");
+    prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();  // the guest's bill
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    const QStringList columns = {"date",     "tableno",  "kotno",      "drate",        "damount",  "totalcost", "gtotal",
+                                 "service",  "tax",      "stotal",     "ttotal",       "serp",     "taxp",      "waiterno",
+                                 "time",     "roomno",   "userid",     "kotmain",      "gName",    "Promotion", "NewRoom",
+                                 "Company",  "fldAdvanceId", "fldAdvPayment", "fldPrint", "PAX"};
+    auto header = [&] {
+        const RecordSet rs = database().query(QStringLiteral("SELECT %1 FROM tbldiscountR").arg(columns.join(", ")));
+        EXPECT_EQ(rs.rowCount(), 1);
+        QStringList v;
+        for (const QString& c : columns)
+            v << (c == "date" ? variantDate(rs.at(0, c)).toString(Qt::ISODate) : variantText(rs.at(0, c)));
+        return v.join('|');
+    };
+    EXPECT_EQ(header(), "2024-03-30|5|1|9|138|1396|1534|0|0|1396|1396|0|0|1|FINE DINE(LUNCH)|0|CASHIER|12||0|0||0|0|0|2");
+    QStringList lines;
+    const RecordSet rs = database().query("SELECT printuser, discount, disAmt FROM salesR ORDER BY LineId");
+    for (int i = 0; i < rs.rowCount(); ++i)
+        lines << QStringLiteral("%1 %2 %3").arg(variantText(rs.at(i, "printuser")), variantText(rs.at(i, "discount")),
+                                                 Money::parse(variantText(rs.at(i, "disAmt")))->toString());
+    EXPECT_EQ(lines, (QStringList{"CASHIER 10 60", "CASHIER 10 63.4", "CASHIER 5 15"}));
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forChallanNo"), "Challan # 1");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "");
+    report::closePreviews();
+
+    // Printed meanwhile, and its day and covers stored otherwise: the next
+    // preview keeps those two and marks the bill not printed again.
+    database().exec("UPDATE tbldiscountR SET fldPrint = 1, date = ?, PAX = 7", {QDate(2024, 3, 29)});
+    w.cmdOk->setEnabled(true);
+    prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
+    w.cmdOk_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    EXPECT_EQ(header(), "2024-03-29|5|1|9|138|1396|1534|0|0|1396|1396|0|0|1|FINE DINE(LUNCH)|0|CASHIER|12||0|0||0|0|0|7");
+    report::closePreviews();
+}
+
+// "&Process" on a fine-dining bill by the keys: refused without a bill; Enter
+// in a discount box readies it and Space stores the discount row whole, the
+// room question's default No sending the cursor to the guest's name; a
+// second Process rewrites the row; a discount amount becomes the food
+// percent of the food total on Enter; the pay-mode dialog's Close stores
+// nothing, its OK stores the food percent shown ("Staff Sales" 50).
+TEST_F(FineDiningWindow, ProcessStoresTheDiscountRowAndThePayModeDialogItsFoodPercent)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1");
+    order(w, "B0001", "2");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    auto row = [this] {
+        const RecordSet rs = database().query("SELECT kotno, Food, Beverage, Tips, Promotion FROM AllResDiscountR");
+        QStringList v;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            for (const char* c : {"kotno", "Food", "Beverage", "Tips", "Promotion"})
+                v << variantText(rs.at(i, QString::fromLatin1(c)));
+        return v.join('|');
+    };
+    auto retype = [](QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.cmdOk->setEnabled(true);
+    prompts.answer(ui::Answer::Ok);
+    QTest::mouseClick(w.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Enter the table No...!!!"});
+    EXPECT_EQ(prompts.shown().value(0).title, "Warning");
+    EXPECT_TRUE(row().isEmpty());
+    prompts.clear();
+    QTest::keyClicks(w.txtPrTableNo, "5");
+    QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w.txtPrBillno->text(), "1");
+
+    const struct {
+        const char *food, *beverage, *tips, *stored;
+    } processes[] = {{"10", "5", "50", "1|10|5|50|0"}, {"0", "5", "50", "1|0|5|50|0"}};
+    for (const auto& c : processes) {
+        SCOPED_TRACE(c.stored);
+        prompts.clear();
+        retype(w.txtFoodDis, c.food);
+        retype(w.txtTips, c.tips);
+        retype(w.txtBeverageDis, c.beverage);
+        w.txtRestCancel->setText("regular guest");
+        w.txtBeverageDis->setFocus();
+        QTest::keyClick(w.txtBeverageDis, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.cmdOk->hasFocus());
+        prompts.answer(ui::Answer::No);
+        QTest::keyClick(w.cmdOk, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(row(), c.stored);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().front().text, "Do you like to select a room ? ");
+        EXPECT_EQ(prompts.shown().front().defaultButton, ui::Answer::No);
+        EXPECT_TRUE(w.txtGuestName->hasFocus());
+        EXPECT_FALSE(w.cmdOk->isEnabled());
+        EXPECT_TRUE(w.cmdpreview->isEnabled());
+        EXPECT_TRUE(w.cmdBillPrint->isEnabled());
+        EXPECT_TRUE(w.cmdBillPrintDont->isEnabled());
+    }
+    ASSERT_EQ(w.txtTotalPrice->text(), "1000");
+    w.txtPeskDis->setFocus();
+    QTest::keyClicks(w.txtPeskDis, "150");
+    QTest::keyClick(w.txtPeskDis, Qt::Key_Return);
+    EXPECT_EQ(w.txtFoodDis->text(), "15.00");
+    EXPECT_TRUE(w.cmdOk->hasFocus());
+    EXPECT_EQ(row(), "1|0|5|50|0") << "nothing is stored before Process";
+
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).cmdClose->click();
+        return int(QDialog::Rejected);
+    });
+    w.cmdpreview_Click();
+    EXPECT_EQ(row(), "1|0|5|50|0");
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+    prompts.onDialog([](QDialog& d) {
+        auto& p = dynamic_cast<frmRestpPaymode&>(d);
+        EXPECT_TRUE(p.Option4->isChecked());
+        p.Option5->click();  // "Staff Sales"
+        p.cmdOk->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdpreview_Click();
+    EXPECT_EQ(row(), "1|50|5|50|0");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), "Staff Sales");
+    report::closePreviews();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// The bill key as the cashier types it: empty or "0" recalls nothing and says
+// nothing; a key no unpaid line has is refused in the window's words and the
+// bill on the tab stays; "r101" recalls the room's bill with its guests and
+// its stay's rates, upper-cased; "R10234" looks for room 1023; the cursor
+// goes to "&Process".
+TEST_F(FineDiningWindow, TheBillKeyRecallsATablesOrARoomsBillAsTyped)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    inHouse(101);
+    database().exec("UPDATE Master SET service = 7, tax = 9 WHERE roomno = 101");
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    auto room = line("R101", "F0002", "1", "400", 0, "FINE DINE(LUNCH)");
+    ASSERT_EQ(saveOrderLine(database(), fd(), room, clerk()).kind, OrderLineResult::Saved);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    const struct {
+        const char* typed;
+        const char* refusal;  // empty: none
+        const char* shown;    // the key box after Enter
+        const char* tab;      // bill | KOT | waiter | covers | order type | room | guest | room list | Ser. | VAT | payable
+        bool toProcess;
+    } cases[] = {
+        {"", "", "", "||||||||0|0|", false},
+        {"0", "", "0", "||||||||0|0|", false},
+        {"9", "Your table no is wrong, select another table...!!!", "9", "||||||||0|0|", false},
+        {"r101", "", "R101", "2|12|RAHIM|2|FINE DINE(LUNCH)|101|MR.  JOHN  SMITH|101|7|9|467", true},
+        {"R10234", "Your table no is wrong, select another table...!!!", "R10234",
+         "2|12|RAHIM|2|FINE DINE(LUNCH)|101|MR.  JOHN  SMITH|101|7|9|467", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        w.txtPrTableNo->setFocus();
+        w.txtPrTableNo->clear();
+        QTest::keyClicks(w.txtPrTableNo, QString::fromLatin1(c.typed));
+        if (*c.refusal)
+            prompts.answer(ui::Answer::Ok);
+        QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        if (*c.refusal) {
+            EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.refusal)});
+            EXPECT_EQ(prompts.shown().value(0).title, "Warning");
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        }
+        EXPECT_EQ(w.txtPrTableNo->text(), c.shown);
+        const QString tab = QStringList{w.txtPrBillno->text(), w.txtPrKotNo->text(),  w.txtPrWaiter->text(),
+                                        w.txtPrPAX->text(),    w.txtTime->text(),     w.txtRoomNo->text(),
+                                        w.txtGuestName->text(), w.cboRoomNo->currentText(), w.txtService->text(),
+                                        w.txtVAT->text(),      w.txtAmount->text()}
+                                .join('|');
+        EXPECT_EQ(tab, c.tab);
+        EXPECT_EQ(w.cmdOk->hasFocus(), c.toProcess);
+    }
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// A cash bill with 10 % off its food, its settled row and its money receipt
+// read back whole: the net and the payable as the tab priced them, the
+// discount rate and amount, the code of its meal, the KOT list, the reason;
+// the receipt numbered by the business day, in words; every line paid and
+// closed under the pay mode.
+TEST_F(FineDiningWindow, ACashBillsSettledRowAndReceiptAreStoredWhole)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "400");
+    order(w, "D0001", "1", "235");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    recallAndPrint(w, "5", "10", "15", "10");
+    ASSERT_EQ(w.txtAmount->text(), "1405");
+    w.cboPay->setEditText("Cash");
+    w.cboPay_KeyPress();
+    w.cmdSave_Click();
+    auto whole = [this](const char* sql, const QStringList& columns) {
+        const RecordSet rs = database().query(QString::fromLatin1(sql));
+        EXPECT_EQ(rs.rowCount(), 1) << sql;
+        QStringList v;
+        if (rs.isEmpty())
+            return v.join('|');
+        for (const QString& c : columns) {
+            const QVariant x = rs.at(0, c);
+            v << (c.compare("date", Qt::CaseInsensitive) == 0 || c == "CheckDate" ? variantDate(x).toString(Qt::ISODate)
+                                                                                  : variantText(x));
+        }
+        return v.join('|');
+    };
+    EXPECT_EQ(whole("SELECT * FROM billR",
+                    {"tableno", "Roomno", "chargeto", "date", "kotno", "waiterno", "totalprice", "amount", "paymode",
+                     "discount", "paid", "disamount", "time", "scode", "userid", "kotmain", "CancelReason", "fldCash",
+                     "fldCredit", "fldCard", "fldVoid", "fldComp", "fldString"}),
+              "5|0|0|2024-03-30|1|1|1111|1405|Cash|10.04|1|124|FINE DINE(LUNCH)|SLA01|CASHIER|12|regular guest|1405|0|0|0|"
+              "0|Cash");
+    EXPECT_EQ(whole("SELECT * FROM tblMoneyReceipt",
+                    {"date", "fldReceiptNo", "fldGuestName", "fldCompany", "Roomno", "Rcard", "Taka", "TakaInWord",
+                     "OnAccountOf", "PayMode", "BankName", "CheckDate", "UserId"}),
+              "2024-03-30|R202403300001|||||1405|One Thousand Four Hundred Five Taka Only.||Cash||1900-01-01|CASHIER");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE paid = 'Y' AND closer = 'Y' AND paymode = 'Cash'"), 3);
+    report::closePreviews();
 }

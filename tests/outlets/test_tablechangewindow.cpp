@@ -12,6 +12,7 @@
 #include "support/storedrows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -209,4 +210,102 @@ TEST_F(TableChangeWindows, TheBakerysCoversChangedAloneAreLoggedWhole)
                                          "flditemcode= | flditemprice= | fldquentity= | fldevent=%2 | flduser=CASHIER")
                               .arg(first.bill)
                               .arg(o.orderTypes.value(0))});
+}
+
+// Fine dining's Change Form: table 5's bill of 4 covers moved to table 12
+// with 6, its lines, header and settled row rewritten and its item-log row
+// read back whole; then table 7's bill merged into it, logged by the two
+// bill numbers.
+TEST_F(TableChangeWindows, FineDiningsChangeFormMovesABillAndMergesAnotherWithTheirLogRows)
+{
+    const Outlet& o = test::outletOf("finedining");
+    OrderLine l = line("5", "F0001", "1", "600", 0, o.orderTypes.value(0));
+    l.pax = "4";
+    const OrderLineResult five = saveOrderLine(database(), o, l, clerk());
+    ASSERT_EQ(five.kind, OrderLineResult::Saved);
+    const OrderLineResult seven = saveOrderLine(database(), o, line("7", "F0002", "1", "400", 0, o.orderTypes.value(0)), clerk());
+    ASSERT_EQ(seven.kind, OrderLineResult::Saved);
+    for (qint64 bill : {five.bill, seven.bill}) {
+        database().exec("INSERT INTO tbldiscountR(kotno, tableno, roomno) VALUES(?, ?, 0)",
+                        {bill, bill == five.bill ? "5" : "7"});
+        database().exec("INSERT INTO billR(kotno, tableno, roomno) VALUES(?, ?, 0)", {bill, bill == five.bill ? "5" : "7"});
+    }
+    windows::open(o.orders.window);
+    settle(6);
+    auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
+    ASSERT_NE(w, nullptr);
+    w->cmdNewtable_Click();
+    w->txtTableNo->setText("5");
+    w->txtTableNo_KeyPress();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    w->cmdUpdate->click();
+    ASSERT_EQ(w->txtOrderBillNo->text(), QString::number(five.bill));
+    w->cmdCanceltable->click();
+    settle(6);
+    TableChangeWindow* change = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->isVisible() && x->objectName() == "frmTableChangeR")
+            change = dynamic_cast<TableChangeWindow*>(x);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(forms::findInstance(orderWindowType(o)), nullptr) << "the order window closes";
+    EXPECT_EQ(change->txtOld->text(), "5");
+    EXPECT_EQ(change->txtNewTabe->text(), "5");
+    EXPECT_EQ(change->txtPAXOld->text(), "4");
+    EXPECT_EQ(change->txtPAXNew->text(), "4");
+    EXPECT_EQ(change->lblKOT->text(), QString::number(five.bill));
+
+    change->txtPAXNew->selectAll();
+    QTest::keyClicks(change->txtPAXNew, "6");
+    change->txtNewTabe->setFocus();
+    change->txtNewTabe->selectAll();
+    QTest::keyClicks(change->txtNewTabe, "12");
+    QTest::keyClick(change->txtNewTabe, Qt::Key_Return);
+    settle(2);
+    ASSERT_TRUE(change->cmdSave->hasFocus());
+    prompts.clear();
+    QTest::keyClick(change->cmdSave, Qt::Key_Space);
+    settle(2);
+    EXPECT_EQ(prompts.texts(), QStringList{"The table/PAX is changed successfully ...!!!"});
+    EXPECT_EQ(prompts.shown().value(0).title, "Message");
+    EXPECT_FALSE(change->cmdSave->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND tableno = '12' AND roomno = 0 AND person = 6",
+                    {five.bill}),
+              1);
+    for (const char* t : {"tbldiscountR", "billR"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND tableno = '12' AND roomno = 0")
+                            .arg(QLatin1String(t)),
+                        {five.bill}),
+                  1)
+            << t;
+    const char* columns[] = {"fldFromName", "fldTable",    "fldRoom",   "fldBillNo",  "fldKotNo", "fldItemName",
+                             "fldItemCode", "fldItemPrice", "fldQuentity", "fldEvent", "fldUser"};
+    auto logRow = [&](int id) {
+        const RecordSet rs = database().query("SELECT * FROM tblUserReport WHERE fldId = ?", {id});
+        QStringList v;
+        if (rs.isEmpty())
+            return v;
+        EXPECT_EQ(variantDate(rs.at(0, "fldDate")), clerk().businessDate);
+        for (const char* c : columns)
+            v << variantText(rs.at(0, QString::fromLatin1(c)));
+        return v;
+    };
+    const QString b5 = QString::number(five.bill), b7 = QString::number(seven.bill);
+    EXPECT_EQ(logRow(1), (QStringList{"", "Old Tbl:5, New Tbl:12", "Old Pax:4, New Pax:6", b5, "12", "", "", "", "",
+                                      "FINE DINE", "CASHIER"}));
+
+    // Table 7's bill merged into it.
+    change->txtOld2->setText("12");
+    const int at = change->cboNewTable2->findText("7");
+    ASSERT_GE(at, 0);
+    change->cboNewTable2->setCurrentIndex(at);
+    emit change->cboNewTable2->activated(at);
+    EXPECT_EQ(change->lblKOT2->text(), b7);
+    prompts.clear();
+    change->cmdTableTransfer->click();
+    settle(2);
+    EXPECT_EQ(prompts.texts(), QStringList{"The table is transferred successfully ...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND tableno = '12' AND roomno = 0", {five.bill}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ?", {seven.bill}), 0);
+    EXPECT_EQ(logRow(2), (QStringList{"", "Old Tbl:12, New Tbl:7", "Old Bill No.:" + b7 + ", New Bill No.:" + b5, "", "",
+                                      "", "", "", "", "", "CASHIER"}));
 }
