@@ -89,7 +89,9 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
         g->addWidget(txtFoAmount[k], row, 1);
         g->addWidget(txtExAmount[k], row, 2);
         g->addWidget(txtCuAmount[k], row++, 3);
-        onSignal(cboCurrencyName[k], &QComboBox::activated, this, [this, k] { ui::guarded([&] { cboCurrencyName_Click(k + 1); }); });
+        // A description picked from the list brings its rate; one typed in
+        // and left is typing, and the rate box keeps what it holds.
+        formkit::onPick(cboCurrencyName[k], [this, k] { ui::guarded([&] { cboCurrencyName_Click(k + 1); }); });
         onSignal(txtFoAmount[k], &QLineEdit::textChanged, this, [this, k] { ui::guarded([&] { txtFoAmount_Change(k + 1); }); });
         formkit::onLeave(txtFoAmount[k], [this, k] { txtFoAmount_LostFocus(k + 1); });
         onSignal(txtCuAmount[k], &QLineEdit::textChanged, this, [this] { prcTotalTaka(); });
