@@ -1371,3 +1371,47 @@ TEST_F(Exchange, TheSlipLooksARateUpOnAPickNotOnATypedDescription)
     EXPECT_EQ(Money::fromSql(rs.value("BanglaTaka1")).toString(), "8450");
     EXPECT_EQ(Money::fromSql(rs.value("TotalTaka")).toString(), "8450");
 }
+
+// After a save, New and More empty the lists they clear: Down then takes the
+// first entry and its rate, not the one after the entry picked before.
+TEST_F(Exchange, DownInAListTheSlipEmptiedTakesTheFirstEntry)
+{
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    ASSERT_GE(f.cboCountrName->count(), 2);
+    const QString firstCountry = f.cboCountrName->itemText(0);
+    QComboBox* currency = f.cboCurrencyName[0];
+    const auto down = [&](QComboBox* c) {
+        c->setFocus();
+        test::settle();
+        EXPECT_EQ(c->currentText(), "") << c->objectName().toStdString();
+        QTest::keyClick(c, Qt::Key_Down);
+        test::settle();
+        return c->currentText();
+    };
+    const auto saveOne = [&] {
+        f.txtGuestName->setPlainText("JOHN SMITH");
+        f.cboCountrName->setCurrentIndex(1);
+        currency->setCurrentIndex(1);
+        f.cboCurrencyName_Click(1);
+        f.txtFoAmount[0]->setText("10");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        test::settle();
+        report::closePreviews();
+        QApplication::setActiveWindow(f.window());
+    };
+    enum class Clear { New, More };
+    for (const Clear how : {Clear::New, Clear::More}) {
+        SCOPED_TRACE(int(how));
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+        test::settle();
+        saveOne();
+        QTest::mouseClick(how == Clear::New ? f.cmdNew : f.cmdMore, Qt::LeftButton);
+        test::settle();
+        if (how == Clear::New) {
+            EXPECT_EQ(down(f.cboCountrName), firstCountry);
+        }
+        EXPECT_EQ(down(currency), "Pound");
+        EXPECT_EQ(f.txtExAmount[0]->text(), "104.25");
+    }
+}

@@ -225,9 +225,12 @@ void frmCurrencyToday::prcClearAll()
     txtGuestName->clear();
     for (QLineEdit* e : {txtRoomNo, txtregno, txtPassport, txtRemarks})
         e->clear();
-    cboCountrName->setEditText(QString());
-    for (QComboBox* c : cboCurrencyName)
+    // Emptied lists stand on no entry: Down then takes the first one, not
+    // the one after the entry picked for the slip before.
+    for (QComboBox* c : {cboCountrName, cboCurrencyName[0], cboCurrencyName[1], cboCurrencyName[2]}) {
+        c->setCurrentIndex(-1);
         c->setEditText(QString());
+    }
     m_filling = false;
     for (QLineEdit* e : {txtFoAmount[0], txtExAmount[0], txtCuAmount[0]})
         e->clear();
@@ -240,6 +243,7 @@ void frmCurrencyToday::prcClearAll()
 void frmCurrencyToday::prcClearCurrency()
 {
     m_filling = true;
+    cboCurrencyName[0]->setCurrentIndex(-1);
     cboCurrencyName[0]->setEditText(QString());
     m_filling = false;
     for (QLineEdit* e : {txtFoAmount[0], txtExAmount[0], txtCuAmount[0]})
