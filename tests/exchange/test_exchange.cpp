@@ -1330,6 +1330,20 @@ TEST_F(Exchange, TheSlipLooksARateUpOnAPickNotOnATypedDescription)
                 EXPECT_TRUE(f.txtFoAmount[0]->hasFocus());
             }
         }
+    // An entry of the list its typed beginning opens, taken by Enter, is a pick.
+    QApplication::setActiveWindow(f.window());
+    c->setFocus();
+    test::settle();
+    c->setEditText(QString());
+    f.txtExAmount[0]->clear();
+    QTest::keyClicks(c, "po");
+    QTest::keyClick(c, Qt::Key_Down);
+    test::settle();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(c->currentText(), "Pound");
+    EXPECT_EQ(f.txtExAmount[0]->text(), "104.25");
     // The arrow keys pick: each entry reached brings its rate.
     QApplication::setActiveWindow(f.window());
     c->setFocus();
