@@ -120,21 +120,6 @@ TEST_F(RebillBackWindowTest, AnyUserRebillsALineOfAnEarlierDayOnItsOwnDay)
               1);
 }
 
-namespace {
-
-// The columns of two whole rows that differ, as "column=before -> after".
-QStringList changedColumns(const QString& before, const QString& after)
-{
-    const QStringList a = before.split(QStringLiteral(" | ")), b = after.split(QStringLiteral(" | "));
-    QStringList out;
-    for (int i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i])
-            out << a[i] + QStringLiteral(" -> ") + b[i].section(QLatin1Char('='), 1);
-    return out;
-}
-
-}  // namespace
-
 // The rebill run by real keys as the clerk runs it: the room typed and
 // Enter (the business date's lines, whatever day the picker shows), a row
 // clicked, Enter on the amount, the pay mode walked to by the Down key and
@@ -182,7 +167,7 @@ TEST_F(RebillBackWindowTest, ACardRebillRunByKeysWritesTheLineAndItsFourRows)
     test::settle();
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
     const QString after = test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}).value(0);
-    const QStringList changed = changedColumns(before, after);
+    const QStringList changed = test::changedColumns(before, after);
     for (const char* col : {"sname=", "payment=", "scode="})
         EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [&](const QString& c) { return c.startsWith(col); }))
             << col << " in " << changed.join(", ").toStdString();

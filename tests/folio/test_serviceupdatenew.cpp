@@ -309,21 +309,6 @@ TEST_F(ServiceUpdateNewTest, ItOpensForAnyUserLockedByItsAccessWord)
     EXPECT_FALSE(w->TextRoomNo->isEnabled());
 }
 
-namespace {
-
-// The columns of two whole rows that differ, as "column: before -> after".
-QStringList changedColumns(const QString& before, const QString& after)
-{
-    const QStringList a = before.split(QStringLiteral(" | ")), b = after.split(QStringLiteral(" | "));
-    QStringList out;
-    for (int i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i])
-            out << a[i] + QStringLiteral(" -> ") + b[i].section(QLatin1Char('='), 1);
-    return out;
-}
-
-}  // namespace
-
 // The whole form run by real keys: the access word typed and taken at the
 // key after it, the registration number typed and left by Enter, the
 // pickers' Enter keys, a line clicked, its amount typed and left by Tab, and
@@ -388,7 +373,7 @@ TEST_F(ServiceUpdateNewTest, TheFormRunByKeysRewritesOnlyWhatUpdateWrites)
     EXPECT_EQ(prompts.shown()[0].title, "Warning");
     EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Yes);
     const QString after = test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}).value(0);
-    EXPECT_EQ(changedColumns(before, after),
+    EXPECT_EQ(test::changedColumns(before, after),
               (QStringList{"ammount=1000 -> 200", "trno=NULL -> CLERK", "service=150 -> 20", "tax=172.5 -> 33",
                            "trbillno=NULL -> V77"}))
         << before.toStdString() << "\n"

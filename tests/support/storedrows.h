@@ -40,4 +40,16 @@ inline QStringList storedRows(Database& db, const QString& sql, const QVariantLi
     return out;
 }
 
+// The columns of two whole rows as storedRows gives them that differ, each
+// as "column=before -> after".
+inline QStringList changedColumns(const QString& before, const QString& after)
+{
+    const QStringList a = before.split(QStringLiteral(" | ")), b = after.split(QStringLiteral(" | "));
+    QStringList out;
+    for (int i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            out << a[i] + QStringLiteral(" -> ") + b[i].section(QLatin1Char('='), 1);
+    return out;
+}
+
 }  // namespace hotel::test

@@ -33,6 +33,7 @@ frmNewMasterRoom::frmNewMasterRoom()
     g->addWidget(chkNewMTransfer, 2, 1);
     chkNewSetRRent = new QCheckBox(QStringLiteral("Set Room Rent"), this);
     txtNewRRentSet = new QLineEdit(this);
+    txtNewRRentSet->setObjectName(QStringLiteral("txtNewRRentSet"));
     // The group's new rent: read whole, refused naming the box, never taken
     // for no rent at all.
     entry::exactMoneyBox(txtNewRRentSet, QStringLiteral("Room Rent"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused);
