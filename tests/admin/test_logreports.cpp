@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QApplication>
 
 using namespace hotel;
 
@@ -300,4 +301,35 @@ TEST_F(EditLog, TheAuditTrailsChoicesByClicksAndKeysPrintTheirRowsInTheirOrder)
     f.date2nd->setDate(d1);
     EXPECT_EQ(ids(), "");
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// Down in an emptied list box reaches its first entry, as the clerk sees
+// the list: at opening, after "All" and in the field list a module fills.
+TEST_F(EditLog, DownInAnEmptyBoxTakesTheFirstEntry)
+{
+    frmUserReportSP& f = test::openForm<frmUserReportSP>();
+    QApplication::setActiveWindow(f.window());
+    const auto downFrom = [&](QRadioButton* option, QComboBox* c) {
+        QTest::mouseClick(option, Qt::LeftButton);
+        test::settle();
+        c->setFocus();
+        test::settle();
+        EXPECT_EQ(c->currentText(), "") << c->objectName().toStdString();
+        QTest::keyClick(c, Qt::Key_Down);
+        test::settle();
+        return c->currentText();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "at opening" : "after All");
+        EXPECT_EQ(downFrom(f.OptCondition1st, f.CboUserId), "BOSS");
+        EXPECT_EQ(downFrom(f.OptCondition2nd, f.CboFormName2), "Reservation Front");
+        EXPECT_EQ(downFrom(f.OptCondition3rd, f.CboUserId2), "BOSS");
+        EXPECT_EQ(downFrom(f.OptCondition3rd, f.CboFormName3), "Reservation Front");
+        EXPECT_EQ(downFrom(f.OptCondition4th, f.CboFormName4), "Reservation Front");
+        // The pick lists the module's fields, the box empty: Down takes the first.
+        ASSERT_EQ(f.CboField->count(), 18);
+        EXPECT_EQ(downFrom(f.OptCondition4th, f.CboField), "Arrival Date");
+        QTest::mouseClick(f.OptionAll, Qt::LeftButton);
+        test::settle();
+    }
 }

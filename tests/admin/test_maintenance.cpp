@@ -436,3 +436,56 @@ TEST_F(Upkeep, NoToThePurgesFirstQuestionTakesNoBackupAndEnterAtBothPurges)
     EXPECT_FALSE(f.Cmddelete->isEnabled());
     EXPECT_FALSE(f.lblWarning->isVisible());
 }
+
+// The window by keys: the folder shown beside its box, a name edited in the
+// box (another day, an apostrophe) is the file made and the audit row's,
+// read back whole; a failure has no title or icon of its own.
+TEST_F(Upkeep, TheManualBackupMakesTheNameTypedAndItsAuditRowSaysSo)
+{
+    frmBackupDatabase& f = test::openForm<frmBackupDatabase>();
+    QApplication::setActiveWindow(f.window());
+    EXPECT_EQ(f.Label1->text(), "Location = " + QDir::toNativeSeparators(dir("backup")));
+    const QString typed = QDir::toNativeSeparators(dir("backup") + "/2024_03_14_O'Brien.bak");
+    f.txtFileName->setFocus();
+    test::settle();
+    QTest::keyClick(f.txtFileName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.txtFileName, typed);
+    QTest::mouseClick(f.cmdbackup, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const ui::ScriptedPrompter::Shown& ok = prompts.shown().last();
+    EXPECT_EQ(ok.title, "Backup");
+    EXPECT_EQ(ok.icon, ui::Icon::None);
+    EXPECT_TRUE(ok.text.startsWith("Backup created in " + QDir::toNativeSeparators(dir("backup"))))
+        << ok.text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir::fromNativeSeparators(typed)));
+    EXPECT_FALSE(f.cmdbackup->isEnabled());
+    EXPECT_EQ(f.txtFileName->text(), typed);
+    RecordSet a = database().query("SELECT fldId, fldDetails, fldAction, fldWhat, fldDate, fldTime, fldUser FROM tblAudit");
+    ASSERT_EQ(a.rowCount(), 1);
+    EXPECT_EQ(a.integer("fldId"), 1);
+    EXPECT_EQ(a.text("fldDetails"), "Database Backup Form");
+    EXPECT_EQ(a.text("fldAction"), "Database Backup");
+    EXPECT_EQ(a.text("fldWhat"), "Backup : " + typed);
+    EXPECT_EQ(variantDate(a.value("fldDate")), QDate(2024, 3, 15));
+    EXPECT_FALSE(a.text("fldTime").isEmpty());
+    EXPECT_EQ(a.text("fldUser"), variantText(G().UserId));
+    forms::unloadAll();
+
+    // A failure: the program's own title, no icon, the box as typed, no audit row.
+    frmBackupDatabase& g = test::openForm<frmBackupDatabase>();
+    QApplication::setActiveWindow(g.window());
+    g.txtFileName->setFocus();
+    test::settle();
+    QTest::keyClick(g.txtFileName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(g.txtFileName, "/proc/none/x.bak");
+    QTest::mouseClick(g.cmdbackup, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.lastText(), "Can't create backup. Try again.");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::None);
+    EXPECT_EQ(prompts.lastTitle(), "");
+    EXPECT_TRUE(g.cmdbackup->isEnabled());
+    EXPECT_EQ(g.txtFileName->text(), "/proc/none/x.bak");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 1);
+}

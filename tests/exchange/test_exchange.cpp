@@ -1295,3 +1295,137 @@ TEST_F(Exchange, TheSearchBoxByKeysFormatsTheNumberAndReportViewPrintsThatSlip)
     EXPECT_EQ(rs.text("FEId"), "0000000001");
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// A currency's rate comes with a pick from its list (the arrow keys or a
+// click in the open list), never with a description typed in: typed and
+// left by Enter, Tab, Shift+Tab or a click elsewhere, the rate box keeps
+// what it held. Then Enter walks the line to the remarks and on to Save.
+TEST_F(Exchange, TheSlipLooksARateUpOnAPickNotOnATypedDescription)
+{
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    test::settle();
+    QComboBox* c = f.cboCurrencyName[0];
+    enum class Leave { Enter, Tab, BackTab, Click };
+    for (const Leave how : {Leave::Enter, Leave::Tab, Leave::BackTab, Leave::Click})
+        for (const char* typed : {"Pound", "USD Below $100"}) {
+            SCOPED_TRACE(std::string(typed) + " " + std::to_string(int(how)));
+            QApplication::setActiveWindow(f.window());
+            c->setFocus();
+            test::settle();
+            c->setEditText(QString());
+            f.txtExAmount[0]->clear();
+            QTest::keyClicks(c, QString::fromLatin1(typed));
+            switch (how) {
+            case Leave::Enter: QTest::keyClick(c, Qt::Key_Return); break;
+            case Leave::Tab: QTest::keyClick(c, Qt::Key_Tab); break;
+            case Leave::BackTab: QTest::keyClick(c, Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case Leave::Click: QTest::mouseClick(f.txtRemarks, Qt::LeftButton); break;
+            }
+            test::settle();
+            EXPECT_EQ(c->currentText(), QString::fromLatin1(typed));
+            EXPECT_EQ(f.txtExAmount[0]->text(), "");
+            if (how == Leave::Enter) {
+                EXPECT_TRUE(f.txtFoAmount[0]->hasFocus());
+            }
+        }
+    // An entry of the list its typed beginning opens, taken by Enter, is a pick.
+    QApplication::setActiveWindow(f.window());
+    c->setFocus();
+    test::settle();
+    c->setEditText(QString());
+    f.txtExAmount[0]->clear();
+    QTest::keyClicks(c, "po");
+    QTest::keyClick(c, Qt::Key_Down);
+    test::settle();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(c->currentText(), "Pound");
+    EXPECT_EQ(f.txtExAmount[0]->text(), "104.25");
+    // The arrow keys pick: each entry reached brings its rate.
+    QApplication::setActiveWindow(f.window());
+    c->setFocus();
+    test::settle();
+    c->setEditText(QString());
+    c->setCurrentIndex(-1);
+    f.txtExAmount[0]->clear();
+    QTest::keyClick(c, Qt::Key_Down);
+    test::settle();
+    EXPECT_EQ(c->currentText(), "Pound");
+    EXPECT_EQ(f.txtExAmount[0]->text(), "104.25");
+    QTest::keyClick(c, Qt::Key_Down);
+    test::settle();
+    EXPECT_EQ(c->currentText(), "USD Below $100");
+    EXPECT_EQ(f.txtExAmount[0]->text(), "84.5");
+
+    // Enter: the amount, the remarks, Save; Enter on Save saves.
+    QTest::keyClick(c, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f.txtFoAmount[0]->hasFocus());
+    QTest::keyClicks(f.txtFoAmount[0], "100");
+    EXPECT_EQ(f.txtCuAmount[0]->text(), "8450");
+    EXPECT_EQ(f.txtTotalBDT->text(), "8450");
+    QTest::keyClick(f.txtFoAmount[0], Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f.txtRemarks->hasFocus());
+    f.txtGuestName->setPlainText("JOHN SMITH");
+    f.cboCountrName->setEditText("UNITED KINGDOM");
+    QTest::keyClick(f.txtRemarks, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    QTest::keyClick(f.cmdSave, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    RecordSet rs = database().query("SELECT CurName1, Foreign1, Rate1, BanglaTaka1, TotalTaka FROM CurrencyEntry");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("CurName1"), "USD Below $100");
+    EXPECT_EQ(Money::fromSql(rs.value("Rate1")).toString(), "84.5");
+    EXPECT_EQ(Money::fromSql(rs.value("BanglaTaka1")).toString(), "8450");
+    EXPECT_EQ(Money::fromSql(rs.value("TotalTaka")).toString(), "8450");
+}
+
+// After a save, New and More empty the lists they clear: Down then takes the
+// first entry and its rate, not the one after the entry picked before.
+TEST_F(Exchange, DownInAListTheSlipEmptiedTakesTheFirstEntry)
+{
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    ASSERT_GE(f.cboCountrName->count(), 2);
+    const QString firstCountry = f.cboCountrName->itemText(0);
+    QComboBox* currency = f.cboCurrencyName[0];
+    const auto down = [&](QComboBox* c) {
+        c->setFocus();
+        test::settle();
+        EXPECT_EQ(c->currentText(), "") << c->objectName().toStdString();
+        QTest::keyClick(c, Qt::Key_Down);
+        test::settle();
+        return c->currentText();
+    };
+    const auto saveOne = [&] {
+        f.txtGuestName->setPlainText("JOHN SMITH");
+        f.cboCountrName->setCurrentIndex(1);
+        currency->setCurrentIndex(1);
+        f.cboCurrencyName_Click(1);
+        f.txtFoAmount[0]->setText("10");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        test::settle();
+        report::closePreviews();
+        QApplication::setActiveWindow(f.window());
+    };
+    enum class Clear { New, More };
+    for (const Clear how : {Clear::New, Clear::More}) {
+        SCOPED_TRACE(int(how));
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+        test::settle();
+        saveOne();
+        QTest::mouseClick(how == Clear::New ? f.cmdNew : f.cmdMore, Qt::LeftButton);
+        test::settle();
+        if (how == Clear::New) {
+            EXPECT_EQ(down(f.cboCountrName), firstCountry);
+        }
+        EXPECT_EQ(down(currency), "Pound");
+        EXPECT_EQ(f.txtExAmount[0]->text(), "104.25");
+    }
+}

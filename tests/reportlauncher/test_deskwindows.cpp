@@ -434,3 +434,77 @@ TEST_F(DeskWindows, TheProductivityReportByKeys)
     EXPECT_EQ(rows("Company").size(), 1);
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The expected group list by keys: the arrow from the in-house option opens
+// the dates, a day typed into each and Show by its letter list the active
+// rooms not yet arrived of the range, both ends included, by reservation
+// and arrival; arrived or cancelled rooms never; a first date after the
+// last none. The arrow back sets both dates to the business date.
+TEST_F(DeskWindows, TheExpectedGroupListByKeysListsTheActiveRoomsNotArrivedOfTheRange)
+{
+    const struct {
+        qint64 regno;
+        int counter;
+        int day;                 // arrival, days after the business date
+        const char* state;       // fldCondition
+        int arrived;             // ar
+    } rooms[] = {
+        {7, 1, 4, "Y", 0}, {3, 1, 2, "Y", 0}, {3, 2, 1, "Y", 0}, {5, 1, 0, "Y", 0},
+        {6, 1, 3, "Y", 1},       // arrived
+        {8, 1, 3, "N", 0},       // cancelled
+        {4, 1, 5, "Y", 0},       // after the range
+    };
+    for (const auto& r : rooms) {
+        test::ReservationSpec s;
+        s.regno = r.regno;
+        s.counter = r.counter;
+        s.arrival = business.addDays(r.day);
+        const QString proof = test::addReservation(database(), s);
+        database().exec("UPDATE reseSub SET fldCondition = ?, ar = ? WHERE RegProof = ?", {r.state, r.arrived, proof});
+    }
+    ASSERT_TRUE(windows::open("frmGroupGuestList"));
+    frmGroupGuestList& f = form<frmGroupGuestList>();
+    QApplication::setActiveWindow(f.window());
+    const auto show = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        report::closePreviews();
+        QApplication::setActiveWindow(f.window());
+        return rows("Regno");
+    };
+    const auto typeDay = [&](QDateEdit* d, int day) {
+        d->setFocus();
+        test::settle();
+        d->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(d, QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')));
+        test::settle();
+    };
+    f.OptInHouseGroupGuestList->setFocus();
+    test::settle();
+    QTest::keyClick(f.OptInHouseGroupGuestList, Qt::Key_Down);
+    test::settle();
+    ASSERT_TRUE(f.OptExpectedGroupGuestList->isChecked());
+    EXPECT_TRUE(f.date1->isEnabled());
+    EXPECT_TRUE(f.date2->isEnabled());
+    typeDay(f.date2, business.addDays(4).day());
+    ASSERT_EQ(f.date2->date(), business.addDays(4));
+    EXPECT_EQ(show(), (QStringList{"3", "3", "5", "7"}));
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuest.rpt");
+    EXPECT_EQ(rows("RegProof"), (QStringList{"00000003-02", "00000003-01", "00000005-01", "00000007-01"}));
+    // A first date after the last lists nothing.
+    typeDay(f.date1, business.addDays(5).day());
+    EXPECT_TRUE(show().isEmpty());
+
+    f.OptExpectedGroupGuestList->setFocus();
+    test::settle();
+    QTest::keyClick(f.OptExpectedGroupGuestList, Qt::Key_Up);
+    test::settle();
+    ASSERT_TRUE(f.OptInHouseGroupGuestList->isChecked());
+    EXPECT_EQ(f.date1->date(), business);
+    EXPECT_EQ(f.date2->date(), business);
+    EXPECT_FALSE(f.date1->isEnabled());
+    EXPECT_EQ(show(), QStringList{});
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

@@ -647,3 +647,51 @@ TEST_F(ControlWindow, EnterInTheMonthPickerByAnyEnterKeyFillsAllTypesOfItsMonth)
     }
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The fill by keys: the arrow in the type list fills the type reached, the
+// finder then holding the keyboard; a month stepped in the picker fills
+// nothing until Enter, which (with Shift, or the keypad's Enter, alike) fills
+// all types for that month and leaves the list on the type it shows.
+TEST_F(ControlWindow, TheFillByKeysFollowsTheListsArrowAndTheMonthPickersEnter)
+{
+    frmNewRoomControl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.dtpSearchDate->setDate(QDate(2024, 5, 3));
+    f.cboRoomStatus->setFocus();
+    test::settle();
+    QTest::keyClick(f.cboRoomStatus, Qt::Key_Down);
+    test::settle();
+    EXPECT_EQ(f.cboRoomStatus->currentText(), "ALL TYPES");
+    EXPECT_EQ(f.lblRoomQuantity->text(), " Total Room = 6");
+    EXPECT_TRUE(f.TxtFind->hasFocus());
+    f.cboRoomStatus->setFocus();
+    test::settle();
+    QTest::keyClick(f.cboRoomStatus, Qt::Key_Down);
+    test::settle();
+    EXPECT_EQ(f.cboRoomStatus->currentText(), "DELUXE");
+    EXPECT_EQ(f.Rows(), 3);
+    EXPECT_EQ(f.TextMatrix(1, 7), "vip");
+    struct Enter {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    for (const Enter e : {Enter{Qt::Key_Return, Qt::NoModifier}, Enter{Qt::Key_Return, Qt::ShiftModifier},
+                          Enter{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        SCOPED_TRACE(int(e.mods));
+        const QDate month = f.filledMonth().value_or(QDate());
+        f.dtpSearchDate->setFocus();
+        test::settle();
+        f.dtpSearchDate->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(f.dtpSearchDate, month.month() == 5 ? Qt::Key_Up : Qt::Key_Down);
+        test::settle();
+        EXPECT_EQ(f.filledMonth(), month);  // no fill yet
+        QTest::keyClick(f.dtpSearchDate, e.key, e.mods);
+        test::settle();
+        EXPECT_EQ(f.filledMonth(), QDate(2024, month.month() == 5 ? 6 : 5, 1));
+        EXPECT_EQ(f.Rows(), 7);
+        EXPECT_EQ(f.lblRoomQuantity->text(), " Total Room = 6");
+        EXPECT_EQ(f.cboRoomStatus->currentText(), "DELUXE");
+        EXPECT_TRUE(f.TxtFind->hasFocus());
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

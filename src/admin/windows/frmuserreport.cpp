@@ -39,6 +39,14 @@ QComboBox* editable(QWidget* parent, const char* name)
     return c;
 }
 
+// Empties a list box: no entry chosen as well as no text, so that Down
+// reaches the first entry rather than the one after an entry no longer shown.
+void emptyBox(QComboBox* c)
+{
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+}
+
 void clearSelection(QRadioButton* b)
 {
     b->setAutoExclusive(false);
@@ -261,7 +269,7 @@ void frmUserReportSP::Form_Load()
         CboUserId2->addItem(r.text("user_id").toUpper());
     }
     for (QComboBox* c : {CboUserId, CboFormName2, CboUserId2, CboFormName3, CboFormName4, CboField})
-        c->setEditText(QString());
+        emptyBox(c);
     const QDate d = businessDate();
     date1st->setDate(d);
     date2nd->setDate(d);
@@ -271,7 +279,7 @@ void frmUserReportSP::OptionAll_Click()
 {
     OptionAll->setChecked(true);
     for (QComboBox* c : {CboUserId, CboFormName2, CboUserId2, CboFormName3, CboFormName4, CboField})
-        c->setEditText(QString());
+        emptyBox(c);
     for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4})
         f->setEnabled(false);
 }
@@ -291,7 +299,7 @@ void frmUserReportSP::CboFormName4_Click()
 {
     CboField->clear();
     CboField->addItems(admin::editFieldNames(CboFormName4->currentText()));
-    CboField->setEditText(QString());
+    emptyBox(CboField);
 }
 
 void frmUserReportSP::cmdpreview_Click()

@@ -89,7 +89,9 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
         g->addWidget(txtFoAmount[k], row, 1);
         g->addWidget(txtExAmount[k], row, 2);
         g->addWidget(txtCuAmount[k], row++, 3);
-        onSignal(cboCurrencyName[k], &QComboBox::activated, this, [this, k] { ui::guarded([&] { cboCurrencyName_Click(k + 1); }); });
+        // A description picked from the list brings its rate; one typed in
+        // and left is typing, and the rate box keeps what it holds.
+        formkit::onPick(cboCurrencyName[k], [this, k] { ui::guarded([&] { cboCurrencyName_Click(k + 1); }); });
         onSignal(txtFoAmount[k], &QLineEdit::textChanged, this, [this, k] { ui::guarded([&] { txtFoAmount_Change(k + 1); }); });
         formkit::onLeave(txtFoAmount[k], [this, k] { txtFoAmount_LostFocus(k + 1); });
         onSignal(txtCuAmount[k], &QLineEdit::textChanged, this, [this] { prcTotalTaka(); });
@@ -223,9 +225,12 @@ void frmCurrencyToday::prcClearAll()
     txtGuestName->clear();
     for (QLineEdit* e : {txtRoomNo, txtregno, txtPassport, txtRemarks})
         e->clear();
-    cboCountrName->setEditText(QString());
-    for (QComboBox* c : cboCurrencyName)
+    // Emptied lists stand on no entry: Down then takes the first one, not
+    // the one after the entry picked for the slip before.
+    for (QComboBox* c : {cboCountrName, cboCurrencyName[0], cboCurrencyName[1], cboCurrencyName[2]}) {
+        c->setCurrentIndex(-1);
         c->setEditText(QString());
+    }
     m_filling = false;
     for (QLineEdit* e : {txtFoAmount[0], txtExAmount[0], txtCuAmount[0]})
         e->clear();
@@ -238,6 +243,7 @@ void frmCurrencyToday::prcClearAll()
 void frmCurrencyToday::prcClearCurrency()
 {
     m_filling = true;
+    cboCurrencyName[0]->setCurrentIndex(-1);
     cboCurrencyName[0]->setEditText(QString());
     m_filling = false;
     for (QLineEdit* e : {txtFoAmount[0], txtExAmount[0], txtCuAmount[0]})
