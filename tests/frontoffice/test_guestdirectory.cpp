@@ -452,3 +452,29 @@ TEST_F(GuestDirectory, TheCompanyLeftByTabShiftTabOrAClick)
         }
     }
 }
+
+// The search dialog by keys alone: the number typed, Enter to OK and Enter
+// on OK loads the entry; a number not stored answers "Sorry Invalid Data".
+TEST_F(GuestDirectory, TheSearchDialogByEnterAlone)
+{
+    addGuestInfo(database(), {0, "NID-1", "RAHIM", "MANAGER", "NILL", "01711000000", "House 5 Road 2", "r@example.org"});
+    const std::pair<const char*, const char*> cases[] = {{"0000", ""}, {"01711000000", "RAHIM"}};
+    for (const auto& [typed, name] : cases) {
+        SCOPED_TRACE(typed);
+        forms::unloadAll();
+        frmGuestInfo& f = directory();
+        QTest::mouseClick(f.cmdFind, Qt::LeftButton);
+        frmSearchGuest& s = form<frmSearchGuest>();
+        QApplication::setActiveWindow(s.window());
+        s.txtSearchGuest->setFocus();
+        QTest::keyClicks(s.txtSearchGuest, QString::fromLatin1(typed));
+        QTest::keyClick(s.txtSearchGuest, Qt::Key_Return);
+        ASSERT_TRUE(s.cmdOk->hasFocus());
+        prompts.clear();
+        QTest::keyClick(s.cmdOk, Qt::Key_Return);
+        EXPECT_EQ(prompts.texts(), *name ? QStringList{} : QStringList{"Sorry Invalid Data"});
+        EXPECT_EQ(f.txtgname->text(), QString::fromLatin1(name));
+        EXPECT_FALSE(f.cmdFind->isEnabled());
+        EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    }
+}
