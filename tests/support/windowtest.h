@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <exception>
@@ -92,6 +93,15 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible() || box == m_last)
                 return;
+            // Answered once it has come up in front, as a clerk answers it
+            // (the window under it has lost the focus to it by then); a box
+            // the platform never brings in front is answered a moment later.
+            if (box != m_seen) {
+                m_seen = box;
+                m_shownFor.start();
+            }
+            if (!box->isActiveWindow() && m_shownFor.elapsed() < 500)
+                return;
             m_last = box;
             answered << box->text();
             QTest::keyClick(box, Qt::Key_Return);
@@ -110,6 +120,8 @@ private:
     ui::ScreenPrompter m_screen;
     QTimer m_timer;
     QPointer<QMessageBox> m_last;
+    QPointer<QMessageBox> m_seen;
+    QElapsedTimer m_shownFor;
 };
 
 // A key as the keyboard delivers it to a box with the focus: to the box, or,
