@@ -154,6 +154,11 @@ RateSaveResult saveRestaurantRates(Database& db, const RestaurantRateTexts& t)
     return r;
 }
 
+void writeFrontOfficeRatesOnly(Database& db, const Money& service, const Money& tax)
+{
+    db.exec(QStringLiteral("UPDATE srt2 SET service = ?, tax = ?"), {service.toSql(), tax.toSql()});
+}
+
 int refreshMarketingOffers(Database& db)
 {
     // Each offer with the US$ rate of its room type (names compared without

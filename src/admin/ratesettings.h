@@ -76,6 +76,10 @@ RateSaveResult saveFrontOfficeRates(Database& db, const RateTexts& t, const QStr
 
 // "Restaurant Update": both values into tblSetp and the audit row; no history.
 RateSaveResult saveRestaurantRates(Database& db, const RestaurantRateTexts& t);
+// The front office's service charge and VAT written as they are, the dollar
+// rate kept, with no history row and no audit row (the service entry form's
+// hidden "Setup", which stands only for a configuration that shows it).
+void writeFrontOfficeRatesOnly(Database& db, const Money& service, const Money& tax);
 
 // "Refresh": every offer's DisAmount := its room type's US$ rate x DisPct / 100,
 // to the cent as FormatMoney shows it, a half away from zero (a missing type,

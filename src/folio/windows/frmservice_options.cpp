@@ -387,7 +387,7 @@ void frmservice::cmdadjust_Click()
     const std::optional<Money> tax = entry::numberAccepted(Text36, QStringLiteral("VAT"), percent);
     if (!tax)
         return;
-    db().exec(QStringLiteral("UPDATE srt2 SET service = ?, tax = ?"), {service->toSql(), tax->toSql()});
+    admin::writeFrontOfficeRatesOnly(db(), *service, *tax);
     cmdadjust->setEnabled(false);
 }
 
