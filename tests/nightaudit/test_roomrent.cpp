@@ -244,10 +244,13 @@ TEST_F(RoomRent, TheButtonsTransferPairAndWorkRowAreStoredWhole)
                            "sname=Room Rent (202612150102) | ammount=3500 | credit=0 | dollarrate=110 | trno=N | "
                            "checkorate=7 | bfast=N | nat=INDIAN | fldadd=RT | cto=1" + tail +
                                "service=350 | tax=577.5 | scode=n | trbillno=102" + end}));
-    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT RoomNo, Amount, fName, lName, Rcard, Passport, Nat, Nameco "
+    // The group row's amount is carried as the text each database writes
+    // of it ("0" or "0.000000"): read as the amount it is.
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT RoomNo, fName, lName, Rcard, Passport, Nat, Nameco "
                                                   "FROM tblRoomDetail"),
-              QStringList({"roomno=102 | amount=0 | fname=ANNA | lname=KARIM | rcard=202612150102 | passport=M1 | "
+              QStringList({"roomno=102 | fname=ANNA | lname=KARIM | rcard=202612150102 | passport=M1 | "
                            "nat=INDIAN | nameco=ACME"}));
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT Amount FROM tblRoomDetail")), Money());
 }
 
 TEST_F(RoomRent, AGroupWhoseMasterWasChargedKeepsItsSubRentsOnTheirOwnFolios)
