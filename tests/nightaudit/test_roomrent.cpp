@@ -6,6 +6,7 @@
 
 #include "nightaudit/dayclose.h"
 #include "nightaudit/roomrent.h"
+#include "support/storedrows.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -205,6 +206,52 @@ TEST_F(RoomRent, GroupTransfersLeaveEverySubFolioEven)
         EXPECT_EQ(Money::fromSql(in.at(0, 2)), taka("577.5"));
         EXPECT_EQ(variantText(in.at(0, 3)), rcardOf(101));
     }
+}
+
+// The button's transfer pair and its work-table row read back whole: the
+// names, passport, nationality and company are the master room guest's, the
+// room type, Checko, routing flag and guest type the sub room stay's.
+TEST_F(RoomRent, TheButtonsTransferPairAndWorkRowAreStoredWhole)
+{
+    hotel::test::StayRow m;
+    m.fname = "ANNA";
+    m.lname = "KARIM";
+    m.passport = "M1";
+    m.nat = "INDIAN";
+    m.company = "ACME";
+    guestRoom(101, m);
+    hotel::test::StayRow s;
+    s.rent = "3500";
+    guestRoom(102, s);
+    group(101, {102});
+    database().exec("UPDATE Master SET room = 'SUITE', Checko = 7 WHERE roomno = 102");
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 102 AND SERNAME = 'ROOM'");
+    const RentButtonResult r = runRoomRent(database(), clerkContext(), Money::fromTaka(110));
+    ASSERT_EQ(r.posting.transfers, 1);
+    const char* columns =
+        "SELECT date, billno, roomno, name, passno, Sname, ammount, credit, DollarRate, TRno, CheckoRate, Bfast, "
+        "nat, fldAdd, cto, payment, close, sel, st, nameco, Balance, print, service, tax, scode, trbillno, "
+        "paid_out, gtype, userid, regno, fldShiftId, MgRemarks, GstRemarks FROM s1 WHERE fldAdd = 'RT' "
+        "ORDER BY itemid";
+    const QString tail = " | payment=N | close=0 | sel=0 | st=0 | nameco=ACME | balance=0 | print=0 | ";
+    const QString end = " | paid_out=0 | gtype=WALK-IN | userid=CLERK | regno=0 | fldshiftid=2 | mgremarks=N/A | "
+                        "gstremarks=N/A";
+    EXPECT_EQ(hotel::test::storedRows(database(), QString::fromLatin1(columns)),
+              QStringList({"date=12/17/2026 | billno=202612150102 | roomno=102 | name=ANNA KARIM | passno=SUITE | "
+                           "sname=Master 101 | ammount=0 | credit=4427.5 | dollarrate=0 | trno=N | checkorate=7 | "
+                           "bfast=N | nat=INDIAN | fldadd=RT | cto=1" + tail +
+                               "service=0 | tax=0 | scode=SPT05 | trbillno=101" + end,
+                           "date=12/17/2026 | billno=202612150101 | roomno=101 | name=ANNA KARIM | passno=SUITE | "
+                           "sname=Room Rent (202612150102) | ammount=3500 | credit=0 | dollarrate=110 | trno=N | "
+                           "checkorate=7 | bfast=N | nat=INDIAN | fldadd=RT | cto=1" + tail +
+                               "service=350 | tax=577.5 | scode=n | trbillno=102" + end}));
+    // The group row's amount is carried as the text each database writes
+    // of it ("0" or "0.000000"): read as the amount it is.
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT RoomNo, fName, lName, Rcard, Passport, Nat, Nameco "
+                                                  "FROM tblRoomDetail"),
+              QStringList({"roomno=102 | fname=ANNA | lname=KARIM | rcard=202612150102 | passport=M1 | "
+                           "nat=INDIAN | nameco=ACME"}));
+    EXPECT_EQ(Money::fromSql(database().scalar("SELECT Amount FROM tblRoomDetail")), Money());
 }
 
 TEST_F(RoomRent, AGroupWhoseMasterWasChargedKeepsItsSubRentsOnTheirOwnFolios)
