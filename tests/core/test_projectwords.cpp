@@ -1,7 +1,7 @@
 // The project's code, tests and documents speak of what the program does and
-// why, never of the document it was built from: no numbered section, no
-// "the Part says", no "per spec". Every file of the tree a developer reads
-// is walked.
+// why, never of the document it was built from: no numbered section of it
+// and no phrase that cites it as the reason. Every file of the tree a
+// developer reads is walked.
 
 #include <QDir>
 #include <QDirIterator>

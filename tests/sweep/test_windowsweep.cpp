@@ -662,6 +662,24 @@ protected:
         return held;
     }
 
+    // The window under test opened for a test that looks at it whole: a
+    // window swept in parts is looked at once, with its first part (nullptr
+    // for its other parts, as for a window that shows none).
+    QPointer<QWidget> openWhole()
+    {
+        QString param = QString::fromStdString(GetParam());
+        static const QRegularExpression parted(QStringLiteral("^(.+)/part(\\d+)of(\\d+)$"));
+        if (const QRegularExpressionMatch m = parted.match(param); m.hasMatch()) {
+            if (m.captured(2).toInt() != 1)
+                return nullptr;
+            param = m.captured(1);
+        }
+        m_name = param;
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        m_before = QSet<QWidget*>(tops.begin(), tops.end());
+        return open();
+    }
+
     static QAbstractButton* newButtonOf(QWidget* window)
     {
         for (QAbstractButton* b : window->findChildren<QPushButton*>()) {
@@ -1285,18 +1303,7 @@ TEST_P(WindowSweep, EveryBoxTakesWhatIsTypedWholeOrRefusesItNamingABox)
 // of its own that its ground does not colour).
 TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
 {
-    // A window swept in parts is looked at once, with its first part.
-    QString param = QString::fromStdString(GetParam());
-    static const QRegularExpression parted(QStringLiteral("^(.+)/part(\\d+)of(\\d+)$"));
-    if (const QRegularExpressionMatch m = parted.match(param); m.hasMatch()) {
-        if (m.captured(2).toInt() != 1)
-            return;
-        param = m.captured(1);
-    }
-    m_name = param;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    m_before = QSet<QWidget*>(tops.begin(), tops.end());
-    QPointer<QWidget> window = open();
+    QPointer<QWidget> window = openWhole();
     if (!window)
         return;
     QList<QPointer<QWidget>> tinted;
@@ -1345,18 +1352,7 @@ TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
 // empty box, refuse a half-typed value or ask its question a second time).
 TEST_P(WindowSweep, EveryBoxAMessageComesUpOverKeepsItsTextAndTheFocus)
 {
-    // A window swept in parts is walked once, with its first part.
-    QString param = QString::fromStdString(GetParam());
-    static const QRegularExpression parted(QStringLiteral("^(.+)/part(\\d+)of(\\d+)$"));
-    if (const QRegularExpressionMatch m = parted.match(param); m.hasMatch()) {
-        if (m.captured(2).toInt() != 1)
-            return;
-        param = m.captured(1);
-    }
-    m_name = param;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    m_before = QSet<QWidget*>(tops.begin(), tops.end());
-    QPointer<QWidget> window = open();
+    QPointer<QWidget> window = openWhole();
     if (!window)
         return;
     QList<QPointer<QWidget>> boxes;
@@ -1493,18 +1489,7 @@ const std::vector<KnownException> kKnownLetterExceptions = {
 // take no letters keeps none and passes.
 TEST_P(WindowSweep, EveryNumberBoxLeftWithLettersRefusesThem)
 {
-    // A window swept in parts is walked once, with its first part.
-    QString param = QString::fromStdString(GetParam());
-    static const QRegularExpression parted(QStringLiteral("^(.+)/part(\\d+)of(\\d+)$"));
-    if (const QRegularExpressionMatch m = parted.match(param); m.hasMatch()) {
-        if (m.captured(2).toInt() != 1)
-            return;
-        param = m.captured(1);
-    }
-    m_name = param;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    m_before = QSet<QWidget*>(tops.begin(), tops.end());
-    QPointer<QWidget> window = open();
+    QPointer<QWidget> window = openWhole();
     if (!window)
         return;
     form = windowNameOf(window);
