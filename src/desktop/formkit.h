@@ -722,28 +722,7 @@ inline void onPick(QComboBox* c, std::function<void()> f)
     });
 }
 
-// The handler runs when an entry of the list is picked: reached by the keys
-// or a click, and clicked again where it is the one already picked, so that
-// its pick shows it anew over what was changed since.
-inline void onPick(QListWidget* l, std::function<void()> f)
-{
-    // The row current when the button went down: a click on it changed no
-    // row, so no change ran the pick.
-    auto before = std::make_shared<int>(-1);
-    auto pick = std::make_shared<std::function<void()>>(std::move(f));
-    EventHook::install(
-        l->viewport(), QEvent::MouseButtonPress,
-        [l, before](QEvent*) {
-            *before = l->currentRow();
-            return false;
-        },
-        {});
-    onSignal(l, &QListWidget::currentRowChanged, l, [pick] { (*pick)(); });
-    onSignal(l, &QListWidget::itemClicked, l, [l, before, pick](QListWidgetItem* item) {
-        if (item && l->row(item) == *before)
-            (*pick)();
-    });
-}
+// A line of a list, a grid or a tree picked: desktop/linepick.h.
 }  // namespace formkit
 
 // `f` runs once the event loop is back (as a zero timer would run it), for

@@ -6,6 +6,7 @@
 #include "arrivals/roomlist.h"
 #include "arrivals/windows/frmroomlist.h"
 #include "support/builders.h"
+#include "support/listclicks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,7 +67,7 @@ protected:
     {
         for (int i = 0; i < l.List1->count(); ++i)
             if (l.List1->item(i)->text().contains(" " + first + " ")) {
-                l.List1->setCurrentRow(i);
+                test::clickRow(l.List1, l.List1->item(i));
                 return;
             }
         ADD_FAILURE() << "no guest " << first.toStdString();

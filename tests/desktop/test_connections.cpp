@@ -151,3 +151,47 @@ TEST(ConnectionScan, TheScanFindsEveryShapeOfACall)
                              "reconnect(x)", "Database::connect(s)"})
         EXPECT_FALSE(QString::fromLatin1(text).contains(call)) << text;
 }
+
+namespace {
+
+// A connection to a list's, grid's or tree's click or to its current line
+// moving, as "file:line", outside the kit that picks a line (desktop/
+// linepick.h). The grids that edit their cells in place put the editor on
+// every cell the current cell moves to, by a key as by a click: they pick
+// no line.
+QStringList linePicksPastTheKitInSources()
+{
+    static const QRegularExpression pick(QStringLiteral(
+        R"(&Q(ListWidget|TableWidget|TreeWidget)::(itemClicked|itemPressed|cellClicked|cellPressed|currentRowChanged|)"
+        R"(currentItemChanged|currentCellChanged|itemSelectionChanged)\b|&Q(AbstractItemView|ListView|TableView|TreeView)::)"
+        R"((clicked|pressed)\b)"));
+    static const QStringList cellEditors = {QStringLiteral("sales/windows/daysheetwindow.cpp"),
+                                            QStringLiteral("reservationcharts/windows/frmnewroomcontrol.cpp")};
+    const QDir src(QStringLiteral(HOTEL_SOURCE_DIR "/src"));
+    QStringList found;
+    QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = src.relativeFilePath(path);
+        if (rel == QLatin1String("desktop/linepick.h") || cellEditors.contains(rel))
+            continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].section(QStringLiteral("//"), 0, 0).contains(pick))
+                found << rel + QLatin1Char(':') + QString::number(i + 1);
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(ConnectionScan, EveryListsPickGoesThroughTheLinePickKit)
+{
+    ASSERT_TRUE(QFile::exists(QStringLiteral(HOTEL_SOURCE_DIR "/src/desktop/linepick.h")));
+    EXPECT_EQ(linePicksPastTheKitInSources().join(QLatin1Char('\n')).toStdString(), "")
+        << "connect the pick through formkit::onPick (desktop/linepick.h): a list's click connected past it picks "
+           "nothing by the keys, and a handler of its current line moving picks at every fill";
+}

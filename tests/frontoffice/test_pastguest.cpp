@@ -6,6 +6,7 @@
 #include "frontoffice/windows/frmguestprofile.h"
 #include "frontoffice/pastguest.h"
 #include "frontoffice/windows/frmregsearch.h"
+#include "support/listclicks.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -323,7 +324,7 @@ TEST_F(PastGuest, TheBookingGetsOneNightFromTheWorkstationsDateAndItsRentInDolla
     f.Combo1->setCurrentText("Last Name");
     f.Text22->setText("SMITH");
     f.Text22_KeyPress();
-    f.List2->setCurrentRow(0);
+    test::clickRow(f.List2, f.List2->item(0));
     f.AddToReservation_Click();
     EXPECT_FALSE(handed.toMap().isEmpty());
     EXPECT_EQ(&form<frmregsearch>(), &f);
@@ -340,7 +341,7 @@ TEST_F(PastGuest, AGuestBecomesANewProfile)
     f.Combo1->setCurrentText("Last Name");
     f.Text22->setText("SMY");
     f.Text22_KeyPress();
-    f.List2->setCurrentRow(0);
+    test::clickRow(f.List2, f.List2->item(0));
     f.AddToProfile_Click();
     frmGuestProfile& p = form<frmGuestProfile>();
     EXPECT_TRUE(p.FrameMain->isEnabled());

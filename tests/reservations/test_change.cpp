@@ -1,6 +1,7 @@
 // A stored booking changed: update, upgrade, cancellation, refunds, and the
 // room test the saves and the vacant-room picker share.
 #include "resformfixture.h"
+#include "support/listclicks.h"
 #include "support/storedrows.h"
 
 #include "core/helpers.h"
@@ -104,7 +105,7 @@ TEST_F(Change, ABookingNeverClashesWithItself)
     f.txtRoomNo_LostFocus();
     frmrlistRes& list = form<frmrlistRes>();
     ASSERT_EQ(list.List1->count(), 2);
-    list.List1->setCurrentRow(1);
+    test::clickRow(list.List1, list.List1->item(1));
     list.cmdClose_Click();
     EXPECT_EQ(f.txtRoomNo->text(), "101");
 }
@@ -238,7 +239,7 @@ TEST_F(Change, RefundsListTheOpenAdvancesAndMarkOneRow)
     f.cmdRefund_Click();
     ASSERT_EQ(f.lstAdvance->count(), 2);
     EXPECT_EQ(f.lstAdvance->item(1)->text(), "000013  00000001-01  (Tk. 2500)");
-    f.lstAdvance->setCurrentRow(1);
+    test::clickRow(f.lstAdvance, f.lstAdvance->item(1));
     EXPECT_EQ(f.lblRefId->text(), "000013");
     prompts.answer(ui::Answer::Yes);
     f.cmdOK2_Click();
@@ -314,7 +315,7 @@ TEST_F(Change, TheRoomTestCountsBookingsAndStaysOverTheNights)
     EXPECT_EQ(list.windowTitle(), "List of Vacent Room");
     ASSERT_EQ(list.List1->count(), 2);
     EXPECT_EQ(list.List1->item(1)->text(), "101    100    DELUXE");
-    list.List1->setCurrentRow(1);
+    test::clickRow(list.List1, list.List1->item(1));
     EXPECT_EQ(list.TextDetails->toPlainText(),
               "From Reservation \n(05-Apr To 08-Apr) MR. JOHN SMITH\n(20-Apr To 22-Apr)   \n\n");
     addStay(101, QDate(2024, 4, 1), QDate(2024, 4, 9), "202404010001");

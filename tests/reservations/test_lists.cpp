@@ -7,6 +7,7 @@
 #include "reservations/windows/frmadsearch.h"
 #include "reservations/windows/frmadvancelist.h"
 #include "folio/windows/frmgroupfolio.h"
+#include "support/listclicks.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -299,7 +300,7 @@ TEST_F(Lists, TheBookingListsAnswerTheClerksKeys)
         list.txtArea->setText("room");
         QTest::keyClick(list.txtArea, Qt::Key_Return);
         EXPECT_EQ(list.List1->count(), 3);
-        list.List1->setCurrentRow(1);
+        test::clickRow(list.List1, list.List1->item(1));
         QTest::keyClick(list.List1, Qt::Key_Return);
         walked = true;
         return list.result();
@@ -569,7 +570,7 @@ TEST_F(Lists, TheRoomListByKeysAndABookingWithNothingToArrive)
     EXPECT_EQ(f.txtLName->text(), "TWO");
     f.lstAdvance->addItem("000123   5000.00 Cash");
     f.lstAdvance->addItem("000124   100.00 Cash");
-    f.lstAdvance->setCurrentRow(1);
+    test::clickRow(f.lstAdvance, f.lstAdvance->item(1));
     EXPECT_EQ(f.lblRefId->text(), "000124");
 }
 

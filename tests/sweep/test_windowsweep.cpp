@@ -33,6 +33,7 @@
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
+#include "desktop/linepick.h"
 #include "desktop/reportlaunch.h"
 #include "folio/windows/frmadjustmentsplit.h"
 #include "folio/windows/frmgroupsubdue.h"
@@ -56,11 +57,15 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -69,13 +74,18 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTextEdit>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -1343,6 +1353,137 @@ TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
+namespace {
+
+// The number of connections to a signal of a Qt object; Qt keeps the count
+// to itself (a protected member), reached by a pointer to it.
+struct LinePickSignalPeek : QObject {
+    static int receiversOf(const QObject* o, const QByteArray& signal)
+    {
+        return (o->*(&LinePickSignalPeek::receivers))(signal.constData());
+    }
+};
+
+// A view's signals that pick by the mouse, and those that tell the current
+// line moved (which a fill or the window's own code moves as well).
+bool linePickIsClickSignal(const QByteArray& name)
+{
+    static const QList<QByteArray> names = {"clicked", "pressed", "itemClicked", "itemPressed", "cellClicked",
+                                            "cellPressed"};
+    return names.contains(name);
+}
+
+bool linePickIsCurrentSignal(const QByteArray& name)
+{
+    static const QList<QByteArray> names = {"currentRowChanged", "currentItemChanged", "currentCellChanged",
+                                            "currentTextChanged", "itemSelectionChanged"};
+    return names.contains(name);
+}
+
+// The connections Qt makes of its own to a fresh view of the view's Qt class
+// (a list connects its click to its item's click).
+int linePickQtOwnReceivers(const QAbstractItemView* v, const QByteArray& signal)
+{
+    static QHash<QByteArray, int> known;
+    const QMetaObject* qt = v->metaObject();
+    static const QList<QByteArray> qtViews = {"QListWidget", "QTableWidget", "QTreeWidget",
+                                              "QListView",   "QTableView",   "QTreeView"};
+    while (qt && !qtViews.contains(QByteArray(qt->className())))
+        qt = qt->superClass();
+    if (!qt)
+        return 0;
+    const QByteArray key = QByteArray(qt->className()) + '/' + signal;
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    std::unique_ptr<QAbstractItemView> fresh;
+    const QByteArray name(qt->className());
+    if (name == "QListWidget")
+        fresh = std::make_unique<QListWidget>();
+    else if (name == "QTableWidget")
+        fresh = std::make_unique<QTableWidget>();
+    else if (name == "QTreeWidget")
+        fresh = std::make_unique<QTreeWidget>();
+    else if (name == "QListView")
+        fresh = std::make_unique<QListView>();
+    else if (name == "QTableView")
+        fresh = std::make_unique<QTableView>();
+    else
+        fresh = std::make_unique<QTreeView>();
+    return known[key] = LinePickSignalPeek::receiversOf(fresh.get(), signal);
+}
+
+// The grids that edit their cells in place: every move of the current cell,
+// by a key, a click or the window's own code, puts the cell's editor on it,
+// which is what their click does too. Their keys already do what the click
+// does; they pick no line.
+struct LinePickCellEditor {
+    const char* windowClass;
+    const char* grid;
+};
+bool linePickIsCellEditor(const QWidget* window, const QAbstractItemView* v)
+{
+    static const LinePickCellEditor editors[] = {{"hotel::DaySheetWindow", "msgCheckOut"},
+                                                 {"hotel::frmNewRoomControl", "msgCheckOut"}};
+    for (const LinePickCellEditor& e : editors)
+        if (window->inherits(e.windowClass) && v->objectName() == QLatin1String(e.grid))
+            return true;
+    return false;
+}
+
+// Every list, grid and tree of `window` (its own, not a pop-up's) whose
+// click or current-line change has a handler past formkit::onPick, as
+// "window/list: what".
+QStringList linePicksPastTheKit(const QWidget* window, const QString& name)
+{
+    QStringList past;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<QHeaderView*>(v) || v->window() != window->window()
+            || v->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (linePickIsCellEditor(window, v))
+            continue;
+        const QString where = name + QLatin1Char('/') + v->objectName();
+        int clicks = 0, current = 0;
+        const QMetaObject* m = v->metaObject();
+        for (int i = 0; i < m->methodCount(); ++i) {
+            const QMetaMethod s = m->method(i);
+            if (s.methodType() != QMetaMethod::Signal)
+                continue;
+            const bool click = linePickIsClickSignal(s.name());
+            if (!click && !linePickIsCurrentSignal(s.name()))
+                continue;
+            const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + s.methodSignature();
+            const int own = LinePickSignalPeek::receiversOf(v, signal) - linePickQtOwnReceivers(v, signal);
+            (click ? clicks : current) += std::max(0, own);
+        }
+        const int kit = v->property(formkit::kLinePicks).toInt();
+        if (clicks > kit)
+            past << QStringLiteral("%1: %2 click handler(s) past formkit::onPick").arg(where).arg(clicks - kit);
+        if (current > 0)
+            past << QStringLiteral("%1: %2 handler(s) of its current line moving (a fill moves it too)")
+                        .arg(where)
+                        .arg(current);
+    }
+    return past;
+}
+
+}  // namespace
+
+// Every list, grid and tree of every window whose click picks a line picks
+// it by the keys as well: its click goes through formkit::onPick, which
+// connects the keys that move the line with it, and no handler hears the
+// current line moving on its own (a fill, or the focus Tabbing in, moves it
+// where the clerk picked nothing).
+TEST_P(WindowSweep, EveryListWhoseClickPicksALinePicksItByTheKeysToo)
+{
+    QPointer<QWidget> window = openWhole();
+    if (!window)
+        return;
+    const QStringList past = linePicksPastTheKit(window, m_name);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(past.isEmpty()) << past.join(QLatin1Char('\n')).toStdString();
+}
+
 // A message or a dialog coming up over a window takes the focus from the
 // box the clerk is in with the window, and its answer gives it back: the
 // box is neither left nor entered. Every clerk's box of every window, given
@@ -1626,6 +1767,48 @@ TEST_F(WindowSweep, FindsAFigurePastItsBoundAMessageAtAKeyAndARefusalSaidTwice)
                               "frmFigureMutants/txtPrice: a message while typing: \"Price out of range\"",
                               "frmFigureMutants/txtTwice: one Tab showed 2 messages"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(found))) << found << "\nfound:\n" << all.toStdString();
+}
+
+namespace {
+
+// Lists whose pick the sweep of line picks is there to find: a grid whose
+// click is connected as it stands, a list that hears its current line move;
+// beside a list picked through the kit.
+class frmLinePickMutants : public Form {
+public:
+    frmLinePickMutants()
+    {
+        setObjectName(QStringLiteral("frmLinePickMutants"));
+        auto* v = new QVBoxLayout(this);
+        auto* kept = formkit::make<QListWidget>(this, "lstKept");
+        auto* clicked = formkit::make<QTableWidget>(this, "grdClicked");
+        auto* moved = formkit::make<QListWidget>(this, "lstMoved");
+        for (QWidget* w : std::initializer_list<QWidget*>{kept, clicked, moved})
+            v->addWidget(w);
+        formkit::onPick(kept, [] {});
+        onSignal(clicked, &QTableWidget::cellClicked, this, [] {});
+        onSignal(moved, &QListWidget::currentRowChanged, this, [] {});
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowSweep, FindsAListWhoseClickOrLineMovePassesTheKit)
+{
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
+    windows::registerWindow(QStringLiteral("frmLinePickMutants"), [] { showForm<frmLinePickMutants>(); });
+    m_name = QStringLiteral("frmLinePickMutants");
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    QPointer<QWidget> window = open();
+    ASSERT_TRUE(window);
+    const QStringList past = linePicksPastTheKit(window, m_name);
+    windows::unregisterWindow(QStringLiteral("frmLinePickMutants"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(past, QStringList({"frmLinePickMutants/grdClicked: 1 click handler(s) past formkit::onPick",
+                                 "frmLinePickMutants/lstMoved: 1 handler(s) of its current line moving (a fill moves "
+                                 "it too)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowsOfThisShard()),

@@ -6,6 +6,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -125,7 +126,7 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
         Text1->setFocus();
     });
     onEnter(Text1, [this] { ui::guarded([this] { Text1_KeyPress(); }); });
-    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
+    formkit::onPick(DataGrid1, [this](int row) { DataGrid1_Click(row); });
     onClick(cmdGo, this, &frmDeleteAccLedger2::cmdGo_Click);
     onClick(Cmddelete, this, &frmDeleteAccLedger2::Cmddelete_Click, QStringLiteral("The row could not be deleted"));
     onClick(cmdEdit, this, &frmDeleteAccLedger2::cmdEdit_Click, QStringLiteral("The row could not be changed"));

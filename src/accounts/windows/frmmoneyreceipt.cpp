@@ -6,6 +6,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
 
@@ -64,8 +65,8 @@ frmMoneyReceipt::frmMoneyReceipt(QWidget* parent) : Form(parent)
     for (QRadioButton* o : {OptMRNo, OptRegistration, OptReservation})
         onSignal(o, &QRadioButton::clicked, this, [this] { OptText_Click(); });
     onClick(cmdSearch, this, &frmMoneyReceipt::cmdSearch_Click);
-    // A line chosen by a click or by the arrow keys shows its receipt.
-    onSignal(ListPesk, &QListWidget::currentRowChanged, this, guardedCall(this, &frmMoneyReceipt::ListPesk_Click));
+    // A line chosen by a click or by the keys shows its receipt.
+    formkit::onPick(ListPesk, guardedCall(this, &frmMoneyReceipt::ListPesk_Click));
     onClick(cmdpreview, this, &frmMoneyReceipt::cmdpreview_Click);
     onClick(cmdClose, this, &frmMoneyReceipt::cmdClose_Click);
 }
@@ -102,6 +103,7 @@ void frmMoneyReceipt::cmdSearch_Click()
     if (lines.size() == 1 && lines.first() == QLatin1String("0"))
         return;
     ListPesk->setCurrentRow(0);
+    ListPesk_Click();
 }
 
 void frmMoneyReceipt::ListPesk_Click()

@@ -2,6 +2,7 @@
 
 #include "frmuserpesk.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -94,7 +95,9 @@ void frmSearch::txtSearchAdvNo_Change()
         return;
     for (int i = 0; i < lstExistAdvise->count(); ++i)
         if (lstExistAdvise->item(i)->text().trimmed().left(typed.size()).compare(typed, Qt::CaseInsensitive) == 0) {
+            // The row the search moves to is picked.
             lstExistAdvise->setCurrentRow(i);
+            lstExistAdvise_Click();
             return;
         }
 }

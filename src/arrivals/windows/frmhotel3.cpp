@@ -7,6 +7,7 @@
 #include "frontoffice/windows/stayrow.h"
 #include "frontoffice/registration.h"
 #include "desktop/datetick.h"
+#include "desktop/linepick.h"
 #include "desktop/widgethelpers.h"
 #include "desktop/entry.h"
 #include "frontoffice/stayentry.h"

@@ -8,6 +8,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 
@@ -96,7 +97,7 @@ frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
     g->addWidget(cmdClose, row, 3);
     g->addWidget(lblDate, row + 1, 0);
 
-    onSignal(grdFun, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { grdFun_Click(r); }); });
+    formkit::onPick(grdFun, [this](int r) { ui::guarded([&] { grdFun_Click(r); }); });
     formkit::onEnter(grdFun, [this] { grdFun_Enter(); });
     formkit::onEnter(txtdis0, [this] { txtdis_Enter(); });
     formkit::onLeave(txtdis0, [this] { txtdis_LostFocus(); });

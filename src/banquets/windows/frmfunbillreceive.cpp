@@ -8,6 +8,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 
@@ -81,7 +82,7 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
         cboPayMode->addItem(m.mode);
     cboPayMode->setCurrentIndex(-1);
 
-    onSignal(DG1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DG1_Click(r); }); });
+    formkit::onPick(DG1, [this](int r) { ui::guarded([&] { DG1_Click(r); }); });
     formkit::onEnter(Text1[2], [this] { Text1_Enter(); });
     // The amount received is typed in whole poisa and read by its kind at
     // Enter and at the save: what is no such amount ("12abc", "1,000.5.1")

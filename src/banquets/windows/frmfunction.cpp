@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -157,8 +158,7 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     onClick(cmdnext, this, &frmfunction::cmdnext_Click);
     onClick(cmdSearch, this, &frmfunction::cmdSearch_Click);
     onSignal(cmdClode, &QPushButton::clicked, this, [this] { Unload(); });
-    onSignal(ListViewBookingNo, &QListWidget::itemClicked, this,
-            [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
+    formkit::onPick(ListViewBookingNo, [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
     onSignal(cbocomname, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocomname_Click(); }); });
     onSignal(cboHallName, &QComboBox::activated, this, [this] { cboHallName_LostFocus(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });

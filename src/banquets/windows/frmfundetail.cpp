@@ -10,6 +10,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 #include "desktop/widgethelpers.h"
 
@@ -123,8 +124,7 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     onSignal(cboItemName, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemName_Click(); }); });
     formkit::onLeave(Text1[2], [this] { total(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
-    onSignal(DataGrid1, &QTableWidget::cellClicked, this,
-            [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
+    formkit::onPick(DataGrid1, [this](int r) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
     formkit::onEnter(Text1[0], [this] { lookup(); });
     formkit::onEnter(cbodtime, [this] { cbodtime_Enter(); });
     // A name the master has not leaves the price and the focus as they were.

@@ -13,6 +13,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 #include "desktop/widgethelpers.h"
 
@@ -163,8 +164,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     // code saved is the hall the list shows, never an earlier one's.
     onSignal(cboHallName, &QComboBox::currentIndexChanged, this, [this] { cboHallName_Click(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_Click(); });
-    onSignal(ListViewBookingNo, &QListWidget::itemClicked, this,
-            [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
+    formkit::onPick(ListViewBookingNo, [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
     onSignal(txtCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { txtCompany_Click(); }); });
     formkit::onEnter(txtCompany, [this] { txtCompany_Enter(); });
     formkit::onLeave(txtCompany, [this] { txtCompany->setEditText(txtCompany->currentText().toUpper()); });

@@ -7,6 +7,7 @@
 #include "banquets/search.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -82,9 +83,8 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     onSignal(Combo2, &QComboBox::activated, this, [this] { ui::guarded([this] { prcCompanySearch(); }); });
     formkit::onLeave(Combo2, [this] { prcCompanySearch(); });
     formkit::onEnter(Combo2, [this] { prcCompanySearch(); });
-    onSignal(List2, &QListWidget::currentRowChanged, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
     // A click on the line shown shows it again, over what was typed since.
-    onSignal(List2, &QListWidget::itemClicked, this, [this] { ui::guarded([this] { prcShowBooking(); }); });
+    formkit::onPick(List2, [this] { ui::guarded([this] { prcShowBooking(); }); });
     // Enter moves on from the particulars as Tab does, but from the number,
     // the company's address and its telephone.
     for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,

@@ -2,6 +2,7 @@
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "core/globals.h"
 #include "core/money.h"
 #include "reportengine/report.h"
@@ -64,7 +65,7 @@ frmCurrencyEntry::frmCurrencyEntry(QWidget* parent) : Form(parent)
     DataGrid1->setColumnWidth(4, 86);
     formkit::enterAsTab(DataGrid1);
 
-    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    formkit::onPick(DataGrid1, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onClick(cmdNewEntry, this, &frmCurrencyEntry::cmdNewEntry_Click);
     onClick(cmdEditEntry, this, &frmCurrencyEntry::cmdEditEntry_Click, QStringLiteral("The currency could not be saved"));
     onClick(CommandEdit, this, &frmCurrencyEntry::CommandEdit_Click);

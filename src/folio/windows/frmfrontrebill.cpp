@@ -3,6 +3,7 @@
 #include "folio/splitpayment.h"
 #include "core/context.h"
 #include "desktop/entry.h"
+#include "desktop/linepick.h"
 #include "desktop/textfit.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -72,7 +73,7 @@ frmFrontRebill::frmFrontRebill()
     }, formkit::asField);
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); }, formkit::asField);
     formkit::onEnter(txtRoomSearch, [this] { txtRoomSearch_KeyPress(); }, formkit::asField);
-    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DataGrid1_Click(row); });
+    formkit::onPick(DataGrid1, [this](int row) { DataGrid1_Click(row); });
     onClick(cmdSave, this, &frmFrontRebill::cmdSave_Click);
     onClick(cmdRef, this, &frmFrontRebill::cmdRef_Click);
     onClick(cmdClose, this, &frmFrontRebill::cmdClose_Click);

@@ -11,6 +11,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 
 #include <QEvent>
@@ -135,8 +136,7 @@ frmGroupCheckout::frmGroupCheckout()
     onClick(cmdPaymentDistribution, this, &frmGroupCheckout::cmdPaymentDistribution_Click);
     onClick(cmdGroupBill, this, &frmGroupCheckout::cmdGroupBill_Click);
     onClick(cmdGroupBillNew, this, &frmGroupCheckout::cmdGroupBillNew_Click);
-    onSignal(msfgGroupSubDue, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ui::guarded([&] { msfgGroupSubDue_Click(row); }); });
+    formkit::onPick(msfgGroupSubDue, [this](int row) { ui::guarded([&] { msfgGroupSubDue_Click(row); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtRoomNo, txtRoom})
         w->installEventFilter(this);
 }

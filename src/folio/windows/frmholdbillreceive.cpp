@@ -8,6 +8,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/textfit.h"
 #include "desktop/ui.h"
 
@@ -103,8 +104,7 @@ frmHoldBillReceive::frmHoldBillReceive()
     onClick(cmdRef, this, &frmHoldBillReceive::cmdRef_Click);
     onClick(cmdClose, this, &frmHoldBillReceive::cmdClose_Click);
     onClick(Command1, this, &frmHoldBillReceive::Command1_Click);
-    onSignal(DataGrid1, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ui::guarded([&] { DataGrid1_Click(row); }); });
+    formkit::onPick(DataGrid1, [this](int row) { ui::guarded([&] { DataGrid1_Click(row); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtHollRegNo, txtAmount, cboPay, cbocharge})
         w->installEventFilter(this);
     // Enter leaves the amount as Tab does; the leave checks it, once.

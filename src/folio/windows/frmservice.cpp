@@ -6,6 +6,7 @@
 #include "core/sitesettings.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "desktop/statusnote.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -347,7 +348,7 @@ void frmservice::wire()
     onSignal(Option23, &QRadioButton::clicked, this, guardedCall(this, &frmservice::Option23_Click));
     onSignal(OptionAllDate, &QRadioButton::clicked, this, guardedCall(this, &frmservice::OptionAllDate_Click));
     onSignal(OptionByDate, &QRadioButton::clicked, this, guardedCall(this, &frmservice::OptionByDate_Click));
-    onSignal(ListRoom, &QListWidget::itemClicked, this, guardedCall(this, &frmservice::ListRoom_Click));
+    formkit::onPick(ListRoom, guardedCall(this, &frmservice::ListRoom_Click));
     onSignal(SSTab1, &QTabWidget::currentChanged, this, guardedCall(this, &frmservice::SSTab1_Click));
     for (QLineEdit* e : {Text11, Text15, Text16})
         onSignal(e, &QLineEdit::textChanged, this, [this] { showTotal(); });

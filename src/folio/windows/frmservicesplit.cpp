@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "desktop/listkeep.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
@@ -162,8 +163,7 @@ frmServiceSplit::frmServiceSplit()
     }, formkit::asField);
     onSignal(cboService, QOverload<int>::of(&QComboBox::activated), this,
             [this](int) { ui::guarded([this] { cboService_Click(); }); });
-    onSignal(msgBillPending, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ui::guarded([&] { msgBillPending_Click(row); }); });
+    formkit::onPick(msgBillPending, [this](int row) { ui::guarded([&] { msgBillPending_Click(row); }); });
     onSignal(lstVwService, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem*, int) { ui::guarded([this] { lstVwService_DblClick(); }); });
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); }, formkit::asField);

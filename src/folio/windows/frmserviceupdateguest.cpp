@@ -7,6 +7,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/sitesettings.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -135,8 +136,7 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     });
     onSignal(OptRM, &QRadioButton::clicked, this, [this] { OptRM_Click(); });
     onSignal(OptReg, &QRadioButton::clicked, this, [this] { OptReg_Click(); });
-    onSignal(MSFlexGridSearch, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ui::guarded([&] { MSFlexGridSearch_Click(row); }); });
+    formkit::onPick(MSFlexGridSearch, [this](int row) { ui::guarded([&] { MSFlexGridSearch_Click(row); }); });
     onSignal(txtServiceRoom, QOverload<int>::of(&QComboBox::activated), this,
             [this](int) { ui::guarded([this] { txtServiceRoom_Click(); }); });
     onClick(cmdShow, this, &frmServiceUpdateGuest::cmdShow_Click);

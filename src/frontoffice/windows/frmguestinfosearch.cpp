@@ -4,6 +4,7 @@
 #include "frontoffice/handover.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -101,12 +102,9 @@ frmGuestInfoSearch::frmGuestInfoSearch()
     for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
                          txtRoom, txtrent, txtRemarks})
         formkit::onEnter(e, [this] { focusNextChild(); }, formkit::asField);
-    onSignal(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmGuestInfoSearch::List2_Click));
-    onSignal(List2, &QListWidget::currentRowChanged, this, guardedCall(this, &frmGuestInfoSearch::prcShowGuestInfo));
-    // A row chosen by the arrow keys is chosen as by a click: shown, and
-    // Edit and the single-guest report offered. (The focus entering the list
-    // marks a row current without choosing it.)
-    onSignal(List2, &QListWidget::itemSelectionChanged, this, guardedCall(this, &frmGuestInfoSearch::List2_Click));
+    // A row chosen by a click, the keys or Space is shown, and Edit and the
+    // single-guest report offered.
+    formkit::onPick(List2, guardedCall(this, &frmGuestInfoSearch::List2_Click));
     onClick(cmdEdit, this, &frmGuestInfoSearch::cmdEdit_Click);
     onClick(cmdUpdate, this, &frmGuestInfoSearch::cmdUpdate_Click);
     onClick(cmdAllGuest, this, &frmGuestInfoSearch::cmdAllGuest_Click);

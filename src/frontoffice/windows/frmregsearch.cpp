@@ -4,6 +4,7 @@
 #include "frontoffice/pastguest.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -110,8 +111,7 @@ frmregsearch::frmregsearch()
     // A guest is shown when a row is chosen (a click, or the arrow keys or
     // Space) and again when the list is scrolled; the focus entering the
     // list marks a row current without choosing it, and shows no one.
-    onSignal(List2, &QListWidget::itemClicked, this, guardedCall(this, &frmregsearch::List2_Click));
-    onSignal(List2, &QListWidget::itemSelectionChanged, this, guardedCall(this, &frmregsearch::List2_Click));
+    formkit::onPick(List2, guardedCall(this, &frmregsearch::List2_Click));
     onSignal(List2->verticalScrollBar(), &QScrollBar::valueChanged, this, guardedCall(this, &frmregsearch::List2_Click));
     onClick(cmdadd, this, &frmregsearch::cmdadd_Click);
     onClick(AddToReservation, this, &frmregsearch::AddToReservation_Click);

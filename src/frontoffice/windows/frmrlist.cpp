@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/rows.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 #include "desktop/widgethelpers.h"
 #include "rooms/readiness.h"
@@ -48,7 +49,7 @@ frmrlist::frmrlist()
     b->addWidget(cmdOk);
     b->addWidget(cmdClose);
     v->addLayout(b);
-    onSignal(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmrlist::List1_Click));
+    formkit::onPick(List1, guardedCall(this, &frmrlist::List1_Click));
     onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmrlist::cmdOk_Click));
     onClick(cmdOk, this, &frmrlist::cmdOk_Click);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -66,8 +67,11 @@ void frmrlist::Form_Load()
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         List1->addItem(rs.text("Room_No") + QString(4, QLatin1Char(' ')) + numText(rs.money(QStringLiteral("Drate")))
                        + QString(7, QLatin1Char(' ')) + rs.text("Room_Type"));
-    if (List1->count() > 0)
+    // Selecting the first line shows its room's reservations.
+    if (List1->count() > 0) {
         List1->setCurrentRow(0);
+        List1_Click();
+    }
 }
 
 void frmrlist::List1_Click()

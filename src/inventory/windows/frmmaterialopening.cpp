@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "core/globals.h"
 #include "inventory/opening.h"
 #include "inventory/stockunits.h"
@@ -117,7 +118,7 @@ frmMaterialOpening::frmMaterialOpening(QWidget* parent) : Form(parent)
     onClick(cmdCancel, this, &frmMaterialOpening::cmdCancel_Click);
     onClick(cmdExit, this, &frmMaterialOpening::cmdExit_Click);
     onClick(cmdRecipeEntry, this, &frmMaterialOpening::cmdRecipeEntry_Click);
-    onSignal(FlexGrid, &QTableWidget::cellClicked, this, [this] { FlexGrid_Click(); });
+    formkit::onPick(FlexGrid, [this] { FlexGrid_Click(); });
     formkit::onFocus(cboSection, [this] { cboSection_GotFocus(); });
     formkit::onFocus(cboUnit, [this] { cboUnit_GotFocus(); });
     formkit::onFocus(cboRUnit, [this] { cboRUnit_GotFocus(); });

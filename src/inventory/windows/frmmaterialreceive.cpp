@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "core/globals.h"
 #include "inventory/receive.h"
 #include "inventory/stockunits.h"
@@ -84,7 +85,7 @@ frmMaterialReceive::frmMaterialReceive(QWidget* parent) : Form(parent)
     onClick(cmdCancel, this, &frmMaterialReceive::cmdCancel_Click);
     onClick(cmdExit, this, &frmMaterialReceive::cmdExit_Click);
     onClick(cmdRecipeEntry, this, &frmMaterialReceive::cmdRecipeEntry_Click);
-    onSignal(FlexGrid, &QTableWidget::cellClicked, this, [this] { FlexGrid_Click(); });
+    formkit::onPick(FlexGrid, [this] { FlexGrid_Click(); });
     formkit::onFocus(cboItemCode, [this] { FillItemList(); });
     onSignal(cboItemCode, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemCode_Click(); }); });
     formkit::onLeave(cboItemCode, [this] { cboItemCode_Click(); });

@@ -1,6 +1,7 @@
 #include "frmmaterialrecipe.h"
 
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "core/globals.h"
 #include "inventory/recipe.h"
 #include "inventory/stockunits.h"
@@ -80,8 +81,8 @@ frmMaterialRecipe::frmMaterialRecipe(QWidget* parent) : Form(parent)
     onClick(cmdSave, this, &frmMaterialRecipe::cmdSave_Click, QStringLiteral("The recipe line could not be saved"));
     onClick(cmdCancel, this, &frmMaterialRecipe::cmdCancel_Click);
     onClick(cmdExit, this, &frmMaterialRecipe::cmdExit_Click);
-    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
-    onSignal(DataGrid2, &QTableWidget::cellClicked, this, [this](int r) { ui::guarded([&] { DataGrid2_Click(r); }); });
+    formkit::onPick(DataGrid1, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    formkit::onPick(DataGrid2, [this](int r) { ui::guarded([&] { DataGrid2_Click(r); }); });
     formkit::onFocus(cboDishCode, [this] { cboDishCode_GotFocus(); });
     formkit::onLeave(cboDishCode, [this] { cboDishCode_LostFocus(); });
     formkit::onLeave(txtQty, [this] { txtQty_LostFocus(); });

@@ -5,6 +5,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 #include "boxtitles.h"
 
@@ -169,14 +170,8 @@ BuffetMenuWindow::BuffetMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     formkit::onEnter(txtDisPercent, [this] { txtDisPercent_KeyDown(); }, formkit::asField);
     onSignal(cboItemName, &QComboBox::activated, this, guardedCall(this, &BuffetMenuWindow::cboItemName_Click));
     onSignal(txtQty, &QLineEdit::textEdited, this, [this] { txtQty_Change(); });
-    onSignal(flgBuffet, &QTableWidget::cellClicked, this, [this](int row, int) { flgBuffet_Click(row); });
-    onSignal(lstBuffet, &QListWidget::itemClicked, this, guardedCall(this, &BuffetMenuWindow::lstBuffet_Click));
-    // A buffet chosen by the arrow keys is chosen as by a click. (The focus
-    // entering the list marks an entry current without choosing it.)
-    onSignal(lstBuffet, &QListWidget::itemSelectionChanged, this, [this] {
-        if (const QListWidgetItem* item = lstBuffet->currentItem(); item && item->isSelected())
-            ui::guarded([this] { lstBuffet_Click(); });
-    });
+    formkit::onPick(flgBuffet, [this](int row) { flgBuffet_Click(row); });
+    formkit::onPick(lstBuffet, guardedCall(this, &BuffetMenuWindow::lstBuffet_Click));
     onSignal(OptBuffet, &QRadioButton::clicked, this, [this] { OptBuffet_Click(); });
     onSignal(OptPackage, &QRadioButton::clicked, this, [this] { OptPackage_Click(); });
     onSignal(txtParameter, &QLineEdit::textEdited, this, guardedCall(this, &BuffetMenuWindow::txtParameter_Change));

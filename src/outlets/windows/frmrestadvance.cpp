@@ -3,6 +3,7 @@
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
+#include "desktop/linepick.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "boxtitles.h"

@@ -5,6 +5,7 @@
 #include "outlets/tablebooking.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
+#include "desktop/linepick.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 
@@ -32,7 +33,7 @@ AdvancePickerWindow::AdvancePickerWindow(const Outlet& outlet) : m_outlet(outlet
     auto* v = new QVBoxLayout(this);
     v->addWidget(lstBooking);
     v->addWidget(cmdClose);
-    onSignal(lstBooking, &QListWidget::currentRowChanged, this, [this] { lstBooking_Click(); });
+    formkit::onPick(lstBooking, [this] { lstBooking_Click(); });
     onSignal(lstBooking, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { lstBooking_DblClick(); }); });
     formkit::onEnter(lstBooking, [this] { ui::guarded([this] { lstBooking_KeyPress(Qt::Key_Return); }); }, formkit::asField);
     onClick(cmdClose, this, &AdvancePickerWindow::cmdClose_Click);
@@ -46,8 +47,11 @@ void AdvancePickerWindow::Form_Load()
     lstBooking->clear();
     const QStringList lines = openAdvanceLines(db(), m_outlet, G().BusinessDate);
     lstBooking->addItems(lines);
-    if (!lines.front().startsWith(QLatin1String("000000")))
+    // The selection put on the first advance chooses it.
+    if (!lines.front().startsWith(QLatin1String("000000"))) {
         lstBooking->setCurrentRow(0);
+        lstBooking_Click();
+    }
 }
 
 void AdvancePickerWindow::lstBooking_Click()

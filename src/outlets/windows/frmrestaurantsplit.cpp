@@ -5,6 +5,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/statusnote.h"
 #include "desktop/ui.h"
 #include "boxtitles.h"
@@ -96,8 +97,7 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
 
     formkit::onEnter(txtTableNo, [this] { txtTableNo_KeyPress(); }, formkit::asField);
     formkit::onEnter(txtRoom, [this] { txtRoom_KeyPress(); }, formkit::asField);
-    onSignal(msgBillPending, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ui::guarded([this, row] { msgBillPending_Click(row); }); });
+    formkit::onPick(msgBillPending, [this](int row) { ui::guarded([this, row] { msgBillPending_Click(row); }); });
     onClick(cmdQtyOk, this, &BillSplitWindow::cmdQtyOk_Click);
     onClick(cmdSeperate, this, &BillSplitWindow::cmdSeperate_Click);
     onClick(cmdTransferToRest, this, &BillSplitWindow::cmdTransferToRest_Click);

@@ -3,6 +3,7 @@
 #include "recordsetmodel.h"
 #include "outlets/menucatalogue.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "desktop/textfit.h"
 #include "desktop/statusnote.h"
 #include "core/globals.h"
@@ -137,8 +138,7 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
         return true;
     });
     onSignal(cboKType, &QComboBox::activated, this, guardedCall(this, &OutletMenuWindow::cboKType_Click));
-    onSignal(DataGrid1, &QTableView::clicked, this,
-            [this](const QModelIndex& i) { ui::guarded([this, i] { DataGrid1_Click(i.row()); }); });
+    formkit::onPick(DataGrid1, [this](const QModelIndex& i) { ui::guarded([this, i] { DataGrid1_Click(i.row()); }); });
     onClick(cmdNewEntry, this, &OutletMenuWindow::cmdNewEntry_Click);
     onClick(cmdEditEntry, this, &OutletMenuWindow::cmdEditEntry_Click);
     onClick(Cmddelete, this, &OutletMenuWindow::Cmddelete_Click);

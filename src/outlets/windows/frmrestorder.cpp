@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/sitesettings.h"
+#include "desktop/linepick.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/textfit.h"
 #include "outlets/billstate.h"
@@ -114,8 +115,7 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
     outer->addLayout(side, 1);
 
     onSignal(Pesk, &QTabWidget::currentChanged, this, [this] { ui::guarded([this] { Pesk_Click(); }); });
-    onSignal(msgBillPending, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ui::guarded([this, row] { msgBillPending_Click(row); }); });
+    formkit::onPick(msgBillPending, [this](int row) { ui::guarded([this, row] { msgBillPending_Click(row); }); });
     wireBillTab();
     // The tools an outlet's description goes without are not shown at all.
     cmdOpenCode->setVisible(m_outlet.openItems);
@@ -357,7 +357,9 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     onSignal(txtOrderRate, &QLineEdit::textChanged, this, [this] { txtOredrQty_Change(); });
     onSignal(ListMenuRestaurant, &QListWidget::itemDoubleClicked, this, guard(&OrderWindow::ListMenuRestaurant_DblClick));
     formkit::onEnter(ListMenuRestaurant, guard(&OrderWindow::ListMenuRestaurant_DblClick), formkit::asField);
-    onSignal(lstVwService, &QTreeWidget::itemClicked, this, guard(&OrderWindow::lstVwService_Click));
+    // The keys move the line Continue Order takes; a click opens the line for
+    // editing.
+    formkit::onPickByClickOnly(lstVwService, guard(&OrderWindow::lstVwService_Click));
     // The course filter refills the order list, dropping its ticks: it runs
     // for a course picked from the list, never for one typed on the way to
     // Course Edit, which would then find no line ticked.

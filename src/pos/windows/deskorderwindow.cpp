@@ -3,6 +3,7 @@
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -171,7 +172,9 @@ void DeskOrderWindow::wireHandlers()
     onClick(cmdUpdate, this, &DeskOrderWindow::cmdUpdate_Click);
     onClick(cmdItemEdit, this, &DeskOrderWindow::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
     onClick(cmdItemcancel, this, &DeskOrderWindow::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
-    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    // The keys move the line Continue Order takes; a click opens the line for
+    // editing.
+    formkit::onPickByClickOnly(DataGrid1, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
     onClick(cmdSave, this, &DeskOrderWindow::cmdSave_Click, QStringLiteral("The bill could not be received"));
     onEnter(txtPrTableNo, [this] { txtPrTableNo_KeyPress(); });
     formkit::onLeave(txtPrTableNo, [this] { ui::guarded([this] { txtPrTableNo_LostFocus(); }); }, formkit::asField);

@@ -2,6 +2,7 @@
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "desktop/textfit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
@@ -130,7 +131,7 @@ void ItemCatalogueWindow::wireHandlers()
         onClick(cmdRefresh, this, &ItemCatalogueWindow::cmdRefresh_Click);
     onClick(cmdClose, this, &ItemCatalogueWindow::cmdClose_Click);
     onSignal(cboKType, &QComboBox::activated, this, [this] { ui::guarded([&] { cboKType_Click(); }); });
-    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    formkit::onPick(DataGrid1, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
     QWidget* last = cboSerType ? static_cast<QWidget*>(cboSerType) : txtKitchenType;
     formkit::onLeave(cboType, [this] { cboType_LostFocus(); });
     // Leaving the last box places the focus on; a click into another box is

@@ -5,6 +5,7 @@
 #include "pos/rebillreads.h"
 #include "pos/settlement.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "desktop/textfit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -140,7 +141,7 @@ void RebillWindow::wireHandlers()
     formkit::onEnter(cbocharge, [this] { cbocharge_KeyPress(); }, formkit::asField);
     formkit::onLeave(cbocharge, [this] { cbocharge_LostFocus(); }, formkit::asField);
     onSignal(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocharge_Click(); }); });
-    onSignal(DataGrid1, &QTableWidget::cellClicked, this, [this](int r, int) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
+    formkit::onPick(DataGrid1, [this](int r) { ui::guarded([this, r] { DataGrid1_Click(r); }); });
     onSignal(DTPdate, &QDateEdit::dateChanged, this, [this] { ui::guarded([this] { cmdSearch_Click(); }); });
     onSignal(OptBackDate, &QRadioButton::clicked, this, [this] { OptBackDate_Click(); });
     onSignal(OptCurrentDate, &QRadioButton::clicked, this, [this] { OptCurrentDate_Click(); });

@@ -228,8 +228,10 @@ void frmadvancelist::List1_DblClick()
     // the room picked here is shown again, not another room of the booking.
     const QString key = line.left(11).trimmed();
     const QList<QListWidgetItem*> picked = m_booking.ListRese->findItems(key, Qt::MatchExactly);
-    if (!picked.isEmpty() && m_booking.ListRese->currentItem() != picked.first())
+    if (!picked.isEmpty() && m_booking.ListRese->currentItem() != picked.first()) {
         m_booking.ListRese->setCurrentItem(picked.first());
+        m_booking.ListRese_Click();
+    }
 }
 
 void frmadvancelist::cmdClose_Click() { reject(); }

@@ -2,6 +2,7 @@
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "reservations/booking.h"

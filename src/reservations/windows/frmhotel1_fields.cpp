@@ -319,7 +319,9 @@ void frmhotel1::prcCullectIdSub()
             ListRese->addItem(row.text("RegProof"));
         ListRese->setCurrentRow(-1);
     }
-    ListRese->setCurrentRow(0);  // runs the room pick
+    // Selecting the first room runs the room pick.
+    ListRese->setCurrentRow(0);
+    ListRese_Click();
 }
 
 void frmhotel1::prcCullectId()

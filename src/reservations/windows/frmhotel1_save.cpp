@@ -424,6 +424,7 @@ void frmhotel1::cmdRefund_Click()
     FrameRefundAdvance->show();
     FrameReseCancel->hide();
     lstAdvance->setCurrentRow(0);
+    lstAdvance_Click();
     focusTo(lstAdvance);
 }
 

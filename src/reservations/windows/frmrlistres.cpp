@@ -4,6 +4,7 @@
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 #include "reservations/booking.h"
 #include "reservations/bookinglists.h"
@@ -61,7 +62,9 @@ void frmrlistRes::reload()
         List1->addItems(lines);
         List1->setCurrentRow(-1);
     }
+    // Selecting the first line ("0") runs its pick, which shows nothing.
     List1->setCurrentRow(0);
+    List1_Click();
 }
 
 void frmrlistRes::keyPressEvent(QKeyEvent* e)

@@ -5,6 +5,7 @@
 #include "roomchart/roomgroups.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/linepick.h"
 #include "desktop/listkeep.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -126,7 +127,7 @@ frmInHouseGroupEdit::frmInHouseGroupEdit()
     onClick(cmdBillSeperator, this, &frmInHouseGroupEdit::cmdBillSeperator_Click);
     onSignal(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     onSignal(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
-    onSignal(lstViewInHouseGuest, &QTreeWidget::itemClicked, this, [this] { lstViewInHouseGuest_Click(); });
+    formkit::onPick(lstViewInHouseGuest, [this] { lstViewInHouseGuest_Click(); });
 }
 
 void frmInHouseGroupEdit::Form_Load()
@@ -460,16 +461,8 @@ frmRoomListAdditional::frmRoomListAdditional()
     b->addWidget(cmdMakeCupple);
     b->addWidget(cmdClose);
     g->addLayout(b, 3, 0, 1, 2);
-    // A row reached by the arrow keys is chosen as one clicked.
-    onSignal(List1, &QListWidget::currentRowChanged, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
-    onSignal(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmRoomListAdditional::List1_Click));
-    // A line is chosen once it is selected (a click, an arrow, Space): the
-    // focus coming into the list marks its first line without choosing it.
-    onSignal(List2, &QListWidget::itemSelectionChanged, this, [this] {
-        if (List2->currentItem() && List2->currentItem()->isSelected())
-            List2_Click();
-    });
-    onSignal(List2, &QListWidget::itemClicked, this, [this] { List2_Click(); });
+    formkit::onPick(List1, guardedCall(this, &frmRoomListAdditional::List1_Click));
+    formkit::onPick(List2, [this] { List2_Click(); });
     onClick(cmdMakeSingle, this, &frmRoomListAdditional::cmdMakeSingle_Click);
     onClick(cmdMakeCupple, this, &frmRoomListAdditional::cmdMakeCupple_Click);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -481,8 +474,11 @@ void frmRoomListAdditional::Form_Load()
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         List1->addItem(rs.text("Room_No") + QString(4, QLatin1Char(' ')) + rs.money("drate").toString()
                        + QString(7, QLatin1Char(' ')) + rs.text("room_type"));
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);  // fills the sub rooms
+    // Selecting the first line picks it, which fills the sub rooms.
+    if (List1->count() > 0) {
+        List1->setCurrentRow(0);
+        List1_Click();
+    }
     if (QScreen* s = QGuiApplication::primaryScreen())
         move((s->availableGeometry().width() - width()) / 2, px(800));
 }

@@ -5,6 +5,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 #include "sales/salescalls.h"
 
@@ -110,7 +111,6 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     entry::enterOrder({DTPicker1, cboContactPerson, txtPVisit, txtVReport, DTPicker2, txtNReport, txtRemarks, cboCaller,
                        cmdSave});
     cboCIName->installEventFilter(this);
-    List1->installEventFilter(this);
     // Tab follows the same entry order as Enter: the visit date comes before
     // the contact, Save after the call kind; then the buttons as they stand
     // and the call list.
@@ -127,21 +127,12 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     onClick(cmdUpdate, this, &frmSalesMAct::cmdUpdate_Click);
     onClick(cmdClose, this, &frmSalesMAct::cmdClose_Click);
     onClick(cmdprint, this, &frmSalesMAct::cmdprint_Click);
-    onSignal(List1, &QListWidget::itemClicked, this, guardedCall(this, &frmSalesMAct::List1_Click));
+    formkit::onPick(List1, guardedCall(this, &frmSalesMAct::List1_Click));
     onSignal(cboCIName, &QComboBox::activated, this, guardedCall(this, &frmSalesMAct::cboCIName_Click));
 }
 
 bool frmSalesMAct::eventFilter(QObject* o, QEvent* e)
 {
-    // A line reached by the arrow keys (or Home, End, Page Up and Down) is
-    // picked as a clicked one is: the list moves first, then the call loads.
-    if (o == List1 && e->type() == QEvent::KeyPress) {
-        const QListWidgetItem* before = List1->currentItem();
-        const bool handled = static_cast<QObject*>(List1)->event(e);
-        if (List1->currentItem() && List1->currentItem() != before)
-            ui::guarded([&] { List1_Click(); });
-        return handled;
-    }
     // The list's own popup takes and gives back the focus; that is no entering.
     if (o == cboCIName && e->type() == QEvent::FocusIn
         && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)

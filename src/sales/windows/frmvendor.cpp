@@ -1,6 +1,7 @@
 #include "frmvendor.h"
 
 #include "desktop/entry.h"
+#include "desktop/linepick.h"
 #include "desktop/textfit.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -394,7 +395,7 @@ void frmVendor::buildOfferTab(QWidget* tab)
     onClick(cmdOfferSave, this, &frmVendor::cmdOfferSave_Click);
     onClick(cmdOfferUpdate, this, &frmVendor::cmdOfferUpdate_Click);
     onClick(cmdOfferExit, this, &frmVendor::cmdOfferExit_Click);
-    onSignal(lstViewOffer, &QTreeWidget::itemClicked, this, guardedCall(this, &frmVendor::lstViewOffer_Click));
+    formkit::onPick(lstViewOffer, guardedCall(this, &frmVendor::lstViewOffer_Click));
     onSignal(cboServiceName, &QComboBox::activated, this, guardedCall(this, &frmVendor::cboServiceName_Click));
     onSignal(cboServiceName, &QComboBox::editTextChanged, this, guardedCall(this, &frmVendor::cboServiceName_Change));
 }

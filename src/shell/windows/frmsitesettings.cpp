@@ -6,6 +6,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/sitesettings.h"
+#include "desktop/linepick.h"
 #include "desktop/ui.h"
 
 #include <QHBoxLayout>
@@ -75,7 +76,7 @@ frmSiteSettings::frmSiteSettings(QWidget* parent) : Form(parent)
     lay->addLayout(body, 1);
     lay->addLayout(buttons);
 
-    onSignal(lstSettings, &QListWidget::currentRowChanged, this, guardedCall(this, &frmSiteSettings::lstSettings_Click));
+    formkit::onPick(lstSettings, guardedCall(this, &frmSiteSettings::lstSettings_Click));
     onClick(cmdSave, this, &frmSiteSettings::cmdSave_Click, QStringLiteral("The setting could not be saved"));
     onClick(cmdHotelHeader, this, &frmSiteSettings::cmdHotelHeader_Click);
     onClick(cmdClose, this, &frmSiteSettings::cmdClose_Click);
