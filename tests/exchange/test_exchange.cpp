@@ -966,6 +966,28 @@ TEST_F(Exchange, AClickOnSaveFromARefusedBoxSaysItOnceAndCloseIsNeverRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry"), 0);
 }
 
+// A row of the currency master reached by the keys fills the boxes as a
+// click on it does; the focus coming into the grid fills nothing.
+TEST_F(Exchange, TheCurrencyMasterFillsItsBoxesFromARowReachedByTheKeys)
+{
+    frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
+    ASSERT_EQ(f.DataGrid1->rowCount(), 2);   // by code: GBP, USD
+    test::settle();
+    f.DataGrid1->setFocus(Qt::TabFocusReason);
+    test::settle();
+    EXPECT_EQ(f.cboType->text(), "");
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    f.DataGrid1->setCurrentCell(0, 0);
+    QTest::keyClick(f.DataGrid1, Qt::Key_Down);
+    test::settle();
+    EXPECT_EQ(f.cboType->text(), "USD");
+    EXPECT_EQ(f.txtItemName->text(), "USD Below $100");
+    EXPECT_EQ(f.txtKitchenType->text(), "84.5");
+    EXPECT_TRUE(f.cboType->isReadOnly());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 // The currency master as the clerk meets it: a row clicked fills the boxes
 // and locks its code; New Entry keeps the code and Buy/Exch. and empties the
 // rest; the boxes walk with Enter; a description with an apostrophe is
