@@ -312,7 +312,11 @@ TEST_P(CardSettlementTexts, EachCardRowCarriesTheOutletsOwnText)
          {{"Bakery(LUNCH)_Vantor", "Bakery(LUNCH)_Vantor", "Bakery(LUNCH)(Bank Commission 3.50%)_Ombrine",
            "Bakery(LUNCH)_Vantor", "TIPS"},
           {"Bakery(LUNCH)_Vantor", "Bakery(LUNCH)_Vantor", "Bakery(LUNCH)(Bank Commission 3.50%)_Vantor",
-           "Bakery(LUNCH)_Vantor"}}},
+           "Bakery(LUNCH)_Vantor"},
+          // Its card rows name no card, but the commission row, which the
+          // card-commission report counts by it.
+          {"NULL", "NULL", "EBL MASTER", "NULL", "NULL"},
+          {"NULL", "NULL", "EBL MASTER", "NULL"}}},
         // The two suffixes swap places in a multi payment's card part.
         {"bar",
          {{"BAR_Bar", "BAR_Bar", "BAR(Bank Commission 3.50%)_Tolvex Bar", "BAR_Bar", "TIPS"},
