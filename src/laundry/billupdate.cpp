@@ -147,6 +147,7 @@ BillUpdateResult updateBill(Database& db, const BillUpdate& u, const ClerkContex
     case pos::RebillResult::BadAmount:
     case pos::RebillResult::NotPoisa: res.kind = BillUpdateResult::BadAmount; break;
     case pos::RebillResult::NoHeader: res.kind = BillUpdateResult::NoHeader; break;
+    case pos::RebillResult::NoRouting: res.kind = BillUpdateResult::NoRouting; break;
     case pos::RebillResult::FolioClosed: res.kind = BillUpdateResult::FolioLineClosed; break;
     }
     return res;

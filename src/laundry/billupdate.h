@@ -86,6 +86,7 @@ struct BillUpdateResult {
         AboveReceived,      // "You can't receive more than net amount"
         BadAmount,          // below 0, or not a whole number of poisa
         NoHeader,           // a room transfer of a bill without its header
+        NoRouting,          // a room transfer to a room without its bill routing of the food charges
         FolioLineClosed,    // the bill's room posting is already settled on the folio
     };
     Kind kind = Updated;

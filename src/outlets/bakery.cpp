@@ -140,6 +140,7 @@ Outlet describeBakery()
     o.postings.cityName = QStringLiteral("Vantor");
     o.postings.tipsText = QStringLiteral("TIPS");
     o.postings.ownRowCardText = true;        // the card account's own row "Bakery(LUNCH)_Vantor"
+    o.postings.cardDebitsNameCard = false;   // only the bank's commission row names the card
     pos::routeCards(o.postings.payModes, QStringLiteral("BakerySettlement"), QStringLiteral("BakeryMultiPayment"));
     for (pos::PayModeRule& r : o.postings.payModes) {
         if (r.mode == QLatin1String("Credit Card"))

@@ -193,6 +193,8 @@ bool readWhatIsPosted(Rebilling& x)
         x.stay = roomStay(x.db, x.route.room);
         if (!x.stay.inHouse)
             return x.refuse(RebillResult::RoomNotInHouse);
+        if (!x.stay.routed)
+            return x.refuse(RebillResult::NoRouting);
         const RecordSet hd = x.db.query(
             QStringLiteral("SELECT totalcost, service, tax, damount, KotMain, ttotal FROM %1 WHERE kotno = ? LIMIT 1")
                 .arg(x.d.bills.headerTable),

@@ -57,6 +57,7 @@ struct RebillResult {
         FolioClosed,        // the bill's folio line is on a closed folio
         NoRoom,             // a mode of the desk's roomModes without a room
         NoHeader,           // a room charge of a bill without its header
+        NoRouting,          // a room charge to a room without its bill routing of the food charges
     };
     Kind kind = Rebilled;
     int postedRoom = 0;     // "The bill is posted in room no : " after the commit

@@ -15,7 +15,7 @@ const Columns& stayColumns()
         Columns(QStringLiteral("Master"), QStringLiteral("m"),
                 {"COALESCE(m.NoPost, 0) AS NoPost", "fname", "lname", "Rcard", "Passport_No", "nat", "haddr", "nameco",
                  "gtype", "gname2", "service", "tax"})
-            .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"COALESCE(c.cto, 0) AS cto"});
+            .join(QStringLiteral("Cto1"), QStringLiteral("c"), {"COALESCE(c.cto, 0) AS cto", "CASE WHEN c.ROOMNO IS NULL THEN 0 ELSE 1 END AS routed"});
     return kStay;
 }
 
@@ -44,6 +44,7 @@ RoomStay roomStayOf(const RecordSet& rs)
     s.company = rs.text("nameco");
     s.guestType = rs.text("gtype");
     s.routing = qRound(rs.number("cto"));
+    s.routed = rs.number("routed") == 1;
     s.title = rs.text("gname2");
     s.firstName = rs.text("fname");
     s.lastName = rs.text("lname");

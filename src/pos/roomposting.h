@@ -26,6 +26,9 @@ struct RoomStay {
     bool noPosting = false;  // the stay takes no charges (Master.NoPost = 1)
     QString rcard, name, passport, nat, address, company, guestType;
     int routing = 0;         // Cto1.cto of the room's service group
+    bool routed = false;     // the room has its Cto1 row of that group: a line to its folio is
+                             //   filed on the guest's or the company's bill by it, and with none
+                             //   it would be filed by a guess, so no posting is made
     QString title, firstName, lastName;  // gname2, fname, lname as stored (empty when missing)
     Money service, vat;      // the stay's own service charge and VAT percentages
 };

@@ -89,6 +89,7 @@ std::function<void()>& beforeSettlementCommitHook()
 bool inWholePoisa(Money v) { return v.roundToPoisa() == v; }
 
 QString noRoomChosenText() { return QStringLiteral("Please select the room the bill goes to...!!!"); }
+QString noRoutingText() { return QStringLiteral("The room has no bill routing for its food charges: the bill is not posted...!!!"); }
 
 Money receivedTotal(const Settlement& s)
 {
@@ -793,8 +794,10 @@ bool writeSettledRows(Run& x)
 // A room transfer's folio line on the stay read under the room's hold: the
 // header's amounts (else the tab's) as folioAmounts leaves them, and the
 // tips in a line of their own. A stay no longer in house is refused
-// (RoomNotInHouse), and one that takes no postings at a desk that honours
-// the mark (NoPosting).
+// (RoomNotInHouse), one that takes no postings at a desk that honours
+// the mark (NoPosting), and a room without its routing row of the food
+// charges (NoRouting): with none, nothing says whether the line goes on the
+// guest's bill or the company's.
 bool postToRoom(Run& x, PastDayKey<PastDayRight::EarlierBillToRoom> key)
 {
     const Settlement& s = x.s;
@@ -807,6 +810,8 @@ bool postToRoom(Run& x, PastDayKey<PastDayRight::EarlierBillToRoom> key)
         return x.refuse(SettlementResult::RoomNotInHouse);
     if (h.stay.noPosting && d.postings.honoursNoPosting)
         return x.refuse(SettlementResult::NoPosting);
+    if (!h.stay.routed)
+        return x.refuse(SettlementResult::NoRouting);
     RoomCharge c;
     c.date = s.date;
     c.room = x.route.room;

@@ -110,6 +110,7 @@ struct SettlementResult {
         RoomNotInHouse,   // "This Room no. is not Exsist or Checked Out."
         NoRoom,           // a room transfer with no room chosen: "Please select the room the bill goes to...!!!"
         NoPosting,        // "Room charge not allow ...!!!"
+        NoRouting,        // the room has no bill routing of its food charges (noRoutingText)
         AmountsDiffer,    // "Payable amount and receive amount are not same ...!!!"
         NoCompany,        // "Please select a company...!!!"
         NoCard,           // "Please select a credit card...!!!"
@@ -144,6 +145,10 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
 // What every desk's window tells the cashier of a room transfer with no room
 // chosen (NoRoom), the rebill's words for the same.
 QString noRoomChosenText();
+// What every desk's window and the rebill tell the cashier of a room
+// transfer to a room without the bill routing of its food charges
+// (NoRouting): nothing is posted.
+QString noRoutingText();
 
 // Whether the charge-to of a pay mode is acceptable before the save: a room
 // in house for a number where the rule takes one, an account of ca_list for

@@ -44,23 +44,20 @@ Source restaurant(QStringList codes, const QString& view = required(outlets::mai
     return s;
 }
 
-// The outlets' bills of the codes not transferred to a room (those are
-// folio lines): their amount alone, one source per installed outlet.
+// The main restaurant's settled bills of the codes not transferred to a
+// room (those are folio lines): their amount alone. The other outlets'
+// banquet and conference bills count through their folio lines alone.
 std::vector<Source> bills(const QStringList& codes)
 {
-    std::vector<Source> out;
-    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
-        Source s;
-        s.relation = o.bills.settledTable;
-        s.figure = QStringLiteral("amount");
-        s.serviceColumn = s.taxColumn = QStringLiteral("0");
-        s.codes = codes;
-        s.payWords = true;
-        s.payColumn = QStringLiteral("paymode");
-        s.payWordsAlso = list({"Room Transfer"});
-        out.push_back(std::move(s));
-    }
-    return out;
+    Source s;
+    s.relation = outlets::mainRestaurant().bills.settledTable;
+    s.figure = QStringLiteral("amount");
+    s.serviceColumn = s.taxColumn = QStringLiteral("0");
+    s.codes = codes;
+    s.payWords = true;
+    s.payColumn = QStringLiteral("paymode");
+    s.payWordsAlso = list({"Room Transfer"});
+    return {std::move(s)};
 }
 
 std::vector<Source> operator+(std::vector<Source> a, const std::vector<Source>& b)

@@ -14,6 +14,7 @@
 #include "laundry/catalogue.h"
 #include "laundry/laundrydesk.h"
 #include "pos/orderbook.h"
+#include "pos/settlement.h"
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/reportpreview.h"
@@ -930,24 +931,43 @@ TEST_F(Desk, TheProcessAndReceiveAuditRowsReadWhole)
     EXPECT_EQ(variantDate(rs.value("fldDate")), QDate(2024, 3, 30));
 }
 
-// A room charge to a stay marked for no postings: refused in the desk's
-// words, nothing stored, and the form left as it was, Bill Receive enabled.
+// A room charge to a stay marked for no postings, or to a room without the
+// routing of its food charges: refused in the desk's words, nothing stored,
+// and the form left as it was, Bill Receive enabled.
 TEST_F(Desk, ANoPostingRoomIsRefusedAndTheFormStaysAsItWas)
 {
-    inHouse(102, true);
-    frmHLDOrder& f = opened();
-    take(f, "102", {{"LG001", "1"}});
-    price(f, "102", "0");
-    f.txtAmount_LostFocus();
-    ASSERT_EQ(f.cbocharge->currentText(), "102");
-    f.cbocharge_KeyPress();
-    ASSERT_TRUE(f.cmdSave->isEnabled());
-    prompts.clear();
-    f.cmdSave_Click();
-    EXPECT_EQ(prompts.texts(), QStringList{"Room charge not allow ...!!!"});
-    EXPECT_EQ(prompts.lastTitle(), "No Posting");
-    EXPECT_TRUE(f.cmdSave->isEnabled());
-    EXPECT_FALSE(f.txtPrBillno->text().isEmpty());
-    EXPECT_EQ(f.cbocharge->currentText(), "102");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 0);
+    struct Case {
+        const char* room;
+        bool noPost, unrouted;
+        QString text;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"102", true, false, QStringLiteral("Room charge not allow ...!!!"), "No Posting"},
+        {"103", false, true, pos::noRoutingText(), "Warning"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        const QString room = QString::fromLatin1(c.room);
+        inHouse(room.toInt(), c.noPost);
+        if (c.unrouted)
+            database().exec("DELETE FROM Cto1 WHERE ROOMNO = ? AND SERNAME = 'FOOD'", {room.toInt()});
+        frmHLDOrder& f = opened();
+        take(f, room, {{"LG001", "1"}});
+        price(f, room, "0");
+        f.txtAmount_LostFocus();
+        ASSERT_EQ(f.cbocharge->currentText(), room);
+        f.cbocharge_KeyPress();
+        ASSERT_TRUE(f.cmdSave->isEnabled());
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{c.text});
+        EXPECT_EQ(prompts.lastTitle(), c.title);
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+        EXPECT_FALSE(f.txtPrBillno->text().isEmpty());
+        EXPECT_EQ(f.cbocharge->currentText(), room);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billHK"), 0);
+        forms::unloadAll();
+        prompts.clear();
+    }
 }

@@ -288,6 +288,32 @@ TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 301"), 0);
 }
 
+// A room order to a room in house without the routing of its food charges:
+// the cashier is told, in the room's box, that the bill is not posted, and
+// nothing is written; the bill stays open on the tab.
+TEST_F(OrderWindowTest, ARoomWithoutItsFoodRoutingIsRefusedAtBillReceive)
+{
+    inHouse(206);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 206 AND SERNAME = 'FOOD'");
+    auto& w = form<frmRestOrder>();
+    openTable(w, "R206", "ROOM SERVICE");
+    order(w, "F0001", "1");
+    recallAndPreview(w, "R206", "0", "0", "0");
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("206");
+    w.cbocharge_KeyPress();
+    w.cbocharge_LostFocus();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The room has no bill routing for its food charges: the bill is not posted...!!!"});
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 206"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 0);
+    EXPECT_FALSE(w.txtPrBillno->text().isEmpty());
+}
+
 // A table's bill charged to a room with a food discount and a tip: the
 // room's bill row, the folio's sale line at the discounted food with the
 // bill's service and VAT and the discount in taka, then the tip's own line.

@@ -210,6 +210,58 @@ INSTANTIATE_TEST_SUITE_P(Outlets, RoomRebillTexts,
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
+// ---- a room without the routing of its food charges: neither the
+// settlement nor the rebill puts the bill on its folio (nothing says whether
+// the line belongs on the guest's bill or the company's), and nothing of
+// either is written
+
+class UnroutedRoom : public OutletTexts {};
+
+TEST_P(UnroutedRoom, NeitherTheSettlementNorTheRebillPostsTheBillAndNothingIsWritten)
+{
+    inHouse(306);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 306 AND SERNAME = 'FOOD'");
+    auto rows = [&] {
+        return QStringLiteral("%1/%2/%3")
+            .arg(count("SELECT COUNT(*) FROM s1"))
+            .arg(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(outlet().bills.settledTable)))
+            .arg(count("SELECT COUNT(*) FROM city"));
+    };
+    // The outlet's own room transfer.
+    const pos::PayModeRule* room = pos::roomRule(outlet());
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(outlet().postings.postsToFolio);
+    Settlement s = tableFive();
+    s.tips = Money::fromTaka(20);
+    const QString before = rows();
+    EXPECT_EQ(settle(s, room->mode, "306").kind, SettlementResult::NoRouting);
+    EXPECT_EQ(rows(), before);
+    s.tips = Money();
+    ASSERT_EQ(settle(s, "Cash").kind, SettlementResult::Settled);
+    // Where the outlet's rebill offers it.
+    if (pos::required(outlet().rebill).payModes.contains(room->mode)) {
+        const QString settled = rows();
+        EXPECT_EQ(rebill(s, room->mode, "306").kind, RebillResult::NoRouting);
+        EXPECT_EQ(rows(), settled);
+    }
+    EXPECT_EQ(pos::noRoutingText(), "The room has no bill routing for its food charges: the bill is not posted...!!!");
+}
+
+namespace {
+// Every outlet that puts a bill on a room's folio (the bar puts none).
+std::vector<QString> unroutedRoomOutlets()
+{
+    std::vector<QString> keys;
+    for (const QString& key : hotel::test::outletKeys())
+        if (pos::roomRule(outletOf(key)) && outletOf(key).postings.postsToFolio)
+            keys.push_back(key);
+    return keys;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Outlets, UnroutedRoom, ::testing::ValuesIn(unroutedRoomOutlets()),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
 // ---- the rebill's settled row and ledger row by pay mode: the row's text,
 // the column that holds the amount, and the company row's text
 
@@ -312,7 +364,11 @@ TEST_P(CardSettlementTexts, EachCardRowCarriesTheOutletsOwnText)
          {{"Bakery(LUNCH)_Vantor", "Bakery(LUNCH)_Vantor", "Bakery(LUNCH)(Bank Commission 3.50%)_Ombrine",
            "Bakery(LUNCH)_Vantor", "TIPS"},
           {"Bakery(LUNCH)_Vantor", "Bakery(LUNCH)_Vantor", "Bakery(LUNCH)(Bank Commission 3.50%)_Vantor",
-           "Bakery(LUNCH)_Vantor"}}},
+           "Bakery(LUNCH)_Vantor"},
+          // Its card rows name no card, but the commission row, which the
+          // card-commission report counts by it.
+          {"NULL", "NULL", "EBL MASTER", "NULL", "NULL"},
+          {"NULL", "NULL", "EBL MASTER", "NULL"}}},
         // The two suffixes swap places in a multi payment's card part.
         {"bar",
          {{"BAR_Bar", "BAR_Bar", "BAR(Bank Commission 3.50%)_Tolvex Bar", "BAR_Bar", "TIPS"},

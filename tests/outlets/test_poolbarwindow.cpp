@@ -368,9 +368,10 @@ TEST_F(PoolBarWindow, YesToSelectingARoomGoesToItsListAndTheFoodTotalSaysWhatItI
 }
 
 // The table change: the order window closes as it hands its bill to the
-// Change Form (a window of its own), and once that form is closed the order
-// window is back in front of the room chart, active, with the keyboard.
-TEST_F(PoolBarWindow, TheOrderWindowIsInFrontOfTheRoomChartAfterTheChangeForm)
+// Change Form (a window of its own) and stays closed once that form is
+// closed: the room chart under it is the active window again, and the main
+// window has the keyboard back.
+TEST_F(PoolBarWindow, TheRoomChartIsActiveAgainAfterTheChangeFormAndTheOrderWindowStaysClosed)
 {
     QMainWindow main;
     auto* area = new QMdiArea;
@@ -402,14 +403,10 @@ TEST_F(PoolBarWindow, TheOrderWindowIsInFrontOfTheRoomChartAfterTheChangeForm)
     change->close();
     for (int i = 0; i < 6; ++i)
         QApplication::processEvents();
-    auto* again = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(poolBar())));
-    ASSERT_NE(again, nullptr);
-    ASSERT_NE(area->activeSubWindow(), nullptr);
-    EXPECT_EQ(area->activeSubWindow()->widget(), again);
-    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last()->widget(), again);
+    EXPECT_EQ(forms::findInstance(orderWindowType(poolBar())), nullptr);
+    EXPECT_EQ(area->activeSubWindow(), chart);
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), chart);
     EXPECT_EQ(QApplication::activeWindow(), &main);
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_TRUE(again->isAncestorOf(QApplication::focusWidget()));
     forms::unloadAll();
     forms::setMdiArea(nullptr);
     QApplication::processEvents();

@@ -1,9 +1,9 @@
 // Each outlet's Change Form as the waiter leaves it: opened by the order
 // window's "&Change", which closes as it hands the bill over, at the top of
-// the room it opens in, centred across it; and closed
-// again, it brings back that outlet's own order window in front, and no
-// other outlet's, also where the main restaurant's order window lies open
-// behind.
+// the room it opens in, centred across it; and closed again, it leaves
+// every outlet's order window closed (the clerk opens it again from the
+// menu): the window in front is the one that lay under it, the main
+// restaurant's order window where that lies open behind.
 
 #include "orderfixture.h"
 
@@ -44,7 +44,7 @@ protected:
     QMdiArea area;
 };
 
-TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormBringsBackItsOwnOrderWindow)
+TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormLeavesItsOrderWindowClosed)
 {
     for (const QString& key : test::outletKeys()) {
         SCOPED_TRACE(key.toStdString());
@@ -90,11 +90,14 @@ TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormBringsBackItsOwnOrderWind
         for (QMdiSubWindow* s : area.subWindowList())
             if (s->isVisible() && qobject_cast<OrderWindow*>(s->widget()))
                 orderWindows << s->widget()->objectName();
-        orderWindows.removeAll(behind);
-        EXPECT_EQ(orderWindows, o.orders.window == behind ? QStringList() : QStringList{o.orders.window});
-        QMdiSubWindow* front = area.activeSubWindow();
-        ASSERT_NE(front, nullptr);
-        EXPECT_EQ(front->widget()->objectName(), o.orders.window);
+        // The main restaurant's own order window was the one handed over.
+        const QStringList left = o.orders.window == behind ? QStringList() : QStringList{behind};
+        EXPECT_EQ(orderWindows, left);
+        if (!left.isEmpty()) {
+            QMdiSubWindow* front = area.activeSubWindow();
+            ASSERT_NE(front, nullptr);
+            EXPECT_EQ(front->widget()->objectName(), behind);
+        }
         forms::unloadAll();
         settle(6);
         prompts.clear();

@@ -63,6 +63,8 @@ public:
     virtual SettlementResult receive(Database& db, qint64 bill, Money amount) = 0;
     // The amount received as a company credit on "ACME LTD".
     virtual SettlementResult onAccount(Database& db, qint64 bill, Money amount) = 0;
+    // The amount charged to `room` by the desk's room transfer.
+    virtual SettlementResult toRoom(Database& db, qint64 bill, Money amount, const QString& room) = 0;
     virtual pos::LineEdit edit(qint64 lineId, Money quantity) const
     {
         pos::LineEdit e;
@@ -165,6 +167,18 @@ public:
         s.state = processed.state;
         return spa::settleBill(db, s, clerk());
     }
+    SettlementResult toRoom(Database& db, qint64, Money amount, const QString& room) override
+    {
+        spa::SettleInput s;
+        s.head = head;
+        s.payMode = "Room Transfer";
+        s.chargeTo = room;
+        s.amount = amount;
+        s.discountAmount = processed.discountAmount;
+        s.kotList = processed.kotList;
+        s.state = processed.state;
+        return spa::settleBill(db, s, clerk());
+    }
     pos::LineEdit edit(qint64 lineId, Money quantity) const override
     {
         // The SPA's edit takes the typed rate and total with the quantity.
@@ -245,6 +259,10 @@ public:
     SettlementResult onAccount(Database& db, qint64, Money amount) override
     {
         return settle(db, amount, "Credit", "ACME LTD");
+    }
+    SettlementResult toRoom(Database& db, qint64, Money amount, const QString& room) override
+    {
+        return settle(db, amount, "Room Transfer", room);
     }
     SettlementResult settle(Database& db, Money amount, const QString& payMode, const QString& chargeTo)
     {
@@ -364,6 +382,21 @@ public:
         return laundry::settleBill(db, s, clerk());
     }
     SettlementResult onAccount(Database& db, qint64 bill, Money amount) override { return receive(db, bill, amount); }
+    SettlementResult toRoom(Database& db, qint64 bill, Money amount, const QString& room) override
+    {
+        laundry::Settlement s;
+        s.bill = bill;
+        s.payMode = "Room Transfer";
+        s.chargeTo = room;
+        s.table = "101";
+        s.date = QDate(2024, 3, 30);
+        s.waiter = "LAUNDRY";
+        s.serviceKind = "LAUNDRY";
+        s.amount = amount;
+        s.foodPct = pricing.foodPct;
+        s.pricing = pricing;
+        return laundry::settleBill(db, s, clerk());
+    }
     pos::LineEdit edit(qint64 lineId, Money quantity) const override
     {
         pos::LineEdit e = Driver::edit(lineId, quantity);
@@ -464,6 +497,27 @@ protected:
         EXPECT_EQ(received(bill), d->total());
     }
 };
+
+// A room in house without the routing of its food charges takes no bill:
+// nothing says whether its line goes on the guest's bill or the company's.
+// Nothing is written; with the routing row back the same bill goes to it.
+TEST_P(ReceivedInPart, ARoomWithoutItsFoodRoutingTakesNoBillAndNothingIsWritten)
+{
+    test::addRoom(database(), {.no = 109});
+    test::StaySpec stay;
+    stay.room = 109;
+    test::addStay(database(), stay);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 109 AND SERNAME = 'FOOD'");
+    const qint64 bill = d->open(database());
+    ASSERT_TRUE(d->price(database(), bill, Money()));
+    const QString before = written(bill);
+    EXPECT_EQ(d->toRoom(database(), bill, d->total(), "109").kind, SettlementResult::NoRouting);
+    EXPECT_EQ(written(bill), before);
+    EXPECT_EQ(database().scalar("SELECT COUNT(*) FROM s1 WHERE roomno = 109").toInt(), 0);
+    database().exec("INSERT INTO Cto1(SERNAME, cto, ROOMNO) VALUES('FOOD', 0, 109)");
+    EXPECT_EQ(d->toRoom(database(), bill, d->total(), "109").kind, SettlementResult::Settled);
+    EXPECT_GT(database().scalar("SELECT COUNT(*) FROM s1 WHERE roomno = 109").toInt(), 0);
+}
 
 TEST_P(ReceivedInPart, AChangeBelowWhatWasReceivedIsRefusedWithNothingWrittenAndTheRestIsStillReceived)
 {

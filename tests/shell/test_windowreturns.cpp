@@ -1,8 +1,8 @@
 // A window the clerk comes back to is the active window, in front: one that
 // reloads itself as a fresh instance (a save or a refresh that starts it
 // over) over the window that opened it, the window a window of its own was
-// opened from once that one closes, and the restaurant's order window once
-// the table change it handed its bill to is closed.
+// opened from once that one closes, and the window under the table change
+// once it closes (the order window that handed its bill over stays closed).
 
 #include "desktop/forms.h"
 #include "core/globals.h"
@@ -168,12 +168,15 @@ TEST_F(WindowReturns, TheWindowAWindowOfItsOwnWasOpenedFromIsInFrontOnceItCloses
     EXPECT_TRUE(behind.isEmpty()) << behind.join(QLatin1Char('\n')).toStdString();
 }
 
-// The order window closes as it hands its bill to the table change; once
-// that is closed, the clerk is back at the order window, active and in front.
-TEST_F(WindowReturns, TheOrderWindowComesBackOnceTheTableChangeCloses)
+// The order window closes as it hands its bill to the table change and
+// stays closed once that is closed: the clerk is back at the window that lay
+// under both, active and in front.
+TEST_F(WindowReturns, TheTableChangeClosedGivesBackTheWindowUnderItNotTheOrderWindow)
 {
     ASSERT_TRUE(windows::open(QStringLiteral("frmNightAudit")));
     settle();
+    QWidget* under = forms::findInstance(typeid(frmNightAudit));
+    ASSERT_NE(under, nullptr);
     frmRestOrder& order = test::openForm<frmRestOrder>();
     settle();
     order.txtTableNo->setText(QStringLiteral("5"));
@@ -185,9 +188,8 @@ TEST_F(WindowReturns, TheOrderWindowComesBackOnceTheTableChangeCloses)
     EXPECT_EQ(forms::findInstance(typeid(frmRestOrder)), nullptr);  // closed as it handed the bill over
     change->cmdClose_Click();
     settle();
-    QWidget* back = forms::findInstance(typeid(frmRestOrder));
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(notInFront(QStringLiteral("frmRestOrder"), back), QString());
+    EXPECT_EQ(forms::findInstance(typeid(frmRestOrder)), nullptr);
+    EXPECT_EQ(notInFront(QStringLiteral("frmNightAudit"), under), QString());
 }
 
 // A receipt previewed from the banquet advance dialog, which the Function

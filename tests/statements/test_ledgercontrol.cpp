@@ -174,6 +174,34 @@ TEST_F(LedgerControlTest, TheHeadsOfTheDayAndTheMonth)
     EXPECT_EQ(count("SELECT COUNT(DISTINCT Flug) FROM tblGuestLedgerControl"), 22);
 }
 
+// Heads 7 and 8 read the settled bills of the main restaurant alone: a
+// banquet or conference bill of another outlet settled in cash adds nothing
+// to them (one settled to a room counts through its folio line).
+TEST_F(LedgerControlTest, TheBanquetAndConferenceHeadsReadTheMainRestaurantsBillsAlone)
+{
+    bill("SLA05", 100, 10, 16.5, 1, "Cash");
+    bill("SDA06", 40, 4, 6.6, 1, "Cash");
+    database().exec("UPDATE bill1 SET amount = totalprice");
+    const QString main = outlets::mainRestaurant().bills.settledTable;
+    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
+        const QString table = o.bills.settledTable;
+        if (table.isEmpty() || table == main)
+            continue;
+        const test::FixtureRows rows(database());
+        for (const char* code : {"SLA05", "SDA06"}) {
+            const qint64 kot = qint64(variantNumber(database().scalar(QStringLiteral("SELECT COALESCE(MAX(kotno), 0) + 1 FROM %1").arg(table))));
+            insertRow(database(), table,
+                      Row{{"kotno", kot}, {"date", day}, {"scode", QString::fromLatin1(code)}, {"paymode", "Cash"},
+                          {"totalprice", 700}, {"amount", 700}});
+        }
+    }
+    runLedgerControl(database(), day);
+    EXPECT_DOUBLE_EQ(sheet(7, "TodayAmt"), 100);
+    EXPECT_DOUBLE_EQ(sheet(7, "MtdAmt"), 100);
+    EXPECT_DOUBLE_EQ(sheet(8, "TodayAmt"), 40);
+    EXPECT_DOUBLE_EQ(sheet(8, "MtdAmt"), 40);
+}
+
 // The heads that take the folio lines of one code each: the day's lines for
 // the day, the month's from its first day, last month's in neither, and an
 // adjustment of the same department only in the total adjustment.
@@ -719,10 +747,10 @@ TEST_F(LedgerControlTest, TheStatementCountDoesNotGrowWithTheData)
     };
     const qint64 sheet = test::expectSameStatementCount(database(), lines, [&] { runLedgerControl(database(), day); });
     // One statement per relation: the folio, the collection, the functions,
-    // and each installed outlet's settled bills; and one that reads the
+    // and the main restaurant's settled bills; and one that reads the
     // business date with the closed days the kept sums have (on PostgreSQL
     // one more that holds those days against their writers).
-    EXPECT_LE(sheet, 14 + outlets::outletDescriptions().size());
+    EXPECT_LE(sheet, 15);
 
     int stays = 0;
     auto guests = [&](int size) {

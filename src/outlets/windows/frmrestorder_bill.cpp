@@ -1115,6 +1115,7 @@ void OrderWindow::cmdSave_Click()
     case SettlementResult::RoomNotInHouse: return say("This Room no. is not Exsist or Checked Out.", "EMPTY", cbocharge);
     case SettlementResult::NoRoom: return say(pos::noRoomChosenText(), kWarning, cbocharge);
     case SettlementResult::NoPosting: return say("Room charge not allow ...!!!", "No Posting", nullptr);
+    case SettlementResult::NoRouting: return say(pos::noRoutingText(), kWarning, cbocharge);
     case SettlementResult::AmountsDiffer:
         return say("Payable amount and receive amount are not same ...!!!", kMessage, txtCash);
     case SettlementResult::NoCompany: return say("Please select a company...!!!", kMessage, cboComCredit);

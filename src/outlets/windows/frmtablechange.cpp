@@ -13,8 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QTimer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -101,7 +99,6 @@ void TableChangeWindow::prepare(const QVariantMap& how)
 {
     auto v = [&how](const char* key) { return how.value(QString::fromLatin1(key)).toString(); };
     m_log = ItemLog{};
-    m_fromOrders = how.contains(QStringLiteral("bill"));
     m_log.billNo = v("bill");
     m_log.kotNo = v("kot");
     m_log.itemName = v("item");
@@ -205,21 +202,5 @@ void TableChangeWindow::cmdTableTransfer_Click()
 }
 
 void TableChangeWindow::cmdClose_Click() { Unload(); }
-
-// The order window closes as it hands the bill over here; once this window
-// closes, the clerk is back at the order window, in front, rather than at
-// whatever lay under it.
-bool TableChangeWindow::event(QEvent* e)
-{
-    const bool done = Form::event(e);
-    if (e->type() == QEvent::Close && e->isAccepted() && m_fromOrders) {
-        m_fromOrders = false;
-        if (QMdiArea* area = forms::mdiArea()) {
-            const QString orders = m_outlet.orders.window;
-            runLater(area, [orders] { windows::open(orders); });
-        }
-    }
-    return done;
-}
 
 }  // namespace hotel

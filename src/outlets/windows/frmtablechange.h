@@ -4,6 +4,9 @@
 // transferred onto it. The order window hands over the bill, its table and
 // covers and the item-log values; each change is one transaction with its
 // item-log row (outlets/orderentry.h). One implementation for every outlet.
+// The order window closed as it handed the bill over and stays closed when
+// this window closes: the clerk opens it again from the menu, and it reads
+// the moved bill from the database.
 
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
@@ -35,13 +38,9 @@ public:
     void cmdTableTransfer_Click();
     void cmdClose_Click();
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
     const outlets::Outlet& m_outlet;
     outlets::ItemLog m_log;
-    bool m_fromOrders = false;  // handed over by the order window, which closed
 };
 
 }  // namespace hotel

@@ -1306,6 +1306,9 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
     case K::NoPosting:
         say(QStringLiteral("Room charge not allow ...!!!"), QStringLiteral("No Posting"));
         return false;
+    case K::NoRouting:
+        say(pos::noRoutingText(), kWarning, cbocharge);
+        return false;
     case K::NoLines:
     case K::AlreadySettled:
         say(form.alreadyReceived, kWarning);

@@ -467,6 +467,9 @@ void RebillWindow::cmdSave_Click()
         ui::msgBox(pos::noRoomChosenText(), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
         return cbocharge->setFocus();
+    case RebillResult::NoRouting:
+        ui::msgBox(pos::noRoutingText(), ui::Icon::Information, QStringLiteral("Warning"));
+        return cbocharge->setFocus();
     case RebillResult::NoHeader:
         ui::msgBox(QStringLiteral("The bill has no header to post: it can not go to a room...!!!"),
                    ui::Icon::Information, QStringLiteral("Warning"));
