@@ -8,6 +8,8 @@
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "support/listclicks.h"
+#include "support/storedrows.h"
+#include "core/globals.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -1873,4 +1875,193 @@ TEST_F(FineDiningWindow, ACashBillsSettledRowAndReceiptAreStoredWhole)
               "2024-03-30|R202403300001|||||1405|One Thousand Four Hundred Five Taka Only.||Cash||1900-01-01|CASHIER");
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE paid = 'Y' AND closer = 'Y' AND paymode = 'Cash'"), 3);
     report::closePreviews();
+}
+
+// Each mode that books a room's bill (KOT numbers 3 and 5) on accounts, its
+// ledger rows read whole: the special modes' REF the bill's own KOT number,
+// a company credit's and an account mode's the KOT list, a multi payment's
+// company and cheque parts the room, its card part the KOT list; every row
+// "CHARGE" (the commission "PAYMENT"), "FOOD", the bill's number and date;
+// the tips after a credit or account mode's row, none after a special mode
+// or a multi payment; an account name with an apostrophe stored as named.
+TEST_F(FineDiningWindow, EachAccountModesLedgerRowsAreStoredWholeWithTheirReference)
+{
+    inHouse(205);
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0300', 'O''BRIEN & CO', 'HOUSE', NULL)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0117', 'CITY CHEQUE', 'BANK', NULL)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0136', 'CITY VISA', 'CREDIT CARD', 1.5)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0122', 'EBL DINERS', 'CREDIT CARD', NULL)");
+    struct Case {
+        const char* mode;
+        const char* chargeTo;  // empty: a multi payment of 500 on the company, 300 by card, 200 by cheque
+        QStringList rows;      // AC_NO | AC_NAME | REF | BY | DR | CR | CR_TYPE | PERTICULAR | LedgerType
+    };
+    const QString p = QStringLiteral("FINE DINE(LUNCH)_Velmor");
+    const auto row = [](const QString& no, const QString& name, const char* ref, const char* by, const char* dr,
+                        const char* cr, const char* crType, const QString& text, const char* ledger) {
+        return QStringList{no, name, QString::fromLatin1(ref), QString::fromLatin1(by), QString::fromLatin1(dr),
+                           QString::fromLatin1(cr), QString::fromLatin1(crType), text, QString::fromLatin1(ledger)}
+            .join(QLatin1String(" | "));
+    };
+    const Case cases[] = {
+        {"House Use", "O'BRIEN & CO",
+         {row("HA0300", "O'BRIEN & CO", "3", "CHARGE", "1000.00", "0.00", "", "FINE DINE(LUNCH)_Velmor House Use",
+              "House Use")}},
+        {"Credit", "ACME LTD",
+         {row("HA0200", "ACME LTD", "3,5", "CHARGE", "1000.00", "0.00", "", p, "Company"),
+          row("HA0200", "ACME LTD", "3,5", "CHARGE", "25.00", "0.00", "", "TIPS", "Company")}},
+        {"Bank Cheque", "CITY CHEQUE",
+         {row("HA0117", "CITY CHEQUE", "3,5", "CHARGE", "1000.00", "0.00", "", "FINE DINE(LUNCH)_Fribo Bar", "Others"),
+          row("HA0117", "CITY CHEQUE", "3,5", "CHARGE", "25.00", "0.00", "", "TIPS_Fribo Bar", "Others")}},
+        // A card of no commission rate: its commission row of 0 at 0.00 %.
+        {"Credit Card", "EBL DINERS",
+         {row("HA0005", "DINERS CLUB CREDIT CARD", "3,5", "CHARGE", "1000.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0025", "EASTERN BANK LTD. (CARD)", "3,5", "CHARGE", "1000.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0025", "EASTERN BANK LTD. (CARD)", "3,5", "PAYMENT", "0.00", "0.00", "ADJUSTMENT",
+              "FINE DINE(LUNCH)(Bank Commission 0.00%)_Velmor", "CREDIT CARD"),
+          row("HA0122", "EBL DINERS", "3,5", "CHARGE", "1000.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0122", "EBL DINERS", "3,5", "CHARGE", "25.00", "0.00", "", "TIPS", "Credit Card")}},
+        // 300 x 1.5 / 100 = 4.50 of commission; the cheque row the card part's text.
+        {"Multi Payment", "",
+         {row("HA0200", "ACME LTD", "205", "CHARGE", "500.00", "0.00", "", "FINE DINE(LUNCH)", "COMPANY"),
+          row("HA0003", "VISA CREDIT CARD", "3,5", "CHARGE", "300.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0138", "CITY BANK LIMITED (CARD)", "3,5", "CHARGE", "300.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0138", "CITY BANK LIMITED (CARD)", "3,5", "PAYMENT", "0.00", "4.50", "ADJUSTMENT",
+              "FINE DINE(LUNCH)(Bank Commission 1.50%)_Velmor", "CREDIT CARD"),
+          row("HA0136", "CITY VISA", "3,5", "CHARGE", "300.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0117", "CITY CHEQUE", "205", "CHARGE", "200.00", "0.00", "", p, "BANK")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OrderWindow& w = window();
+        openTable(w, "R205");
+        order(w, "F0001", "1");
+        w.txtItemCode->setText("F0002");
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText("1");
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText("5");
+        w.txtOrderKotNo_LostFocus();
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        ASSERT_GT(bill, 0);
+        database().exec("UPDATE salesR SET KotMain = '3' WHERE kotno = ? AND itemcode = 'F0001'", {bill});
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText("R205");
+        w.txtPrTableNo_KeyPress();
+        ASSERT_EQ(w.txtPrKotNo->text(), "3");
+        w.txtTips->setText("25");
+        w.cmdOk_Click();
+        w.cmdBillPrintDont_Click();
+        w.cmdService_Click();
+        w.cmdVAT_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        ASSERT_EQ(w.txtAmount->text(), "1000");
+        w.cboPay->setEditText(c.mode);
+        w.cboPay_KeyPress();
+        if (*c.chargeTo) {
+            w.cbocharge->setEditText(c.chargeTo);
+            w.cbocharge_KeyPress();
+            w.cbocharge_LostFocus();
+        } else {
+            w.txtCash->setText("0");
+            w.CheckCompany->setChecked(true);
+            w.cboComCredit->setEditText("ACME LTD");
+            w.txtCompany->setText("500");
+            w.CheckCard->setChecked(true);
+            w.cboCreditCard->setEditText("CITY VISA");
+            w.txtCard->setText("300");
+            w.CheckBankCheque->setChecked(true);
+            w.cboBankCheque->setEditText("CITY CHEQUE");
+            w.txtCheque->setText("200");
+        }
+        w.cmdSave->setEnabled(true);
+        w.cmdSave_Click();
+        ASSERT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 1) << prompts.texts().join('\n').toStdString();
+        const RecordSet rs = database().query(
+            "SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, CR, CR_TYPE, DATE, TYPE, PERTICULAR, LedgerType FROM city "
+            "WHERE BILL_NO = ? ORDER BY ItemId",
+            {QString::number(bill)});
+        QStringList rows;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            EXPECT_EQ(variantDate(rs.at(i, "DATE")), QDate(2024, 3, 30));
+            EXPECT_EQ(variantText(rs.at(i, "TYPE")), "FOOD");
+            EXPECT_EQ(variantText(rs.at(i, "BILL_NO")), QString::number(bill));
+            rows << row(variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")),
+                        qPrintable(variantText(rs.at(i, "REF"))), qPrintable(variantText(rs.at(i, "BY"))),
+                        qPrintable(FormatMoney(rs.moneyAt(i, "DR"))), qPrintable(FormatMoney(rs.moneyAt(i, "CR"))),
+                        qPrintable(variantText(rs.at(i, "CR_TYPE"))), variantText(rs.at(i, "PERTICULAR")),
+                        qPrintable(variantText(rs.at(i, "LedgerType"))));
+        }
+        EXPECT_EQ(rows, c.rows);
+        prompts.clear();
+    }
+}
+
+// A room's bill sent to the room with tips, a food discount of 10 % and the
+// stay's food billed to its company: the two folio lines read whole, column
+// by column, against the stay, the bill and the cashier (the line number
+// and the time of day are the database's and the clock's).
+TEST_F(FineDiningWindow, ARoomTransfersFolioLinesAreStoredWhole)
+{
+    inHouse(205);
+    database().exec("UPDATE Master SET Passport_No = 'P123', haddr = 'LONDON', nameco = 'ACME LTD' WHERE roomno = 205");
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 205 AND SERNAME = 'FOOD'");
+    database().exec("INSERT INTO Cto1(SERNAME, cto, ROOMNO) VALUES('FOOD', 1, 205)");
+    const QString rcard = variantText(database().scalar("SELECT Rcard FROM Master WHERE roomno = 205"));
+    G().ShiftId = 2;
+    OrderWindow& w = window();
+    openTable(w, "R205");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "400");
+    order(w, "D0001", "1", "235");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("R205");
+    w.txtPrTableNo_KeyPress();
+    w.txtTips->setText("25");
+    w.txtFoodDis->setText("10");
+    w.txtRestCancel->setText("regular guest");
+    w.cmdOk_Click();
+    w.cmdBillPrintDont_Click();
+    w.txtService->setText("10");
+    w.cmdService_Click();
+    w.txtVAT->setText("15");
+    w.cmdVAT_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdBillPrint_Click();
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("205");
+    w.cbocharge_KeyPress();
+    w.cbocharge_LostFocus();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts().filter("posted"), QStringList{"The bill is posted in room no : 205"});
+    // 1235 less 124 (10 % of 123.5 to the even neighbour): 1111 net, 111 of
+    // service, 183 of VAT; the tips line the food line's stay, bill and discount.
+    const QString head = QStringLiteral("date=03/30/2024 | billno=%1 | roomno=205 | name=JOHN SMITH | passno=P123 | ").arg(rcard);
+    const QString tail = QStringLiteral(" | credit=0 | nat=BRITISH | fldadd=LONDON | cto=1 | close=0 | nameco=ACME LTD | ");
+    const QString last = QStringLiteral(" | scode=SLA01 | trbillno=%1 | gtype=WALK-IN | userid=CASHIER | time=? | sel=%1 | "
+                                        "st=124 | paid_out=4 | fldshiftid=2 | mgremarks=N/A | gstremarks=N/A | bfast=N")
+                             .arg(bill);
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, billno, roomno, name, passno, Sname, ammount, credit, nat, fldAdd, cto, "
+                               "close, nameco, service, tax, scode, trbillno, gtype, userid, time, sel, st, paid_out, "
+                               "fldShiftId, MgRemarks, GstRemarks, Bfast FROM s1 WHERE sel = ? ORDER BY itemid",
+                               {bill}, {"time"}),
+              (QStringList{head + "sname=Velmor Bill | ammount=1111" + tail + "service=111 | tax=183" + last,
+                           head + "sname=TIPS | ammount=25" + tail + "service=0 | tax=0" + last}));
+    // The second line takes the number after the first.
+    const RecordSet ids = database().query("SELECT itemid FROM s1 WHERE sel = ? ORDER BY itemid", {bill});
+    ASSERT_EQ(ids.rowCount(), 2);
+    EXPECT_EQ(variantNumber(ids.at(1, "itemid")), variantNumber(ids.at(0, "itemid")) + 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y' AND closer = 'Y' AND paymode = 'Room Transfer'",
+                    {bill}),
+              3);
 }
