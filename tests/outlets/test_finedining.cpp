@@ -18,6 +18,7 @@
 #include "core/schema.h"
 #include "support/auditrows.h"
 #include "support/cityrows.h"
+#include "support/storedrows.h"
 #include "outlets/outletkeys.h"
 #include "pos/rebillreads.h"
 
@@ -327,6 +328,99 @@ TEST_F(FineDining, EachKindOfBillHasItsPrintableLinesInTheirPlaces)
         }
         EXPECT_EQ(got, c.rows) << got.join("\n").toStdString();
     }
+}
+
+// A bill of two dishes (one named with an apostrophe), a drink, a line
+// cancelled and a line of neither kind, at 10 % off the food and 20 % off
+// the drinks: every printable line read whole, the item lines as their order
+// lines hold them, the procedure's own lines with the bill tab's head; the
+// food discount of 124.5 rounded to 125 (halves away from zero). Processed
+// again at 0 % off the food, one set of lines is left, without the food
+// discount's two lines.
+TEST_F(FineDining, TheBillProceduresLinesAreStoredWholeAndReplacedAsAWhole)
+{
+    addItem("F0009", "Chef's Salad", 200);
+    const qint64 bill = take(fd(), "5", "F0001", "1", "1045").bill;
+    take(fd(), "5", "F0009", "1", "200", bill);
+    take(fd(), "5", "B0001", "2", "150", bill);
+    take(fd(), "5", "F0002", "1", "400", bill);
+    take(fd(), "5", "D0001", "1", "100", bill);
+    database().exec("UPDATE salesR SET cancel = 'Y', Flug = 3 WHERE kotno = ? AND itemcode = 'F0002'", {bill});
+    database().exec("UPDATE salesR SET foodtype = 'OTHERS' WHERE kotno = ? AND itemcode = 'D0001'", {bill});
+    BillHead h;
+    h.bill = bill;
+    h.date = QDate(2024, 3, 29);
+    h.table = "5";
+    h.room = 0;
+    h.waiter = "7";
+    h.orderType = "FINE DINE(LUNCH)";
+    h.kotNo = "12";
+    h.pax = 3;
+    const auto rowsOf = [&] {
+        return test::storedRows(database(),
+                                "SELECT sin, itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                                "roomno, waiterno, time, entrytime, itementryuser, printuser, KotMain, person "
+                                "FROM SalesSubR WHERE kotno = ? ORDER BY sin",
+                                {bill}, {"entrytime"});
+    };
+    const QString item = QStringLiteral(" | date=03/30/2024 | tableno=5 | roomno=0 | waiterno=RAHIM | time=FINE DINE(LUNCH) | "
+                                        "entrytime=? | itementryuser=CASHIER | printuser=Nil | kotmain=12 | person=2");
+    const QString own = QStringLiteral(" | date=03/29/2024 | tableno=5 | roomno=0 | waiterno=7 | time=FINE DINE(LUNCH) | "
+                                       "entrytime=? | itementryuser=CASHIER | printuser=CASHIER | kotmain=12 | person=3");
+    const auto line = [&](int sin, const char* code, const QString& name, const char* qty, const char* price,
+                          const char* total) {
+        return QStringLiteral("sin=%1 | itemcode=%2 | kotno=%3 | itemname=%4 | quentity=%5 | unitprice=%6 | totalprice=%7")
+                   .arg(sin)
+                   .arg(QString::fromLatin1(code))
+                   .arg(bill)
+                   .arg(name, QString::fromLatin1(qty), QString::fromLatin1(price), QString::fromLatin1(total)) +
+               item;
+    };
+    const auto section = [&](int sin, const char* code, const char* name, const char* total) {
+        return QStringLiteral("sin=%1 | itemcode=%2 | kotno=%3 | itemname=%4 | quentity=NULL | unitprice=NULL | totalprice=%5")
+                   .arg(sin)
+                   .arg(QString::fromLatin1(code))
+                   .arg(bill)
+                   .arg(QString::fromLatin1(name), QString::fromLatin1(total)) +
+               own;
+    };
+    ProcessResult r = processBill(database(), fd(), h, {Money::fromTaka(10), Money::fromTaka(20), Money()}, {}, clerk());
+    ASSERT_EQ(r.kind, ProcessResult::Done);
+    EXPECT_EQ(rowsOf(), (QStringList{
+                            line(1, "F0001", "Chicken Curry", "1", "1045", "1045"),
+                            line(2, "F0009", "Chef's Salad", "1", "200", "200"),
+                            section(3, "FD9999", "NULL", "NULL"),
+                            section(4, "FD9999", "Summary of total ...", "1245"),
+                            section(5, "FD9999", "Discount Food % 10", "-125"),
+                            section(6, "FD9999", "Total after discount ...", "1120"),
+                            section(7, "BG9999", "NULL", "NULL"),
+                            section(8, "BG9999", "NULL", "NULL"),
+                            line(9, "B0001", "Lemon Juice", "2", "150", "300"),
+                            section(10, "BG9999", "NULL", "NULL"),
+                            section(11, "BG9999", "Summary of Beverage ...", "300"),
+                            section(12, "BG9999", "Discount Beverage % 20", "-60"),
+                            section(13, "BG9999", "Total of Beverage ...", "240"),
+                        }));
+    EXPECT_EQ(r.state.BillGross, Money::fromTaka(1545));
+    EXPECT_EQ(r.state.BillDiscount, Money::fromTaka(185));
+    EXPECT_EQ(r.state.BillNet, Money::fromTaka(1360));
+
+    r = processBill(database(), fd(), h, {Money(), Money::fromTaka(20), Money()}, {}, clerk());
+    ASSERT_EQ(r.kind, ProcessResult::Done);
+    EXPECT_EQ(rowsOf(), (QStringList{
+                            line(1, "F0001", "Chicken Curry", "1", "1045", "1045"),
+                            line(2, "F0009", "Chef's Salad", "1", "200", "200"),
+                            section(3, "FD9999", "NULL", "NULL"),
+                            section(4, "FD9999", "Summary of total ...", "1245"),
+                            section(6, "BG9999", "NULL", "NULL"),
+                            section(7, "BG9999", "NULL", "NULL"),
+                            line(8, "B0001", "Lemon Juice", "2", "150", "300"),
+                            section(9, "BG9999", "NULL", "NULL"),
+                            section(10, "BG9999", "Summary of Beverage ...", "300"),
+                            section(11, "BG9999", "Discount Beverage % 20", "-60"),
+                            section(12, "BG9999", "Total of Beverage ...", "240"),
+                        }));
+    EXPECT_EQ(r.state.BillNet, Money::fromTaka(1485));
 }
 
 // The three prints of a bill of 1000 at 10 % and 15 %: the print hands

@@ -2064,4 +2064,8 @@ TEST_F(FineDiningWindow, ARoomTransfersFolioLinesAreStoredWhole)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y' AND closer = 'Y' AND paymode = 'Room Transfer'",
                     {bill}),
               3);
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldAction, fldWhat, fldUser FROM tblAudit WHERE fldDetails = 'Rest. Bill Receive'"),
+              QStringList{QStringLiteral("fldaction=Bill No.: %1, Price: 1235, Amount: 1405, Payable: 1405, Discount %: 10.04 | "
+                                         "fldwhat=Pay Mode: Room Transfer, Charge To: 205 | flduser=CASHIER")
+                              .arg(bill)});
 }
