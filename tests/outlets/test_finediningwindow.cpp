@@ -2069,3 +2069,115 @@ TEST_F(FineDiningWindow, ARoomTransfersFolioLinesAreStoredWhole)
                                          "fldwhat=Pay Mode: Room Transfer, Charge To: 205 | flduser=CASHIER")
                               .arg(bill)});
 }
+
+// "Bill &Print" of a bill of KOT numbers 12, 7 and 12, 10 % off the food,
+// for a guest named with an apostrophe: the dialog's question with no room
+// chosen; its Close prints and writes nothing and gives "&Process" back;
+// its "Complementary" prints the bill without service charge and VAT, the
+// header stored whole and printed, every line marked printed with its
+// discount, the audit row's texts, and the tab handed to the pay mode with
+// the rates left at 0.
+TEST_F(FineDiningWindow, TheBillPrintStoresItsHeaderAndMarksItsLinesOnlyOnOk)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    const auto take = [&](const char* code, const char* qty, const char* rate, const char* kot) {
+        w.txtItemCode->setText(code);
+        w.txtItemCode_LostFocus();
+        if (*rate)
+            w.txtOrderRate->setText(rate);
+        w.txtOredrQty->setText(qty);
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText(kot);
+        w.txtOrderKotNo_LostFocus();
+    };
+    take("F0001", "1", "", "12");
+    take("F0002", "1", "400", "7");
+    take("B0001", "2", "", "12");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ?", {bill}), 3);
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    QApplication::setActiveWindow(w.window());
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    w.txtFoodDis->setText("10");
+    w.txtRestCancel->setText("regular guest");
+    prompts.answer(ui::Answer::No);  // no room for the bill
+    w.cmdOk_Click();
+    w.txtGuestName->setText("O'Hara");
+    w.cmdBillPrintDont_Click();
+    w.txtService->setText("10");
+    w.cmdService_Click();
+    w.txtVAT->setText("15");
+    w.cmdVAT_Click();
+    const auto lines = [&] {
+        const RecordSet rs = database().query(
+            "SELECT itemcode, printuser, billprint, discount, disAmt FROM salesR WHERE kotno = ? ORDER BY LineId", {bill});
+        QStringList out;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << QStringList{variantText(rs.at(i, "itemcode")), variantText(rs.at(i, "printuser")),
+                               variantText(rs.at(i, "billprint")), Money::fromSql(rs.at(i, "discount")).toString(),
+                               Money::fromSql(rs.at(i, "disAmt")).toString()}
+                       .join(QLatin1String(" | "));
+        return out;
+    };
+    const QStringList unprinted = lines();
+
+    QString question;
+    prompts.onDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<frmRestpPaymode&>(d);
+        question = p.msgBox->text();
+        p.cmdClose->click();
+        return int(QDialog::Rejected);
+    });
+    printed.clear();
+    w.cmdBillPrint_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(question, "Do you like to print the bill  ?");
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview'"), 0);
+    EXPECT_EQ(lines(), unprinted);
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+    EXPECT_EQ(w.window()->focusWidget(), w.cmdOk);
+
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option1->click();  // "Complementary"
+        return int(QDialog::Accepted);
+    });
+    w.cmdBillPrint_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(printed, QStringList{"rptRestsurent_Pesk_R.rpt"});
+    const QList<report::Formula> f = report::lastRequest().formulas;
+    EXPECT_EQ(report::formulaValue(f, "forPayMode"), "Complementary");
+    EXPECT_EQ(report::formulaValue(f, "forGuestName"), "O'Hara");
+    EXPECT_EQ(report::formulaValue(f, "forKotMain"), "12,7");
+    EXPECT_EQ(report::formulaValue(f, "forTotalServiceCharge"), "0.00");
+    EXPECT_EQ(report::formulaValue(f, "forGovtTax"), "0.00");
+    // 1000 of food less 100, 300 of drinks: 1200 on 1300, 7.69 % off.
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, stotal, "
+                               "ttotal, serp, taxp, waiterno, time, roomno, userid, kotmain, gName, Promotion, NewRoom, "
+                               "Company, fldAdvanceId, fldAdvPayment, fldPrint, PAX FROM tbldiscountR"),
+              QStringList{QStringLiteral("date=03/30/2024 | tableno=5 | kotno=%1 | drate=7.69 | damount=100 | totalcost=1200 | "
+                                         "gtotal=1300 | service=0 | tax=0 | stotal=1200 | ttotal=1200 | serp=0 | taxp=0 | "
+                                         "waiterno=1 | time=FINE DINE(LUNCH) | roomno=0 | userid=CASHIER | kotmain=12,7 | "
+                                         "gname=O'Hara | promotion=0 | newroom=0 | company= | fldadvanceid=0 | "
+                                         "fldadvpayment=0 | fldprint=1 | pax=2")
+                              .arg(bill)});
+    EXPECT_EQ(lines(), (QStringList{"F0001 | CASHIER | Y | 10 | 60", "F0002 | CASHIER | Y | 10 | 40", "B0001 | CASHIER | Y | 0 | 0"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldAction, fldWhat FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview'"),
+              QStringList{QStringLiteral("fldaction=T/R No.: 5, Room: 0, Person: 2, Dis.: 0 % , Add Govt. VAT | "
+                                         "fldwhat=FINE DINE(LUNCH), Bill No.: %1, Net Amount: 1000 Tk.")
+                              .arg(bill)});
+    EXPECT_EQ(w.txtAmount->text(), "1200");
+    EXPECT_EQ(w.txtnet->text(), "1200");
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+    EXPECT_TRUE(w.cmdAdvance->isEnabled());
+    EXPECT_TRUE(w.cboPay->isEnabled());
+    EXPECT_EQ(w.window()->focusWidget(), w.cboPay);
+    EXPECT_EQ(w.bill().SerPercent, Money());
+    EXPECT_EQ(w.bill().VatPercent, Money());
+}
