@@ -506,6 +506,55 @@ TEST_F(FineDining, ACashBillIsReceivedWithItsReceiptAndItsCodeOfTheMeal)
     EXPECT_EQ(report::formulaValue(copy.formulas, "forDuplicate"), "Auto Print");
 }
 
+// The money receipt of a cash or card bill, whole: the day's next number
+// of the restaurants' shared "R" series (the first of the day 0001 whatever
+// earlier days hold, 0010 after 0009, another outlet's receipt of the day
+// counted), the amount as received, its words of the whole Taka (a half to
+// the even neighbour), the guest and company as the tab holds them, the
+// card account as the bank, no guest, room or card of a stay.
+TEST_F(FineDining, EachMoneyReceiptIsTheDaysNextOfTheSharedSeriesAndStoredWhole)
+{
+    struct Case {
+        const char* price;
+        const char* mode;
+        const char* chargeTo;
+        QStringList before;  // receipt numbers stored before the bill
+        const char* number;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"1250.5", "Cash", "", {"R202403290005"}, "R202403300001", "One Thousand Two Hundred Fifty Taka Only."},
+        {"1251.5", "Credit Card", "EBL MASTER", {"R202403300009"}, "R202403300010",
+         "One Thousand Two Hundred Fifty Two Taka Only."},
+        // The main restaurant's receipt of the day, in the same series.
+        {"1000", "Cash", "", {"R202403300014", "S202403300027"}, "R202403300015", "One Thousand Taka Only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        database().exec("DELETE FROM tblMoneyReceipt");
+        database().exec("DELETE FROM salesR");
+        for (const QString& no : c.before)
+            database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, ?, 10)",
+                            {QDate(2024, 3, 30), no});
+        take(fd(), "5", "F0001", "1", c.price);
+        Settlement s = printed(fd(), "5");
+        s.guestName = "Mr. O'Hara";
+        s.company = "O'Brien & Co";
+        const SettlementResult r = settle(fd(), s, c.mode, c.chargeTo);
+        ASSERT_EQ(r.kind, SettlementResult::Settled);
+        EXPECT_EQ(r.receiptNo, c.number);
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT date, fldGuestName, fldCompany, Roomno, Rcard, Taka, TakaInWord, OnAccountOf, "
+                                   "PayMode, BankName, CheckDate, UserId FROM tblMoneyReceipt WHERE fldReceiptNo = ?",
+                                   {QString::fromLatin1(c.number)}),
+                  QStringList{QStringLiteral("date=03/30/2024 | fldguestname= | fldcompany=O'Brien & Co | roomno= | rcard= | "
+                                             "taka=%1 | takainword=%2 | onaccountof=Mr. O'Hara | paymode=%3 | bankname=%4 | "
+                                             "checkdate=01/01/1900 | userid=CASHIER")
+                                  .arg(QString::fromLatin1(c.price), QString::fromLatin1(c.words),
+                                       QString::fromLatin1(c.mode), QString::fromLatin1(c.chargeTo))});
+    }
+}
+
 TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItBack)
 {
     inHouse(205);
