@@ -2181,3 +2181,99 @@ TEST_F(FineDiningWindow, TheBillPrintStoresItsHeaderAndMarksItsLinesOnlyOnOk)
     EXPECT_EQ(w.bill().SerPercent, Money());
     EXPECT_EQ(w.bill().VatPercent, Money());
 }
+
+// Each pay mode typed into the pay-mode box and taken with Enter, in turn,
+// on a printed table bill: what its row shows, hides, fills, selects,
+// enables and focuses, and what it leaves as the mode before left it. The
+// company list is every account outside the non-company set, by name; the
+// card list the card accounts (HA0019 among them, never a company); the
+// occupied rooms leave 2000 and 4000 out; a mode in other letters, or none,
+// changes nothing but the guests' label.
+TEST_F(FineDiningWindow, EachPayModeTakenWithEnterSetsTheSettlementPanelAsItsRowSays)
+{
+    for (const auto& [no, name] : std::vector<std::pair<const char*, const char*>>{
+             {"HA0019", "JCB CARD"}, {"HA0117", "CITY CHEQUE"}, {"HA0009", "ZETA TOURS"}, {"HA0141", "BETA FOODS"},
+             {"HA0001", "AMEX SCHEME"}}) {
+        database().exec("DELETE FROM ca_list WHERE CA_NO = ?", {no});
+        database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES(?, ?)", {no, name});
+    }
+    for (int room : {2000, 4000, 305, 207})
+        inHouse(room);
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    recallAndPrint(w, "5", "0", "0");
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    const QStringList companies = {"ACME LTD", "BETA FOODS", "ZETA TOURS"};
+    const QStringList rooms = {"207", "305"};
+    struct Step {
+        const char* mode;
+        bool chargeShown, frameShown, reasonShown;
+        bool save, print;  // cmdSave; cmdBillPrint and "Don't Add" alike
+        QStringList entries;
+        int current;
+        const char* focus;
+        const char* guests;  // lblgName
+    };
+    const Step steps[] = {
+        {"Cash", false, false, false, true, true, {}, -1, "cmdSave", ""},
+        {"Bank Cheque", true, false, false, false, true, {"CITY CHEQUE"}, -1, "cbocharge", ""},
+        {"M-Banking", true, false, false, false, true, {"BKASH"}, 0, "cbocharge", ""},
+        {"Credit Card", true, false, false, false, true, {"EBL MASTER", "JCB CARD"}, 0, "cbocharge", ""},
+        {"Credit", true, false, false, false, true, companies, 0, "cbocharge", ""},
+        {"Complimentary", true, false, true, false, false, companies, 0, "txtRestCancel", ""},
+        {"House Use", true, false, true, false, false, companies, 0, "txtRestCancel", ""},
+        {"Entertainment", true, false, true, false, false, companies, 0, "txtRestCancel", ""},
+        {"Staff Sales", true, false, true, false, false, companies, 0, "txtRestCancel", ""},
+        {"Void", false, false, true, true, true, companies, 0, "txtRestCancel", ""},
+        {"Room Transfer", true, false, true, false, true, rooms, 0, "cbocharge", "MR.  JOHN  SMITH"},
+        {"Multi Payment", true, true, true, true, true, rooms, 0, "txtCash", "MR.  JOHN  SMITH"},
+        {"cash", true, true, true, false, true, rooms, 0, "cboPay", "MR.  JOHN  SMITH"},
+        {"", true, true, true, false, true, rooms, 0, "cboPay", ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.mode);
+        // Each step starts in the pay mode with Bill Receive off and the
+        // print buttons on (the box left before them has had its leave).
+        w.cboPay->setEnabled(true);
+        w.cboPay->setFocus();
+        QApplication::processEvents();
+        w.cmdSave->setEnabled(false);
+        w.cmdBillPrint->setEnabled(true);
+        w.cmdBillPrintDont->setEnabled(true);
+        w.cboPay->setEditText(QString::fromLatin1(s.mode));
+        QTest::keyClick(w.cboPay, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(!w.cbocharge->isHidden(), s.chargeShown);
+        EXPECT_EQ(!w.Label3->isHidden(), s.chargeShown);
+        EXPECT_EQ(!w.fremMultiPayment->isHidden(), s.frameShown);
+        EXPECT_EQ(!w.txtRestCancel->isHidden(), s.reasonShown);
+        EXPECT_EQ(w.cmdSave->isEnabled(), s.save);
+        EXPECT_EQ(w.cmdBillPrint->isEnabled(), s.print);
+        EXPECT_EQ(w.cmdBillPrintDont->isEnabled(), s.print);
+        QStringList entries;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            entries << w.cbocharge->itemText(i);
+        EXPECT_EQ(entries, s.entries);
+        EXPECT_EQ(w.cbocharge->currentIndex(), s.current);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), s.focus);
+        EXPECT_EQ(w.lblgName->text(), s.guests);
+        if (QLatin1String(s.mode) == QLatin1String("Multi Payment")) {
+            EXPECT_TRUE(w.CheckCash->isChecked());
+        }
+        if (QLatin1String(s.mode) == QLatin1String("Staff Sales")) {
+            EXPECT_EQ(w.txtFoodDis->text(), "50");
+            EXPECT_EQ(w.cboPay->currentText(), "Staff Sales") << "the half price keeps the mode";
+        }
+    }
+    EXPECT_TRUE(prompts.texts().filter("occupied").isEmpty());
+    forms::setMdiArea(nullptr);
+}
