@@ -2277,3 +2277,84 @@ TEST_F(FineDiningWindow, EachPayModeTakenWithEnterSetsTheSettlementPanelAsItsRow
     EXPECT_TRUE(prompts.texts().filter("occupied").isEmpty());
     forms::setMdiArea(nullptr);
 }
+
+// A bill's service charge and VAT as the print prices them, each to the
+// whole Taka (halves away from zero), its tips no part of them; the food
+// total shown in the price box (0 for a bill of drinks alone), the payable
+// in the net and amount boxes. Enter in the tips box readies "&Process";
+// Enter in the VAT box goes to "&VAT" while it is offered, else to "&Process".
+TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOfThem)
+{
+    struct Case {
+        const char* table;
+        const char* code;
+        const char* price;
+        const char *ser, *vat, *tips;
+        int service, vatAmount, subTotal;
+        const char *shown, *payable;
+    };
+    const Case cases[] = {
+        // 100.5 gives 101; 15 % of 1106 is 165.9, 166.
+        {"5", "F0001", "1005", "10", "15", "50", 101, 166, 1106, "1005", "1272"},
+        // 30 of service, 49.5 of VAT gives 50.
+        {"6", "B0001", "300", "10", "15", "0", 30, 50, 330, "0", "380"},
+        {"7", "F0001", "1000", "0", "0", "0", 0, 0, 1000, "1000", "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        OrderLine l = line(c.table, c.code, "1", c.price, 0, "FINE DINE(LUNCH)");
+        ASSERT_EQ(outlets::saveOrderLine(database(), fd(), l, clerk()).kind, OrderLineResult::Saved);
+        OrderWindow& w = window();
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText(c.table);
+        w.txtPrTableNo_KeyPress();
+        w.txtTips->setText(c.tips);
+        prompts.answer(ui::Answer::No);
+        w.cmdOk_Click();
+        w.cmdBillPrintDont_Click();
+        w.txtService->setText(c.ser);
+        w.cmdService_Click();
+        w.txtVAT->setText(c.vat);
+        w.cmdVAT_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(c.service));
+        EXPECT_EQ(w.bill().BillVatAmt, Money::fromTaka(c.vatAmount));
+        EXPECT_EQ(w.bill().BillSubTotal, Money::fromTaka(c.subTotal));
+        EXPECT_EQ(w.txtTotalPrice->text(), c.shown);
+        EXPECT_EQ(w.txtnet->text(), c.payable);
+        EXPECT_EQ(w.txtAmount->text(), c.payable);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE tableno = ? AND service = ? AND tax = ? AND stotal = ?",
+                        {QString::fromLatin1(c.table), c.service, c.vatAmount, c.subTotal}),
+                  1);
+        prompts.clear();
+    }
+
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.cmdOk->setEnabled(false);
+    w.txtTips->setFocus();
+    QTest::keyClick(w.txtTips, Qt::Key_Return);
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOk);
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        w.cmdVAT->setEnabled(offered);
+        w.txtVAT->setEnabled(true);
+        w.txtVAT->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(w.txtVAT, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), offered ? static_cast<QWidget*>(w.cmdVAT) : w.cmdOk);
+    }
+    forms::setMdiArea(nullptr);
+}
