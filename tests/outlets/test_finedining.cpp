@@ -470,6 +470,71 @@ TEST_F(FineDining, EachPrintOfABillHandsItsTemplateTheValuesItsFormLists)
     }
 }
 
+// The fine-dining settled copy ("Auto Print") from the stored rows alone:
+// the header's amounts in whole Taka (a half away from zero), the stored
+// room (0 printed as 0), advance and guest, the buffet by the header's own
+// order type from the outlet's own buffet links, always "Velmor Bill", no
+// challan and no pay mode; a bill settled with no header prints empty
+// totals, guest, company and room.
+TEST_F(FineDining, TheSettledCopyPrintsTheStoredHeaderInWholeTaka)
+{
+    struct Case {
+        const char* name;
+        bool header;
+        const char* orderType;
+        int newRoom;
+        const char *total, *discount, *service, *vat, *serp, *room, *advance, *guest, *buffet;
+    };
+    const Case cases[] = {
+        {"halves", true, "FINE DINE(LUNCH)", 0, "1238", "13", "124", "56", "10", "0", "300", "KARIM", ""},
+        {"a room", true, "FINE DINE(DINNER)", 305, "1238", "13", "124", "56", "10", "305", "300", "KARIM", ""},
+        {"a buffet", true, "BUFFET MENU(LUNCH)", 0, "1238", "13", "124", "56", "10", "0", "300", "KARIM", "Lunch Buffet"},
+        {"no header", false, "BUFFET MENU(LUNCH)", 0, "", "", "", "", "", "", "", "", ""},
+    };
+    qint64 bill = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++bill;
+        database().exec("INSERT INTO billR (kotno, paymode, time, tableno, date) VALUES (?, 'Cash', ?, '5', ?)",
+                        {bill, c.orderType, clerk().businessDate});
+        database().exec("INSERT INTO tblBuffetLinkR (fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                        "VALUES (?, ?, 'Lunch Buffet', 150, 2, 300)",
+                        {bill, bill});
+        if (c.header)
+            database().exec("INSERT INTO tbldiscountR (kotno, date, tableno, totalcost, damount, service, tax, serp, taxp, "
+                            "gName, kotmain, NewRoom, Company, time, fldAdvPayment, ttotal) "
+                            "VALUES (?, ?, '5', 1237.5, 12.5, 123.5, 55.5, '10', '15', ' KARIM ', '12,13', ?, ' ACME ', ?, "
+                            "300, 1416.5)",
+                            {bill, clerk().businessDate, c.newRoom, c.orderType});
+        const report::ReportRequest r = settledBillReport(database(), fd(), bill);
+        EXPECT_EQ(r.templateName, "rptRestsurent_Pesk_R.rpt");
+        EXPECT_EQ(r.destination, report::Destination::Printer);
+        const report::Formulas& f = r.formulas;
+        EXPECT_EQ(report::formulaValue(f, "forRestaurentName"), "Velmor Bill");
+        EXPECT_EQ(report::formulaValue(f, "forTotal"), c.total);
+        EXPECT_EQ(report::formulaValue(f, "forDiscount"), c.discount);
+        EXPECT_EQ(report::formulaValue(f, "forTotalServiceCharge"), c.service);
+        EXPECT_EQ(report::formulaValue(f, "forGovtTax"), c.vat);
+        EXPECT_EQ(report::formulaValue(f, "forServiceCharge"), c.serp);
+        EXPECT_EQ(report::formulaValue(f, "forVat"), c.header ? "15" : "");
+        EXPECT_EQ(report::formulaValue(f, "forRoomNo"), c.room);
+        EXPECT_EQ(report::formulaValue(f, "forPromotion"), c.advance);
+        EXPECT_EQ(report::formulaValue(f, "forGuestName"), c.guest);
+        EXPECT_EQ(report::formulaValue(f, "forCompany"), c.header ? "ACME" : "");
+        EXPECT_EQ(report::formulaValue(f, "forKotMain"), c.header ? "12,13" : "");
+        EXPECT_EQ(report::formulaValue(f, "forDuplicate"), "Auto Print");
+        EXPECT_EQ(report::formulaValue(f, "forBuffetMenu"), c.buffet);
+        EXPECT_EQ(report::formulaValue(f, "forUPrc"), *c.buffet ? "150.00" : "");
+        EXPECT_EQ(report::formulaValue(f, "forQty"), *c.buffet ? "2" : "");
+        EXPECT_EQ(report::formulaValue(f, "forTotPrc"), *c.buffet ? "300.00" : "");
+        for (const char* absent : {"forChallanNo", "forPayMode"}) {
+            bool present = true;
+            report::formulaValue(f, absent, &present);
+            EXPECT_FALSE(present) << absent;
+        }
+    }
+}
+
 TEST_F(FineDining, TheKitchenTicketsShowOnlyWhatTheKitchenHasNotHad)
 {
     const qint64 bill = tableFive(fd());
