@@ -2358,3 +2358,69 @@ TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOf
     }
     forms::setMdiArea(nullptr);
 }
+
+// The pay-mode box left every way a cashier leaves it, after the print:
+// empty, by Tab, Shift+Tab or a click elsewhere, it takes "Bill &Print"
+// away and sends the cursor back to the bill's table box; with a mode, the
+// mode's set-up runs as Enter's does ("Cash" readies "&Bill Receive" and
+// takes the cursor there, "Credit" lists the companies in Charge To).
+TEST_F(FineDiningWindow, ThePayModeBoxLeftEmptyGoesBackToTheTableAndWithAModeSetsItUp)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    recallAndPrint(w, "5", "0", "0");
+    prompts.clear();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+        {"Tab", [&] { QTest::keyClick(w.cboPay, Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { QTest::keyClick(w.cboPay, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a click elsewhere", [&] { QTest::mouseClick(w.txtTips, Qt::LeftButton, {}, w.txtTips->rect().center()); }},
+    };
+    struct Case {
+        const char* mode;
+        bool print;          // "Bill &Print" afterwards
+        const char* focus;
+        bool save;
+        bool chargeShown;
+    };
+    const Case cases[] = {
+        {"", false, "txtPrTableNo", false, false},
+        {"Cash", true, "cmdSave", true, false},
+        {"Credit", true, "cbocharge", false, true},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [how, leave] : leaves) {
+            SCOPED_TRACE(std::string(c.mode) + " by " + how);
+            w.cboPay->setEnabled(true);
+            w.txtTips->setEnabled(true);
+            w.cboPay->setFocus();
+            QApplication::processEvents();
+            w.cmdBillPrint->setEnabled(true);
+            w.cmdSave->setEnabled(false);
+            w.cbocharge->hide();
+            w.Label3->hide();
+            w.cboPay->setEditText(QString::fromLatin1(c.mode));
+            leave();
+            QApplication::processEvents();
+            EXPECT_EQ(w.cmdBillPrint->isEnabled(), c.print);
+            EXPECT_EQ(w.cmdSave->isEnabled(), c.save);
+            EXPECT_EQ(!w.cbocharge->isHidden(), c.chargeShown);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(),
+                      std::string(how) == "a click elsewhere" ? "txtTips" : c.focus);
+            if (c.chargeShown) {
+                EXPECT_EQ(w.cbocharge->currentText(), "ACME LTD");
+            }
+        }
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    forms::setMdiArea(nullptr);
+}
