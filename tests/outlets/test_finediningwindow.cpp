@@ -2188,7 +2188,8 @@ TEST_F(FineDiningWindow, TheBillPrintStoresItsHeaderAndMarksItsLinesOnlyOnOk)
 // company list is every account outside the non-company set, by name; the
 // card list the card accounts (HA0019 among them, never a company); the
 // occupied rooms leave 2000 and 4000 out; a mode in other letters, or none,
-// changes nothing but the guests' label.
+// changes nothing but the guests' label. Enter in a reason the mode asks for
+// goes on to Charge To, or readies "&Bill Receive" where there is none.
 TEST_F(FineDiningWindow, EachPayModeTakenWithEnterSetsTheSettlementPanelAsItsRowSays)
 {
     for (const auto& [no, name] : std::vector<std::pair<const char*, const char*>>{
@@ -2272,6 +2273,18 @@ TEST_F(FineDiningWindow, EachPayModeTakenWithEnterSetsTheSettlementPanelAsItsRow
         if (QLatin1String(s.mode) == QLatin1String("Staff Sales")) {
             EXPECT_EQ(w.txtFoodDis->text(), "50");
             EXPECT_EQ(w.cboPay->currentText(), "Staff Sales") << "the half price keeps the mode";
+        }
+        // The reason typed and Enter: on to Charge To where it is shown,
+        // else "&Bill Receive" readied and taken.
+        if (QLatin1String(s.focus) == QLatin1String("txtRestCancel")) {
+            w.txtRestCancel->clear();
+            QTest::keyClicks(w.txtRestCancel, "owner's guest");
+            QTest::keyClick(w.txtRestCancel, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(w.txtRestCancel->text(), "owner's guest");
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), s.chargeShown ? "cbocharge" : "cmdSave");
+            EXPECT_EQ(w.cmdSave->isEnabled(), !s.chargeShown);
         }
     }
     EXPECT_TRUE(prompts.texts().filter("occupied").isEmpty());
