@@ -2042,7 +2042,12 @@ TEST_F(FineDiningWindow, ARoomTransfersFolioLinesAreStoredWhole)
     w.cbocharge_KeyPress();
     w.cbocharge_LostFocus();
     w.cmdSave_Click();
-    EXPECT_EQ(prompts.texts().filter("posted"), QStringList{"The bill is posted in room no : 205"});
+    ASSERT_EQ(prompts.texts().filter("posted"), QStringList{"The bill is posted in room no : 205"});
+    for (const auto& shown : prompts.shown())
+        if (shown.text.contains(QLatin1String("posted"))) {
+            EXPECT_EQ(shown.title, "Message");
+            EXPECT_EQ(shown.icon, ui::Icon::Information);
+        }
     // 1235 less 124 (10 % of 123.5 to the even neighbour): 1111 net, 111 of
     // service, 183 of VAT; the tips line the food line's stay, bill and discount.
     const QString head = QStringLiteral("date=03/30/2024 | billno=%1 | roomno=205 | name=JOHN SMITH | passno=P123 | ").arg(rcard);
@@ -2288,6 +2293,22 @@ TEST_F(FineDiningWindow, EachPayModeTakenWithEnterSetsTheSettlementPanelAsItsRow
         }
     }
     EXPECT_TRUE(prompts.texts().filter("occupied").isEmpty());
+    // Nobody in house: "Room Transfer" says so, keeps the list it finds and
+    // the cursor where it is.
+    database().exec("UPDATE rlist SET gust = 0");
+    prompts.clear();
+    w.cboPay->setFocus();
+    QApplication::processEvents();
+    w.cboPay->setEditText("Room Transfer");
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, "There is no occupied room available...");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(w.cbocharge->count(), rooms.size());
+    EXPECT_FALSE(w.cbocharge->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w.cboPay);
     forms::setMdiArea(nullptr);
 }
 
