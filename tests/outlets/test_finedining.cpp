@@ -653,6 +653,30 @@ TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItB
                           "Discount %: 0, Charge To: 0"});
 }
 
+// A room's bill posted to the room by its kind: the folio line's title and
+// code are the bill's own, a buffet's "BUFFET" under the buffet's code, any
+// other bill "Velmor Bill" under the code of its meal.
+TEST_F(FineDining, ARoomsFolioLineTakesTheTitleAndCodeOfItsKindOfBill)
+{
+    inHouse(205);
+    const struct {
+        const char* orderType;
+        const char* item;
+        const char* title;
+        const char* code;
+    } cases[] = {{"FINE DINE(DINNER)", "F0001", "Velmor Bill", "SDA01"}, {"BUFFET MENU(LUNCH)", "ZA001", "BUFFET", "SBF01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderType);
+        database().exec("DELETE FROM salesR");
+        const qint64 bill = take(fd(), "R205", c.item, "1", "600", 0, QString::fromLatin1(c.orderType)).bill;
+        ASSERT_GT(bill, 0);
+        ASSERT_EQ(settle(fd(), printed(fd(), "R205"), "Room Transfer", "205").kind, SettlementResult::Settled);
+        EXPECT_EQ(test::storedRows(database(), "SELECT Sname, scode, paid_out FROM s1 WHERE sel = ?", {bill}),
+                  QStringList{QStringLiteral("sname=%1 | scode=%2 | paid_out=4").arg(QString::fromLatin1(c.title),
+                                                                                      QString::fromLatin1(c.code))});
+    }
+}
+
 TEST_F(FineDining, ABookedAdvanceGoesOnTheBillAndARoomTakesTheBillLessTheAdvance)
 {
     database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldAdvPayment, "
