@@ -677,6 +677,43 @@ TEST_F(FineDining, ARoomsFolioLineTakesTheTitleAndCodeOfItsKindOfBill)
     }
 }
 
+// The challan mark of each pay mode that brings no money: "Void",
+// "Entertainment", "Complimentary" and "House Use" set the bill's own
+// challan to the mode; "Staff Sales" and "Cash" leave it; a bill with no
+// challan row of its own gets none, and another desk's challan of the same
+// number is never marked.
+TEST_F(FineDining, TheBillsOwnChallanTakesTheModeOfABillThatBringsNoMoney)
+{
+    const struct {
+        const char* mode;
+        const char* chargeTo;
+        const char* mark;
+    } cases[] = {{"Void", "", "Void"},
+                 {"Entertainment", "ACME LTD", "Entertainment"},
+                 {"Complimentary", "ACME LTD", "Complimentary"},
+                 {"House Use", "ACME LTD", "House Use"},
+                 {"Staff Sales", "ACME LTD", "x"},
+                 {"Cash", "", "x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        database().exec("DELETE FROM ChallanNo");
+        const qint64 bill = tableFive(fd());
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'VELMOR')", {bill});
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'RESTAURANT')", {bill});
+        Settlement s = printed(fd(), "5");
+        s.remark = "owner's guest";
+        ASSERT_EQ(settle(fd(), s, c.mode, c.chargeTo).kind, SettlementResult::Settled);
+        EXPECT_EQ(test::storedRows(database(), "SELECT Outlet, Cancelar FROM ChallanNo WHERE kotno = ? ORDER BY Outlet",
+                                   {bill}),
+                  (QStringList{"outlet=RESTAURANT | cancelar=x", QStringLiteral("outlet=VELMOR | cancelar=%1").arg(c.mark)}));
+    }
+    // No challan of its own: nothing is added.
+    database().exec("DELETE FROM ChallanNo");
+    tableFive(fd());
+    ASSERT_EQ(settle(fd(), printed(fd(), "5"), "Void").kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ChallanNo"), 0);
+}
+
 TEST_F(FineDining, ABookedAdvanceGoesOnTheBillAndARoomTakesTheBillLessTheAdvance)
 {
     database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldAdvPayment, "
