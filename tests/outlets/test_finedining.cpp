@@ -18,6 +18,7 @@
 #include "core/schema.h"
 #include "support/auditrows.h"
 #include "support/cityrows.h"
+#include "support/storedrows.h"
 #include "outlets/outletkeys.h"
 #include "pos/rebillreads.h"
 
@@ -329,6 +330,99 @@ TEST_F(FineDining, EachKindOfBillHasItsPrintableLinesInTheirPlaces)
     }
 }
 
+// A bill of two dishes (one named with an apostrophe), a drink, a line
+// cancelled and a line of neither kind, at 10 % off the food and 20 % off
+// the drinks: every printable line read whole, the item lines as their order
+// lines hold them, the procedure's own lines with the bill tab's head; the
+// food discount of 124.5 rounded to 125 (halves away from zero). Processed
+// again at 0 % off the food, one set of lines is left, without the food
+// discount's two lines.
+TEST_F(FineDining, TheBillProceduresLinesAreStoredWholeAndReplacedAsAWhole)
+{
+    addItem("F0009", "Chef's Salad", 200);
+    const qint64 bill = take(fd(), "5", "F0001", "1", "1045").bill;
+    take(fd(), "5", "F0009", "1", "200", bill);
+    take(fd(), "5", "B0001", "2", "150", bill);
+    take(fd(), "5", "F0002", "1", "400", bill);
+    take(fd(), "5", "D0001", "1", "100", bill);
+    database().exec("UPDATE salesR SET cancel = 'Y', Flug = 3 WHERE kotno = ? AND itemcode = 'F0002'", {bill});
+    database().exec("UPDATE salesR SET foodtype = 'OTHERS' WHERE kotno = ? AND itemcode = 'D0001'", {bill});
+    BillHead h;
+    h.bill = bill;
+    h.date = QDate(2024, 3, 29);
+    h.table = "5";
+    h.room = 0;
+    h.waiter = "7";
+    h.orderType = "FINE DINE(LUNCH)";
+    h.kotNo = "12";
+    h.pax = 3;
+    const auto rowsOf = [&] {
+        return test::storedRows(database(),
+                                "SELECT sin, itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                                "roomno, waiterno, time, entrytime, itementryuser, printuser, KotMain, person "
+                                "FROM SalesSubR WHERE kotno = ? ORDER BY sin",
+                                {bill}, {"entrytime"});
+    };
+    const QString item = QStringLiteral(" | date=03/30/2024 | tableno=5 | roomno=0 | waiterno=RAHIM | time=FINE DINE(LUNCH) | "
+                                        "entrytime=? | itementryuser=CASHIER | printuser=Nil | kotmain=12 | person=2");
+    const QString own = QStringLiteral(" | date=03/29/2024 | tableno=5 | roomno=0 | waiterno=7 | time=FINE DINE(LUNCH) | "
+                                       "entrytime=? | itementryuser=CASHIER | printuser=CASHIER | kotmain=12 | person=3");
+    const auto line = [&](int sin, const char* code, const QString& name, const char* qty, const char* price,
+                          const char* total) {
+        return QStringLiteral("sin=%1 | itemcode=%2 | kotno=%3 | itemname=%4 | quentity=%5 | unitprice=%6 | totalprice=%7")
+                   .arg(sin)
+                   .arg(QString::fromLatin1(code))
+                   .arg(bill)
+                   .arg(name, QString::fromLatin1(qty), QString::fromLatin1(price), QString::fromLatin1(total)) +
+               item;
+    };
+    const auto section = [&](int sin, const char* code, const char* name, const char* total) {
+        return QStringLiteral("sin=%1 | itemcode=%2 | kotno=%3 | itemname=%4 | quentity=NULL | unitprice=NULL | totalprice=%5")
+                   .arg(sin)
+                   .arg(QString::fromLatin1(code))
+                   .arg(bill)
+                   .arg(QString::fromLatin1(name), QString::fromLatin1(total)) +
+               own;
+    };
+    ProcessResult r = processBill(database(), fd(), h, {Money::fromTaka(10), Money::fromTaka(20), Money()}, {}, clerk());
+    ASSERT_EQ(r.kind, ProcessResult::Done);
+    EXPECT_EQ(rowsOf(), (QStringList{
+                            line(1, "F0001", "Chicken Curry", "1", "1045", "1045"),
+                            line(2, "F0009", "Chef's Salad", "1", "200", "200"),
+                            section(3, "FD9999", "NULL", "NULL"),
+                            section(4, "FD9999", "Summary of total ...", "1245"),
+                            section(5, "FD9999", "Discount Food % 10", "-125"),
+                            section(6, "FD9999", "Total after discount ...", "1120"),
+                            section(7, "BG9999", "NULL", "NULL"),
+                            section(8, "BG9999", "NULL", "NULL"),
+                            line(9, "B0001", "Lemon Juice", "2", "150", "300"),
+                            section(10, "BG9999", "NULL", "NULL"),
+                            section(11, "BG9999", "Summary of Beverage ...", "300"),
+                            section(12, "BG9999", "Discount Beverage % 20", "-60"),
+                            section(13, "BG9999", "Total of Beverage ...", "240"),
+                        }));
+    EXPECT_EQ(r.state.BillGross, Money::fromTaka(1545));
+    EXPECT_EQ(r.state.BillDiscount, Money::fromTaka(185));
+    EXPECT_EQ(r.state.BillNet, Money::fromTaka(1360));
+
+    r = processBill(database(), fd(), h, {Money(), Money::fromTaka(20), Money()}, {}, clerk());
+    ASSERT_EQ(r.kind, ProcessResult::Done);
+    EXPECT_EQ(rowsOf(), (QStringList{
+                            line(1, "F0001", "Chicken Curry", "1", "1045", "1045"),
+                            line(2, "F0009", "Chef's Salad", "1", "200", "200"),
+                            section(3, "FD9999", "NULL", "NULL"),
+                            section(4, "FD9999", "Summary of total ...", "1245"),
+                            section(6, "BG9999", "NULL", "NULL"),
+                            section(7, "BG9999", "NULL", "NULL"),
+                            line(8, "B0001", "Lemon Juice", "2", "150", "300"),
+                            section(9, "BG9999", "NULL", "NULL"),
+                            section(10, "BG9999", "Summary of Beverage ...", "300"),
+                            section(11, "BG9999", "Discount Beverage % 20", "-60"),
+                            section(12, "BG9999", "Total of Beverage ...", "240"),
+                        }));
+    EXPECT_EQ(r.state.BillNet, Money::fromTaka(1485));
+}
+
 // The three prints of a bill of 1000 at 10 % and 15 %: the print hands
 // over its nineteen values (its charges with two decimals), the settled
 // copy and the duplicate the stored header's whole figures, no challan and
@@ -376,6 +470,71 @@ TEST_F(FineDining, EachPrintOfABillHandsItsTemplateTheValuesItsFormLists)
     }
 }
 
+// The fine-dining settled copy ("Auto Print") from the stored rows alone:
+// the header's amounts in whole Taka (a half away from zero), the stored
+// room (0 printed as 0), advance and guest, the buffet by the header's own
+// order type from the outlet's own buffet links, always "Velmor Bill", no
+// challan and no pay mode; a bill settled with no header prints empty
+// totals, guest, company and room.
+TEST_F(FineDining, TheSettledCopyPrintsTheStoredHeaderInWholeTaka)
+{
+    struct Case {
+        const char* name;
+        bool header;
+        const char* orderType;
+        int newRoom;
+        const char *total, *discount, *service, *vat, *serp, *room, *advance, *guest, *buffet;
+    };
+    const Case cases[] = {
+        {"halves", true, "FINE DINE(LUNCH)", 0, "1238", "13", "124", "56", "10", "0", "300", "KARIM", ""},
+        {"a room", true, "FINE DINE(DINNER)", 305, "1238", "13", "124", "56", "10", "305", "300", "KARIM", ""},
+        {"a buffet", true, "BUFFET MENU(LUNCH)", 0, "1238", "13", "124", "56", "10", "0", "300", "KARIM", "Lunch Buffet"},
+        {"no header", false, "BUFFET MENU(LUNCH)", 0, "", "", "", "", "", "", "", "", ""},
+    };
+    qint64 bill = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++bill;
+        database().exec("INSERT INTO billR (kotno, paymode, time, tableno, date) VALUES (?, 'Cash', ?, '5', ?)",
+                        {bill, c.orderType, clerk().businessDate});
+        database().exec("INSERT INTO tblBuffetLinkR (fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                        "VALUES (?, ?, 'Lunch Buffet', 150, 2, 300)",
+                        {bill, bill});
+        if (c.header)
+            database().exec("INSERT INTO tbldiscountR (kotno, date, tableno, totalcost, damount, service, tax, serp, taxp, "
+                            "gName, kotmain, NewRoom, Company, time, fldAdvPayment, ttotal) "
+                            "VALUES (?, ?, '5', 1237.5, 12.5, 123.5, 55.5, '10', '15', ' KARIM ', '12,13', ?, ' ACME ', ?, "
+                            "300, 1416.5)",
+                            {bill, clerk().businessDate, c.newRoom, c.orderType});
+        const report::ReportRequest r = settledBillReport(database(), fd(), bill);
+        EXPECT_EQ(r.templateName, "rptRestsurent_Pesk_R.rpt");
+        EXPECT_EQ(r.destination, report::Destination::Printer);
+        const report::Formulas& f = r.formulas;
+        EXPECT_EQ(report::formulaValue(f, "forRestaurentName"), "Velmor Bill");
+        EXPECT_EQ(report::formulaValue(f, "forTotal"), c.total);
+        EXPECT_EQ(report::formulaValue(f, "forDiscount"), c.discount);
+        EXPECT_EQ(report::formulaValue(f, "forTotalServiceCharge"), c.service);
+        EXPECT_EQ(report::formulaValue(f, "forGovtTax"), c.vat);
+        EXPECT_EQ(report::formulaValue(f, "forServiceCharge"), c.serp);
+        EXPECT_EQ(report::formulaValue(f, "forVat"), c.header ? "15" : "");
+        EXPECT_EQ(report::formulaValue(f, "forRoomNo"), c.room);
+        EXPECT_EQ(report::formulaValue(f, "forPromotion"), c.advance);
+        EXPECT_EQ(report::formulaValue(f, "forGuestName"), c.guest);
+        EXPECT_EQ(report::formulaValue(f, "forCompany"), c.header ? "ACME" : "");
+        EXPECT_EQ(report::formulaValue(f, "forKotMain"), c.header ? "12,13" : "");
+        EXPECT_EQ(report::formulaValue(f, "forDuplicate"), "Auto Print");
+        EXPECT_EQ(report::formulaValue(f, "forBuffetMenu"), c.buffet);
+        EXPECT_EQ(report::formulaValue(f, "forUPrc"), *c.buffet ? "150.00" : "");
+        EXPECT_EQ(report::formulaValue(f, "forQty"), *c.buffet ? "2" : "");
+        EXPECT_EQ(report::formulaValue(f, "forTotPrc"), *c.buffet ? "300.00" : "");
+        for (const char* absent : {"forChallanNo", "forPayMode"}) {
+            bool present = true;
+            report::formulaValue(f, absent, &present);
+            EXPECT_FALSE(present) << absent;
+        }
+    }
+}
+
 TEST_F(FineDining, TheKitchenTicketsShowOnlyWhatTheKitchenHasNotHad)
 {
     const qint64 bill = tableFive(fd());
@@ -412,6 +571,55 @@ TEST_F(FineDining, ACashBillIsReceivedWithItsReceiptAndItsCodeOfTheMeal)
     EXPECT_EQ(report::formulaValue(copy.formulas, "forDuplicate"), "Auto Print");
 }
 
+// The money receipt of a cash or card bill, whole: the day's next number
+// of the restaurants' shared "R" series (the first of the day 0001 whatever
+// earlier days hold, 0010 after 0009, another outlet's receipt of the day
+// counted), the amount as received, its words of the whole Taka (a half to
+// the even neighbour), the guest and company as the tab holds them, the
+// card account as the bank, no guest, room or card of a stay.
+TEST_F(FineDining, EachMoneyReceiptIsTheDaysNextOfTheSharedSeriesAndStoredWhole)
+{
+    struct Case {
+        const char* price;
+        const char* mode;
+        const char* chargeTo;
+        QStringList before;  // receipt numbers stored before the bill
+        const char* number;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"1250.5", "Cash", "", {"R202403290005"}, "R202403300001", "One Thousand Two Hundred Fifty Taka Only."},
+        {"1251.5", "Credit Card", "EBL MASTER", {"R202403300009"}, "R202403300010",
+         "One Thousand Two Hundred Fifty Two Taka Only."},
+        // The main restaurant's receipt of the day, in the same series.
+        {"1000", "Cash", "", {"R202403300014", "S202403300027"}, "R202403300015", "One Thousand Taka Only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        database().exec("DELETE FROM tblMoneyReceipt");
+        database().exec("DELETE FROM salesR");
+        for (const QString& no : c.before)
+            database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, ?, 10)",
+                            {QDate(2024, 3, 30), no});
+        take(fd(), "5", "F0001", "1", c.price);
+        Settlement s = printed(fd(), "5");
+        s.guestName = "Mr. O'Hara";
+        s.company = "O'Brien & Co";
+        const SettlementResult r = settle(fd(), s, c.mode, c.chargeTo);
+        ASSERT_EQ(r.kind, SettlementResult::Settled);
+        EXPECT_EQ(r.receiptNo, c.number);
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT date, fldGuestName, fldCompany, Roomno, Rcard, Taka, TakaInWord, OnAccountOf, "
+                                   "PayMode, BankName, CheckDate, UserId FROM tblMoneyReceipt WHERE fldReceiptNo = ?",
+                                   {QString::fromLatin1(c.number)}),
+                  QStringList{QStringLiteral("date=03/30/2024 | fldguestname= | fldcompany=O'Brien & Co | roomno= | rcard= | "
+                                             "taka=%1 | takainword=%2 | onaccountof=Mr. O'Hara | paymode=%3 | bankname=%4 | "
+                                             "checkdate=01/01/1900 | userid=CASHIER")
+                                  .arg(QString::fromLatin1(c.price), QString::fromLatin1(c.words),
+                                       QString::fromLatin1(c.mode), QString::fromLatin1(c.chargeTo))});
+    }
+}
+
 TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItBack)
 {
     inHouse(205);
@@ -443,6 +651,67 @@ TEST_F(FineDining, ARoomBillIsAnOutletFourLineWithTheBillsCodeAndARebillTakesItB
     EXPECT_EQ(test::auditRowsOf(database(), "Restaurant Bill Edit"),
               QStringList{"Restaurant Bill Edit | Price: 1000, Amount: 1000.00, Payable: 1000, Pay Mode: Cash | "
                           "Discount %: 0, Charge To: 0"});
+}
+
+// A room's bill posted to the room by its kind: the folio line's title and
+// code are the bill's own, a buffet's "BUFFET" under the buffet's code, any
+// other bill "Velmor Bill" under the code of its meal.
+TEST_F(FineDining, ARoomsFolioLineTakesTheTitleAndCodeOfItsKindOfBill)
+{
+    inHouse(205);
+    const struct {
+        const char* orderType;
+        const char* item;
+        const char* title;
+        const char* code;
+    } cases[] = {{"FINE DINE(DINNER)", "F0001", "Velmor Bill", "SDA01"}, {"BUFFET MENU(LUNCH)", "ZA001", "BUFFET", "SBF01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orderType);
+        database().exec("DELETE FROM salesR");
+        const qint64 bill = take(fd(), "R205", c.item, "1", "600", 0, QString::fromLatin1(c.orderType)).bill;
+        ASSERT_GT(bill, 0);
+        ASSERT_EQ(settle(fd(), printed(fd(), "R205"), "Room Transfer", "205").kind, SettlementResult::Settled);
+        EXPECT_EQ(test::storedRows(database(), "SELECT Sname, scode, paid_out FROM s1 WHERE sel = ?", {bill}),
+                  QStringList{QStringLiteral("sname=%1 | scode=%2 | paid_out=4").arg(QString::fromLatin1(c.title),
+                                                                                      QString::fromLatin1(c.code))});
+    }
+}
+
+// The challan mark of each pay mode that brings no money: "Void",
+// "Entertainment", "Complimentary" and "House Use" set the bill's own
+// challan to the mode; "Staff Sales" and "Cash" leave it; a bill with no
+// challan row of its own gets none, and another desk's challan of the same
+// number is never marked.
+TEST_F(FineDining, TheBillsOwnChallanTakesTheModeOfABillThatBringsNoMoney)
+{
+    const struct {
+        const char* mode;
+        const char* chargeTo;
+        const char* mark;
+    } cases[] = {{"Void", "", "Void"},
+                 {"Entertainment", "ACME LTD", "Entertainment"},
+                 {"Complimentary", "ACME LTD", "Complimentary"},
+                 {"House Use", "ACME LTD", "House Use"},
+                 {"Staff Sales", "ACME LTD", "x"},
+                 {"Cash", "", "x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        database().exec("DELETE FROM ChallanNo");
+        const qint64 bill = tableFive(fd());
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'VELMOR')", {bill});
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'RESTAURANT')", {bill});
+        Settlement s = printed(fd(), "5");
+        s.remark = "owner's guest";
+        ASSERT_EQ(settle(fd(), s, c.mode, c.chargeTo).kind, SettlementResult::Settled);
+        EXPECT_EQ(test::storedRows(database(), "SELECT Outlet, Cancelar FROM ChallanNo WHERE kotno = ? ORDER BY Outlet",
+                                   {bill}),
+                  (QStringList{"outlet=RESTAURANT | cancelar=x", QStringLiteral("outlet=VELMOR | cancelar=%1").arg(c.mark)}));
+    }
+    // No challan of its own: nothing is added.
+    database().exec("DELETE FROM ChallanNo");
+    tableFive(fd());
+    ASSERT_EQ(settle(fd(), printed(fd(), "5"), "Void").kind, SettlementResult::Settled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ChallanNo"), 0);
 }
 
 TEST_F(FineDining, ABookedAdvanceGoesOnTheBillAndARoomTakesTheBillLessTheAdvance)

@@ -8,6 +8,8 @@
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "support/listclicks.h"
+#include "support/storedrows.h"
+#include "core/globals.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -1873,4 +1875,586 @@ TEST_F(FineDiningWindow, ACashBillsSettledRowAndReceiptAreStoredWhole)
               "2024-03-30|R202403300001|||||1405|One Thousand Four Hundred Five Taka Only.||Cash||1900-01-01|CASHIER");
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE paid = 'Y' AND closer = 'Y' AND paymode = 'Cash'"), 3);
     report::closePreviews();
+}
+
+// Each mode that books a room's bill (KOT numbers 3 and 5) on accounts, its
+// ledger rows read whole: the special modes' REF the bill's own KOT number,
+// a company credit's and an account mode's the KOT list, a multi payment's
+// company and cheque parts the room, its card part the KOT list; every row
+// "CHARGE" (the commission "PAYMENT"), "FOOD", the bill's number and date;
+// the tips after a credit or account mode's row, none after a special mode
+// or a multi payment; an account name with an apostrophe stored as named.
+TEST_F(FineDiningWindow, EachAccountModesLedgerRowsAreStoredWholeWithTheirReference)
+{
+    inHouse(205);
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0300', 'O''BRIEN & CO', 'HOUSE', NULL)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0117', 'CITY CHEQUE', 'BANK', NULL)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0136', 'CITY VISA', 'CREDIT CARD', 1.5)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0122', 'EBL DINERS', 'CREDIT CARD', NULL)");
+    struct Case {
+        const char* mode;
+        const char* chargeTo;  // empty: a multi payment of 500 on the company, 300 by card, 200 by cheque
+        QStringList rows;      // AC_NO | AC_NAME | REF | BY | DR | CR | CR_TYPE | PERTICULAR | LedgerType
+    };
+    const QString p = QStringLiteral("FINE DINE(LUNCH)_Velmor");
+    const auto row = [](const QString& no, const QString& name, const char* ref, const char* by, const char* dr,
+                        const char* cr, const char* crType, const QString& text, const char* ledger) {
+        return QStringList{no, name, QString::fromLatin1(ref), QString::fromLatin1(by), QString::fromLatin1(dr),
+                           QString::fromLatin1(cr), QString::fromLatin1(crType), text, QString::fromLatin1(ledger)}
+            .join(QLatin1String(" | "));
+    };
+    const Case cases[] = {
+        {"House Use", "O'BRIEN & CO",
+         {row("HA0300", "O'BRIEN & CO", "3", "CHARGE", "1000.00", "0.00", "", "FINE DINE(LUNCH)_Velmor House Use",
+              "House Use")}},
+        {"Credit", "ACME LTD",
+         {row("HA0200", "ACME LTD", "3,5", "CHARGE", "1000.00", "0.00", "", p, "Company"),
+          row("HA0200", "ACME LTD", "3,5", "CHARGE", "25.00", "0.00", "", "TIPS", "Company")}},
+        {"Bank Cheque", "CITY CHEQUE",
+         {row("HA0117", "CITY CHEQUE", "3,5", "CHARGE", "1000.00", "0.00", "", "FINE DINE(LUNCH)_Fribo Bar", "Others"),
+          row("HA0117", "CITY CHEQUE", "3,5", "CHARGE", "25.00", "0.00", "", "TIPS_Fribo Bar", "Others")}},
+        // A card of no commission rate: its commission row of 0 at 0.00 %.
+        {"Credit Card", "EBL DINERS",
+         {row("HA0005", "DINERS CLUB CREDIT CARD", "3,5", "CHARGE", "1000.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0025", "EASTERN BANK LTD. (CARD)", "3,5", "CHARGE", "1000.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0025", "EASTERN BANK LTD. (CARD)", "3,5", "PAYMENT", "0.00", "0.00", "ADJUSTMENT",
+              "FINE DINE(LUNCH)(Bank Commission 0.00%)_Velmor", "CREDIT CARD"),
+          row("HA0122", "EBL DINERS", "3,5", "CHARGE", "1000.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0122", "EBL DINERS", "3,5", "CHARGE", "25.00", "0.00", "", "TIPS", "Credit Card")}},
+        // 300 x 1.5 / 100 = 4.50 of commission; the cheque row the card part's text.
+        {"Multi Payment", "",
+         {row("HA0200", "ACME LTD", "205", "CHARGE", "500.00", "0.00", "", "FINE DINE(LUNCH)", "COMPANY"),
+          row("HA0003", "VISA CREDIT CARD", "3,5", "CHARGE", "300.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0138", "CITY BANK LIMITED (CARD)", "3,5", "CHARGE", "300.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0138", "CITY BANK LIMITED (CARD)", "3,5", "PAYMENT", "0.00", "4.50", "ADJUSTMENT",
+              "FINE DINE(LUNCH)(Bank Commission 1.50%)_Velmor", "CREDIT CARD"),
+          row("HA0136", "CITY VISA", "3,5", "CHARGE", "300.00", "0.00", "", p, "CREDIT CARD"),
+          row("HA0117", "CITY CHEQUE", "205", "CHARGE", "200.00", "0.00", "", p, "BANK")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OrderWindow& w = window();
+        openTable(w, "R205");
+        order(w, "F0001", "1");
+        w.txtItemCode->setText("F0002");
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText("1");
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText("5");
+        w.txtOrderKotNo_LostFocus();
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        ASSERT_GT(bill, 0);
+        database().exec("UPDATE salesR SET KotMain = '3' WHERE kotno = ? AND itemcode = 'F0001'", {bill});
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText("R205");
+        w.txtPrTableNo_KeyPress();
+        ASSERT_EQ(w.txtPrKotNo->text(), "3");
+        w.txtTips->setText("25");
+        w.cmdOk_Click();
+        w.cmdBillPrintDont_Click();
+        w.cmdService_Click();
+        w.cmdVAT_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        ASSERT_EQ(w.txtAmount->text(), "1000");
+        w.cboPay->setEditText(c.mode);
+        w.cboPay_KeyPress();
+        if (*c.chargeTo) {
+            w.cbocharge->setEditText(c.chargeTo);
+            w.cbocharge_KeyPress();
+            w.cbocharge_LostFocus();
+        } else {
+            w.txtCash->setText("0");
+            w.CheckCompany->setChecked(true);
+            w.cboComCredit->setEditText("ACME LTD");
+            w.txtCompany->setText("500");
+            w.CheckCard->setChecked(true);
+            w.cboCreditCard->setEditText("CITY VISA");
+            w.txtCard->setText("300");
+            w.CheckBankCheque->setChecked(true);
+            w.cboBankCheque->setEditText("CITY CHEQUE");
+            w.txtCheque->setText("200");
+        }
+        w.cmdSave->setEnabled(true);
+        w.cmdSave_Click();
+        ASSERT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ?", {bill}), 1) << prompts.texts().join('\n').toStdString();
+        const RecordSet rs = database().query(
+            "SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, CR, CR_TYPE, DATE, TYPE, PERTICULAR, LedgerType FROM city "
+            "WHERE BILL_NO = ? ORDER BY ItemId",
+            {QString::number(bill)});
+        QStringList rows;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            EXPECT_EQ(variantDate(rs.at(i, "DATE")), QDate(2024, 3, 30));
+            EXPECT_EQ(variantText(rs.at(i, "TYPE")), "FOOD");
+            EXPECT_EQ(variantText(rs.at(i, "BILL_NO")), QString::number(bill));
+            rows << row(variantText(rs.at(i, "AC_NO")), variantText(rs.at(i, "AC_NAME")),
+                        qPrintable(variantText(rs.at(i, "REF"))), qPrintable(variantText(rs.at(i, "BY"))),
+                        qPrintable(FormatMoney(rs.moneyAt(i, "DR"))), qPrintable(FormatMoney(rs.moneyAt(i, "CR"))),
+                        qPrintable(variantText(rs.at(i, "CR_TYPE"))), variantText(rs.at(i, "PERTICULAR")),
+                        qPrintable(variantText(rs.at(i, "LedgerType"))));
+        }
+        EXPECT_EQ(rows, c.rows);
+        prompts.clear();
+    }
+}
+
+// A room's bill sent to the room with tips, a food discount of 10 % and the
+// stay's food billed to its company: the two folio lines read whole, column
+// by column, against the stay, the bill and the cashier (the line number
+// and the time of day are the database's and the clock's).
+TEST_F(FineDiningWindow, ARoomTransfersFolioLinesAreStoredWhole)
+{
+    inHouse(205);
+    database().exec("UPDATE Master SET Passport_No = 'P123', haddr = 'LONDON', nameco = 'ACME LTD' WHERE roomno = 205");
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 205 AND SERNAME = 'FOOD'");
+    database().exec("INSERT INTO Cto1(SERNAME, cto, ROOMNO) VALUES('FOOD', 1, 205)");
+    const QString rcard = variantText(database().scalar("SELECT Rcard FROM Master WHERE roomno = 205"));
+    G().ShiftId = 2;
+    OrderWindow& w = window();
+    openTable(w, "R205");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "400");
+    order(w, "D0001", "1", "235");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("R205");
+    w.txtPrTableNo_KeyPress();
+    w.txtTips->setText("25");
+    w.txtFoodDis->setText("10");
+    w.txtRestCancel->setText("regular guest");
+    w.cmdOk_Click();
+    w.cmdBillPrintDont_Click();
+    w.txtService->setText("10");
+    w.cmdService_Click();
+    w.txtVAT->setText("15");
+    w.cmdVAT_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdBillPrint_Click();
+    w.cboPay->setEditText("Room Transfer");
+    w.cboPay_KeyPress();
+    w.cbocharge->setEditText("205");
+    w.cbocharge_KeyPress();
+    w.cbocharge_LostFocus();
+    w.cmdSave_Click();
+    ASSERT_EQ(prompts.texts().filter("posted"), QStringList{"The bill is posted in room no : 205"});
+    for (const auto& shown : prompts.shown())
+        if (shown.text.contains(QLatin1String("posted"))) {
+            EXPECT_EQ(shown.title, "Message");
+            EXPECT_EQ(shown.icon, ui::Icon::Information);
+        }
+    // 1235 less 124 (10 % of 123.5 to the even neighbour): 1111 net, 111 of
+    // service, 183 of VAT; the tips line the food line's stay, bill and discount.
+    const QString head = QStringLiteral("date=03/30/2024 | billno=%1 | roomno=205 | name=JOHN SMITH | passno=P123 | ").arg(rcard);
+    const QString tail = QStringLiteral(" | credit=0 | nat=BRITISH | fldadd=LONDON | cto=1 | close=0 | nameco=ACME LTD | ");
+    const QString last = QStringLiteral(" | scode=SLA01 | trbillno=%1 | gtype=WALK-IN | userid=CASHIER | time=? | sel=%1 | "
+                                        "st=124 | paid_out=4 | fldshiftid=2 | mgremarks=N/A | gstremarks=N/A | bfast=N")
+                             .arg(bill);
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, billno, roomno, name, passno, Sname, ammount, credit, nat, fldAdd, cto, "
+                               "close, nameco, service, tax, scode, trbillno, gtype, userid, time, sel, st, paid_out, "
+                               "fldShiftId, MgRemarks, GstRemarks, Bfast FROM s1 WHERE sel = ? ORDER BY itemid",
+                               {bill}, {"time"}),
+              (QStringList{head + "sname=Velmor Bill | ammount=1111" + tail + "service=111 | tax=183" + last,
+                           head + "sname=TIPS | ammount=25" + tail + "service=0 | tax=0" + last}));
+    // The second line takes the number after the first.
+    const RecordSet ids = database().query("SELECT itemid FROM s1 WHERE sel = ? ORDER BY itemid", {bill});
+    ASSERT_EQ(ids.rowCount(), 2);
+    EXPECT_EQ(variantNumber(ids.at(1, "itemid")), variantNumber(ids.at(0, "itemid")) + 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y' AND closer = 'Y' AND paymode = 'Room Transfer'",
+                    {bill}),
+              3);
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldAction, fldWhat, fldUser FROM tblAudit WHERE fldDetails = 'Rest. Bill Receive'"),
+              QStringList{QStringLiteral("fldaction=Bill No.: %1, Price: 1235, Amount: 1405, Payable: 1405, Discount %: 10.04 | "
+                                         "fldwhat=Pay Mode: Room Transfer, Charge To: 205 | flduser=CASHIER")
+                              .arg(bill)});
+}
+
+// "Bill &Print" of a bill of KOT numbers 12, 7 and 12, 10 % off the food,
+// for a guest named with an apostrophe: the dialog's question with no room
+// chosen; its Close prints and writes nothing and gives "&Process" back;
+// its "Complementary" prints the bill without service charge and VAT, the
+// header stored whole and printed, every line marked printed with its
+// discount, the audit row's texts, and the tab handed to the pay mode with
+// the rates left at 0.
+TEST_F(FineDiningWindow, TheBillPrintStoresItsHeaderAndMarksItsLinesOnlyOnOk)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    const auto take = [&](const char* code, const char* qty, const char* rate, const char* kot) {
+        w.txtItemCode->setText(code);
+        w.txtItemCode_LostFocus();
+        if (*rate)
+            w.txtOrderRate->setText(rate);
+        w.txtOredrQty->setText(qty);
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText(kot);
+        w.txtOrderKotNo_LostFocus();
+    };
+    take("F0001", "1", "", "12");
+    take("F0002", "1", "400", "7");
+    take("B0001", "2", "", "12");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ?", {bill}), 3);
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    QApplication::setActiveWindow(w.window());
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    w.txtFoodDis->setText("10");
+    w.txtRestCancel->setText("regular guest");
+    prompts.answer(ui::Answer::No);  // no room for the bill
+    w.cmdOk_Click();
+    w.txtGuestName->setText("O'Hara");
+    w.cmdBillPrintDont_Click();
+    w.txtService->setText("10");
+    w.cmdService_Click();
+    w.txtVAT->setText("15");
+    w.cmdVAT_Click();
+    const auto lines = [&] {
+        const RecordSet rs = database().query(
+            "SELECT itemcode, printuser, billprint, discount, disAmt FROM salesR WHERE kotno = ? ORDER BY LineId", {bill});
+        QStringList out;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out << QStringList{variantText(rs.at(i, "itemcode")), variantText(rs.at(i, "printuser")),
+                               variantText(rs.at(i, "billprint")), Money::fromSql(rs.at(i, "discount")).toString(),
+                               Money::fromSql(rs.at(i, "disAmt")).toString()}
+                       .join(QLatin1String(" | "));
+        return out;
+    };
+    const QStringList unprinted = lines();
+
+    QString question;
+    prompts.onDialog([&](QDialog& d) {
+        auto& p = dynamic_cast<frmRestpPaymode&>(d);
+        question = p.msgBox->text();
+        p.cmdClose->click();
+        return int(QDialog::Rejected);
+    });
+    printed.clear();
+    w.cmdBillPrint_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(question, "Do you like to print the bill  ?");
+    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview'"), 0);
+    EXPECT_EQ(lines(), unprinted);
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+    EXPECT_EQ(w.window()->focusWidget(), w.cmdOk);
+
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option1->click();  // "Complementary"
+        return int(QDialog::Accepted);
+    });
+    w.cmdBillPrint_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(printed, QStringList{"rptRestsurent_Pesk_R.rpt"});
+    const QList<report::Formula> f = report::lastRequest().formulas;
+    EXPECT_EQ(report::formulaValue(f, "forPayMode"), "Complementary");
+    EXPECT_EQ(report::formulaValue(f, "forGuestName"), "O'Hara");
+    EXPECT_EQ(report::formulaValue(f, "forKotMain"), "12,7");
+    EXPECT_EQ(report::formulaValue(f, "forTotalServiceCharge"), "0.00");
+    EXPECT_EQ(report::formulaValue(f, "forGovtTax"), "0.00");
+    // 1000 of food less 100, 300 of drinks: 1200 on 1300, 7.69 % off.
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, stotal, "
+                               "ttotal, serp, taxp, waiterno, time, roomno, userid, kotmain, gName, Promotion, NewRoom, "
+                               "Company, fldAdvanceId, fldAdvPayment, fldPrint, PAX FROM tbldiscountR"),
+              QStringList{QStringLiteral("date=03/30/2024 | tableno=5 | kotno=%1 | drate=7.69 | damount=100 | totalcost=1200 | "
+                                         "gtotal=1300 | service=0 | tax=0 | stotal=1200 | ttotal=1200 | serp=0 | taxp=0 | "
+                                         "waiterno=1 | time=FINE DINE(LUNCH) | roomno=0 | userid=CASHIER | kotmain=12,7 | "
+                                         "gname=O'Hara | promotion=0 | newroom=0 | company= | fldadvanceid=0 | "
+                                         "fldadvpayment=0 | fldprint=1 | pax=2")
+                              .arg(bill)});
+    EXPECT_EQ(lines(), (QStringList{"F0001 | CASHIER | Y | 10 | 60", "F0002 | CASHIER | Y | 10 | 40", "B0001 | CASHIER | Y | 0 | 0"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldAction, fldWhat FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview'"),
+              QStringList{QStringLiteral("fldaction=T/R No.: 5, Room: 0, Person: 2, Dis.: 0 % , Add Govt. VAT | "
+                                         "fldwhat=FINE DINE(LUNCH), Bill No.: %1, Net Amount: 1000 Tk.")
+                              .arg(bill)});
+    EXPECT_EQ(w.txtAmount->text(), "1200");
+    EXPECT_EQ(w.txtnet->text(), "1200");
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+    EXPECT_TRUE(w.cmdAdvance->isEnabled());
+    EXPECT_TRUE(w.cboPay->isEnabled());
+    EXPECT_EQ(w.window()->focusWidget(), w.cboPay);
+    EXPECT_EQ(w.bill().SerPercent, Money());
+    EXPECT_EQ(w.bill().VatPercent, Money());
+}
+
+// Each pay mode typed into the pay-mode box and taken with Enter, in turn,
+// on a printed table bill: what its row shows, hides, fills, selects,
+// enables and focuses, and what it leaves as the mode before left it. The
+// company list is every account outside the non-company set, by name; the
+// card list the card accounts (HA0019 among them, never a company); the
+// occupied rooms leave 2000 and 4000 out; a mode in other letters, or none,
+// changes nothing but the guests' label. Enter in a reason the mode asks for
+// goes on to Charge To, or readies "&Bill Receive" where there is none.
+TEST_F(FineDiningWindow, EachPayModeTakenWithEnterSetsTheSettlementPanelAsItsRowSays)
+{
+    for (const auto& [no, name] : std::vector<std::pair<const char*, const char*>>{
+             {"HA0019", "JCB CARD"}, {"HA0117", "CITY CHEQUE"}, {"HA0009", "ZETA TOURS"}, {"HA0141", "BETA FOODS"},
+             {"HA0001", "AMEX SCHEME"}}) {
+        database().exec("DELETE FROM ca_list WHERE CA_NO = ?", {no});
+        database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES(?, ?)", {no, name});
+    }
+    for (int room : {2000, 4000, 305, 207})
+        inHouse(room);
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    recallAndPrint(w, "5", "0", "0");
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    const QStringList companies = {"ACME LTD", "BETA FOODS", "ZETA TOURS"};
+    const QStringList rooms = {"207", "305"};
+    struct Step {
+        const char* mode;
+        bool chargeShown, frameShown, reasonShown;
+        bool save, print;  // cmdSave; cmdBillPrint and "Don't Add" alike
+        QStringList entries;
+        int current;
+        const char* focus;
+        const char* guests;  // lblgName
+    };
+    const Step steps[] = {
+        {"Cash", false, false, false, true, true, {}, -1, "cmdSave", ""},
+        {"Bank Cheque", true, false, false, false, true, {"CITY CHEQUE"}, -1, "cbocharge", ""},
+        {"M-Banking", true, false, false, false, true, {"BKASH"}, 0, "cbocharge", ""},
+        {"Credit Card", true, false, false, false, true, {"EBL MASTER", "JCB CARD"}, 0, "cbocharge", ""},
+        {"Credit", true, false, false, false, true, companies, 0, "cbocharge", ""},
+        {"Complimentary", true, false, true, false, false, companies, 0, "txtRestCancel", ""},
+        {"House Use", true, false, true, false, false, companies, 0, "txtRestCancel", ""},
+        {"Entertainment", true, false, true, false, false, companies, 0, "txtRestCancel", ""},
+        {"Staff Sales", true, false, true, false, false, companies, 0, "txtRestCancel", ""},
+        {"Void", false, false, true, true, true, companies, 0, "txtRestCancel", ""},
+        {"Room Transfer", true, false, true, false, true, rooms, 0, "cbocharge", "MR.  JOHN  SMITH"},
+        {"Multi Payment", true, true, true, true, true, rooms, 0, "txtCash", "MR.  JOHN  SMITH"},
+        {"cash", true, true, true, false, true, rooms, 0, "cboPay", "MR.  JOHN  SMITH"},
+        {"", true, true, true, false, true, rooms, 0, "cboPay", ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.mode);
+        // Each step starts in the pay mode with Bill Receive off and the
+        // print buttons on (the box left before them has had its leave).
+        w.cboPay->setEnabled(true);
+        w.cboPay->setFocus();
+        QApplication::processEvents();
+        w.cmdSave->setEnabled(false);
+        w.cmdBillPrint->setEnabled(true);
+        w.cmdBillPrintDont->setEnabled(true);
+        w.cboPay->setEditText(QString::fromLatin1(s.mode));
+        QTest::keyClick(w.cboPay, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(!w.cbocharge->isHidden(), s.chargeShown);
+        EXPECT_EQ(!w.Label3->isHidden(), s.chargeShown);
+        EXPECT_EQ(!w.fremMultiPayment->isHidden(), s.frameShown);
+        EXPECT_EQ(!w.txtRestCancel->isHidden(), s.reasonShown);
+        EXPECT_EQ(w.cmdSave->isEnabled(), s.save);
+        EXPECT_EQ(w.cmdBillPrint->isEnabled(), s.print);
+        EXPECT_EQ(w.cmdBillPrintDont->isEnabled(), s.print);
+        QStringList entries;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            entries << w.cbocharge->itemText(i);
+        EXPECT_EQ(entries, s.entries);
+        EXPECT_EQ(w.cbocharge->currentIndex(), s.current);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), s.focus);
+        EXPECT_EQ(w.lblgName->text(), s.guests);
+        if (QLatin1String(s.mode) == QLatin1String("Multi Payment")) {
+            EXPECT_TRUE(w.CheckCash->isChecked());
+        }
+        if (QLatin1String(s.mode) == QLatin1String("Staff Sales")) {
+            EXPECT_EQ(w.txtFoodDis->text(), "50");
+            EXPECT_EQ(w.cboPay->currentText(), "Staff Sales") << "the half price keeps the mode";
+        }
+        // The reason typed and Enter: on to Charge To where it is shown,
+        // else "&Bill Receive" readied and taken.
+        if (QLatin1String(s.focus) == QLatin1String("txtRestCancel")) {
+            w.txtRestCancel->clear();
+            QTest::keyClicks(w.txtRestCancel, "owner's guest");
+            QTest::keyClick(w.txtRestCancel, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(w.txtRestCancel->text(), "owner's guest");
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), s.chargeShown ? "cbocharge" : "cmdSave");
+            EXPECT_EQ(w.cmdSave->isEnabled(), !s.chargeShown);
+        }
+    }
+    EXPECT_TRUE(prompts.texts().filter("occupied").isEmpty());
+    // Nobody in house: "Room Transfer" says so, keeps the list it finds and
+    // the cursor where it is.
+    database().exec("UPDATE rlist SET gust = 0");
+    prompts.clear();
+    w.cboPay->setFocus();
+    QApplication::processEvents();
+    w.cboPay->setEditText("Room Transfer");
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, "There is no occupied room available...");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(w.cbocharge->count(), rooms.size());
+    EXPECT_FALSE(w.cbocharge->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w.cboPay);
+    forms::setMdiArea(nullptr);
+}
+
+// A bill's service charge and VAT as the print prices them, each to the
+// whole Taka (halves away from zero), its tips no part of them; the food
+// total shown in the price box (0 for a bill of drinks alone), the payable
+// in the net and amount boxes. Enter in the tips box readies "&Process";
+// Enter in the VAT box goes to "&VAT" while it is offered, else to "&Process".
+TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOfThem)
+{
+    struct Case {
+        const char* table;
+        const char* code;
+        const char* price;
+        const char *ser, *vat, *tips;
+        int service, vatAmount, subTotal;
+        const char *shown, *payable;
+    };
+    const Case cases[] = {
+        // 100.5 gives 101; 15 % of 1106 is 165.9, 166.
+        {"5", "F0001", "1005", "10", "15", "50", 101, 166, 1106, "1005", "1272"},
+        // 30 of service, 49.5 of VAT gives 50.
+        {"6", "B0001", "300", "10", "15", "0", 30, 50, 330, "0", "380"},
+        {"7", "F0001", "1000", "0", "0", "0", 0, 0, 1000, "1000", "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        OrderLine l = line(c.table, c.code, "1", c.price, 0, "FINE DINE(LUNCH)");
+        ASSERT_EQ(outlets::saveOrderLine(database(), fd(), l, clerk()).kind, OrderLineResult::Saved);
+        OrderWindow& w = window();
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText(c.table);
+        w.txtPrTableNo_KeyPress();
+        w.txtTips->setText(c.tips);
+        prompts.answer(ui::Answer::No);
+        w.cmdOk_Click();
+        w.cmdBillPrintDont_Click();
+        w.txtService->setText(c.ser);
+        w.cmdService_Click();
+        w.txtVAT->setText(c.vat);
+        w.cmdVAT_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(c.service));
+        EXPECT_EQ(w.bill().BillVatAmt, Money::fromTaka(c.vatAmount));
+        EXPECT_EQ(w.bill().BillSubTotal, Money::fromTaka(c.subTotal));
+        EXPECT_EQ(w.txtTotalPrice->text(), c.shown);
+        EXPECT_EQ(w.txtnet->text(), c.payable);
+        EXPECT_EQ(w.txtAmount->text(), c.payable);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE tableno = ? AND service = ? AND tax = ? AND stotal = ?",
+                        {QString::fromLatin1(c.table), c.service, c.vatAmount, c.subTotal}),
+                  1);
+        prompts.clear();
+    }
+
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.cmdOk->setEnabled(false);
+    w.txtTips->setFocus();
+    QTest::keyClick(w.txtTips, Qt::Key_Return);
+    EXPECT_TRUE(w.cmdOk->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdOk);
+    for (const bool offered : {true, false}) {
+        SCOPED_TRACE(offered);
+        w.cmdVAT->setEnabled(offered);
+        w.txtVAT->setEnabled(true);
+        w.txtVAT->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(w.txtVAT, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), offered ? static_cast<QWidget*>(w.cmdVAT) : w.cmdOk);
+    }
+    forms::setMdiArea(nullptr);
+}
+
+// The pay-mode box left every way a cashier leaves it, after the print:
+// empty, by Tab, Shift+Tab or a click elsewhere, it takes "Bill &Print"
+// away and sends the cursor back to the bill's table box; with a mode, the
+// mode's set-up runs as Enter's does ("Cash" readies "&Bill Receive" and
+// takes the cursor there, "Credit" lists the companies in Charge To).
+TEST_F(FineDiningWindow, ThePayModeBoxLeftEmptyGoesBackToTheTableAndWithAModeSetsItUp)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    recallAndPrint(w, "5", "0", "0");
+    prompts.clear();
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+        {"Tab", [&] { QTest::keyClick(w.cboPay, Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { QTest::keyClick(w.cboPay, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a click elsewhere", [&] { QTest::mouseClick(w.txtTips, Qt::LeftButton, {}, w.txtTips->rect().center()); }},
+    };
+    struct Case {
+        const char* mode;
+        bool print;          // "Bill &Print" afterwards
+        const char* focus;
+        bool save;
+        bool chargeShown;
+    };
+    const Case cases[] = {
+        {"", false, "txtPrTableNo", false, false},
+        {"Cash", true, "cmdSave", true, false},
+        {"Credit", true, "cbocharge", false, true},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [how, leave] : leaves) {
+            SCOPED_TRACE(std::string(c.mode) + " by " + how);
+            w.cboPay->setEnabled(true);
+            w.txtTips->setEnabled(true);
+            w.cboPay->setFocus();
+            QApplication::processEvents();
+            w.cmdBillPrint->setEnabled(true);
+            w.cmdSave->setEnabled(false);
+            w.cbocharge->hide();
+            w.Label3->hide();
+            w.cboPay->setEditText(QString::fromLatin1(c.mode));
+            leave();
+            QApplication::processEvents();
+            EXPECT_EQ(w.cmdBillPrint->isEnabled(), c.print);
+            EXPECT_EQ(w.cmdSave->isEnabled(), c.save);
+            EXPECT_EQ(!w.cbocharge->isHidden(), c.chargeShown);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(),
+                      std::string(how) == "a click elsewhere" ? "txtTips" : c.focus);
+            if (c.chargeShown) {
+                EXPECT_EQ(w.cbocharge->currentText(), "ACME LTD");
+            }
+        }
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    forms::setMdiArea(nullptr);
 }
