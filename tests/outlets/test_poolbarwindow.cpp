@@ -560,6 +560,26 @@ TEST_F(PoolBarWindow, EachPayModeOffersItsOwnAccountsInChargeTo)
             EXPECT_EQ(prompts.lastTitle(), "Message");
         }
     }
+    // Accounts opened while the window stands are offered at the next pick.
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0127', 'DBBL MASTER')");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0300', 'ZED TRADERS')");
+    const struct {
+        const char* mode;
+        QStringList entries;
+    } opened[] = {{"Credit Card", {"DBBL MASTER", "EBL MASTER", "EBL VISA"}},
+                  {"Credit", {"ACME LTD", "ZED TRADERS"}},
+                  {"House Use", {"ACME LTD", "ZED TRADERS"}}};
+    for (const auto& s : opened) {
+        SCOPED_TRACE(s.mode);
+        w.cboPay->setEnabled(true);
+        w.cboPay->setCurrentIndex(w.cboPay->findText(s.mode));
+        w.cboPay_KeyPress();
+        QStringList entries;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            entries << w.cbocharge->itemText(i);
+        EXPECT_EQ(entries, s.entries);
+        EXPECT_EQ(w.cbocharge->currentIndex(), 0);
+    }
 }
 
 // The pool bar's booking form: a booking saved with no one yet in its
