@@ -85,6 +85,21 @@ protected:
             + count("SELECT COUNT(*) FROM s1 WHERE scode = 'RT' AND sel = 57");
     }
 
+    // The outlet's bill 88, a lunch of 500 settled in cash at 575 on `day`,
+    // with its header.
+    void settleLunchBill88(const Outlet& o, const QDate& day)
+    {
+        seed(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, totalprice, amount, paymode, paid, "
+                            "scode, time, userid, kotmain) VALUES('5', 0, '0', ?, 88, 500, 575, 'Cash', '1', 'SLA01', "
+                            "'RESTAURANT(LUNCH)', 'CASHIER', '31')")
+                 .arg(o.bills.settledTable),
+             {day});
+        seed(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, tax, ttotal) "
+                            "VALUES(?, '5', 88, 0, 500, 500, 25, 50, 575)")
+                 .arg(o.bills.headerTable),
+             {day});
+    }
+
     const QDate kBillDate{2024, 3, 29};
 };
 
@@ -442,15 +457,7 @@ TEST_F(Rebilling, EachOutletsRoomRebillNamesItsOutletAndNoShift)
         ASSERT_NE(expected, paidOut.end());
         ++seen;
         const QDate day(2024, 3, 30);
-        seed(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, totalprice, amount, paymode, paid, "
-                            "scode, time, userid, kotmain) VALUES('5', 0, '0', ?, 88, 500, 575, 'Cash', '1', 'SLA01', "
-                            "'RESTAURANT(LUNCH)', 'CASHIER', '31')")
-                 .arg(o.bills.settledTable),
-             {day});
-        seed(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, tax, ttotal) "
-                            "VALUES(?, '5', 88, 0, 500, 500, 25, 50, 575)")
-                 .arg(o.bills.headerTable),
-             {day});
+        settleLunchBill88(o, day);
         Rebill r = rebill("Room Transfer", "101", "575");
         r.bill = 88;
         r.billDate = day;
@@ -493,15 +500,7 @@ TEST_F(Rebilling, EachOutletsBuffetRoomLineTakesItsOwnTitleAndCode)
         ASSERT_NE(row, std::end(rows));
         ++seen;
         const QDate day(2024, 3, 30);
-        seed(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, totalprice, amount, paymode, paid, "
-                            "scode, time, userid, kotmain) VALUES('5', 0, '0', ?, 88, 500, 575, 'Cash', '1', 'SLA01', "
-                            "'RESTAURANT(LUNCH)', 'CASHIER', '31')")
-                 .arg(o.bills.settledTable),
-             {day});
-        seed(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, tax, ttotal) "
-                            "VALUES(?, '5', 88, 0, 500, 500, 25, 50, 575)")
-                 .arg(o.bills.headerTable),
-             {day});
+        settleLunchBill88(o, day);
         for (const char* type : {"RESTAURANT(LUNCH)", "BUFFET MENU(LUNCH)", "RESTAURANT(LUNCH)"}) {
             SCOPED_TRACE(type);
             Rebill r = rebill("Room Transfer", "101", "575");
