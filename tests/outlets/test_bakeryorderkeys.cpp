@@ -367,12 +367,8 @@ TEST_F(BakeryOrderKeys, ALineIsEditedAndCancelledFromThePickedRow)
     test::settle();
     const QStringList after = test::storedRows(database(), sql, {}, {"LineId"});
     ASSERT_EQ(after.size(), 1);
-    QStringList changed;
-    const QStringList a = before.value(0).split(" | "), b = after.value(0).split(" | ");
-    for (int i = 0; i < a.size(); ++i)
-        if (a[i] != b.value(i))
-            changed << a[i] + " -> " + b.value(i).section('=', 1);
-    EXPECT_EQ(changed, (QStringList{"quentity=2 -> 3", "totalprice=1000 -> 1500", "flug=0 -> 2"}));
+    EXPECT_EQ(test::changedColumns(before.value(0), after.value(0)),
+              (QStringList{"quentity=2 -> 3", "totalprice=1000 -> 1500", "flug=0 -> 2"}));
     EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldUser, fldWhat FROM tblAudit"),
               QStringList{"flddetails=Rest. Item Edit | fldaction=T/R : 5, Code: K0001, Qty: 3, Rate: 500, Total: 1500 | "
                           "flduser=CASHIER | fldwhat=Item: Cake, Bill: 1, KOT: 1"});
