@@ -213,6 +213,7 @@ Outlet describeFineDining()
     required(o.rebill).ownRowNamesCard = true;
     required(o.rebill).commissionTextRecordedRate = true;
     required(o.rebill).postedTitle = QStringLiteral("Velmor");
+    required(o.rebill).buffetLineCode = true;  // a buffet bill's line "BUFFET", "SBF01"
     // Its form's lists are drop-down lists; Enter in Amount moves on as Tab
     // does and Enter in the pay mode readies Save.
     required(o.rebill).listsTyped = false;

@@ -239,6 +239,7 @@ Outlet describePoolBar()
     required(o.rebill).ownRowNameAsChosen = true;
     // A room rebill's folio line reads "Qird" (a buffet's "BUFFET").
     required(o.rebill).postedTitle = QStringLiteral("Qird");
+    required(o.rebill).buffetLineCode = true;  // a buffet bill's line "BUFFET", "SBF01"
     required(o.rebill).backDate = false;
     // Its window: Enter in Amount moves on as Tab does, Enter in the pay mode
     // readies Save, and choosing a charge-to leaves the earlier pay mode shown.

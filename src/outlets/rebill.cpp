@@ -10,6 +10,10 @@ RebillResult rebillBill(Database& db, const Outlet& o, const Rebill& in, const C
     r.folioTitle = postedBillTitle(o, in.orderType);
     if (o.rebill && !required(o.rebill).postedTitle.isEmpty() && !isBuffetOrder(o, in.orderType))
         r.folioTitle = required(o.rebill).postedTitle;
+    if (o.rebill && required(o.rebill).buffetLineCode && o.buffets) {
+        r.buffetCode = required(o.buffets).serviceCode;
+        r.buffet = isBuffetOrder(o, in.orderType);
+    }
     return pos::rebillBill(db, o, r, clerk);
 }
 

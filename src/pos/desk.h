@@ -378,6 +378,8 @@ struct RebillPart {
     bool commissionTextRecordedRate = false;  // the commission row's text shows the account's own rate, not the one charged
     QString postingText = QStringLiteral("Rebill Posting");  // PERTICULAR of a rebill's company row
     QString postedTitle;            // the folio line's text of a room rebill (not a buffet's); empty: postings.postedTitle
+    bool buffetLineCode = false;    // a buffet bill's room rebill line takes the buffets' code ("SBF01"), not the
+                                    //   desk's or the bill's old one
     QString commissionCity;         // the rebill's bank commission text's desk word; empty: postings.cityName
     QString gridOrder = QStringLiteral("kotno");     // the day's bills' order in the form's grid (the SPA: "Roomno")
     QString billColumn = QStringLiteral("Bill No");  // the grid's bill-number caption (the SPA: "SL No")

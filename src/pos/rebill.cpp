@@ -160,6 +160,8 @@ bool holdSettledBill(Rebilling& x)
                                          .arg(settled),
                                      {x.in.bill, x.in.bill});
     x.codes = rebillCodes(x.d, x.part, x.route.rule, x.in.waiter, old.text("scode"));
+    if (x.in.buffet && !x.in.buffetCode.isEmpty())
+        x.codes.folio = x.in.buffetCode;
     x.oldKotMain = old.text("KotMain");
     x.settledDay = old.date("date");
     x.table = old.text("tableno");
@@ -216,10 +218,13 @@ bool findFolioLine(Rebilling& x)
     const QString folioRef =
         x.d.postings.folioOrderNo && !x.oldKotMain.isEmpty() ? x.oldKotMain : QString::number(x.in.bill);
     // A desk whose rebill line names no outlet finds that line too (paid_out 0).
+    // A buffet's line and any other line of the bill replace each other.
+    const QString buffetCode = x.in.buffetCode.isEmpty() ? x.codes.folio : x.in.buffetCode;
     x.folioWhere = x.part.folioLineNamesDesk
-                       ? QStringLiteral("paid_out = ? AND scode IN (?, ?) AND sel = ? AND trbillno = ? AND date = ?")
-                       : QStringLiteral("paid_out IN (?, 0) AND scode IN (?, ?) AND sel = ? AND trbillno = ? AND date = ?");
-    x.folioKeys = {x.d.postings.paidOut, x.codes.folio, x.codes.settledFolio, x.in.bill, folioRef, x.in.billDate};
+                       ? QStringLiteral("paid_out = ? AND scode IN (?, ?, ?) AND sel = ? AND trbillno = ? AND date = ?")
+                       : QStringLiteral("paid_out IN (?, 0) AND scode IN (?, ?, ?) AND sel = ? AND trbillno = ? AND date = ?");
+    x.folioKeys = {x.d.postings.paidOut, x.codes.folio, x.codes.settledFolio, buffetCode, x.in.bill, folioRef,
+                   x.in.billDate};
     x.folioLines = folio::holdOpenLinesWhere(x.db, x.folioWhere, x.folioKeys);
     if (!x.folioLines->allOpen())
         return x.refuse(RebillResult::FolioClosed);

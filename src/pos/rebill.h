@@ -41,6 +41,9 @@ struct Rebill {
     QString payMode;        // cboPay
     QString chargeTo;       // cbocharge, untrimmed
     QString folioTitle;     // the folio line's text of a room posting (the desk's)
+    QString buffetCode;     // the code of a buffet bill's room line at a desk whose rebill codes it so ("SBF01"):
+                            //   an earlier rebill's line is found by it too; empty: the desk's codes alone
+    bool buffet = false;    // the bill is a buffet's: its room line takes buffetCode
     bool backDateRight = false;  // the user's back-date right: a bill of an earlier day, at a desk that rebills one
 };
 

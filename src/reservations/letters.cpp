@@ -51,16 +51,10 @@ UserBlock userBlock(Database& db, const QString& userId)
     return u;
 }
 
-// An address line of the parts that hold text, joined by ", ": an empty
-// address prints no line holding only the comma.
-QString addressLine(const QStringList& parts)
-{
-    QStringList kept;
-    for (const QString& p : parts)
-        if (!p.trimmed().isEmpty())
-            kept << p.trimmed();
-    return kept.join(QStringLiteral(", "));
-}
+// The address as the letters print it: the parts joined by ", " whether
+// they hold text or not, trimmed at both ends only as every formula value is
+// ("House 5, " prints "House 5,", two empty lines ",").
+QString addressLine(const QStringList& parts) { return parts.join(QStringLiteral(", ")); }
 
 // Formula values go in trimmed; the engine quotes them.
 struct Formulas {

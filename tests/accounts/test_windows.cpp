@@ -1798,12 +1798,7 @@ TEST_F(AccountWindows, TheOlderLedgerEditorRunByKeysChangesTheRowOnlyOnYes)
     EXPECT_EQ(shownMessagesOf(prompts).value(1), "Update: One record is updated...!!!");
     const QStringList after = storedRows(database(), sql);
     ASSERT_EQ(after.size(), 1);
-    QStringList changed;
-    const QStringList a = before.value(0).split(" | "), b = after.value(0).split(" | ");
-    for (int i = 0; i < a.size(); ++i)
-        if (a[i] != b.value(i))
-            changed << a[i] + " -> " + b.value(i);
-    EXPECT_EQ(changed, QStringList{"dr=500 -> dr=600"});
+    EXPECT_EQ(changedColumns(before.value(0), after.value(0)), QStringList{"dr=500 -> 600"});
     EXPECT_EQ(storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
               QStringList{"flddetails=City Delete/Update Form | fldaction=Update a City, Posting Date: 12/17/2026, "
                           "RegNo: B7 | flddate=12/17/2026 | flduser=ANNA | fldwhat=Ref No-, Dr Amount=600, Cr Amount=0"});

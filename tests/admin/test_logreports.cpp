@@ -333,3 +333,32 @@ TEST_F(EditLog, DownInAnEmptyBoxTakesTheFirstEntry)
         test::settle();
     }
 }
+
+// The audit trail's window opens at its design size (6165 x 4335 twips), and
+// Down in its emptied user box reaches the first user listed, at opening, after
+// "All" and after "Form Name" emptied it.
+TEST_F(EditLog, TheAuditTrailsWindowKeepsItsSizeAndDownTakesTheFirstUser)
+{
+    frmUserReport& f = test::openForm<frmUserReport>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    EXPECT_EQ(f.size(), QSize(411, 289));
+    ASSERT_GT(f.CboUserId->count(), 1);
+    const QString first = f.CboUserId->itemText(0);
+    for (QRadioButton* before : {f.OptionConditional, f.OptionAll, f.OptionFormName}) {
+        SCOPED_TRACE(before->text().toStdString());
+        QTest::mouseClick(before, Qt::LeftButton);
+        test::settle();
+        if (!f.OptionConditional->isChecked()) {
+            QTest::mouseClick(f.OptionConditional, Qt::LeftButton);
+            test::settle();
+        }
+        QTest::mouseClick(f.OptionUserId, Qt::LeftButton);
+        test::settle();
+        ASSERT_TRUE(f.CboUserId->hasFocus());
+        EXPECT_EQ(f.CboUserId->currentText(), "");
+        QTest::keyClick(f.CboUserId, Qt::Key_Down);
+        test::settle();
+        EXPECT_EQ(f.CboUserId->currentText(), first);
+    }
+}

@@ -44,27 +44,44 @@ protected:
         QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
         test::settle();
     }
-    // Table `table` opened at LUNCH and one line of `code` typed along the
-    // Enter chain, its KOT box left by Enter.
-    void typeLine(OrderWindow& w, const char* table, const char* code, const char* qty)
+    // "&New", then `table` typed into the table box and Enter.
+    void typeTable(OrderWindow& w, const char* table)
     {
         newBill(w);
         QTest::keyClicks(w.txtTableNo, QString::fromLatin1(table));
         QTest::keyClick(w.txtTableNo, Qt::Key_Return);
         test::settle();
-        prompts.onDialog([](QDialog& d) {
+    }
+    // Enter in the order type, the meal chooser closed at once (BREAKFAST,
+    // as it opens) or after LUNCH is picked.
+    void chooseMeal(bool lunch)
+    {
+        prompts.onDialog([lunch](QDialog& d) {
             auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
-            chooser.Option2->click();
+            if (lunch)
+                chooser.Option2->click();
             chooser.cmdClose_Click();
             return int(QDialog::Accepted);
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         test::settle();
-        for (const char* t : {"1", "2", code, "", qty}) {
+    }
+    // Each text typed into the box that has the focus, then Enter.
+    static void typeAlongTheChain(std::initializer_list<const char*> texts)
+    {
+        for (const char* t : texts) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             test::settle();
         }
+    }
+    // Table `table` opened at LUNCH and one line of `code` typed along the
+    // Enter chain, its KOT box left by Enter.
+    void typeLine(OrderWindow& w, const char* table, const char* code, const char* qty)
+    {
+        typeTable(w, table);
+        chooseMeal(true);
+        typeAlongTheChain({"1", "2", code, "", qty});
         w.txtOrderKotNo->setFocus();
         QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
         test::settle();
@@ -154,10 +171,7 @@ TEST_F(BakeryOrderKeys, TheWaiterIsLookedUpByTheWholeNumberTyped)
         SCOPED_TRACE(c.typed);
         forms::unloadAll();
         OrderWindow& w = open();
-        newBill(w);
-        QTest::keyClicks(w.txtTableNo, "5");
-        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
-        test::settle();
+        typeTable(w, "5");
         ASSERT_TRUE(w.txtWaiterNo->isEnabled());
         w.txtWaiterNo->setFocus();
         test::settle();
@@ -184,25 +198,11 @@ TEST_F(BakeryOrderKeys, ALineTypedAlongTheEnterChainIsStoredWhole)
 {
     addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
     OrderWindow& w = open();
-    newBill(w);
-    QTest::keyClicks(w.txtTableNo, "5");
-    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
-    test::settle();
+    typeTable(w, "5");
     ASSERT_EQ(QApplication::focusWidget(), w.txtOrderTime);
-    prompts.onDialog([](QDialog& d) {
-        auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
-        chooser.Option2->click();
-        chooser.cmdClose_Click();
-        return int(QDialog::Accepted);
-    });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    test::settle();
+    chooseMeal(true);
     EXPECT_EQ(w.txtOrderTime->currentText(), "Bakery(LUNCH)");
-    auto typeAndEnter = [](const char* text) {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        test::settle();
-    };
+    auto typeAndEnter = [](const char* text) { typeAlongTheChain({text}); };
     ASSERT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.txtWaiterNo);
     typeAndEnter("1");
     ASSERT_EQ(QApplication::focusWidget(), w.txtPAX);
@@ -257,23 +257,9 @@ TEST_F(BakeryOrderKeys, AKotNumberEmptyOrNoNumberRefusesTheLine)
         SCOPED_TRACE(c.typed);
         forms::unloadAll();
         OrderWindow& w = open();
-        newBill(w);
-        QTest::keyClicks(w.txtTableNo, "5");
-        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
-        test::settle();
-        prompts.onDialog([](QDialog& d) {
-            auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
-            chooser.Option2->click();
-            chooser.cmdClose_Click();
-            return int(QDialog::Accepted);
-        });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        test::settle();
-        for (const char* t : {"1", "2", "K0001", "", "2"}) {
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(t));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            test::settle();
-        }
+        typeTable(w, "5");
+        chooseMeal(true);
+        typeAlongTheChain({"1", "2", "K0001", "", "2"});
         w.txtOrderKotNo->setFocus();
         QTest::keyClick(w.txtOrderKotNo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(w.txtOrderKotNo, Qt::Key_Delete);
@@ -381,12 +367,8 @@ TEST_F(BakeryOrderKeys, ALineIsEditedAndCancelledFromThePickedRow)
     test::settle();
     const QStringList after = test::storedRows(database(), sql, {}, {"LineId"});
     ASSERT_EQ(after.size(), 1);
-    QStringList changed;
-    const QStringList a = before.value(0).split(" | "), b = after.value(0).split(" | ");
-    for (int i = 0; i < a.size(); ++i)
-        if (a[i] != b.value(i))
-            changed << a[i] + " -> " + b.value(i).section('=', 1);
-    EXPECT_EQ(changed, (QStringList{"quentity=2 -> 3", "totalprice=1000 -> 1500", "flug=0 -> 2"}));
+    EXPECT_EQ(test::changedColumns(before.value(0), after.value(0)),
+              (QStringList{"quentity=2 -> 3", "totalprice=1000 -> 1500", "flug=0 -> 2"}));
     EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldUser, fldWhat FROM tblAudit"),
               QStringList{"flddetails=Rest. Item Edit | fldaction=T/R : 5, Code: K0001, Qty: 3, Rate: 500, Total: 1500 | "
                           "flduser=CASHIER | fldwhat=Item: Cake, Bill: 1, KOT: 1"});
@@ -430,10 +412,7 @@ TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
         SCOPED_TRACE(c.text);
         forms::unloadAll();
         OrderWindow& w = open();
-        newBill(w);
-        QTest::keyClicks(w.txtTableNo, "5");
-        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
-        test::settle();
+        typeTable(w, "5");
         ASSERT_EQ(QApplication::focusWidget(), w.txtOrderTime);
         const int listed = w.txtOrderTime->count();
         QString caption, start;
@@ -527,16 +506,8 @@ TEST_F(BakeryOrderKeys, AnUnknownCodeAsksAndAnEmptyQuantityGoesToTheTicket)
         SCOPED_TRACE(a == ui::Answer::Yes ? "Yes" : "No");
         forms::unloadAll();
         OrderWindow& w = open();
-        newBill(w);
-        QTest::keyClicks(w.txtTableNo, "5");
-        QTest::keyClick(w.txtTableNo, Qt::Key_Return);
-        test::settle();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestaurantModule&>(d).cmdClose_Click();
-            return int(QDialog::Accepted);
-        });
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        test::settle();
+        typeTable(w, "5");
+        chooseMeal(false);
         w.txtItemCode->setFocus();
         test::settle();
         prompts.clear();
@@ -553,16 +524,8 @@ TEST_F(BakeryOrderKeys, AnUnknownCodeAsksAndAnEmptyQuantityGoesToTheTicket)
     }
     forms::unloadAll();
     OrderWindow& w = open();
-    newBill(w);
-    QTest::keyClicks(w.txtTableNo, "6");
-    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
-    test::settle();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestaurantModule&>(d).cmdClose_Click();
-        return int(QDialog::Accepted);
-    });
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    test::settle();
+    typeTable(w, "6");
+    chooseMeal(false);
     ASSERT_FALSE(w.cmdSavetable->isEnabled());
     w.txtOredrQty->setFocus();
     test::settle();

@@ -13,6 +13,7 @@
 #include "outlets/windows/frmrestadvance.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/billtabruns.h"
 #include "support/listclicks.h"
 #include "desktop/reportlaunch.h"
 #include "outlets/outletkeys.h"
@@ -138,23 +139,10 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 9"), 3);
 
     // Recall, 10 % on the food with its reason, service 10 and VAT 15, print.
-    w.Pesk->setCurrentIndex(1);
-    w.txtPrTableNo->setText("4");
-    w.txtPrTableNo_KeyPress();
-    w.txtFoodDis->setText("10");
-    w.txtRestCancel->setText("regular guest");
-    w.cmdOk_Click();  // no room to ask about at the bar
-    w.cmdBillPrintDont_Click();
-    w.txtService->setText("10");
-    w.cmdService_Click();
-    w.txtVAT->setText("15");
-    w.cmdVAT_Click();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    // No room to ask about at the bar.
+    ASSERT_FALSE(bar().roomBox);
     printed.clear();
-    w.cmdBillPrint_Click();
+    test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "10", .vat = "15", .food = "10"});
     EXPECT_EQ(w.bill().BillNet, Money::fromTaka(960));
     EXPECT_EQ(FormatMoney(w.bill().BillServiceAmt), "96.00");
     EXPECT_EQ(FormatMoney(w.bill().BillVatAmt), "158.40");

@@ -7,6 +7,7 @@
 #include "orderfixture.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/billtabruns.h"
 #include "support/listclicks.h"
 #include "support/storedrows.h"
 #include "core/globals.h"
@@ -132,28 +133,8 @@ protected:
     void recallAndPrint(OrderWindow& w, const QString& table, const QString& ser, const QString& vat,
                         const QString& food = {}, std::function<void()> atPrint = {})
     {
-        w.Pesk->setCurrentIndex(1);
-        w.txtPrTableNo->setText(table);
-        w.txtPrTableNo_KeyPress();
-        if (!food.isEmpty()) {
-            w.txtFoodDis->setText(food);
-            w.txtRestCancel->setText("regular guest");
-        }
-        if (w.cboRoomNo->currentText().isEmpty())
-            prompts.answer(ui::Answer::No);
-        w.cmdOk_Click();
-        w.cmdBillPrintDont_Click();
-        w.txtService->setText(ser);
-        w.cmdService_Click();
-        w.txtVAT->setText(vat);
-        w.cmdVAT_Click();
-        prompts.onDialog([atPrint](QDialog& d) {
-            if (atPrint)
-                atPrint();
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
-        w.cmdBillPrint_Click();
+        test::recallAndPrint(prompts, fd(), w,
+                             {.table = table, .service = ser, .vat = vat, .food = food, .atDialog = atPrint});
     }
 
     QStringList printed;
@@ -332,11 +313,7 @@ TEST_F(FineDiningWindow, ARoomBillGoesToTheRoomAsAVelmorBill)
     openTable(w, "R205");
     order(w, "F0001", "1");
     recallAndPrint(w, "R205", "0", "0");
-    w.cboPay->setEditText("Room Transfer");
-    w.cboPay_KeyPress();
-    w.cbocharge->setEditText("205");
-    w.cbocharge_KeyPress();
-    w.cbocharge_LostFocus();
+    test::choosePayMode(w, "Room Transfer", "205");
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave_Click();
     // The folio line: the outlet's bill title, its code and outlet number, nothing credited.
@@ -987,33 +964,9 @@ TEST_F(FineDiningWindow, EachPayModeSettlesTheBillWithTheRowsOfItsMode)
         const qint64 bill = w.txtOrderBillNo->text().toLongLong();
         ASSERT_GT(bill, 0);
         database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'VELMOR')", {bill});
-        w.Pesk->setCurrentIndex(1);
-        w.txtPrTableNo->setText("5");
-        w.txtPrTableNo_KeyPress();
-        w.txtTips->setText(c.tips);
-        if (*c.food) {
-            w.txtFoodDis->setText(c.food);
-            w.txtRestCancel->setText("regular guest");
-        }
-        prompts.answer(ui::Answer::No);
-        w.cmdOk_Click();
-        w.cmdBillPrintDont_Click();
-        w.txtService->setText("10");
-        w.cmdService_Click();
-        w.txtVAT->setText("15");
-        w.cmdVAT_Click();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
-        w.cmdBillPrint_Click();
-        w.cboPay->setEditText(c.mode);
-        w.cboPay_KeyPress();
-        if (*c.chargeTo) {
-            w.cbocharge->setEditText(c.chargeTo);
-            w.cbocharge_KeyPress();
-            w.cbocharge_LostFocus();
-        }
+        test::recallAndPrint(prompts, fd(), w,
+                             {.table = "5", .service = "10", .vat = "15", .food = c.food, .tips = c.tips});
+        test::choosePayMode(w, c.mode, c.chargeTo);
         const QString payable = w.txtAmount->text();
         const qint64 receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
         w.cmdSave_Click();

@@ -76,8 +76,42 @@ protected:
         return *w;
     }
 
+    // The order window shown and active, as the cashier has it in front.
+    OrderWindow& activeOrderWindow()
+    {
+        OrderWindow& w = orderWindow();
+        QWidget* top = w.window();
+        top->show();
+        top->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+        return w;
+    }
+
+    // Table P4's bill recalled on the bill tab, processed (No to a room)
+    // and printed, the pay-mode dialog accepted as it opens.
+    void recallAndPrintP4(OrderWindow& w)
+    {
+        w.Pesk->setCurrentIndex(1);
+        QApplication::processEvents();
+        w.txtPrTableNo->setText("P4");
+        w.txtPrTableNo_KeyPress();
+        prompts.answer(ui::Answer::No);
+        w.cmdOk_Click();
+        prompts.onDialog([](QDialog&) { return int(QDialog::Accepted); });
+        w.cmdBillPrint_Click();
+    }
+
     QStringList printed;
 };
+
+// The pool bar's booking window as it stands (not one closing).
+TableBookingWindow* poolBarBookingWindow()
+{
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestAdvanceS") && !forms::closing(x))
+            return dynamic_cast<TableBookingWindow*>(x);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -514,13 +548,7 @@ TEST_F(PoolBarWindow, EachPayModeOffersItsOwnAccountsInChargeTo)
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0117', 'CHEQUE AC')");
     OrderWindow& w = orderWindow();
     saveOrderLine(database(), poolBar(), line("P4", "Q0001", "2", "625", 0, "BAR(LUNCH)"), clerk());
-    w.Pesk->setCurrentIndex(1);
-    w.txtPrTableNo->setText("P4");
-    w.txtPrTableNo_KeyPress();
-    prompts.answer(ui::Answer::No);
-    w.cmdOk_Click();
-    prompts.onDialog([](QDialog&) { return int(QDialog::Accepted); });
-    w.cmdBillPrint_Click();
+    recallAndPrintP4(w);
     // Drinks only: no food total, shown as the plain figure.
     EXPECT_EQ(w.txtTotalPrice->text(), "0");
     const struct {
@@ -557,6 +585,26 @@ TEST_F(PoolBarWindow, EachPayModeOffersItsOwnAccountsInChargeTo)
             EXPECT_EQ(prompts.lastTitle(), "Message");
         }
     }
+    // Accounts opened while the window stands are offered at the next pick.
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0127', 'DBBL MASTER')");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0300', 'ZED TRADERS')");
+    const struct {
+        const char* mode;
+        QStringList entries;
+    } opened[] = {{"Credit Card", {"DBBL MASTER", "EBL MASTER", "EBL VISA"}},
+                  {"Credit", {"ACME LTD", "ZED TRADERS"}},
+                  {"House Use", {"ACME LTD", "ZED TRADERS"}}};
+    for (const auto& s : opened) {
+        SCOPED_TRACE(s.mode);
+        w.cboPay->setEnabled(true);
+        w.cboPay->setCurrentIndex(w.cboPay->findText(s.mode));
+        w.cboPay_KeyPress();
+        QStringList entries;
+        for (int i = 0; i < w.cbocharge->count(); ++i)
+            entries << w.cbocharge->itemText(i);
+        EXPECT_EQ(entries, s.entries);
+        EXPECT_EQ(w.cbocharge->currentIndex(), 0);
+    }
 }
 
 // The pool bar's booking form: a booking saved with no one yet in its
@@ -565,10 +613,7 @@ TEST_F(PoolBarWindow, EachPayModeOffersItsOwnAccountsInChargeTo)
 TEST_F(PoolBarWindow, ABookingIsRefundedAndThenCancelledWithoutPickingItAgain)
 {
     ASSERT_TRUE(windows::open("frmRestAdvanceS"));
-    TableBookingWindow* w = nullptr;
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->objectName() == QLatin1String("frmRestAdvanceS"))
-            w = dynamic_cast<TableBookingWindow*>(x);
+    TableBookingWindow* w = poolBarBookingWindow();
     ASSERT_NE(w, nullptr);
     w->cmdNew_Click();
     w->txtTableNo->setText("T5");
@@ -584,9 +629,8 @@ TEST_F(PoolBarWindow, ABookingIsRefundedAndThenCancelledWithoutPickingItAgain)
                     "AND fldRefundBy = '' AND fldCloseBy = ''"),
               1);
 
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->objectName() == QLatin1String("frmRestAdvanceS"))
-            w = dynamic_cast<TableBookingWindow*>(x);
+    w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
     w->cmdModify_Click();
     w->lstBooking->setCurrentRow(0);
     w->lstBooking_Click();
@@ -604,9 +648,8 @@ TEST_F(PoolBarWindow, ABookingIsRefundedAndThenCancelledWithoutPickingItAgain)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldRefund = 'Y' AND fldCancel = 'Y' "
                     "AND fldCancelBy = 'CASHIER'"),
               1);
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->objectName() == QLatin1String("frmRestAdvanceS"))
-            w = dynamic_cast<TableBookingWindow*>(x);
+    w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->lstBooking->item(0)->text(), "000000   The list is empty");
 }
 
@@ -654,11 +697,8 @@ TEST_F(PoolBarWindow, TheRatesTakenByKeysPriceTheBillToTheWholeTakaOnTheRoundedS
                   OrderLineResult::Saved);
         forms::unloadAll();
         QApplication::processEvents();
-        OrderWindow& w = orderWindow();
-        QWidget* top = w.window();
-        top->show();
-        top->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+        OrderWindow& w = activeOrderWindow();
+        ASSERT_TRUE(w.window()->isActiveWindow());
         w.Pesk->setCurrentIndex(1);
         QApplication::processEvents();
         prompts.clear();
@@ -703,11 +743,8 @@ TEST_F(PoolBarWindow, TheRatesTakenByKeysPriceTheBillToTheWholeTakaOnTheRoundedS
 // "&Process" once it is not.
 TEST_F(PoolBarWindow, EnterInTheVatBoxGoesToVatWhileItIsOfferedAndOtherwiseToProcess)
 {
-    OrderWindow& w = orderWindow();
-    QWidget* top = w.window();
-    top->show();
-    top->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    OrderWindow& w = activeOrderWindow();
+    ASSERT_TRUE(w.window()->isActiveWindow());
     w.Pesk->setCurrentIndex(1);
     QApplication::processEvents();
     for (const bool offered : {true, false}) {
@@ -735,19 +772,9 @@ TEST_F(PoolBarWindow, TheSpecialModesVoidAndMultiPaymentSetTheSettlementPanelAsT
     for (int room : {2000, 4000, 305})
         inHouse(room);
     saveOrderLine(database(), poolBar(), line("P4", "Q0001", "2", "625", 0, "BAR(LUNCH)"), clerk());
-    OrderWindow& w = orderWindow();
-    QWidget* top = w.window();
-    top->show();
-    top->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
-    w.Pesk->setCurrentIndex(1);
-    QApplication::processEvents();
-    w.txtPrTableNo->setText("P4");
-    w.txtPrTableNo_KeyPress();
-    prompts.answer(ui::Answer::No);
-    w.cmdOk_Click();
-    prompts.onDialog([](QDialog&) { return int(QDialog::Accepted); });
-    w.cmdBillPrint_Click();
+    OrderWindow& w = activeOrderWindow();
+    ASSERT_TRUE(w.window()->isActiveWindow());
+    recallAndPrintP4(w);
     const QStringList companies = {"ACME LTD", "BETA FOODS", "ZETA TOURS"};
     struct Step {
         const char* mode;
@@ -814,11 +841,9 @@ TEST_F(PoolBarWindow, TheSpecialModesVoidAndMultiPaymentSetTheSettlementPanelAsT
 // named, so only the first missing one is told.
 TEST_F(PoolBarWindow, LeavingTheKotBoxWithABoxEmptyNamesItAndStoresNothing)
 {
-    OrderWindow& w = orderWindow();
+    OrderWindow& w = activeOrderWindow();
     QWidget* top = w.window();
-    top->show();
-    top->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_TRUE(top->isActiveWindow());
     const struct {
         const char* emptied;
         const char* message;
@@ -875,18 +900,6 @@ TEST_F(PoolBarWindow, LeavingTheKotBoxWithABoxEmptyNamesItAndStoresNothing)
         EXPECT_EQ(count("SELECT COUNT(*) FROM salesS"), 0);
     }
 }
-
-namespace {
-
-TableBookingWindow* poolBarBookingWindow()
-{
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->objectName() == QLatin1String("frmRestAdvanceS") && !forms::closing(x))
-            return dynamic_cast<TableBookingWindow*>(x);
-    return nullptr;
-}
-
-}  // namespace
 
 // A pool-bar booking as the cashier takes it with the keys: New numbered
 // after the main restaurant's largest booking, Enter from box to box (no pay

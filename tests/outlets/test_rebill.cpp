@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <typeindex>
 
@@ -81,6 +83,21 @@ protected:
     {
         return count("SELECT COUNT(*) FROM city WHERE Outlet = 'LAUNDRY' OR SourceKind = 'TABLE ADVANCE'")
             + count("SELECT COUNT(*) FROM s1 WHERE scode = 'RT' AND sel = 57");
+    }
+
+    // The outlet's bill 88, a lunch of 500 settled in cash at 575 on `day`,
+    // with its header.
+    void settleLunchBill88(const Outlet& o, const QDate& day)
+    {
+        seed(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, totalprice, amount, paymode, paid, "
+                            "scode, time, userid, kotmain) VALUES('5', 0, '0', ?, 88, 500, 575, 'Cash', '1', 'SLA01', "
+                            "'RESTAURANT(LUNCH)', 'CASHIER', '31')")
+                 .arg(o.bills.settledTable),
+             {day});
+        seed(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, tax, ttotal) "
+                            "VALUES(?, '5', 88, 0, 500, 500, 25, 50, 575)")
+                 .arg(o.bills.headerTable),
+             {day});
     }
 
     const QDate kBillDate{2024, 3, 29};
@@ -440,15 +457,7 @@ TEST_F(Rebilling, EachOutletsRoomRebillNamesItsOutletAndNoShift)
         ASSERT_NE(expected, paidOut.end());
         ++seen;
         const QDate day(2024, 3, 30);
-        seed(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, totalprice, amount, paymode, paid, "
-                            "scode, time, userid, kotmain) VALUES('5', 0, '0', ?, 88, 500, 575, 'Cash', '1', 'SLA01', "
-                            "'RESTAURANT(LUNCH)', 'CASHIER', '31')")
-                 .arg(o.bills.settledTable),
-             {day});
-        seed(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, tax, ttotal) "
-                            "VALUES(?, '5', 88, 0, 500, 500, 25, 50, 575)")
-                 .arg(o.bills.headerTable),
-             {day});
+        settleLunchBill88(o, day);
         Rebill r = rebill("Room Transfer", "101", "575");
         r.bill = 88;
         r.billDate = day;
@@ -462,6 +471,54 @@ TEST_F(Rebilling, EachOutletsRoomRebillNamesItsOutletAndNoShift)
         seed("DELETE FROM s1 WHERE sel = 88");
     }
     EXPECT_EQ(seen, int(paidOut.size()));
+}
+
+// A buffet bill rebilled to a room posts its folio line under "BUFFET" with
+// the code each outlet's own rebill gives it, and any other bill under the
+// outlet's title with its code; the line of one rebill is found and replaced
+// by the next. One row per outlet whose rebill offers "Room Transfer".
+TEST_F(Rebilling, EachOutletsBuffetRoomLineTakesItsOwnTitleAndCode)
+{
+    const struct {
+        const char* outlet;
+        const char* title;       // a lunch bill's line
+        const char* code;
+        const char* buffetCode;  // a buffet bill's line, "BUFFET"
+    } rows[] = {
+        {"restaurant", "Restaurant Bill", "SBA01", "SBA01"},
+        {"bakery", "Bakery", "SBA02", "SBA02"},
+        {"finedining", "Velmor", "SLA01", "SBF01"},
+        {"poolbar", "Qird", "SLA01", "SBF01"},
+    };
+    int seen = 0;
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.rebill || !o.rebill->payModes.contains(QStringLiteral("Room Transfer")))
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto* row = std::find_if(std::begin(rows), std::end(rows),
+                                       [&](const auto& r) { return o.id.key == QLatin1String(r.outlet); });
+        ASSERT_NE(row, std::end(rows));
+        ++seen;
+        const QDate day(2024, 3, 30);
+        settleLunchBill88(o, day);
+        for (const char* type : {"RESTAURANT(LUNCH)", "BUFFET MENU(LUNCH)", "RESTAURANT(LUNCH)"}) {
+            SCOPED_TRACE(type);
+            Rebill r = rebill("Room Transfer", "101", "575");
+            r.bill = 88;
+            r.billDate = day;
+            r.orderType = type;
+            ASSERT_EQ(rebillBill(database(), o, r, clerk()).kind, RebillResult::Rebilled);
+            const RecordSet l = database().query("SELECT Sname, scode FROM s1 WHERE sel = 88 AND roomno = 101");
+            ASSERT_EQ(l.rowCount(), 1);
+            const bool buffet = QString::fromLatin1(type).startsWith("BUFFET MENU");
+            EXPECT_EQ(l.text("Sname"), buffet ? "BUFFET" : row->title);
+            EXPECT_EQ(l.text("scode"), buffet ? row->buffetCode : row->code);
+        }
+        seed("DELETE FROM s1 WHERE sel = 88");
+        seed(QStringLiteral("DELETE FROM %1 WHERE kotno = 88").arg(o.bills.settledTable));
+        seed(QStringLiteral("DELETE FROM %1 WHERE kotno = 88").arg(o.bills.headerTable));
+    }
+    EXPECT_EQ(seen, int(std::size(rows)));
 }
 
 // A cashier rebills a bill to a card account by the keys alone; the window

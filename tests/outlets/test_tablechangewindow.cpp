@@ -41,6 +41,36 @@ protected:
         forms::setMdiArea(nullptr);
         OrderTest::TearDown();
     }
+    // The outlet's order window opened on `table`'s bill, "&Continue"
+    // answered Yes (it must take up `bill`), and "&Change" pressed: the
+    // Change Form shown then, or none.
+    TableChangeWindow* changeFormFor(const Outlet& o, const char* table, qint64 bill)
+    {
+        windows::open(o.orders.window);
+        settle(6);
+        auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
+        if (!w) {
+            ADD_FAILURE() << "the order window did not open";
+            return nullptr;
+        }
+        w->cmdNewtable_Click();
+        w->txtTableNo->setText(QString::fromLatin1(table));
+        w->txtTableNo_KeyPress();
+        prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+        w->cmdUpdate->click();            // "&Continue"
+        if (w->txtOrderBillNo->text() != QString::number(bill)) {
+            ADD_FAILURE() << "Continue took up bill " << w->txtOrderBillNo->text().toStdString();
+            return nullptr;
+        }
+        w->cmdCanceltable->click();       // "&Change"
+        settle(6);
+        TableChangeWindow* change = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->isVisible() && x->objectName() == required(o.tables).changeWindow)
+                change = dynamic_cast<TableChangeWindow*>(x);
+        return change;
+    }
+
     QMdiArea area;
 };
 
@@ -117,22 +147,7 @@ TEST_F(TableChangeWindows, TheBakerysChangeFormMovesABillToARoomFromItsKeys)
     ASSERT_EQ(first.kind, OrderLineResult::Saved);
     ASSERT_EQ(saveOrderLine(database(), o, line("6", "F0002", "1", "300", 0, o.orderTypes.value(0)), clerk()).kind,
               OrderLineResult::Saved);
-    windows::open(o.orders.window);
-    settle(6);
-    auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
-    ASSERT_NE(w, nullptr);
-    w->cmdNewtable_Click();
-    w->txtTableNo->setText("5");
-    w->txtTableNo_KeyPress();
-    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
-    w->cmdUpdate->click();            // "&Continue"
-    ASSERT_EQ(w->txtOrderBillNo->text(), QString::number(first.bill));
-    w->cmdCanceltable_Click();
-    settle(6);
-    TableChangeWindow* change = nullptr;
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->isVisible() && x->objectName() == required(o.tables).changeWindow)
-            change = dynamic_cast<TableChangeWindow*>(x);
+    TableChangeWindow* change = changeFormFor(o, "5", first.bill);
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->txtOld->text(), "5");
     EXPECT_EQ(change->lblKOT->text(), QString::number(first.bill));
@@ -177,21 +192,7 @@ TEST_F(TableChangeWindows, TheBakerysCoversChangedAloneAreLoggedWhole)
               OrderLineResult::Saved);
     const QString sql = QStringLiteral("SELECT * FROM salesB WHERE kotno = ? ORDER BY itemcode");
     const QStringList before = test::storedRows(database(), sql, {first.bill}, {"LineId"});
-    windows::open(o.orders.window);
-    settle(6);
-    auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
-    ASSERT_NE(w, nullptr);
-    w->cmdNewtable_Click();
-    w->txtTableNo->setText("5");
-    w->txtTableNo_KeyPress();
-    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
-    w->cmdUpdate->click();
-    w->cmdCanceltable_Click();
-    settle(6);
-    TableChangeWindow* change = nullptr;
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->isVisible() && x->objectName() == required(o.tables).changeWindow)
-            change = dynamic_cast<TableChangeWindow*>(x);
+    TableChangeWindow* change = changeFormFor(o, "5", first.bill);
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->txtPAXOld->text(), "2");
     change->txtPAXNew->setFocus();
@@ -233,22 +234,8 @@ TEST_F(TableChangeWindows, FineDiningsChangeFormMovesABillAndMergesAnotherWithTh
                         {bill, bill == five.bill ? "5" : "7"});
         database().exec("INSERT INTO billR(kotno, tableno, roomno) VALUES(?, ?, 0)", {bill, bill == five.bill ? "5" : "7"});
     }
-    windows::open(o.orders.window);
-    settle(6);
-    auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
-    ASSERT_NE(w, nullptr);
-    w->cmdNewtable_Click();
-    w->txtTableNo->setText("5");
-    w->txtTableNo_KeyPress();
-    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
-    w->cmdUpdate->click();
-    ASSERT_EQ(w->txtOrderBillNo->text(), QString::number(five.bill));
-    w->cmdCanceltable->click();
-    settle(6);
-    TableChangeWindow* change = nullptr;
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->isVisible() && x->objectName() == "frmTableChangeR")
-            change = dynamic_cast<TableChangeWindow*>(x);
+    ASSERT_EQ(required(o.tables).changeWindow, "frmTableChangeR");
+    TableChangeWindow* change = changeFormFor(o, "5", five.bill);
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(forms::findInstance(orderWindowType(o)), nullptr) << "the order window closes";
     EXPECT_EQ(change->txtOld->text(), "5");

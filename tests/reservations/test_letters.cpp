@@ -82,26 +82,44 @@ TEST_F(Letters, TheSingleRoomLetterShowsTheRoomsFirstAdvanceAndItsRate)
     EXPECT_TRUE(report::lastDocument().pageText(0).contains("O'NEIL"));
 }
 
-// A company entered without an address prints no line holding only ",",
-// one with half an address only that half; a room of no smoking choice
+// The company's two address lines are joined by ", " whether they hold text
+// or not, and only the whole value is trimmed: a company without an address
+// prints ",", one with half an address that half and its comma; the detailed
+// letter puts the company's name before them. A room of no smoking choice
 // prints its type without an empty "()".
-TEST_F(Letters, AnEmptyAddressOrSmokingChoicePrintsNoBarePunctuation)
+TEST_F(Letters, TheAddressLinesJoinAsTheyStandAndAnEmptySmokingChoicePrintsNoBrackets)
 {
     addCompany();
-    database().exec("UPDATE MKTVendors SET Addr1 = '', Addr11 = ''");
+    const struct {
+        const char* addr1;
+        const char* addr11;
+        const char* lines;     // forAddr1 of the single-room letter, forAddress of the multi-room one
+        const char* detailed;  // forAddr1 of the detailed letter
+    } cases[] = {
+        {"House 5, Road 2", "Dhaka", "House 5, Road 2, Dhaka", "ACME LTD, House 5, Road 2, Dhaka"},
+        {"", "", ",", "ACME LTD, ,"},
+        {"", "Dhaka", ", Dhaka", "ACME LTD, , Dhaka"},
+        {"House 5", "", "House 5,", "ACME LTD, House 5,"},
+        {"  House 5 ", " Dhaka  ", "House 5 ,  Dhaka", "ACME LTD,   House 5 ,  Dhaka"},
+    };
     LetterForm f = shown();
     f.smoking = "";
-    const report::ReportRequest single = confirmationLetter(database(), f);
-    EXPECT_EQ(value(single, "forAddr1"), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        database().exec("UPDATE MKTVendors SET Addr1 = ?, Addr11 = ?", {c.addr1, c.addr11});
+        EXPECT_EQ(value(confirmationLetter(database(), f), "forAddr1"), c.lines);
+        EXPECT_EQ(value(multiConfirmationLetter(database(), f), "forAddress"), c.lines);
+        EXPECT_EQ(value(detailedConfirmationLetter(database(), f), "forAddr1"), c.detailed);
+    }
+    // A company the master does not hold: every address value is empty.
+    f.company = "NOBODY LTD";
+    EXPECT_EQ(value(confirmationLetter(database(), f), "forAddr1"), "");
     EXPECT_EQ(value(multiConfirmationLetter(database(), f), "forAddress"), "");
-    EXPECT_EQ(value(detailedConfirmationLetter(database(), f), "forAddr1"), "ACME LTD");
-    const QString page = report::render(single).pageText(0);
-    for (const QString& line : page.split(QLatin1Char('\n')))
-        EXPECT_NE(line.trimmed(), ",");
+    EXPECT_EQ(value(detailedConfirmationLetter(database(), f), "forAddr1"), "");
+    f.company = "ACME LTD";
+    const QString page = report::render(confirmationLetter(database(), f)).pageText(0);
     EXPECT_TRUE(page.contains(QStringLiteral("DELUXE"))) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("()"))) << page.toStdString();
-    database().exec("UPDATE MKTVendors SET Addr11 = 'Dhaka'");
-    EXPECT_EQ(value(confirmationLetter(database(), f), "forAddr1"), "Dhaka");
 }
 
 TEST_F(Letters, TheMultiRoomLetterListsTheActiveRoomsAndTheDetailedOneBillsThemAll)

@@ -6,8 +6,10 @@
 #include "frontoffice/windows/frmhotel2.h"
 #include "roomchart/windows/frmroomcntl.h"
 #include "shell/windows/frmmdihotel.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -169,6 +171,44 @@ TEST_F(ChartGrids, DeparturesListGuestsInHouseThenGuestsGone)
     EXPECT_EQ(grid::colour(g, 1, 2), vbColour(0xFFFFC0));
     EXPECT_EQ(grid::colour(g, 3, 2), vbColour(0xAB8FFC));
     EXPECT_EQ(cell(g, 0, 11), "Repatks");
+}
+
+// Enter walks each range's pickers to its Show button and fills nothing
+// until Show is pressed; 95 guests leaving grow the departure grid to 96 rows.
+TEST_F(ChartGrids, EnterWalksToShowAndTheDepartureGridGrowsForEveryGuest)
+{
+    addRoom(101);
+    Stay s = stayIn(101);
+    s.departure = QDate(2024, 3, 30);
+    addStay(s);
+    frmroomcntl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    EXPECT_EQ(f.lblRoomQuantity2->text(), " Total Room = 1, Guest = 1");
+    for (int i = 1; i < 95; ++i)
+        addGuest(101, QStringLiteral("GUEST%1").arg(i), "ANN");
+    const struct {
+        int tab;
+        QDateEdit* from;
+        QDateEdit* to;
+        QPushButton* show;
+    } ranges[] = {{1, f.DtpFromDate, f.DtpToDate, f.cmdShow}, {2, f.DtpFromDate2, f.DtpToDate2, f.cmdShow2}};
+    for (const auto& r : ranges) {
+        SCOPED_TRACE(r.tab);
+        f.SSTabPesk->setCurrentIndex(r.tab);
+        r.from->setFocus();
+        test::settle();
+        QTest::keyClick(r.from, Qt::Key_Return);
+        EXPECT_TRUE(r.to->hasFocus());
+        QTest::keyClick(r.to, Qt::Key_Return);
+        EXPECT_TRUE(r.show->hasFocus());
+    }
+    EXPECT_EQ(f.lblRoomQuantity2->text(), " Total Room = 1, Guest = 1");
+    EXPECT_EQ(f.msgExpectedDeparture->rowCount(), 90);
+    QTest::mouseClick(f.cmdShow2, Qt::LeftButton);
+    EXPECT_EQ(f.lblRoomQuantity2->text(), " Total Room = 1, Guest = 95");
+    ASSERT_EQ(f.msgExpectedDeparture->rowCount(), 96);
+    EXPECT_EQ(cell(f.msgExpectedDeparture, 95, 0), "95");
+    EXPECT_EQ(cell(f.msgExpectedDeparture, 95, 1), "101");
 }
 
 class InHouseSearch : public ChartGrids {

@@ -111,12 +111,13 @@ frmUserReport::frmUserReport(QWidget* parent) : Form(parent)
 
 void frmUserReport::Form_Load()
 {
+    resize(411, 289);   // 6165 x 4335 twips
     CenterForm(this, 0);
     RecordSet users = db().query(QStringLiteral("SELECT user_id From tbluser"));
     for (const RecordRow& r : users.each())
         CboUserId->addItem(r.text("user_id"));
-    CboUserId->setEditText(QString());
-    CboFormName->setEditText(QString());
+    emptyBox(CboUserId);
+    emptyBox(CboFormName);
     const QDate d = businessDate();
     date1st->setDate(d);
     date2nd->setDate(d);
@@ -125,8 +126,8 @@ void frmUserReport::Form_Load()
 void frmUserReport::OptionAll_Click()
 {
     OptionAll->setChecked(true);
-    CboUserId->setEditText(QString());
-    CboFormName->setEditText(QString());
+    emptyBox(CboUserId);
+    emptyBox(CboFormName);
     for (QWidget* w : std::initializer_list<QWidget*>{OptionUserId, OptionFormName, CboUserId, CboFormName})
         w->setEnabled(false);
     clearSelection(OptionUserId);
@@ -136,8 +137,8 @@ void frmUserReport::OptionAll_Click()
 void frmUserReport::OptionConditional_Click()
 {
     OptionConditional->setChecked(true);
-    CboUserId->setEditText(QString());
-    CboFormName->setEditText(QString());
+    emptyBox(CboUserId);
+    emptyBox(CboFormName);
     for (QWidget* w : std::initializer_list<QWidget*>{OptionUserId, OptionFormName, CboUserId, CboFormName})
         w->setEnabled(true);
     OptionUserId->setChecked(true);
@@ -148,7 +149,7 @@ void frmUserReport::OptionConditional_Click()
 void frmUserReport::OptionUserId_Click()
 {
     OptionUserId->setChecked(true);
-    CboFormName->setEditText(QString());
+    emptyBox(CboFormName);
     CboFormName->setEnabled(false);
     CboUserId->setEnabled(true);
     CboUserId->setFocus();
@@ -157,7 +158,7 @@ void frmUserReport::OptionUserId_Click()
 void frmUserReport::OptionFormName_Click()
 {
     OptionFormName->setChecked(true);
-    CboUserId->setEditText(QString());
+    emptyBox(CboUserId);
     CboUserId->setEnabled(false);
     CboFormName->setEnabled(true);
     CboFormName->setFocus();

@@ -140,6 +140,22 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
             focusLeavesHidden(w, orderNext);
 }
 
+QString OrderWindow::cardAccountsSql()
+{
+    return QStringLiteral("SELECT c.CA_NAME FROM ca_list c WHERE c.CA_NO IN (SELECT AccountNo FROM "
+                          "CityAccountSettings WHERE SetName = 'CardTypeAccounts') AND c.CA_NO NOT IN "
+                          "(SELECT AccountNo FROM CityAccountSettings WHERE SetName = "
+                          "'MobileBankingAccounts') ORDER BY c.CA_NAME");
+}
+
+QString OrderWindow::companyAccountsSql()
+{
+    return QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
+                          "CityAccountSettings WHERE SetName IN ('CardSchemeAccounts', 'ReservedAccounts', "
+                          "'BankCardAccounts', 'CardTypeAccounts', 'MobileBankingAccounts', "
+                          "'ChequeAccount')) ORDER BY CA_NAME");
+}
+
 void OrderWindow::buildOrderTab(QWidget* tab)
 {
     auto edit = [tab](const char* name) { return formkit::line(tab, name); };
@@ -468,14 +484,8 @@ void OrderWindow::prcFillLists()
     fill(cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
     cboRoomNo->setCurrentIndex(-1);
     cboCompany->setCurrentIndex(-1);
-    fill(cboCreditCard, QStringLiteral("SELECT c.CA_NAME FROM ca_list c WHERE c.CA_NO IN (SELECT AccountNo FROM "
-                                       "CityAccountSettings WHERE SetName = 'CardTypeAccounts') AND c.CA_NO NOT IN "
-                                       "(SELECT AccountNo FROM CityAccountSettings WHERE SetName = "
-                                       "'MobileBankingAccounts') ORDER BY c.CA_NAME"));
-    fill(cboComCredit, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO NOT IN (SELECT AccountNo FROM "
-                                      "CityAccountSettings WHERE SetName IN ('CardSchemeAccounts', 'ReservedAccounts', "
-                                      "'BankCardAccounts', 'CardTypeAccounts', 'MobileBankingAccounts', "
-                                      "'ChequeAccount')) ORDER BY CA_NAME"));
+    fill(cboCreditCard, cardAccountsSql());
+    fill(cboComCredit, companyAccountsSql());
     box(cboBankCheque, QStringLiteral("SELECT CA_NAME FROM ca_list WHERE CA_NO IN (SELECT AccountNo FROM "
                                       "CityAccountSettings WHERE SetName = ?) ORDER BY CA_NAME"),
         {m_outlet.multiChequeSet});

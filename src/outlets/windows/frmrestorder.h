@@ -191,6 +191,10 @@ private:
     QWidget* afterWaiter() const;  // where a waiter found sends the cursor
     void Clear();
     void prcPayModeSetup();
+    // The card accounts and the company accounts a settlement offers, by name,
+    // read as each list is filled.
+    static QString cardAccountsSql();
+    static QString companyAccountsSql();
     void showState();
     void recordBill(bool print);
     qint64 orderBill() const;

@@ -807,10 +807,13 @@ void OrderWindow::prcPayModeSetup()
         if (select && !names.isEmpty())
             cbocharge_Click();
     };
-    auto names = [](QComboBox* list) {
+    // Each list read as it is filled: an account opened or renamed while the
+    // window stands is offered as it is now.
+    auto names = [this](const QString& sql) {
         QStringList l;
-        for (int i = 0; i < list->count(); ++i)
-            l << list->itemText(i);
+        const RecordSet rs = db().query(sql);
+        for (const RecordRow& row : rs.each())
+            l << row.text("CA_NAME");
         return l;
     };
     if (mode == QLatin1String("Cash")) {
@@ -842,7 +845,7 @@ void OrderWindow::prcPayModeSetup()
         showCharge(true);
         for (QPushButton* b : {cmdSave, cmdBillPrint, cmdBillPrintDont})
             b->setEnabled(false);
-        fill(names(cboComCredit), true);
+        fill(names(companyAccountsSql()), true);
         txtRestCancel->show();
         txtRestCancel->setFocus();
     } else if (mode == QLatin1String("Void")) {
@@ -852,7 +855,7 @@ void OrderWindow::prcPayModeSetup()
         txtRestCancel->setFocus();
     } else if (mode == QLatin1String("Credit Card")) {
         showCharge(true);
-        fill(names(cboCreditCard), true);
+        fill(names(cardAccountsSql()), true);
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Room Transfer")) {
         // The box is shown first: with no occupied room it stays shown with
@@ -874,7 +877,7 @@ void OrderWindow::prcPayModeSetup()
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Credit")) {
         showCharge(true);
-        fill(names(cboComCredit), true);
+        fill(names(companyAccountsSql()), true);
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Multi Payment")) {
         fremMultiPayment->show();
