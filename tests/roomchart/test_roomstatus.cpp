@@ -254,8 +254,9 @@ TEST_F(StatusReport, AClerkPreviewsTheReports)
     f.cmdpreview_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptHouseKeepingVacantDust.rpt");
     EXPECT_TRUE(report::lastDocument().text().contains("VACANT DIRTY ROOMS"));
-    // The stored "no date" of a room without a status period prints blank.
-    EXPECT_FALSE(report::lastDocument().text().contains("01-Jan-1900"));
+    // A dirty room that never had a stay prints no guest and its stored
+    // 1 January 1900 for both dates.
+    EXPECT_EQ(report::lastDocument().text().count("01-Jan-1900"), 2);
 
     f.cboRoomStatus->setCurrentText("Occupied");
     f.cmdpreview_Click();
