@@ -146,8 +146,8 @@ TEST_F(StatusReport, ARoomHeldByTwoStaysGetsTwoEqualNameRows)
 
 TEST_F(StatusReport, EachDirtyRoomGetsItsLastStay)
 {
-    addRoom(101, "DELUXE", 62.5, 5000, "Vacant Dust");
-    addRoom(102, "SUITE", 62.5, 5000, "Vacant Dust");
+    addRoom(101, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
+    addRoom(102, "SUITE", 62.5_tk, 5000, "Vacant Dust");
     addRoom(103);
     Stay old = stayIn(101);
     old.rcard = "202403100001";
@@ -230,7 +230,7 @@ TEST_F(StatusReport, TheChoiceDecidesTemplateSelectionAndFormula)
 
 TEST_F(StatusReport, AClerkPreviewsTheReports)
 {
-    addRoom(101, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(101, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
     addRoom(102);
     addRoom(103, "SUITE");
     addStay(stayIn(102));
