@@ -56,7 +56,13 @@ void registerCoreSchema()
          // Amounts to the millionth on PostgreSQL: an unrounded service
          // charge or VAT is kept as it was computed. Run before the other
          // modules' versions, on every money column an older program made.
-         Version{2, {exactMoneyColumns()}}}});
+         Version{2, {exactMoneyColumns()}},
+         // The texts' indexes of a SQLite file put in the order the program's
+         // own NOCASE gives letters beyond ASCII (dbdriver.cpp), where the
+         // file kept them in SQLite's, which leaves such letters unfolded.
+         Version{3, {Step(std::function<QString(const Dialect&)>([](const Dialect& d) {
+                     return d.backend() == Backend::SQLite ? QStringLiteral("REINDEX NOCASE") : QString();
+                 }))}}}});
 }
 
 }  // namespace hotel

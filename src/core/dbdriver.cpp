@@ -3,12 +3,15 @@
 #include "core/money.h"
 
 #include <QCryptographicHash>
+#include <QList>
+#include <QString>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlResult>
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -392,6 +395,131 @@ void totalValue(sqlite3_context* context) { sumResult(context, true); }
 
 }  // namespace
 
+// Letter case beyond ASCII. SQLite folds only the 26 ASCII letters: its
+// NOCASE collation (every text column's), its upper(), lower() and LIKE left
+// "ÉCOLE" apart from "école", where PostgreSQL's citext, UPPER, LOWER and
+// LIKE fold every letter. The program's own take their place on every
+// connection; on ASCII texts they give exactly what SQLite's did (the same
+// order, so the indexes a file holds stay in order for its ASCII keys; the
+// core schema rebuilds them once for the others).
+namespace {
+
+bool isAscii(const unsigned char* s, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (s[i] >= 0x80)
+            return false;
+    return true;
+}
+
+unsigned char asciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+QByteArray foldedUtf8(const void* s, int n)
+{
+    return QString::fromUtf8(static_cast<const char*>(s), n).toCaseFolded().toUtf8();
+}
+
+// Compares as the folded texts' UTF-8 bytes, the shorter first where one
+// begins the other: ASCII folded to lower case, as SQLite's NOCASE compares.
+int noCaseCompare(void*, int n1, const void* a, int n2, const void* b)
+{
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    if (isAscii(x, n1) && isAscii(y, n2)) {
+        const int n = std::min(n1, n2);
+        for (int i = 0; i < n; ++i) {
+            const int d = int(asciiLower(x[i])) - int(asciiLower(y[i]));
+            if (d != 0)
+                return d;
+        }
+        return n1 - n2;
+    }
+    const QByteArray fx = foldedUtf8(a, n1);
+    const QByteArray fy = foldedUtf8(b, n2);
+    const int n = int(std::min(fx.size(), fy.size()));
+    const int d = std::memcmp(fx.constData(), fy.constData(), size_t(n));
+    return d != 0 ? d : int(fx.size() - fy.size());
+}
+
+QString textArg(sqlite3_value* v)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+void resultText(sqlite3_context* context, const QString& text)
+{
+    const QByteArray u = text.toUtf8();
+    sqlite3_result_text(context, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+void upperText(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    resultText(context, textArg(values[0]).toUpper());
+}
+
+void lowerText(sqlite3_context* context, int, sqlite3_value** values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    resultText(context, textArg(values[0]).toLower());
+}
+
+// `text` matches `pattern` (% any run, _ any one letter, `escape` taking the
+// next letter as itself), both folded: the letters as UCS-4 code points.
+bool likeMatches(const QList<uint>& pattern, const QList<uint>& text, uint escape)
+{
+    qsizetype p = 0, t = 0, starP = -1, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size()) {
+            const uint c = pattern[p];
+            if (c == escape && p + 1 < pattern.size()) {
+                if (pattern[p + 1] == text[t]) {
+                    p += 2;
+                    ++t;
+                    continue;
+                }
+            } else if (c == '%') {
+                starP = p++;
+                starT = t;
+                continue;
+            } else if (c == '_' || c == text[t]) {
+                ++p;
+                ++t;
+                continue;
+            }
+        }
+        if (starP < 0)
+            return false;
+        p = starP + 1;
+        t = ++starT;
+    }
+    while (p < pattern.size() && pattern[p] == '%' && pattern[p] != escape)
+        ++p;
+    return p == pattern.size();
+}
+
+void likeText(sqlite3_context* context, int argc, sqlite3_value** values)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL)
+            return sqlite3_result_null(context);
+    uint escape = 0xFFFFFFFFu;
+    if (argc == 3) {
+        const QList<uint> e = textArg(values[2]).toUcs4();
+        if (e.size() != 1)
+            return sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
+        escape = QString::fromUcs4(reinterpret_cast<const char32_t*>(e.constData()), 1).toCaseFolded().toUcs4().value(0);
+    }
+    // like(pattern, text): SQLite hands the pattern first.
+    const QList<uint> pattern = textArg(values[0]).toCaseFolded().toUcs4();
+    const QList<uint> text = textArg(values[1]).toCaseFolded().toUcs4();
+    sqlite3_result_int(context, likeMatches(pattern, text, escape) ? 1 : 0);
+}
+
+}  // namespace
+
 void registerSqliteFunctions(sqlite3* handle)
 {
     const auto refused = [&](const char* name) {
@@ -414,6 +542,18 @@ void registerSqliteFunctions(sqlite3* handle)
                                        nullptr)
         != SQLITE_OK)
         throw refused("total");
+    if (sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF8, nullptr, noCaseCompare, nullptr) != SQLITE_OK)
+        throw refused("NOCASE");
+    struct Scalar {
+        const char* name;
+        int args;
+        void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    };
+    for (const Scalar& f : {Scalar{"upper", 1, upperText}, Scalar{"lower", 1, lowerText}, Scalar{"like", 2, likeText},
+                            Scalar{"like", 3, likeText}})
+        if (sqlite3_create_function_v2(handle, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr)
+            != SQLITE_OK)
+            throw refused(f.name);
 }
 
 // The driver's own reading of a null value: a null variant, or a null text,

@@ -176,6 +176,7 @@ report::ReportRequest duplicateSummaryReport(Database& db, const QString& rcard,
     h.userId = userId;
     h.storedDeparture = true;
     h.roomSeparator = QStringLiteral(", ");
+    h.roomsMost = std::nullopt;  // its rooms text is printed whole
     return summaryBillReport(db, h);
 }
 

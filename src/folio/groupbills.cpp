@@ -291,7 +291,7 @@ report::ReportRequest groupBillReport(Database& db, const GroupBillHeader& h)
     return r;
 }
 
-SummaryBill groupSummary(Database& db, const QString& roomSeparator)
+SummaryBill groupSummary(Database& db, const QString& roomSeparator, std::optional<int> roomsMost)
 {
     SummaryBill s;
     const QString ws = db.workstation();
@@ -350,15 +350,18 @@ SummaryBill groupSummary(Database& db, const QString& roomSeparator)
         }
     }
     s.persons = anyPerson ? int(persons) : 1;
-    if (!list.isEmpty())
-        s.rooms = (QStringLiteral("Group Rooms: ") + list.join(roomSeparator)).left(200);
+    if (!list.isEmpty()) {
+        s.rooms = QStringLiteral("Group Rooms: ") + list.join(roomSeparator);
+        if (roomsMost)
+            s.rooms = s.rooms.left(*roomsMost);
+    }
     s.words = summaryAmountWords(s.balance);
     return s;
 }
 
 report::ReportRequest summaryBillReport(Database& db, const SummaryHeader& h)
 {
-    const SummaryBill s = groupSummary(db, h.roomSeparator);
+    const SummaryBill s = groupSummary(db, h.roomSeparator, h.roomsMost);
     const QString ws = db.workstation();
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptPeskRoomBill.rpt");

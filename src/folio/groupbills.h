@@ -19,6 +19,7 @@
 #include <QTime>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 namespace hotel::folio {
 
@@ -98,13 +99,16 @@ struct SummaryBill {
     Money adjustments, refunds, advances, payments;
     Money balance;                        // amount + service + vat - advances - payments - adjustments
     int persons = 1;
-    QString rooms;                        // "Group Rooms: 201,202,203" (cut to 200 characters)
+    QString rooms;                        // "Group Rooms: 201,202,203" (cut where the print cuts it)
     QString paymentList, advanceList;     // "05-Jan-2021: 5000(Cash), ..."
     QString words;
 };
 // Over the registrations this workstation listed in tblRcard; the rooms are
-// joined by roomSeparator (the duplicate bill's summary uses ", ").
-SummaryBill groupSummary(Database& db, const QString& roomSeparator = QStringLiteral(","));
+// joined by roomSeparator (the duplicate bill's summary uses ", ") and the
+// rooms text, its prefix counted, cut to roomsMost characters where the print
+// has a most (the group check-out's 200; the duplicate bill's has none).
+SummaryBill groupSummary(Database& db, const QString& roomSeparator = QStringLiteral(","),
+                         std::optional<int> roomsMost = 200);
 
 struct SummaryHeader {
     QString rcard;             // the registration whose stay heads the bill
@@ -117,6 +121,7 @@ struct SummaryHeader {
     QString roomSeparator = QStringLiteral(",");
     QDate businessDate;
     QTime now;
+    std::optional<int> roomsMost = 200;  // the rooms text's most characters; none: whole
 };
 // rptPeskRoomBill.rpt with its three lists as sub-reports, over this
 // workstation's tblRcard rows; the caller lists the registrations first.

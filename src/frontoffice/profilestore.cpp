@@ -1,4 +1,5 @@
 #include "profilestore.h"
+#include "core/companylist.h"
 
 #include "core/typedprefix.h"
 #include "core/helpers.h"
@@ -265,7 +266,7 @@ static QStringList namesAfterNA(const RecordSet& rs)
 QStringList profileCompanies(Database& db)
 {
     return namesAfterNA(
-        db.query(QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName")));
+        db.query(companyNamesSql(CompanyRead::Distinct)));
 }
 
 QStringList profileCountries(Database& db)

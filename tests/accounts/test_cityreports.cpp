@@ -202,11 +202,11 @@ TEST_F(CityReports, TheBalanceListsLeaveOutHalfATakaEitherWay)
 // Each figure of the cash summary prints in whole Taka followed by ".00".
 TEST_F(CityReports, TheCashSummaryPrintsWholeTakaFollowedByZeroPoisa)
 {
-    for (auto [code, payment, credit, ammount] : {std::tuple{"SP004", "Cash", 123456.40, 0.0},
-                                                  std::tuple{"SP006", "Credit Card", 10.0, 0.0},
-                                                  std::tuple{"SP007", "Bank Cheque", 20.0, 0.0},
-                                                  std::tuple{"SR003", "Cash", 0.0, 5.5},
-                                                  std::tuple{"SP005", "Cash", 0.0, 7.25}}) {
+    for (auto [code, payment, credit, ammount] : {std::tuple{"SP004", "Cash", 123456.40_tk, 0_tk},
+                                                  std::tuple{"SP006", "Credit Card", 10_tk, 0_tk},
+                                                  std::tuple{"SP007", "Bank Cheque", 20_tk, 0_tk},
+                                                  std::tuple{"SR003", "Cash", 0_tk, 5.5_tk},
+                                                  std::tuple{"SP005", "Cash", 0_tk, 7.25_tk}}) {
         const qint64 id = addFolioLine(database(), {.scode = code, .ammount = ammount, .credit = credit, .date = d2});
         seed("UPDATE s1 SET payment = ? WHERE itemid = ?", {QString::fromLatin1(payment), id});
     }

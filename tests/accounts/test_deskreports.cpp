@@ -28,11 +28,11 @@ TEST_F(DeskReports, TheHouseAccountShowsTodayOnlyWithABalanceAndIsNeverCounted)
     addStay(database(), {.room = 2000, .company = "HOUSE"});
     addFolioLine(database(), {.room = 204, .ammount = 1000, .billno = "2024033" "00204"});
     struct Case {
-        double house;
+        Money house;
         int rows;
-    } cases[] = {{0.30, 1}, {-0.40, 1}, {12.00, 2}, {0.5, 2}};
+    } cases[] = {{0.30_tk, 1}, {-0.40_tk, 1}, {12.00_tk, 2}, {0.5_tk, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.house);
+        SCOPED_TRACE(c.house.toString().toStdString());
         seed("DELETE FROM s1 WHERE roomno = 2000");
         addFolioLine(database(), {.room = 2000, .ammount = c.house, .billno = "2024033" "02000"});
         GuestLedgerChoice g;

@@ -18,7 +18,7 @@ class FrontCash : public AccountsTest {
 protected:
     const QDate day = QDate(2026, 12, 17);
 
-    qint64 line(const char* scode, const char* payment, double credit, double ammount = 0, int shift = 1,
+    qint64 line(const char* scode, const char* payment, hotel::test::Taka credit, hotel::test::Taka ammount = 0, int shift = 1,
                 const char* user = "CLERK", QDate date = QDate(2026, 12, 17), int room = 204, const char* bfast = "N")
     {
         const qint64 id = addFolioLine(database(), {.room = room, .scode = QString::fromLatin1(scode), .ammount = ammount,
@@ -73,7 +73,7 @@ TEST_F(FrontCash, EachKindOfCollectionLandsInItsColumn)
     // (any pay word), then the advances and a refunded one.
     struct Case {
         const char *scode, *payment;
-        double credit, ammount;
+        int credit, ammount;
         int column;
     } cases[] = {{"SP004", "Cash", 100, 0, 0},  {"sp006", "Card", 200, 0, 1},   {"SP007", "Com", 300, 0, 2},
                  {"SP008", "FC", 50, 0, 5},     {"SP007", "Cheque", 400, 0, 4}, {"SP007", "M-Banking", 70, 0, 6},
@@ -214,7 +214,7 @@ TEST_F(FrontCash, TheTimeWindowComparesTimesOfDayAndSparesChequesAndAdvances)
     // 11:00 AM to 01:00 PM holds 12:30 PM, which a text comparison would not.
     struct Case {
         const char *scode, *payment, *time;
-        double credit;
+        int credit;
         bool listed;
     } cases[] = {{"SP004", "Cash", "17/12/2026 12:30:00 PM", 100, true},
                  {"SP004", "Cash", "17/12/2026 11:00:00 AM", 200, true},

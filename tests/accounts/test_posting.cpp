@@ -254,6 +254,9 @@ TEST_F(PostingCases, CashierDebitsAndPlainCreditsAndTheirReceipts)
         {"CREDIT", "Adjustment", "", "PAYMENT", "TDS", "Beverage", 2, "Nill", "Adjustment"},
         // A card type outside the collection list is a plain credit.
         {"CREDIT", "Cash", "MASTER CARD (SCB)", "PAYMENT", "TDS", "Beverage", 2, "Nill", "Cash"},
+        // So is a card type typed that names no account: the credit is
+        // booked on the ledger, the receipt naming the card type typed.
+        {"CREDIT", "Credit Card", "NO SUCH CARD", "PAYMENT", "TDS", "Beverage", 2, "XXXX-XXXX-XXXX-1234(12/27)", "NO SUCH CARD"},
         {"CREDIT", "Bank Check", "", "PAYMENT", "TDS", "Beverage", 2, "CH-77", "Bank Cheque"},
     };
     for (const Case& c : cases) {
@@ -272,6 +275,9 @@ TEST_F(PostingCases, CashierDebitsAndPlainCreditsAndTheirReceipts)
         e.chequeNo = "CH-77";
         e.bankName = "CITY BANK LIMITED (CARD)";
         e.chequeDate = QDate(2026, 12, 20);
+        e.cardGroups = {"4111", "1111", "1111", "1234"};
+        e.expiryMonth = "12";
+        e.expiryYear = "27";
         ASSERT_EQ(saveCashierEntry(database(), e).kind, CashierEntryResult::Saved);
         const RecordSet rows = cityRows();
         ASSERT_EQ(rows.rowCount(), 1);
@@ -307,7 +313,6 @@ TEST_F(PostingCases, ACashierEntryRefusedWritesNothing)
         {"ACME TRADING", "DEBIT", "", "", "0.0000001", CashierEntryResult::BadAmount},
         {"ACME TRADING", "DEBIT", "", "", "10.005", CashierEntryResult::BadAmount},
         {"NOBODY LTD", "DEBIT", "", "", "10", CashierEntryResult::UnknownAccount},
-        {"ACME TRADING", "CREDIT", "Credit Card", "NO SUCH CARD", "10", CashierEntryResult::UnknownCardType},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ledger + std::string(c.type) + c.amount);

@@ -2439,7 +2439,7 @@ TEST_F(AccountWindows, TheCollectionGridNumbersAndShadesItsLinesAndThePickersWal
     const struct {
         const char* scode;
         const char* payment;
-        double credit;
+        int credit;
     } lines[] = {{"SP004", "Cash", 100}, {"SP006", "Card", 200}, {"SP007", "Com", 300}, {"SP007", "Cheque", 400},
                  {"SP004", "Cash", 500}};
     for (const auto& l : lines) {

@@ -216,7 +216,7 @@ TEST_F(Arrivals, NoShowIsTakenOverWithItsDifferences)
 // closes, so that the guest can be checked in to another room.
 TEST_F(Arrivals, ACancelledBookingIsRefusedAtTheSaveAndARoomNotReadyHandsOnlyTheBookingOver)
 {
-    addRoom(305, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(305, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
     addRoom(306);
     addReservation(31, 1, 305, today, today.addDays(1));
     addReservation(32, 1, 306, today, today.addDays(1));
@@ -264,7 +264,7 @@ TEST_F(Arrivals, ACancelledBookingIsRefusedAtTheSaveAndARoomNotReadyHandsOnlyThe
 TEST_F(Arrivals, TakeOverLookUpsAndRates)
 {
     addRoom(305);
-    addReservation(41, 1, 305, today, today.addDays(2), 33.335, "DELUXE");
+    addReservation(41, 1, 305, today, today.addDays(2), 33.335_tk, "DELUXE");
     addReservation(42, 1, 306, today, today.addDays(2), 40, "NO SUCH TYPE");
     addReservation(43, 1, 0, today, today.addDays(2), 40);
     database().exec("UPDATE reseSub SET Nationality = 'MARTIAN', Compay_Name = 'UNKNOWN CO', VendorId = 'NOBODY'");

@@ -252,7 +252,7 @@ TEST_F(SharingCommands, TheReservationTakeOverTakesOnlyBookingsStillDueWithTheir
         const char* name;
         QDate arrival;
         int ar;
-        double rate;
+        int rate;
         const char* type;
         bool found;
         const char* rackUsd, *rackTaka, *offerUsd, *offerTaka, *discountTaka;

@@ -22,8 +22,8 @@ class ReadColumns : public DbTest {};
 TEST_F(ReadColumns, TheListComesFromTheDeclarationAndValuesAreReadByName)
 {
     Database& d = database();
-    test::addRoom(d, {.no = 305, .type = "SUITE", .rentTaka = 7500.25});
-    const QString rcard = test::addStay(d, {.room = 305, .taka = 4500.5});
+    test::addRoom(d, {.no = 305, .type = "SUITE", .rentTaka = 7500.25_tk});
+    const QString rcard = test::addStay(d, {.room = 305, .taka = 4500.5_tk});
 
     // Names as the schema writes them, an expression and an alias of a column.
     const Columns stay("Master", {"rcard", "Passport_No", "roomno", "taka", "COALESCE(taka, 0) * 2 AS twice",

@@ -2,6 +2,7 @@
 #include "core/db.h"
 #include "core/money.h"
 #include "core/schema.h"
+#include "core/typedprefix.h"
 #include "support/testdb.h"
 
 #include <QSet>
@@ -67,6 +68,50 @@ TEST_F(Database_, TextComparesWithoutRegardToCase)
     for (const auto& row : rs.rows())
         ids << row[0].toString();
     EXPECT_EQ(ids, QStringList({"Admin", "bob", "Carl"}));
+}
+
+// Letters beyond ASCII fold as ASCII ones do, on both databases: a text
+// column compares, orders, groups and matches them whatever their case, and
+// UPPER, LOWER and the typed-prefix test fold them.
+TEST_F(Database_, LettersBeyondAsciiCompareWithoutRegardToCase)
+{
+    Database& d = database();
+    d.exec("CREATE TABLE tfold (id INTEGER, name " + d.dialect().textType() + ")");
+    d.exec("CREATE INDEX ix_tfold_name ON tfold (name)");
+    int id = 0;
+    for (const char* name : {"ÉCOLE", "école", "Ölçer", "ZED", "Çay", "abc"})
+        d.exec("INSERT INTO tfold VALUES(?, ?)", {++id, QString::fromUtf8(name)});
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* value;   // bound
+        const char* found;   // the ids found, in order
+    } cases[] = {
+        {"equal", "SELECT id FROM tfold WHERE name = ? ORDER BY id", "École", "1,2"},
+        {"in a list", "SELECT id FROM tfold WHERE name IN (?) ORDER BY id", "ölçer", "3"},
+        {"like a part", "SELECT id FROM tfold WHERE name LIKE ? ORDER BY id", "%LÇ%", "3"},
+        {"like a start", "SELECT id FROM tfold WHERE name LIKE ? ORDER BY id", "éc%", "1,2"},
+        {"not like", "SELECT id FROM tfold WHERE name NOT LIKE ? ORDER BY id", "_COLE", "3,4,5,6"},
+        {"upper", "SELECT id FROM tfold WHERE UPPER(name) = CAST(? AS VARCHAR(20)) ORDER BY id", "ÉCOLE", "1,2"},
+        {"lower", "SELECT id FROM tfold WHERE LOWER(name) = CAST(? AS VARCHAR(20)) ORDER BY id", "çay", "5"},
+        {"typed prefix", nullptr, "öL", "3"},
+        // Folded, in the order of their letters' code points.
+        {"ordered", "SELECT id FROM tfold WHERE name <> ? ORDER BY name, id", "", "6,4,5,1,2,3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString value = QString::fromUtf8(c.value);
+        const RecordSet rs = c.sql ? d.query(QString::fromUtf8(c.sql), {value})
+                                   : d.query("SELECT id FROM tfold WHERE " + typedPrefixSql("name") + " ORDER BY id",
+                                             typedPrefixParams(value));
+        QStringList ids;
+        for (const RecordRow& row : rs.each())
+            ids << row.text("id");
+        EXPECT_EQ(ids.join(','), QString::fromLatin1(c.found));
+    }
+    EXPECT_EQ(variantText(d.scalar("SELECT UPPER(CAST(? AS VARCHAR(20)))", {QString::fromUtf8("école")})),
+              QString::fromUtf8("ÉCOLE"));
+    EXPECT_EQ(d.scalar("SELECT COUNT(DISTINCT name) FROM tfold").toInt(), 5);
 }
 
 TEST_F(Database_, ValuesAreBoundNeverPastedIntoSql)

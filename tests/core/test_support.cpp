@@ -168,11 +168,11 @@ TEST_F(SeedingEnds, FixtureSeedingEndsWhenTheTestsBodyStarts)
 TEST_F(TestTools, BuildersWriteTheirRowsByColumnName)
 {
     Database& d = database();
-    test::addRoom(d, {.no = 305, .type = "SUITE", .rentTaka = 7500.25});
+    test::addRoom(d, {.no = 305, .type = "SUITE", .rentTaka = 7500.25_tk});
     EXPECT_EQ(d.scalarMoney("SELECT Rent_taka FROM rlist WHERE Room_No = 305"), *Money::parse("7500.25"));
     EXPECT_EQ(test::rowCount(d, "Cto1", "ROOMNO = ?", {305}), 29);  // every service group routed to the guest
 
-    const QString rcard = test::addStay(d, {.room = 305, .taka = 4500.5});
+    const QString rcard = test::addStay(d, {.room = 305, .taka = 4500.5_tk});
     EXPECT_EQ(rcard, "202403300305");
     EXPECT_EQ(d.scalarMoney("SELECT taka FROM Master WHERE rcard = ? AND gust = 1", {rcard}), *Money::parse("4500.5"));
     EXPECT_EQ(test::rowCount(d, "MasterSub", "rcard = ?", {rcard}), 1);
@@ -184,7 +184,7 @@ TEST_F(TestTools, BuildersWriteTheirRowsByColumnName)
     EXPECT_EQ(test::rowCount(d, "reseSub", "RegProof = ? AND ar = 0 AND fldCondition = 'Y'", {"00001234-02"}), 1);
 
     EXPECT_EQ(test::addFolioLine(d, {.room = 305, .ammount = 1000, .service = 100}), 1);
-    EXPECT_EQ(test::addFolioLine(d, {.room = 305, .credit = 54.99945}), 2);
+    EXPECT_EQ(test::addFolioLine(d, {.room = 305, .credit = 54.99945_tk}), 2);
     EXPECT_EQ(d.scalarMoney("SELECT SUM(credit) FROM s1 WHERE roomno = 305"), *Money::parse("54.99945"));
 }
 

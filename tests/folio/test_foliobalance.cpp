@@ -19,7 +19,7 @@ protected:
 
 Money taka(double v) { return Money::fromDouble(v); }
 
-Line charge(double amount, double service = 0, double tax = 0, int room = 101)
+Line charge(test::Taka amount, test::Taka service = 0, test::Taka tax = 0, int room = 101)
 {
     Line l;
     l.room = room;
@@ -29,7 +29,7 @@ Line charge(double amount, double service = 0, double tax = 0, int room = 101)
     return l;
 }
 
-Line credit(const QString& code, double amount, int room = 101)
+Line credit(const QString& code, test::Taka amount, int room = 101)
 {
     Line l;
     l.room = room;
@@ -57,7 +57,7 @@ TEST_F(FolioBalanceTest, EachKindOfLineCountsWhereItBelongs)
     adjustment.scode = QStringLiteral("D0001");
     adjustment.credit = 100;
     adjustment.service = 10;
-    adjustment.tax = 16.5;
+    adjustment.tax = 16.5_tk;
     Line transferIn;
     transferIn.scode = QStringLiteral("n");
     transferIn.ammount = 250;
@@ -125,7 +125,7 @@ TEST_F(FolioBalanceTest, ARoomWithoutOpenLinesOwesNothing)
 // rounds charges and what was paid to the whole Taka before it compares.
 TEST_F(FolioBalanceTest, AmountsComeBackExactForTheCallersOwnRounding)
 {
-    add(charge(1000.40));
+    add(charge(1000.40_tk));
     add(credit("SP004", 1000));
     const folio::FolioBalance b = folio::roomBalance(database(), 101);
     EXPECT_EQ(b.balance(), taka(0.40));
@@ -143,7 +143,7 @@ TEST_F(FolioBalanceTest, TheCheckInCancelsWorkedCases)
     };
     const std::vector<Case> cases = {
         {"no open line", {}, 0},
-        {"1000.40 against 1000.00", {charge(1000.40), credit("SP004", 1000)}, 0},
+        {"1000.40_tk against 1000.00_tk", {charge(1000.40_tk), credit("SP004", 1000)}, 0},
         {"charges 1500, credits 1000", {charge(1500), credit("SP004", 1000)}, 500},
         {"charges 1000, credits 1250", {charge(1000), credit("SP004", 1250)}, -250},
         {"an advance moved at check-in equal to the charges", {charge(3000), credit("CA001", 3000)}, 0},

@@ -4,6 +4,7 @@
 
 #include "foliofixture.h"
 #include "support/storedrows.h"
+#include "folio/duplicatebill.h"
 #include "folio/foliobalance.h"
 #include "folio/groupbills.h"
 #include "folio/groupcheckout.h"
@@ -240,6 +241,47 @@ TEST_F(GroupBills, TheSummaryBillSumsTheGroupsChargesAndCredits)
     const RecordSet rent = database().query(r.selection, r.params);
     ASSERT_EQ(rent.rowCount(), 1);
     EXPECT_EQ(rent.number("quantity"), 2);
+}
+
+// Forty four-digit rooms: the group check-out's summary cuts its rooms text
+// after its 200th character, the prefix counted; the duplicate bill's
+// summary prints the same group's rooms whole.
+TEST_F(GroupBills, TheSummaryRoomsTextIsCutOnlyWhereItsPrintCutsIt)
+{
+    QStringList joined;
+    for (int room = 1001; room <= 1040; ++room) {
+        test::StayRow s;
+        s.group = 99;
+        addGuestRoom(room, s);
+        joined << QString::number(room);
+    }
+    const QString comma = QStringLiteral("Group Rooms: ") + joined.join(QLatin1Char(','));
+    const QString commaBlank = QStringLiteral("Group Rooms: ") + joined.join(QStringLiteral(", "));
+    ASSERT_EQ(comma.size(), 212);
+    const struct {
+        const char* print;
+        std::function<report::ReportRequest()> request;
+        QString rooms;
+    } prints[] = {
+        {"group check-out",
+         [&] {
+             listGroupRegistrations(database(), rcardOf(1001), 99);
+             SummaryHeader h;
+             h.rcard = rcardOf(1001);
+             h.roomText = QStringLiteral("1001");
+             h.userId = QStringLiteral("CLERK");
+             h.businessDate = QDate(2026, 12, 17);
+             h.now = QTime(14, 5, 9);
+             return summaryBillReport(database(), h);
+         },
+         comma.left(200)},
+        {"duplicate bill", [&] { return duplicateSummaryReport(database(), rcardOf(1001), 1001, "CLERK"); },
+         commaBlank},
+    };
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.print);
+        EXPECT_EQ(formula(p.request(), "forSubRoom"), p.rooms);
+    }
 }
 
 TEST_F(GroupBills, ARegistrationOutsideAGroupGivesAnEmptySummary)

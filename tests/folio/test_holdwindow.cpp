@@ -159,7 +159,7 @@ TEST_F(HoldWindow, AnUnlistedPayModeIsToldAsNotOfTheListAndAnEmptyOneAsEmpty)
 // among them, though such a line does not print.
 TEST_F(HoldWindow, ThePrintCountsANightChargedAtNothing)
 {
-    for (double rent : {5000.0, 0.0}) {
+    for (int rent : {5000, 0}) {
         test::Line l;
         l.room = 102;
         l.billno = rcardOf(102);

@@ -39,9 +39,12 @@ TEST_F(ServiceForm, LoadsTheBusinessDateTheHouseRatesAndTheCompanies)
     EXPECT_FALSE(f.Command2->isEnabled());
     EXPECT_EQ(G().SettleDirection, "PeskDebit");
     EXPECT_EQ(G().SettleSide, "Debit");
-    EXPECT_EQ(f.cboCompany->count(), 3);
-    EXPECT_EQ(f.cboCompany->itemText(0), "N/A");
-    EXPECT_EQ(f.cboCompany->itemText(1), "ACME TRADING");
+    // "N/A", then every company of the master by name, its own "N/A" among them.
+    QStringList companies;
+    for (int i = 0; i < f.cboCompany->count(); ++i)
+        companies << f.cboCompany->itemText(i);
+    EXPECT_EQ(companies, (QStringList{"N/A", "ACME TRADING", "N/A", "ZETA LTD"}));
+    EXPECT_EQ(f.cboCompany->currentIndex(), 0);
     // The outlet options wait for the adjustment button; three are never offered.
     for (const char* o : {"OptionRes", "OptionRoom", "OptionBar", "Option19", "Option7", "Option36"})
         EXPECT_FALSE(f.option(o)->isEnabled()) << o;
@@ -67,9 +70,29 @@ TEST_F(ServiceForm, EveryButtonOfEveryTabHasACaption)
     EXPECT_EQ(f.close2->text(), "&Close");
 }
 
+// The master as every database holds it offers its "N/A" after the list's;
+// a master with no row leaves the list empty.
 TEST_F(ServiceForm, NoCompanyListWithoutCompanies)
 {
-    EXPECT_EQ(service().cboCompany->count(), 0);
+    const struct {
+        const char* master;
+        const char* emptied;  // a statement that empties the master, or null
+        QStringList offered;
+    } cases[] = {
+        {"as delivered", nullptr, {"N/A", "N/A"}},
+        {"empty", "DELETE FROM MKTVendors", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.master);
+        if (c.emptied)
+            database().exec(QString::fromLatin1(c.emptied));
+        forms::unloadAll();
+        frmservice& f = service();
+        QStringList offered;
+        for (int i = 0; i < f.cboCompany->count(); ++i)
+            offered << f.cboCompany->itemText(i);
+        EXPECT_EQ(offered, c.offered);
+    }
 }
 
 TEST_F(ServiceForm, TheLookupLoadsTheStaysGuestsAndItsOwnRates)

@@ -31,15 +31,16 @@ const char* kRcard = "000000000015";
 
 class ServiceUpdateNewTest : public FolioTest {
 protected:
-    qint64 line(const QDate& date, int close = 0, double amount = 1000, const char* code = "SR002")
+    qint64 line(const QDate& date, int close = 0, hotel::test::Taka amount = 1000, const char* code = "SR002")
     {
         test::FolioLineSpec l;
         l.room = 124;
         l.billno = QString::fromLatin1(kRcard);
         l.ammount = amount;
-        l.service = amount == 0 ? 0 : 150;
-        l.tax = amount == 0 ? 0 : 172.5;
-        l.credit = amount == 0 ? 1000 : 0;
+        const bool none = amount.value.isZero();
+        l.service = none ? 0 : 150;
+        l.tax = none ? Money() : 172.5_tk;
+        l.credit = none ? 1000 : 0;
         l.scode = QString::fromLatin1(code);
         l.sname = QStringLiteral("Laundry");
         l.date = date;

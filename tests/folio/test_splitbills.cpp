@@ -27,7 +27,7 @@ protected:
                         "WHERE roomno = 305");
     }
     // A folio line of room 305 on the company bill unless cto says otherwise.
-    qint64 line(const char* code, double amount, double credit = 0, double service = 0, double tax = 0,
+    qint64 line(const char* code, hotel::test::Taka amount, hotel::test::Taka credit = 0, hotel::test::Taka service = 0, hotel::test::Taka tax = 0,
                 int cto = 1, const char* sname = "Line")
     {
         FolioLineSpec l;
@@ -95,7 +95,7 @@ TEST_F(SplitBillsTest, TheCompanyBillListsTheRoomsOpenCompanyLinesWithTheirFigur
     line("SR002", 1000, 0, 100, 165, 1, "Transport");
     line("SR003", 200, 0, 0, 0, 1, "Refund");
     line("SP004", 0, 2000, 0, 0, 1, "Cash");
-    line("D0001", 0, 100, 10, 16.5, 1, "Discount");
+    line("D0001", 0, 100, 10, 16.5_tk, 1, "Discount");
     line("SR001", 1000, 0, 0, 0, 1, "Day Use");
     line("SR002", 300, 0, 0, 0, 0, "Guest's own");                    // guest bill
     seed("UPDATE s1 SET Bfast = 'Y' WHERE itemid = ?", {line("SR002", 400)});   // voided
@@ -262,12 +262,12 @@ TEST_F(SplitBillsTest, TheGuestBillPrintsExactlyTheTickedOpenLines)
 // The guest bill's balance prints in whole Taka followed by ".00".
 TEST_F(SplitBillsTest, TheGuestBillsBalanceIsItsWholeTakaFollowedByZeroPoisa)
 {
-    const split::BillPrint p = guest({line("SR002", 1234.60, 0, 0, 0, 0)});
+    const split::BillPrint p = guest({line("SR002", 1234.60_tk, 0, 0, 0, 0)});
     EXPECT_EQ(formula(p, "forBalanceAmount"), "1235.00");
     EXPECT_EQ(formula(p, "forTakaInWord"), "One Thousand Two Hundred Thirty Five");
     // The number patterns take a half away from zero: 1234.50 is 1,235 in
     // the totals and in the words.
-    const split::BillPrint half = guest({line("SR002", 1234.50, 0, 0, 0, 0)});
+    const split::BillPrint half = guest({line("SR002", 1234.50_tk, 0, 0, 0, 0)});
     EXPECT_EQ(formula(half, "forTotalBill"), "1,235");
     EXPECT_EQ(formula(half, "forTotalAmount"), "1,235");
     EXPECT_EQ(formula(half, "forTakaInWord"), "One Thousand Two Hundred Thirty Five");
@@ -377,14 +377,14 @@ TEST_F(SplitBillsTest, TheSplitBillsBalanceIsItsWholeTakaAndAnEmptyBillPrintsIts
     // The balance and the words take a half to the even Taka; the total's
     // text, a number pattern, away from zero.
     struct Case {
-        double amount, credit;
+        Money amount, credit;
         const char* balance;
         const char* words;
         const char* total;
-    } cases[] = {{1234.50, 0, "1234.00", "One Thousand Two Hundred Thirty Four", "1,235"},
-                 {1235.50, 0, "1236.00", "One Thousand Two Hundred Thirty Six", "1,236"},
-                 {1234.60, 0, "1235.00", "One Thousand Two Hundred Thirty Five", "1,235"},
-                 {0, 250.25, "-250.00", "", "0"}};
+    } cases[] = {{1234.50_tk, {}, "1234.00", "One Thousand Two Hundred Thirty Four", "1,235"},
+                 {1235.50_tk, {}, "1236.00", "One Thousand Two Hundred Thirty Six", "1,236"},
+                 {1234.60_tk, {}, "1235.00", "One Thousand Two Hundred Thirty Five", "1,235"},
+                 {{}, 250.25_tk, "-250.00", "", "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
         const split::BillPrint p = print(splitOff({line("SR002", c.amount, c.credit, 0, 0, 0)}));

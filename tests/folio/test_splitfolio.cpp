@@ -17,8 +17,8 @@ const QString kSplitFolioCard = QStringLiteral("202612150305");
 
 class SplitFolioTest : public FolioTest {
 protected:
-    qint64 line(double amount, const char* code = "SR002", double credit = 0, const char* bfast = "N",
-                double service = 0, double tax = 0)
+    qint64 line(hotel::test::Taka amount, const char* code = "SR002", hotel::test::Taka credit = 0, const char* bfast = "N",
+                hotel::test::Taka service = 0, hotel::test::Taka tax = 0)
     {
         FolioLineSpec l;
         l.room = 305;
@@ -146,7 +146,7 @@ TEST_F(SplitFolioTest, GiveBackReturnsExactlyTheUntickedLines)
 TEST_F(SplitFolioTest, BalancesFollowTheOneFolioBalance)
 {
     line(1000);
-    const qint64 adj = line(0, "D0001", 50, "N", 5, 8.25);
+    const qint64 adj = line(0, "D0001", 50, "N", 5, 8.25_tk);
     line(0, "SP004", 500);
     line(999, "SR002", 0, "Y");  // voided: in no balance
     EXPECT_EQ(split::folioBalance(database(), 305, kSplitFolioCard).balance(), M("436.75"));
@@ -161,8 +161,8 @@ TEST_F(SplitFolioTest, ASplitBillsBalanceIsShownToThePoisa)
 {
     // A service charge kept to the millionth: the charges of 100.005 show as
     // 100.01 (the half away from zero) in the list and in the audit row.
-    const qint64 a = line(100, "SR002", 0, "N", 0.005);
-    const qint64 b = line(0, "SP004", 40.0049);
+    const qint64 a = line(100, "SR002", 0, "N", 0.005_tk);
+    const qint64 b = line(0, "SP004", 40.0049_tk);
     split::fillByRoom(database(), 305, kSplitFolioCard);
     const split::SplitResult r = split::serviceSplit(database(), clerk(), folio(), {a, b});
     EXPECT_EQ(r.balance, M("60.01"));

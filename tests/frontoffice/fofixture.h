@@ -42,7 +42,7 @@ protected:
     static hotel::ClerkContext clerk() { return {QDate(2024, 3, 30), QStringLiteral("CLERK"), 1, QString()}; }
 
     // A room with its routing rows, vacant and clean unless told otherwise.
-    void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), double drate = 62.5, double rentTaka = 5000,
+    void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), hotel::test::Taka drate = 62.5_tk, hotel::test::Taka rentTaka = 5000,
                  const QString& status = QStringLiteral("Ok"), int gust = 0)
     {
         hotel::test::addRoom(database(),
@@ -51,7 +51,7 @@ protected:
 
     // An active, not yet arrived reservation room.
     void addReservation(qint64 regno, int counter, int room, const QDate& arrival, const QDate& departure,
-                        double rate = 50, const QString& type = QStringLiteral("DELUXE"))
+                        hotel::test::Taka rate = 50, const QString& type = QStringLiteral("DELUXE"))
     {
         hotel::test::addReservation(database(), {.regno = regno,
                                                  .counter = counter,

@@ -55,10 +55,10 @@ TEST_F(BookedRent, EveryCheckInGivesTheTakaOfTheStoredRent)
 {
     for (int r : {301, 302, 303, 304})
         addRoom(r);
-    addReservation(15, 1, 301, QDate(2024, 3, 30), QDate(2024, 4, 1), 85.125);
-    addReservation(15, 2, 302, QDate(2024, 3, 30), QDate(2024, 4, 1), 85.125);
-    addReservation(15, 3, 303, QDate(2024, 3, 30), QDate(2024, 4, 1), 85.12);
-    addReservation(15, 4, 304, QDate(2024, 3, 30), QDate(2024, 4, 1), 40.125);
+    addReservation(15, 1, 301, QDate(2024, 3, 30), QDate(2024, 4, 1), 85.125_tk);
+    addReservation(15, 2, 302, QDate(2024, 3, 30), QDate(2024, 4, 1), 85.125_tk);
+    addReservation(15, 3, 303, QDate(2024, 3, 30), QDate(2024, 4, 1), 85.12_tk);
+    addReservation(15, 4, 304, QDate(2024, 3, 30), QDate(2024, 4, 1), 40.125_tk);
     const struct {
         const char* proof;
         const char* taka;

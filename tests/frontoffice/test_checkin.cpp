@@ -398,7 +398,7 @@ TEST_F(CheckIn, NightsThatAreNoNumberAreRefusedWhenLeftAndMoveNoDate)
 // A grouped amount is the amount it shows, never its leading digits.
 TEST_F(CheckIn, AGroupedAmountIsStoredWhole)
 {
-    addRoom(101, "DELUXE", 62.5, 5000);
+    addRoom(101, "DELUXE", 62.5_tk, 5000);
     frmhotel2& f = walkIn(101);
     f.txt1[22]->setText("4,500.50");
     f.txtService->setText(" 10 ");
@@ -412,7 +412,7 @@ TEST_F(CheckIn, AGroupedAmountIsStoredWhole)
 
 TEST_F(CheckIn, TheLongestStayAndTheLargestAmountsAreAccepted)
 {
-    addRoom(101, "DELUXE", 62.5, 5000);
+    addRoom(101, "DELUXE", 62.5_tk, 5000);
     frmhotel2& f = walkIn(101);
     f.txt1[14]->setText("999");
     f.txt1_LostFocus(14);
@@ -462,7 +462,7 @@ TEST_F(CheckIn, GuestTypesBecomeTheRoomStatusAndASaleAboveRackIsOnlyWarned)
 {
     addRoom(201);
     addRoom(202);
-    addRoom(203, "DELUXE", 62.5, 3500);
+    addRoom(203, "DELUXE", 62.5_tk, 3500);
     frmhotel2& f = walkIn(201);
     f.Combo2->setCurrentText("HOUSE USE");
     f.Combo2_LostFocus();
@@ -558,7 +558,7 @@ TEST_F(CheckIn, ReservationTakenOverByItsNumberMovesItsAdvancesToTheFolio)
 
 TEST_F(CheckIn, ReservationTakeOverRefusals)
 {
-    addRoom(305, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(305, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
     addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1));
     addReservation(16, 1, 0, QDate(2024, 3, 29), QDate(2024, 4, 1));  // a no-show
     frmhotel2& f = form<frmhotel2>();
@@ -825,7 +825,7 @@ TEST_F(CheckIn, TheWorkedRateCasesAreStoredAsTheRateFrameLeftThem)
 {
     struct Case {
         const char* name;
-        double rack;
+        int rack;
         const char* typedTaka;
         bool seg;  // "Seg." instead of "Ok"
         const char *taka, *dis, *pct, *usd;
@@ -840,7 +840,7 @@ TEST_F(CheckIn, TheWorkedRateCasesAreStoredAsTheRateFrameLeftThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         forms::unloadAll();  // each case on a form and a vacant-room list just opened
-        addRoom(room, "DELUXE", 62.5, c.rack);
+        addRoom(room, "DELUXE", 62.5_tk, c.rack);
         frmhotel2& f = walkIn(room);
         f.cmdRoomRantModify_Click();
         f.txtBanglaTaka->setText(c.typedTaka);

@@ -654,6 +654,61 @@ TEST_F(CancelCheckIn, ItClosesEveryOpenLineOfTheRoomItBalanced)
     EXPECT_EQ(folio::roomBalance(database(), 305).balance(), Money());
 }
 
+// The cancel closes every open line of the room, so it tests the one folio
+// balance: a voided line counts for nothing (a voided payment would let a
+// stay still owing be cancelled, its charge closed unpaid), and an
+// adjustment takes its service charge and VAT off with it (counted as owed,
+// they would refuse a folio that owes nothing).
+TEST_F(CancelCheckIn, AVoidedLineCountsForNothingAndAnAdjustmentTakesItsServiceAndVatOff)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    struct Line {
+        int ammount, credit, service, tax;
+        const char* scode;
+        const char* bfast;
+    };
+    const struct {
+        const char* name;
+        std::vector<Line> lines;
+        const char* refusal;  // null: the cancel goes through
+    } cases[] = {
+        {"a voided payment", {{1000, 0, 0, 0, "SR001", "N"}, {0, 1000, 0, 0, "SP004", "Y"}},
+         "Your Payment Not Recived For Room No 101 Balance is= 1000"},
+        {"a voided charge", {{1000, 0, 0, 0, "SR001", "Y"}, {0, 500, 0, 0, "SP004", "N"}},
+         "Guest Have a Refund For Room No: 101 Amount is= 500"},
+        {"an adjustment with its service and VAT",
+         {{1000, 0, 100, 165, "SR001", "N"}, {0, 1000, 100, 165, "DR001", "N"}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seed("DELETE FROM s1");
+        qint64 id = 0;
+        for (const Line& l : c.lines)
+            seed("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode, Bfast) "
+                 "VALUES(?, ?, ?, 101, ?, ?, ?, ?, 0, ?, ?)",
+                 {++id, QDate(2024, 3, 30), rcard, Money::fromTaka(l.ammount).toSql(),
+                  Money::fromTaka(l.credit).toSql(), Money::fromTaka(l.service).toSql(),
+                  Money::fromTaka(l.tax).toSql(), QString::fromLatin1(l.scode), QString::fromLatin1(l.bfast)});
+        frmhotel2& f = loadForEdit(101);
+        prompts.clear();
+        if (!c.refusal)
+            prompts.type("CLERK");
+        f.cmdCheckInCancle_Click();
+        if (c.refusal) {
+            EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.refusal)});
+            EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 1);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), int(c.lines.size()));
+            f.cmdCancel_Click();
+        } else {
+            EXPECT_EQ(prompts.texts(), QStringList{"Please enter your (Login Id) to cancel the CheckIn "});
+            EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 0);
+        }
+    }
+}
+
 TEST_F(CancelCheckIn, AnOpenBalanceOrAWrongLoginIdChangesNothing)
 {
     addRoom(101);

@@ -90,7 +90,7 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
 // checked in then is entered on that day, not on the closed 03/30/2024.
 TEST_F(RegistrationForm, ADayClosedWhileTheFormIsOpenEntersTheNextStayOnTheNewDay)
 {
-    addRoom(101, "DELUXE", 62.5, 5000);
+    addRoom(101, "DELUXE", 62.5_tk, 5000);
     frmhotel2& f = form<frmhotel2>();
     ASSERT_EQ(f.Label3->text(), "03/30/2024");
     setBusinessDate(QDate(2024, 3, 31));
@@ -389,7 +389,7 @@ TEST_F(RegistrationForm, ChoiceFieldDefaultsAndLimits)
 
 TEST_F(RegistrationForm, GuestTypesWithoutRentTakeAFullDiscount)
 {
-    addRoom(101, "DELUXE", 43.75, 3500);
+    addRoom(101, "DELUXE", 43.75_tk, 3500);
     frmhotel2& f = form<frmhotel2>();
     f.cmdNew_Click();
     f.txt1[15]->setText("101");
@@ -442,7 +442,7 @@ TEST_F(RegistrationForm, RoomHintShowsOnceAndNotForALoadedStay)
 // 50) and US$ 1.25.
 TEST_F(RegistrationForm, TheDiscountKeyRoundsTheExactDiscountedRentOnce)
 {
-    addRoom(305, "DELUXE", 1.87, 149.985);
+    addRoom(305, "DELUXE", 1.87_tk, 149.985_tk);
     frmhotel2& f = form<frmhotel2>();
     f.cmdNew_Click();
     f.txt1[15]->setText("305");
@@ -468,7 +468,7 @@ TEST_F(RegistrationForm, TheDiscountKeyRoundsTheExactDiscountedRentOnce)
 
 TEST_F(RegistrationForm, RateModifyOpensOnTheStayOrTheRoomsRackRents)
 {
-    addRoom(305, "DELUXE", 62.5, 5000);
+    addRoom(305, "DELUXE", 62.5_tk, 5000);
     frmhotel2& f = form<frmhotel2>();
     f.cmdNew_Click();
     f.txt1[15]->setText("305");
@@ -542,12 +542,12 @@ class VacantRooms : public RegistrationFormTest {};
 
 TEST_F(VacantRooms, OffersOnlyVacantUsableRooms)
 {
-    addRoom(101, "DELUXE", 62.5, 5000);
-    addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
-    addRoom(103, "DELUXE", 62.5, 5000, "Out Of Order");
-    addRoom(104, "DELUXE", 62.5, 5000, "House Use");
-    addRoom(105, "DELUXE", 62.5, 5000, "Out Of Service");
-    addRoom(106, "DELUXE", 62.5, 5000, "Ok", 1);
+    addRoom(101, "DELUXE", 62.5_tk, 5000);
+    addRoom(102, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
+    addRoom(103, "DELUXE", 62.5_tk, 5000, "Out Of Order");
+    addRoom(104, "DELUXE", 62.5_tk, 5000, "House Use");
+    addRoom(105, "DELUXE", 62.5_tk, 5000, "Out Of Service");
+    addRoom(106, "DELUXE", 62.5_tk, 5000, "Ok", 1);
     addRoom(300, "Folio", 0, 0);
     addRoom(107, "SUITE", 100, 8000, "OK");
     database().exec("INSERT INTO tblFolio VALUES(300, '0', '0', 0)");
@@ -566,8 +566,8 @@ TEST_F(VacantRooms, OffersOnlyVacantUsableRooms)
 // list and goes on to the persons; Esc closes the list and takes nothing.
 TEST_F(VacantRooms, EnterInTheRoomBoxOpensTheListAndEnterTakesTheHighlightedRoom)
 {
-    addRoom(101, "DELUXE", 62.5, 5000);
-    addRoom(102, "DELUXE", 62.5, 5000);
+    addRoom(101, "DELUXE", 62.5_tk, 5000);
+    addRoom(102, "DELUXE", 62.5_tk, 5000);
     addRoom(103, "SUITE", 100, 8000);
     addReservation(40, 1, 102, QDate(2024, 3, 31), QDate(2024, 4, 1));
     QMainWindow main;
@@ -654,7 +654,7 @@ TEST_F(VacantRooms, ARoomReservedDuringTheStayIsRefused)
 
 TEST_F(VacantRooms, TakingARoomFillsTheRentsAndKeepsATypedOfferRate)
 {
-    addRoom(305, "DELUXE", 62.5, 5000);
+    addRoom(305, "DELUXE", 62.5_tk, 5000);
     addRoom(400, "FOLIO", 0, 0);
     addReservation(40, 1, 305, QDate(2024, 4, 10), QDate(2024, 4, 12));
     frmhotel2& f = form<frmhotel2>();
@@ -916,7 +916,7 @@ TEST_F(StayMarks, RoomControlMovesTheMarksOfTheStayOnTheForm)
 // the Taka the frame took.
 TEST_F(RegistrationForm, RateFrameReadsItsBoxesWholeOrRefusesThem)
 {
-    addRoom(305, "DELUXE", 62.5, 5000);
+    addRoom(305, "DELUXE", 62.5_tk, 5000);
     struct Case {
         const char* taka;
         const char* discount;

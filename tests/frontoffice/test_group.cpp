@@ -21,7 +21,7 @@ protected:
     void reserveThreeRooms()
     {
         for (int r : {301, 302, 303})
-            addRoom(r, "DELUXE", 62.5, 5000);
+            addRoom(r, "DELUXE", 62.5_tk, 5000);
         for (int i = 1; i <= 3; ++i)
             addReservation(15, i, 300 + i, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
         database().exec("UPDATE reseSub SET RegnoSecond = '12' WHERE RegProof = '00000015-03'");
@@ -159,7 +159,7 @@ TEST_F(GroupCheckIn, WithoutTheTransferTickTheGroupIsStoredAsReservation)
 TEST_F(GroupCheckIn, PreparingTheGroupRefusesALineWithNoRoomAsARoomNotOk)
 {
     for (int r : {301, 302, 303})
-        addRoom(r, "DELUXE", 62.5, 5000);
+        addRoom(r, "DELUXE", 62.5_tk, 5000);
     struct Case {
         const char* what;
         std::vector<int> rooms;  // lines 1, 2, 3
@@ -225,7 +225,7 @@ TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
     addRoom(102);
     addRoom(103, "STANDARD", 40, 3000);
     addRoom(104, "STANDARD", 0, 0);
-    addRoom(105, "STANDARD", 40, 3005.000001);
+    addRoom(105, "STANDARD", 40, 3005.000001_tk);
     walkIn(102, "OTHER").cmdSave_Click();  // 102 is in house already
     frmhotel2& f = walkIn(101);
     f.txt1[21]->setText("10");

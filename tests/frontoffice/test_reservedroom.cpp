@@ -14,7 +14,7 @@ class ReservedRoomTest : public FrontOfficeTest {};
 TEST_F(ReservedRoomTest, KeysBoundsAndRefusals)
 {
     addRoom(101);
-    addRoom(102, QStringLiteral("DELUXE"), 62.5, 5000, QStringLiteral("Vacant Dust"));
+    addRoom(102, QStringLiteral("DELUXE"), 62.5_tk, 5000, QStringLiteral("Vacant Dust"));
     addRoom(103);
     // Booking 7: its second room (103) due today, its first (101) yesterday.
     addReservation(7, 1, 101, QDate(2024, 3, 29), QDate(2024, 4, 2), 55);
@@ -27,7 +27,7 @@ TEST_F(ReservedRoomTest, KeysBoundsAndRefusals)
     database().exec("UPDATE reseSub SET ar = 1 WHERE Regno = 11");
     // A room marked "Vacant Dust" while a guest is in it is no vacant room
     // that is not ready: the take-over passes it.
-    addRoom(104, QStringLiteral("DELUXE"), 62.5, 5000, QStringLiteral("Vacant Dust"), 1);
+    addRoom(104, QStringLiteral("DELUXE"), 62.5_tk, 5000, QStringLiteral("Vacant Dust"), 1);
     addReservation(12, 1, 104, QDate(2024, 3, 30), QDate(2024, 4, 1));
 
     struct Case {

@@ -82,7 +82,7 @@ protected:
                         {id, name, price.toSql(), foodType});
     }
 
-    void inHouse(int room, bool noPost = false, double service = 10, double tax = 15)
+    void inHouse(int room, bool noPost = false, hotel::test::Taka service = 10, hotel::test::Taka tax = 15)
     {
         hotel::test::addRoom(database(), {.no = room});
         hotel::test::StaySpec s;

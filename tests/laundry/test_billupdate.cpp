@@ -102,7 +102,7 @@ TEST_F(BillUpdating, ABillWithPoisaIsUpdatedForItsWholeAmountAndItsFolioPaidToNo
     EXPECT_EQ(database().scalarMoney("SELECT SUM(ammount + service + tax) FROM s1 WHERE paid_out = 6 AND roomno = 102"),
               total);
     EXPECT_EQ(folio::roomBalance(database(), 102).balance(), total);
-    hotel::test::addFolioLine(database(), {.room = 102, .scode = "SP004", .credit = 455.40, .billno = "202403300102"});
+    hotel::test::addFolioLine(database(), {.room = 102, .scode = "SP004", .credit = 455.40_tk, .billno = "202403300102"});
     EXPECT_TRUE(folio::roomBalance(database(), 102).balance().isZero());
 }
 

@@ -458,7 +458,7 @@ TEST_F(DayClose, TheLedgerBalanceCountsEachKindOfOpenLineOfTheStaysInHouse)
         hotel::test::FolioLineSpec line;
         double counts;  // what it adds to the balance
     };
-    const auto spec = [&](int room, const char* scode, double amount, double credit, double service, double tax) {
+    const auto spec = [&](int room, const char* scode, hotel::test::Taka amount, hotel::test::Taka credit, hotel::test::Taka service, hotel::test::Taka tax) {
         hotel::test::FolioLineSpec l;
         l.room = room;
         l.scode = QString::fromLatin1(scode);

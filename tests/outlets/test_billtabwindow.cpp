@@ -414,7 +414,7 @@ TEST_P(BillTab, TheServiceAndVatBoxesShowWhatTheBillCharges)
         test::StaySpec s;
         s.room = 205;
         s.service = 5;
-        s.tax = 7.5;
+        s.tax = 7.5_tk;
         test::addRoom(database(), {.no = 205});
         test::addStay(database(), s);
         cases.push_back({"a room order", "R205", "5", "7.5"});

@@ -306,6 +306,47 @@ TEST_F(FineDiningWindow, ABillReceivedInTwoPartsByTheKeysKeepsARowForEachAndClos
     EXPECT_TRUE(test::filledGridRows(w->msgBillPending).isEmpty());
 }
 
+// A bill received in part, recalled and printed with the rest of 600 preset;
+// another desk then receives 400 more. Bill Receive with the 600 shown is
+// refused naming the 200 still due, and the tab then presets that 200, which
+// received as shown closes the bill.
+TEST_F(FineDiningWindow, ARestReceivedElsewhereLeavesTheTabPresettingWhatIsStillDue)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "300");
+    order(w, "D0001", "1", "100");
+    const qint64 bill = qint64(variantNumber(database().scalar("SELECT MAX(kotno) FROM salesR")));
+    const auto receiveCash = [&](const char* amount) {
+        if (amount) {
+            w.txtAmount->setEnabled(true);
+            w.txtAmount->setText(QString::fromLatin1(amount));
+            prompts.answer(ui::Answer::Yes);  // "Amount Is not Full." receives the part
+            w.txtAmount_LostFocus();
+        }
+        w.cboPay->setEditText("Cash");
+        w.cboPay_KeyPress();
+        prompts.clear();
+        w.cmdSave_Click();
+    };
+    recallAndPrint(w, "5", "0", "0");
+    receiveCash("400");
+    ASSERT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billR WHERE kotno = ?", {bill}), Money::fromTaka(400));
+    recallAndPrint(w, "5", "0", "0");
+    ASSERT_EQ(w.txtAmount->text(), "600");
+    // Another desk receives 400 of what is left meanwhile.
+    seed("INSERT INTO billR SELECT * FROM billR WHERE kotno = ?", {bill});
+    receiveCash(nullptr);
+    EXPECT_EQ(prompts.texts(), QStringList{"You can't receive more than net amount\nStill due: 200.00"});
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billR WHERE kotno = ?", {bill}), Money::fromTaka(800));
+    EXPECT_EQ(w.txtAmount->text(), "200");
+    receiveCash(nullptr);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billR WHERE kotno = ?", {bill}), Money::fromTaka(1000));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND paid = 'Y' AND closer = 'Y'", {bill}), 3);
+}
+
 TEST_F(FineDiningWindow, ARoomBillGoesToTheRoomAsAVelmorBill)
 {
     inHouse(205);

@@ -35,7 +35,7 @@ protected:
     }
 
     void guest(const QString& card, const QString& title, const QString& first, const QString& last,
-               double service = 10, double tax = 15)
+               hotel::test::Taka service = 10, hotel::test::Taka tax = 15)
     {
         test::StaySpec s;
         s.room = 101;

@@ -23,8 +23,8 @@ protected:
         hotel::report::useReportDatabase(&database());
     }
     // A folio line of a room on a day; returns its itemid.
-    qint64 folioLine(const char* scode, int room, double amount, double credit, const char* bfast, const QDate& date,
-                     const char* sname = "Line", double service = 0, double tax = 0)
+    qint64 folioLine(const char* scode, int room, hotel::test::Taka amount, hotel::test::Taka credit, const char* bfast, const QDate& date,
+                     const char* sname = "Line", hotel::test::Taka service = 0, hotel::test::Taka tax = 0)
     {
         hotel::test::FolioLineSpec l;
         l.scode = scode;

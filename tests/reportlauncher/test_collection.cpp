@@ -33,7 +33,7 @@ protected:
         in.date2 = to;
     }
 
-    qint64 folio(const char* scode, int room, double amount, double credit, const QDate& date, const char* bfast = "N",
+    qint64 folio(const char* scode, int room, hotel::test::Taka amount, hotel::test::Taka credit, const QDate& date, const char* bfast = "N",
                  const char* payment = "N")
     {
         const qint64 id = folioLine(scode, room, amount, credit, bfast, date);
@@ -67,7 +67,7 @@ protected:
 TEST_F(Collection, TheRefundTotalRoundsEachSourceAndCountsOnlyRefundsThatStand)
 {
     // 100.40 on a folio and 50.60 on a reservation advance make 100 + 51.
-    folio("SR003", 101, 100.40, 0, from);
+    folio("SR003", 101, 100.40_tk, 0, from);
     folio("SR003", 102, 999, 0, to, "Y");          // voided: never paid out
     folio("SR003", 2000, 500, 0, to);              // the house account
     folio("SR003", 103, 700, 0, business);         // after the period

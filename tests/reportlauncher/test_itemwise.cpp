@@ -21,8 +21,8 @@ class ItemWise : public ReportDeskTest {
 protected:
     ItemWise() : ReportDeskTest(lastOfApril) {}
 
-    qint64 line(const char* scode, int room = 101, double amount = 100, double credit = 0, int outlet = 0,
-                const char* bfast = "N", const QDate& date = lastOfApril, double service = 0, double tax = 0)
+    qint64 line(const char* scode, int room = 101, hotel::test::Taka amount = 100, hotel::test::Taka credit = 0, int outlet = 0,
+                const char* bfast = "N", const QDate& date = lastOfApril, hotel::test::Taka service = 0, hotel::test::Taka tax = 0)
     {
         test::FolioLineSpec l;
         l.scode = QString::fromLatin1(scode);
@@ -94,7 +94,7 @@ TEST_F(ItemWise, EachLineGetsTheKeyOfTheHighestRuleNamingIt)
 
 TEST_F(ItemWise, AdjustmentsAreNegativeRevenueAndVoidsTransfersAndMovedAdvancesStayOut)
 {
-    line("DR001", 101, 0, 100, 0, "N", day, 10, 16.5);
+    line("DR001", 101, 0, 100, 0, "N", day, 10, 16.5_tk);
     line("SR001", 101, 100, 0, 0, "Y");  // voided
     line("n", 102, 0, 80);                // the receiving half of a transfer
     line("CA001", 101, 0, 500);           // an advance moved to the folio at check-in

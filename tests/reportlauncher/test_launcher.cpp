@@ -259,8 +259,8 @@ TEST_F(Launcher, ThePeriodIsThePickersOnlyForTheAnyDatesCaller)
 
 TEST_F(Launcher, TheRoomReportsTellValidFromVoidedLinesAndCountHalfDaysAndAdjustments)
 {
-    auto line = [&](const char* scode, int room, double amount, double credit, const char* bfast, const QDate& date,
-                    const char* sname = "Line", double service = 0, double tax = 0) {
+    auto line = [&](const char* scode, int room, hotel::test::Taka amount, hotel::test::Taka credit, const char* bfast, const QDate& date,
+                    const char* sname = "Line", hotel::test::Taka service = 0, hotel::test::Taka tax = 0) {
         return QString::number(folioLine(scode, room, amount, credit, bfast, date, sname, service, tax));
     };
     const QDate a(2024, 2, 27), b(2024, 2, 29), out(2024, 3, 1);
@@ -270,7 +270,7 @@ TEST_F(Launcher, TheRoomReportsTellValidFromVoidedLinesAndCountHalfDaysAndAdjust
     line("SR001", 2000, 100, 0, "N", b, "Half Day Charge");                        // listed, not counted
     const QString voided = line("SM003", 101, 700, 0, "Y", a);
     line("SR001", 101, 5000, 0, "N", out);
-    const QString adjustment = line("DR001", 101, 0, 1000, "N", b, "Adj", 100, 212.5);
+    const QString adjustment = line("DR001", 101, 0, 1000, "N", b, "Adj", 100, 212.5_tk);
     line("DR001", 101, 0, 999, "Y", b, "Adj");   // voided: no adjustment
     line("DM003", 2000, 0, 999, "N", b, "Adj");  // house account: none either
     const QString pay = line("SP004", 101, 0, 5000, "N", b);

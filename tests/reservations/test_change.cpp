@@ -6,12 +6,14 @@
 
 #include "core/helpers.h"
 #include "reservations/chartmarks.h"
+#include "accounts/windows/frmadvpayment.h"
 #include "reservations/windows/frmadvancelist.h"
 #include "reservations/windows/frmrlistres.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 using namespace hotel;
 using namespace hotel::reservations;
@@ -464,4 +466,58 @@ TEST_F(Change, AnUpdateRewritesOnlyTheRoomOnTheForm)
     EXPECT_EQ(cells(102, 4, 13, 16), "R1,R1,R1,-");
     EXPECT_EQ(cells(101, 4, 13, 15), "R1,R1,-");
     EXPECT_EQ(f.focusTarget(), f.cmdNew);
+}
+
+// An advance receipt names the guest as the booking form shows him at the
+// save (a name typed over and not yet updated included) while the form shows
+// the booking the advance window was opened for; once the form has moved on
+// to another booking it names the booking's guest as stored, never the guest
+// the form shows now beside this booking's key.
+TEST_F(Change, AnAdvanceReceiptNamesTheGuestOfItsOwnBooking)
+{
+    for (int room : {101, 102})
+        addRoom(room);
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 13), 2)).kind, BookingResult::Saved);
+    reservations::Booking other = booking(102, QDate(2024, 4, 13), 2);
+    other.title = "MRS.";
+    other.firstName = "JANE";
+    other.lastName = "DOE";
+    ASSERT_EQ(saveBooking(database(), clerk(), other).kind, BookingResult::Saved);
+
+    frmhotel1& f = show("00000001-01");
+    f.CmdAdvPayment_Click();
+    frmadvpayment& adv = form<frmadvpayment>();
+    ASSERT_EQ(adv.Label3->text(), "00000001");
+    const auto takeCash = [&](int amount) {
+        adv.txtAmount->setText(QString::number(amount));
+        adv.txtAmount_KeyDown();
+        adv.optcash->setChecked(true);
+        adv.optcash_Click();
+        ASSERT_TRUE(adv.cmdSave->isEnabled());
+        prompts.clear();
+        adv.cmdSave_Click();
+        ASSERT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    };
+
+    const struct {
+        const char* step;
+        const char* shown;     // the booking the form shows at the save
+        const char* typedLast; // typed over the last name, not updated; null: as shown
+        int amount;
+        const char* receipt;   // fldGuestName | Roomno | Rcard
+    } steps[] = {
+        {"the form moved on", "00000002-01", nullptr, 300, "MR.  JOHN  SMITH | 101 | 00000001-01"},
+        {"the form back on the booking", "00000001-01", "JONES", 400, "MR.  JOHN  JONES | 101 | 00000001-01"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        show(QString::fromLatin1(s.shown));
+        if (s.typedLast)
+            f.txtLName->setText(QString::fromLatin1(s.typedLast));
+        takeCash(s.amount);
+        EXPECT_EQ(text("SELECT fldGuestName || ' | ' || Roomno || ' | ' || Rcard FROM tblMoneyReceipt WHERE Taka = ?",
+                       {Money::fromTaka(s.amount).toSql()}),
+                  QString::fromLatin1(s.receipt));
+    }
+    EXPECT_EQ(text("SELECT Last_name FROM reseSub WHERE RegProof = '00000001-01'"), "SMITH");
 }

@@ -66,7 +66,7 @@ TEST_F(RoomChart, AFrontOfficeClerkWithCodeFourFindsTheChartOpenAfterLogin)
 {
     // Sixty rooms: 30 in house, 10 out of order, 20 vacant.
     for (int room = 101; room <= 160; ++room) {
-        addRoom(room, "DELUXE", 62.5, 5000, room > 150 ? QStringLiteral("Out Of Order") : QStringLiteral("Ok"));
+        addRoom(room, "DELUXE", 62.5_tk, 5000, room > 150 ? QStringLiteral("Out Of Order") : QStringLiteral("Ok"));
         if (room <= 130)
             addStay(stayIn(room));
     }
@@ -94,7 +94,7 @@ TEST_F(RoomChart, TheLoadIssuesTheSameStatementsForTwentyRoomsAsForTwoHundredAnd
 {
     auto world = [this](int first, int last) {
         for (int room = first; room <= last; ++room) {
-            addRoom(room, "DELUXE", 62.5, 5000, room % 7 == 0 ? QStringLiteral("Vacant Dust") : QStringLiteral("Ok"));
+            addRoom(room, "DELUXE", 62.5_tk, 5000, room % 7 == 0 ? QStringLiteral("Vacant Dust") : QStringLiteral("Ok"));
             if (room % 2 == 0 && room % 7 != 0) {
                 addStay(stayIn(room));
                 addGuest(room, "GUEST", "SECOND");
@@ -128,7 +128,7 @@ TEST_F(RoomChart, TheLoadIssuesTheSameStatementsForTwentyRoomsAsForTwoHundredAnd
 TEST_F(RoomChart, ARefreshKeepsTheLabelsAndShowsWhatChanged)
 {
     addRoom(101);
-    addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(102, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
     addRoom(103);
     frmroomcntl& f = chart();
     f.SSTabPesk->setCurrentIndex(3);
@@ -153,7 +153,7 @@ TEST_F(RoomChart, ARefreshKeepsTheLabelsAndShowsWhatChanged)
     EXPECT_EQ(f.msgInhouseGuest->item(1, 1) ? f.msgInhouseGuest->item(1, 1)->text() : QString(), "103");
 
     // A room added gets a label of its own; the labels of the rooms there stay.
-    addRoom(104, "DELUXE", 62.5, 5000, "Out Of Order");
+    addRoom(104, "DELUXE", 62.5_tk, 5000, "Out Of Order");
     f.cmdRefreshF_Click();
     ASSERT_EQ(f.RoomLb.size(), 4);
     EXPECT_EQ(f.RoomLb.mid(0, 3), before);
@@ -191,11 +191,11 @@ TEST_F(RoomChart, AClickOnAnOccupiedRoomShowsItsStayAndWhatWasPaid)
     addGuest(101, "DOE", "JANE", "MRS.", "BETA CO", "INDIAN");
     Stay halves = stayIn(102);
     halves.taka = 100;        // 126.5 with its service and VAT
-    halves.rate = 10.00625;   // 800.5 Taka
+    halves.rate = 10.00625_tk;   // 800.5 Taka
     addStay(halves);
     addRoom(103);
     Stay nearHalf = stayIn(103);
-    nearHalf.taka = 104.743083;  // 132.499999995 with its service and VAT
+    nearHalf.taka = 104.743083_tk;  // 132.499999995 with its service and VAT
     addStay(nearHalf);
     addLine({.room = 101, .ammount = 800, .service = 80, .tax = 120});
     addLine({.room = 101, .scode = "SP004", .credit = 600});
@@ -274,9 +274,9 @@ TEST_F(RoomChart, TheLoadShowsTheFirstInHouseRoomWithItsOwnSeparator)
 TEST_F(RoomChart, VacantDirtyOutOfOrderOutOfServiceAndArrivalPanels)
 {
     addRoom(101);
-    addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
-    addRoom(103, "DELUXE", 62.5, 5000, "Out Of Service");
-    addRoom(104, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(102, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
+    addRoom(103, "DELUXE", 62.5_tk, 5000, "Out Of Service");
+    addRoom(104, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
     addRoom(105);
     database().exec("UPDATE rlist SET roomdesc = 'Lake view', rmarks = 'Painting' WHERE Room_No IN (101, 102, 103)");
     addReservation(7, 1, 104, QDate(2024, 3, 30), QDate(2024, 4, 1));
@@ -317,8 +317,8 @@ TEST_F(RoomChart, VacantDirtyOutOfOrderOutOfServiceAndArrivalPanels)
 
 TEST_F(RoomChart, TheRoomReadyLinkShowsForHousekeepingAndCleansOnlyADirtyRoom)
 {
-    addRoom(101, "DELUXE", 62.5, 5000, "Vacant Dust");
-    addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(101, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
+    addRoom(102, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
     addRoom(103);
     rights("4", "0");
     frmroomcntl& f = chart();
@@ -363,7 +363,7 @@ TEST_F(RoomChart, ThePopUpEnablesTheButtonsOfTheRoomsClass)
 {
     addRoom(101);
     addRoom(102);
-    addRoom(103, "DELUXE", 62.5, 5000, "Out Of Service");
+    addRoom(103, "DELUXE", 62.5_tk, 5000, "Out Of Service");
     addStay(stayIn(101));
     rights("124");
     frmroomcntl& f = chart();

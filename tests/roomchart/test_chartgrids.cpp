@@ -383,8 +383,8 @@ protected:
     void prepare() override
     {
         ChartGrids::prepare();
-        addRoom(101, "DELUXE", 62.5, 5000);
-        addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+        addRoom(101, "DELUXE", 62.5_tk, 5000);
+        addRoom(102, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
         addReservation(1, 1, 101, QDate(2024, 3, 30), QDate(2024, 4, 2), 50);
         database().exec("UPDATE reseSub SET Service = 10, VAT = 15, VendorId = 'WEB', Child = 1, dropoff = 'YES', "
                         "fltETD = 'BG 101' WHERE Regno = 1");

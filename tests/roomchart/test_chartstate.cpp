@@ -204,7 +204,7 @@ class ChartReading : public ChartTest {};
 TEST_F(ChartReading, TheRowsComeFromTheRoomStayAndBookingTables)
 {
     addRoom(101);
-    addRoom(102, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(102, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
     addRoom(2000);
     database().exec("INSERT INTO rlist(Room_No, Room_Type, extra, gust, status) VALUES(300, 'FOLIO', 1, 0, 'Ok')");
     Stay s = stayIn(101);

@@ -419,7 +419,7 @@ TEST_F(VacantDirty, TheRoomIsReleasedOnlyWhenNothingIsOwed)
     };
     hotel::test::Line voided{.room = 101, .scode = "SP004", .credit = 1000};
     voided.bfast = "Y";
-    hotel::test::Line adjustment{.room = 101, .scode = "D0001", .credit = 100, .service = 10, .tax = 16.5};
+    hotel::test::Line adjustment{.room = 101, .scode = "D0001", .credit = 100, .service = 10, .tax = 16.5_tk};
     const std::vector<Case> cases = {
         {"paid in full", {{.room = 101, .ammount = 1000}, {.room = 101, .scode = "SP004", .credit = 1000}}, nullptr},
         {"overpaid", {{.room = 101, .ammount = 1000}, {.room = 101, .scode = "SP004", .credit = 1200}}, nullptr},
@@ -429,7 +429,7 @@ TEST_F(VacantDirty, TheRoomIsReleasedOnlyWhenNothingIsOwed)
          "Your payment not received for room # 101 the balance = 1000"},
         {"a cheque advance pays", {{.room = 101, .ammount = 1000}, {.room = 101, .scode = "CC003", .credit = 1000}},
          nullptr},
-        {"an adjustment's service and VAT are allowed", {{.room = 101, .ammount = 126.5}, adjustment}, nullptr},
+        {"an adjustment's service and VAT are allowed", {{.room = 101, .ammount = 126.5_tk}, adjustment}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

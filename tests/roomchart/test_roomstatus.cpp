@@ -146,8 +146,8 @@ TEST_F(StatusReport, ARoomHeldByTwoStaysGetsTwoEqualNameRows)
 
 TEST_F(StatusReport, EachDirtyRoomGetsItsLastStay)
 {
-    addRoom(101, "DELUXE", 62.5, 5000, "Vacant Dust");
-    addRoom(102, "SUITE", 62.5, 5000, "Vacant Dust");
+    addRoom(101, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
+    addRoom(102, "SUITE", 62.5_tk, 5000, "Vacant Dust");
     addRoom(103);
     Stay old = stayIn(101);
     old.rcard = "202403100001";
@@ -230,7 +230,7 @@ TEST_F(StatusReport, TheChoiceDecidesTemplateSelectionAndFormula)
 
 TEST_F(StatusReport, AClerkPreviewsTheReports)
 {
-    addRoom(101, "DELUXE", 62.5, 5000, "Vacant Dust");
+    addRoom(101, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
     addRoom(102);
     addRoom(103, "SUITE");
     addStay(stayIn(102));
@@ -254,8 +254,9 @@ TEST_F(StatusReport, AClerkPreviewsTheReports)
     f.cmdpreview_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptHouseKeepingVacantDust.rpt");
     EXPECT_TRUE(report::lastDocument().text().contains("VACANT DIRTY ROOMS"));
-    // The stored "no date" of a room without a status period prints blank.
-    EXPECT_FALSE(report::lastDocument().text().contains("01-Jan-1900"));
+    // A dirty room that never had a stay prints no guest and its stored
+    // 1 January 1900 for both dates.
+    EXPECT_EQ(report::lastDocument().text().count("01-Jan-1900"), 2);
 
     f.cboRoomStatus->setCurrentText("Occupied");
     f.cmdpreview_Click();

@@ -26,7 +26,7 @@ protected:
     }
 
     // A room as the room master creates it, with its routing rows.
-    void addRoom(int no, const QString& type, double drate = 0, int gust = 0)
+    void addRoom(int no, const QString& type, hotel::test::Taka drate = 0, int gust = 0)
     {
         hotel::test::addRoom(database(), {.no = no,
                                           .type = type,

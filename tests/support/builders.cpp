@@ -5,9 +5,20 @@
 #include "core/rows.h"
 #include "rooms/roomrecords.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace hotel::test {
 
-static QVariant amount(double v) { return Money::fromDouble(v).toSql(); }
+static QVariant amount(const Taka& v) { return v.value.toSql(); }
+
+Money operator""_tk(const char* digits)
+{
+    const std::optional<Money> m = Money::parse(QString::fromLatin1(digits));
+    if (!m)
+        throw std::invalid_argument(std::string("not an amount: ") + digits);
+    return *m;
+}
 
 qint64 rowCount(Database& db, const QString& table, const QString& where, const Params& params)
 {

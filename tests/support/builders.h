@@ -9,15 +9,37 @@
 //     const QString rcard = addStay(db, {.room = 305, .taka = 4500});
 //     addFolioLine(db, {.room = 305, .ammount = 1000});
 //
-// Amounts are given as doubles, as tests write them, and stored as exact
-// amounts (Money::fromDouble).
+// Amounts are exact, never doubles: a whole number as it is (4500), a
+// decimal as a literal with the _tk suffix (62.5_tk, read from its digits),
+// or a Money.
 
 #include "core/db.h"
+#include "core/money.h"
 
 #include <QDate>
 #include <QString>
 
+#include <concepts>
+
 namespace hotel::test {
+
+// An amount a builder takes: a whole number of Taka, a Money or a _tk
+// literal; a double does not build.
+struct Taka {
+    Money value;
+    Taka() = default;
+    Taka(Money m) : value(m) {}
+    template <std::integral I>
+    Taka(I whole) : value(Money::fromTaka(qint64(whole)))
+    {
+    }
+    Taka(double) = delete;
+    Taka(float) = delete;
+    Taka(long double) = delete;
+};
+
+// 62.5_tk: the literal's own digits read as an amount, exactly.
+Money operator""_tk(const char* digits);
 
 // The rows of a table (that `where` selects, its values bound from params).
 qint64 rowCount(Database& db, const QString& table, const QString& where = {}, const Params& params = {});
@@ -25,8 +47,8 @@ qint64 rowCount(Database& db, const QString& table, const QString& where = {}, c
 struct RoomSpec {
     int no = 101;
     QString type = QStringLiteral("DELUXE");
-    double drate = 62.5;        // single rate, US$
-    double rentTaka = 5000;     // Drate in Taka
+    Taka drate = 62.5_tk;       // single rate, US$
+    Taka rentTaka = 5000;       // Drate in Taka
     QString status = QStringLiteral("Ok");
     int gust = 0;               // 1: occupied
     QString tag = QStringLiteral("TAG");  // Passport_No, the card reader's key: this and the number; empty: none
@@ -42,7 +64,7 @@ struct StaySpec {
     QString roomType = QStringLiteral("DELUXE");
     QDate arrival = QDate(2024, 3, 28);
     QDate departure = QDate(2024, 4, 2);
-    double taka = 4000, rate = 50, service = 10, tax = 15;
+    Taka taka = 4000, rate = 50, service = 10, tax = 15;
     QString last = QStringLiteral("SMITH"), first = QStringLiteral("JOHN"), title = QStringLiteral("MR.");
     QString company = QStringLiteral("N/A"), nationality = QStringLiteral("BRITISH");
     QString guestNo = {};            // MasterSub.NewRegNo; empty: the next free number
@@ -58,7 +80,7 @@ struct ReservationSpec {
     int room = 0;               // 0: no room chosen yet
     QDate arrival = QDate(2024, 3, 30);
     QDate departure = QDate(2024, 4, 2);
-    double rate = 50;           // US$
+    Taka rate = 50;             // US$
     QString type = QStringLiteral("DELUXE");
     QString last = {}, first = {};        // empty: "LAST" and "FIRST" with the counter
 };
@@ -69,10 +91,10 @@ QString addReservation(Database& db, const ReservationSpec& reservation);
 struct FolioLineSpec {
     int room = 101;
     QString scode = QStringLiteral("SR002");
-    double ammount = 0;
-    double credit = 0;
-    double service = 0;
-    double tax = 0;
+    Taka ammount = 0;
+    Taka credit = 0;
+    Taka service = 0;
+    Taka tax = 0;
     int close = 0;
     QString bfast = QStringLiteral("N");
     QString billno = QStringLiteral("202403300001");
@@ -83,3 +105,5 @@ struct FolioLineSpec {
 qint64 addFolioLine(Database& db, const FolioLineSpec& line);
 
 }  // namespace hotel::test
+
+using hotel::test::operator""_tk;

@@ -14,6 +14,10 @@
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "shell/windows/startup.h"
+#include "arrivals/windows/frmdaylongmain.h"
+#include "arrivals/windows/frmhotel3.h"
+#include "banquets/windows/frmfunmaster.h"
+#include "frontoffice/windows/frmhotel2.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
@@ -330,4 +334,106 @@ TEST_F(LookUpSweep, EveryWindowsListsKeepATextTypedInAnotherCaseThanAnEntry)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
     // The walk reached lists: the sales offer's room type is one.
     EXPECT_GT(walked, 0);
+}
+
+// Every company list of every window, as it stands once the window is open
+// and the list has the focus (some fill their list then): a list that offers
+// the master's companies offers every one of them, after the no-company
+// "N/A" a window puts first, the master's own "N/A" (the private guests'
+// company) among them.
+TEST_F(LookUpSweep, EveryCompanyListOffersEveryCompanyOfTheMaster)
+{
+    if (!lookUpsRunHere())
+        GTEST_SKIP() << "the last shard runs the look-ups";
+    Database& db = database();
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MKTVendors WHERE FullName = 'N/A'")).toInt(), 1);
+    for (const char* company : {"ABC TOURS", "ZED TRADING"})
+        db.exec(QStringLiteral("INSERT INTO MKTVendors(IDName, FullName) VALUES(?, ?)"),
+                {QString::fromLatin1(company).left(3), QString::fromLatin1(company)});
+    shell::registerAll();
+    QStringList wrong, walked;
+    for (const QString& name : windows::registeredNames()) {
+        QPointer<QWidget> window = open(name);
+        if (!window)
+            continue;
+        QStringList boxNames;
+        for (QComboBox* c : window->findChildren<QComboBox*>())
+            if (!c->objectName().isEmpty())
+                boxNames << c->objectName();
+        for (const QString& boxName : boxNames) {
+            window = open(name);
+            if (!window)
+                break;
+            QPointer<QComboBox> box = window->findChild<QComboBox*>(boxName);
+            if (!box)
+                continue;
+            const QString at = QStringLiteral("%1/%2").arg(name, boxName);
+            if (box->isVisibleTo(window) && box->isEnabled())
+                step(at + QStringLiteral(" focused"), [&] {
+                    box->setFocus(Qt::TabFocusReason);
+                    settle();
+                });
+            if (!box)
+                continue;
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            if (!items.contains(QStringLiteral("ZED TRADING")))
+                continue;
+            walked << at;
+            // The no-company entry a window puts before the master's rows.
+            const bool ownNone = items.value(0) == QLatin1String("N/A")
+                || (items.value(0) == QLatin1String("All") && items.value(1) == QLatin1String("N/A"));
+            if (!items.contains(QStringLiteral("ABC TOURS")) || items.count(QStringLiteral("N/A")) < (ownNone ? 2 : 1))
+                wrong << at + QStringLiteral(": ") + items.join(QStringLiteral(" | "));
+        }
+        prompts.clear();
+    }
+    closeAll();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+    // The walk reached the company lists of the service entry, the guest
+    // profile, the past-guest search and the banquet windows.
+    for (const char* list : {"frmservice/cboCompany", "frmguestprofile/cboCompany", "frmregsearch/Combo2",
+                             "frmfunsearch/Combo2", "frmfunction/cbocomname"})
+        EXPECT_TRUE(walked.contains(QString::fromLatin1(list))) << list << "\n"
+                                                                << walked.join(QLatin1Char('\n')).toStdString();
+}
+
+// The company lists the walk above does not reach: the registration's, the
+// sharing guest's and the day use's, and the banquet master's (filled when
+// its locked box takes the focus), each as its window fills it.
+TEST_F(LookUpSweep, TheCompanyListsTheWalkMissesOfferEveryCompanyOfTheMaster)
+{
+    database().exec(QStringLiteral("INSERT INTO MKTVendors(IDName, FullName) VALUES('ABC', 'ABC TOURS')"));
+    shell::registerAll();
+    const struct {
+        const char* list;
+        std::function<QComboBox*()> filled;
+    } lists[] = {
+        {"frmhotel2/cboCompany", [] { return test::openForm<frmhotel2>().cboCompany; }},
+        {"frmhotel3/cboCompany", [] { return test::openForm<frmhotel3>().cboCompany; }},
+        {"frmDaylongMain/cboCompany", [] { return test::openForm<frmDaylongMain>().cboCompany; }},
+        {"frmfunmaster/txtCompany",
+         [] {
+             frmfunmaster& f = test::openForm<frmfunmaster>();
+             f.txtCompany->setEnabled(true);
+             f.txtCompany->setFocus(Qt::TabFocusReason);
+             settle();
+             return f.txtCompany;
+         }},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        closeAll();
+        QComboBox* box = nullptr;
+        step(QString::fromLatin1(l.list), [&] { box = l.filled(); });
+        ASSERT_TRUE(box);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        EXPECT_EQ(items, (QStringList{"N/A", "ABC TOURS", "N/A"}));
+    }
+    closeAll();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -67,14 +67,14 @@ CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, c
         return refuse(CashierEntryResult::UnknownAccount);
     const bool debit = e.entryType == QLatin1String("DEBIT");
 
-    // A credit by a card-collection card type books on the card's scheme.
+    // A credit by a card-collection card type books on the card's scheme;
+    // any other card type, one that names no account among them, is a plain
+    // credit.
     std::optional<Ledger> cardType;
     std::optional<CardRouting> route;
     if (!debit && !e.cardTypeName.trimmed().isEmpty()) {
         cardType = ledgerOf(db, e.cardTypeName.trimmed());
-        if (!cardType)
-            return refuse(CashierEntryResult::UnknownCardType);
-        if (isInSet(db, cardType->no, settingSets::cardCollectionTypes()))
+        if (cardType && isInSet(db, cardType->no, settingSets::cardCollectionTypes()))
             route = cardRouting(db, cardType->no, caller::cashier());
     }
 

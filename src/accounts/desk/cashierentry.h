@@ -46,7 +46,6 @@ struct CashierEntryResult {
         BadEntryType,      // neither DEBIT nor CREDIT
         BadCreditType,     // a credit without one of the four credit types
         UnknownAccount,    // no account of the ledger name
-        UnknownCardType,   // a card type named that no account holds
         ReceiptsUsedUp,    // the day's 9999 "C" receipts are issued
     };
     Kind kind = Saved;

@@ -290,6 +290,35 @@ void frmadvpayment::txtrem_KeyPress()
         cmdExit->setFocus();
 }
 
+// The receipt's guest, company and room are the booking form's as it shows
+// them at the save, while it still shows the booking this window was opened
+// for; once it has moved on to another booking, been cleared or closed, they
+// are the booking's as stored, so that the receipt never names another
+// booking's guest, nor none, beside this booking's key.
+std::optional<accounts::BookingGuest> frmadvpayment::receiptGuest()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (windows::registeredNameOf(typeid(*w)) != QLatin1String("frmhotel1"))
+            continue;
+        const auto* regno = w->findChild<QLineEdit*>(QStringLiteral("txtregno"));
+        if (!regno || m_roomKey.isEmpty() || regno->property("tag").toString() != m_roomKey)
+            continue;
+        const auto* title = w->findChild<QComboBox*>(QStringLiteral("cboTitle"));
+        const auto* first = w->findChild<QLineEdit*>(QStringLiteral("txtFName"));
+        const auto* last = w->findChild<QLineEdit*>(QStringLiteral("txtLName"));
+        const auto* company = w->findChild<QComboBox*>(QStringLiteral("txtCompany"));
+        auto* room = w->findChild<QLineEdit*>(QStringLiteral("txtRoomNo"));
+        if (!title || !first || !last || !company || !room)
+            continue;
+        const std::optional<qint64> roomNo = entry::typedWhole(room);
+        if (!roomNo)
+            return std::nullopt;
+        return accounts::BookingGuest{title->currentText(), first->text(), last->text(), company->currentText(),
+                                      QString::number(*roomNo)};
+    }
+    return accounts::bookingGuest(db(), m_roomKey);
+}
+
 void frmadvpayment::cmdSave_Click()
 {
     if (!m_chosen)
@@ -313,12 +342,14 @@ void frmadvpayment::cmdSave_Click()
     else if (m_mode == AdvanceMode::Room)
         in.payingRoom = int(entry::shownWhole(cbodata));
     in.mrNo = txtrem->text();
-    const accounts::BookingGuest guest = accounts::bookingGuest(db(), m_roomKey);
-    in.guestTitle = guest.title;
-    in.firstName = guest.firstName;
-    in.lastName = guest.lastName;
-    in.company = guest.company;
-    in.roomNo = guest.roomNo;
+    const std::optional<accounts::BookingGuest> guest = receiptGuest();
+    if (!guest)
+        return;  // the booking form's room box refused what it holds, naming it
+    in.guestTitle = guest->title;
+    in.firstName = guest->firstName;
+    in.lastName = guest->lastName;
+    in.company = guest->company;
+    in.roomNo = guest->roomNo;
 
     const AdvanceResult r = accounts::saveAdvance(db(), in);
     switch (r.kind) {

@@ -41,6 +41,8 @@ public:
 
     void txtAmount_KeyDown();   // Enter
     bool amountOk();            // the amount test; false once the refusal is shown
+    // The guest, company and room the receipt carries; nullopt once a box refused.
+    std::optional<accounts::BookingGuest> receiptGuest();
     void optcash_Click();
     void optcredit_Click();
     void optcomcredit_Click();

@@ -393,11 +393,6 @@ void frmcreditentry::cmdSave_Click()
                    ui::Icon::Information, empty);
         cboCompany->setFocus();
         return;
-    case CashierEntryResult::UnknownCardType:
-        ui::msgBox(QStringLiteral("No account is named \"%1\"; nothing was saved.").arg(cboCard->currentText().trimmed()),
-                   ui::Icon::Information, empty);
-        cboCard->setFocus();
-        return;
     case CashierEntryResult::ReceiptsUsedUp:
         ui::msgBox(QStringLiteral("Today's money receipt numbers are used up; nothing was saved."), ui::Icon::Critical,
                    QStringLiteral("Warning"));

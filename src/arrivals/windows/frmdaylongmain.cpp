@@ -1,4 +1,5 @@
 #include "frmdaylongmain.h"
+#include "core/companylist.h"
 
 #include "arrivals/daylong.h"
 #include "desktop/entry.h"
@@ -155,8 +156,7 @@ void frmDaylongMain::prcFillDaylongLists()
     const QString type = cboTypeOfVisit->currentText();
     cboCompany->clear();
     cboCompany->addItem(QStringLiteral("N/A"));
-    fillList(db(), cboCompany,
-             QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
+    fillList(db(), cboCompany, companyNamesSql(CompanyRead::Distinct));
     cboCountry->clear();
     cboCountry->addItem(QStringLiteral("N/A"));
     fillList(db(), cboCountry, QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));

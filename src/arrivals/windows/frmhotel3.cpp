@@ -1,4 +1,5 @@
 #include "frmhotel3.h"
+#include "core/companylist.h"
 
 #include "core/dollarrate.h"
 #include "arrivals/guestentry.h"
@@ -345,7 +346,7 @@ void frmhotel3::Form_Load()
     Combo1->addItem(QStringLiteral("N/A"));
     fillList(d, Combo1, QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
     cboCompany->addItem(QStringLiteral("N/A"));
-    fillList(d, cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
+    fillList(d, cboCompany, companyNamesSql());
     fillList(d, cboGuestInfo, QStringLiteral("SELECT DISTINCT ContactNo FROM tblGuestInfo ORDER BY ContactNo"));
     cboRefrenceBy->addItem(QStringLiteral("N/A"));
     fillList(d, cboRefrenceBy, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));

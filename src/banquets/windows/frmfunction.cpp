@@ -1,4 +1,5 @@
 #include "frmfunction.h"
+#include "core/companylist.h"
 
 #include "frmadvpayhall.h"
 #include "frmfundetail.h"
@@ -230,7 +231,7 @@ void frmfunction::Form_Load()
     prcBookingList();
     cbocomname->clear();
     cbocomname->addItem(QStringLiteral("N/A"));
-    fillList(db(), cbocomname, QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
+    fillList(db(), cbocomname, companyNamesSql());
     m_hallCode.clear();
     cmdSave->setEnabled(false);
     cmdNew->setEnabled(true);

@@ -1,4 +1,5 @@
 #include "frmfunmaster.h"
+#include "core/companylist.h"
 
 #include "frmadvpayhall.h"
 #include "frmfundetail.h"
@@ -172,7 +173,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
         const QString keep = txtCompany->currentText();
         txtCompany->clear();
         txtCompany->addItem(QStringLiteral("N/A"));
-        RecordSet rs = db().query(QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
+        RecordSet rs = db().query(companyNamesSql());
         for (; !rs.eof(); rs.moveNext())
             txtCompany->addItem(rs.text("FullName"));
         txtCompany->setEditText(keep);

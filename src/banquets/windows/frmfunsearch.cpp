@@ -1,4 +1,5 @@
 #include "frmfunsearch.h"
+#include "core/companylist.h"
 
 #include "frmfunction.h"
 #include "funwin.h"
@@ -98,7 +99,7 @@ void frmFunSearch::Form_Load()
 {
     Combo2->clear();
     Combo2->addItem(QStringLiteral("N/A"));
-    fillList(db(), Combo2, QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
+    fillList(db(), Combo2, companyNamesSql());
 }
 
 void frmFunSearch::Combo1_Click()

@@ -1,4 +1,5 @@
 #include "frmservice.h"
+#include "core/companylist.h"
 
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
@@ -533,16 +534,14 @@ void frmservice::Form_Load()
     G().SettleSide = QStringLiteral("Debit");
     G().SettleDirection = QStringLiteral("PeskDebit");
     cboCompany->clear();
-    const RecordSet companies = db().query(QStringLiteral("Select FullName From MKTVendors Order by FullName"));
-    // The company "N/A" of private guests heads the list; the list is
-    // filled only once the hotel has a company of its own.
-    QStringList own;
+    const RecordSet companies = db().query(companyNamesSql());
+    // A master with no row leaves the list empty.
+    QStringList names;
     for (const RecordRow& row : companies.each())
-        if (row.text("FullName").compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0)
-            own << row.text("FullName");
-    if (!own.isEmpty()) {
+        names << row.text("FullName");
+    if (!names.isEmpty()) {
         cboCompany->addItem(QStringLiteral("N/A"));
-        cboCompany->addItems(own);
+        cboCompany->addItems(names);
         cboCompany->setCurrentIndex(0);
     }
     showTotal();

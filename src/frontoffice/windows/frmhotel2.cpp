@@ -1,4 +1,5 @@
 #include "frmhotel2.h"
+#include "core/companylist.h"
 
 #include "frontoffice/checkin.h"
 #include "frmgrouproom.h"
@@ -609,9 +610,8 @@ void frmhotel2::Form_Load()
     Combo1->addItem(QStringLiteral("N/A"));
     fillList(d, Combo1, QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
     cboCompany->addItem(QStringLiteral("N/A"));
-    // The company "N/A" of private guests is the entry above.
-    fillList(d, cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors WHERE FullName <> 'N/A' ORDER BY FullName"));
-    fillList(d, cboCompanyPesk, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+    fillList(d, cboCompany, companyNamesSql());
+    fillList(d, cboCompanyPesk, companyNamesSql());
     for (QComboBox* c : {cboRefrenceBy, cboReferencePesk}) {
         c->addItem(QStringLiteral("N/A"));
         fillList(d, c, QStringLiteral("SELECT DISTINCT Local FROM re_list ORDER BY Local"));

@@ -1,4 +1,5 @@
 #include "frmregsearch.h"
+#include "core/companylist.h"
 
 #include "core/dollarrate.h"
 #include "frontoffice/pastguest.h"
@@ -133,7 +134,7 @@ void frmregsearch::Form_Load()
         QStringList names;
         // Kept while its rows are read: a loop over the rows of a temporary
         // result would read them after it is gone.
-        const RecordSet companies = db().query(QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
+        const RecordSet companies = db().query(companyNamesSql());
         for (const RecordRow& row : companies.each())
             names << row.text("FullName");
         return names;

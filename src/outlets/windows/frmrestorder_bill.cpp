@@ -1135,6 +1135,14 @@ void OrderWindow::cmdSave_Click()
         return say(numberRefusal(QStringLiteral("Amount"), NumberRange::from(Money::min(), Money::max(), 2)), kMessage,
                    nullptr);
     case SettlementResult::AboveDue:
+        // What is still due as the save found it (another desk may have
+        // received part of the bill since it was shown) is the rest the tab
+        // presets, so that receiving the amount shown closes the bill.
+        if (const std::optional<Money> net = entry::typedRead(*entry::typedBox(txtAmount), txtnet->text())) {
+            m_received = *net - r.due;
+            txtAmount->setText(formatBillAmount(m_outlet, r.due));
+            txtBalance->clear();
+        }
         return say(QStringLiteral("You can't receive more than net amount\nStill due: %1").arg(FormatMoney(r.due)),
                    QStringLiteral("Information"), nullptr);
     case SettlementResult::PartToRoom:
