@@ -1,4 +1,5 @@
 #include "frmservice.h"
+#include "core/businessdate.h"
 
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
@@ -462,8 +463,7 @@ void frmservice::selectOption(QRadioButton* r)
 
 void frmservice::readBusinessDate()
 {
-    const RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    const QDate d = rs.isEmpty() ? QDate() : rs.date("SDATE");
+    const QDate d = storedBusinessDate(db());
     if (!d.isValid())
         return;  // keep the date last read
     // A day closed at another desk while an entry is typed here moves the

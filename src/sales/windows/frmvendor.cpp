@@ -125,6 +125,7 @@ void frmVendor::buildCompanyTab(QWidget* tab)
     cmdOwner = button(Frame1, "cmdOwner", "Reference");
     txtVendorId = box(Frame1, "txtVendorId");
     txtVendorId->hide();
+    txtVendorId->setReadOnly(true);  // the program writes the id it read
 
     auto* reg = new QGroupBox(QStringLiteral("Company Register Address"), Frame1);
     auto* loc = new QGroupBox(QStringLiteral("Company Local Addrss"), Frame1);
@@ -662,7 +663,7 @@ sales::CompanyFields frmVendor::companyFields() const
     return c;
 }
 
-qint64 frmVendor::vendorId() const { return txtVendorId->text().trimmed().toLongLong(); }
+qint64 frmVendor::vendorId() const { return entry::shownWhole(txtVendorId); }
 
 void frmVendor::showUpdate(QPushButton* edit, QPushButton* update, bool updateShown)
 {

@@ -1,4 +1,5 @@
 #include "frmmdihotel.h"
+#include "core/businessdate.h"
 #include "desktop/formkit.h"
 
 #include "guestlists.h"
@@ -920,11 +921,7 @@ void frmMDIHotel::showBusinessDate() { m_buttons[40]->setText(LongDate(G().Busin
 void frmMDIHotel::Timer1_Timer()
 {
     try {
-        RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-        QDate d = rs.isEmpty() ? QDate() : rs.date("SDATE");
-        if (!d.isValid())
-            throw DbError(QStringLiteral("tblDate holds no business date"));
-        G().BusinessDate = d;
+        G().BusinessDate = readBusinessDate(db());
         showBusinessDate();
         if (m_refreshFailed) {
             statusBar()->clearMessage();
