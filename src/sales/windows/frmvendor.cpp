@@ -99,6 +99,8 @@ frmVendor::frmVendor(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmVendor"));
     setWindowTitle(QStringLiteral("Company Title"));
+    // Its failures are told titled with its caption, information icon.
+    ui::setFailureBox(this, {QString(), ui::Icon::Information});
     setPlacement(Placement::TopLeft);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     auto* company = new QWidget(SSTab1);
