@@ -1,5 +1,5 @@
 // A failure a window's handler stops is told in the window's own failure box:
-// "Error..." with the critical icon, but where the window's Part gives its
+// "Error..." with the critical icon, but where the window's design gives its
 // errors a caption (and an icon). The rows below are those windows, each
 // opened as a menu opens it; the failure is raised in a handler of a control
 // inside the window, as every click, key and leave handler runs, and once
@@ -31,7 +31,7 @@ class FailureBoxes : public test::DbTest {};
 
 }  // namespace
 
-TEST_F(FailureBoxes, EachWindowTellsItsFailuresWithTheCaptionItsPartGives)
+TEST_F(FailureBoxes, EachWindowTellsItsFailuresWithTheCaptionItsDesignGives)
 {
     const FailureBoxRow rows[] = {
         {"frmhotel1", [] () -> QWidget& { return test::openForm<frmhotel1>(); }, "Message", ui::Icon::Information},
