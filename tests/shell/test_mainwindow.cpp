@@ -1333,11 +1333,31 @@ TEST_F(MainWindow, TheLettersOfMenusAUserIsNotShownGoToTheToolbar)
         mainWindowToolbarLetterPressed(m, c);
 }
 
-// Exit's letter asks the close question as its click does (a clerk with the
-// front office's buttons, whose toolbar shows Exit at 1366 pixels).
+// Every button the toolbar shows an Administrator, who is shown the most,
+// stands on the toolbar at 1366 pixels, none behind its extension arrow.
+TEST_F(MainWindow, EveryShownToolbarButtonFitsTheClerksScreen)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::processEvents();
+    int shown = 0;
+    for (int n = 2; n <= 40; n += 2) {
+        if (!m.button(n)->isVisible())
+            continue;
+        ++shown;
+        QWidget* tool = m.Toolbar1->widgetForAction(m.button(n));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->isVisible()) << "button " << n << " \"" << m.buttonCaption(n).toStdString()
+                                       << "\" is behind the extension arrow";
+    }
+    EXPECT_EQ(shown, 16);
+}
+
+// Exit's letter asks the close question as its click does.
 TEST_F(MainWindow, TheExitLetterAsksTheCloseQuestion)
 {
-    frmMDIHotel& m = loadWith({{"menu_FDesk", "12456"}});
+    frmMDIHotel& m = loadWith({}, "Administrator");
     m.setGeometry(0, 0, 1366, 768);
     m.show();
     QApplication::setActiveWindow(&m);

@@ -19,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -492,6 +493,16 @@ void frmMDIHotel::buildToolbar()
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Every shown button on a screen 1366 pixels wide: at the program's own
+    // font an Administrator's sixteen buttons and their separators took some
+    // 100 pixels more, and Exit and the business date's button were left
+    // behind the toolbar's extension arrow, their letters with them.
+    QFont small = Toolbar1->font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+    else
+        small.setPixelSize(qMax(1, small.pixelSize() * 9 / 10));
+    Toolbar1->setFont(small);
     m_buttons.resize(41);
     for (int n = 1; n <= 40; ++n) {
         QAction* a;
