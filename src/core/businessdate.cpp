@@ -7,6 +7,23 @@
 
 namespace hotel {
 
+QDate storedBusinessDate(Database& db)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    return rs.isEmpty() ? QDate() : rs.date(QStringLiteral("SDATE"));
+}
+
+QDate readBusinessDate(Database& db)
+{
+    const RecordSet rs = db.query(QStringLiteral("SELECT SDATE FROM tblDate"));
+    if (rs.isEmpty())
+        throw DbError(QStringLiteral("The business date is missing: tblDate has no row"));
+    const QDate d = rs.date(QStringLiteral("SDATE"));
+    if (!d.isValid())
+        throw DbError(QStringLiteral("The business date is missing: tblDate.SDATE is empty"));
+    return d;
+}
+
 QString dayClosedMessage(const QDate& shownDay, const QDate& businessDate)
 {
     // The database's own refusal knows the business date, not the day the

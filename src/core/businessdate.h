@@ -29,6 +29,15 @@
 
 namespace hotel {
 
+// The one reader of the business date as it stands (tblDate.SDATE), read
+// without a hold: the day a window shows and offers by default, the login's
+// date and the main window's beat. Every window reads it here, so that what
+// it shows is the date a save then holds with businessDateForSave (a save
+// never books on this read). An invalid date when none is stored.
+QDate storedBusinessDate(Database& db);
+// The same, a DbError naming the missing row or value when none is stored.
+QDate readBusinessDate(Database& db);
+
 // "The day 18-Dec-2026 is closed; the business date is 19-Dec-2026."; for
 // a date that is behind the one shown (a database put back from a backup),
 // "The business date is 17-Dec-2026, not 18-Dec-2026."

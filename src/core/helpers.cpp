@@ -1,4 +1,5 @@
 #include "core/helpers.h"
+#include "core/businessdate.h"
 
 #include "core/globals.h"
 
@@ -186,10 +187,8 @@ QString notInListText(const QString& boxName, const QString& typed)
 
 bool IsBusinessDate(Database& db, const QDateTime& value)
 {
-    RecordSet rs = db.query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    if (rs.isEmpty() || rs.isNull("SDATE"))
-        return false;
-    return variantDateTime(rs.value("SDATE")) == value;
+    const QDate stored = storedBusinessDate(db);
+    return stored.isValid() && QDateTime(stored, QTime(0, 0)) == value;
 }
 
 bool IsBusinessDate(Database& db, const QDate& value) { return IsBusinessDate(db, QDateTime(value, QTime(0, 0))); }

@@ -390,7 +390,7 @@ inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
     const QPointer<QWidget> outer = focusOnItsWay();
     QWidget* heading = QApplication::focusWidget();
     focusOnItsWay() = heading != left ? heading : nullptr;
-    ui::guarded(f);
+    ui::guarded(left, f);
     focusOnItsWay() = outer;
     // Marked once the handler is done: a leave it set off inside (another
     // box's, with a focus-out of its own) is over by then.
@@ -462,10 +462,10 @@ inline void onFocus(QWidget* w, std::function<void()> f, EventRules rules = {})
 {
     EventHook::install(
         w, QEvent::FocusIn,
-        [f = std::move(f)](QEvent* e) {
+        [w, f = std::move(f)](QEvent* e) {
             if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason)
                 return false;
-            ui::guarded(f);
+            ui::guarded(w, f);
             return false;
         },
         rules);
@@ -476,9 +476,9 @@ inline void onKey(QWidget* w, std::function<bool(QKeyEvent*)> f, EventRules rule
 {
     EventHook::install(
         w, QEvent::KeyPress,
-        [f = std::move(f)](QEvent* e) {
+        [w, f = std::move(f)](QEvent* e) {
             bool swallow = false;
-            ui::guarded([&] { swallow = f(static_cast<QKeyEvent*>(e)); });
+            ui::guarded(w, [&] { swallow = f(static_cast<QKeyEvent*>(e)); });
             return swallow;
         },
         rules);
@@ -526,10 +526,10 @@ inline void onEnter(QWidget* w, std::function<void()> f, EventRules rules = {})
 {
     onKey(
         w,
-        [f = std::move(f)](QKeyEvent* k) {
+        [w, f = std::move(f)](QKeyEvent* k) {
             if (!isEnter(k))
                 return false;
-            ui::guarded(f);
+            ui::guarded(w, f);
             return true;
         },
         rules);
@@ -636,6 +636,7 @@ struct GuardedSlot<F, QtPrivate::List<A...>> {
             return;
         QWidget* optionKeyFrom = optionKeyFocusFrom(sender);
         ui::guarded(
+            context,
             [&] {
                 auto args = std::forward_as_tuple(a...);
                 callWithFirst<sizeof...(A)>(f, args);
@@ -730,7 +731,7 @@ inline void onPick(QComboBox* c, std::function<void()> f)
 // unwinds through the timer's code.
 inline void runLater(QObject* context, std::function<void()> f)
 {
-    QTimer::singleShot(0, context, [f = std::move(f)] { ui::guarded(f); });
+    QTimer::singleShot(0, context, [context, f = std::move(f)] { ui::guarded(context, f); });
 }
 
 // A leave handler that brings up a chooser or a picker: `f` runs unless the
@@ -759,7 +760,7 @@ inline void unlessLeftForAnotherWindow(QWidget* box, std::function<void()> f)
 template <class F, class R>
 auto guardedCall(F* form, R (F::*handler)(), const QString& action = {})
 {
-    return [form, handler, action] { ui::guarded([&] { (form->*handler)(); }, action); };
+    return [form, handler, action] { ui::guarded(form, [&] { (form->*handler)(); }, action); };
 }
 
 // A click runs the handler, guarded.

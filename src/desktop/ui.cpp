@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -109,9 +110,67 @@ QString failureText(const DbError& e, const QString& action)
 
 namespace {
 std::atomic<int> g_failuresStopped{0};
+// Set while guarded() shows its failure box, so that the script records it
+// as one whatever its title.
+bool g_showingFailure = false;
+
+constexpr const char* kFailureTitle = "hotelFailureTitle";
+constexpr const char* kFailureIcon = "hotelFailureIcon";
+
+// The handlers running, innermost last (the GUI thread's): a guarded() with
+// no context of its own shows the box of the handler it runs in.
+QVector<QPointer<QObject>>& handlerContexts()
+{
+    static QVector<QPointer<QObject>> contexts;
+    return contexts;
 }
 
+FailureBox currentFailureBox()
+{
+    const QVector<QPointer<QObject>>& contexts = handlerContexts();
+    for (auto i = contexts.crbegin(); i != contexts.crend(); ++i)
+        if (*i)
+            return failureBoxOf(i->data());
+    return {QStringLiteral("Error..."), Icon::Critical};
+}
+
+void showFailure(const QString& text, const QString& detail = {})
+{
+    const FailureBox box = currentFailureBox();
+    const QScopedValueRollback showing(g_showingFailure, true);
+    msgBox(text, box.icon, box.title, Buttons::Ok, Answer::Ok, detail);
+}
+}  // namespace
+
 int failuresStopped() { return g_failuresStopped.load(); }
+
+void setFailureBox(QWidget* window, const FailureBox& box)
+{
+    window->setProperty(kFailureTitle, box.title);
+    window->setProperty(kFailureIcon, int(box.icon));
+}
+
+FailureBox failureBoxOf(const QObject* context)
+{
+    for (const QObject* o = context; o; o = o->parent()) {
+        const QVariant title = o->property(kFailureTitle);
+        if (!title.isValid())
+            continue;
+        const auto* w = qobject_cast<const QWidget*>(o);
+        return {title.toString().isEmpty() && w ? w->windowTitle() : title.toString(),
+                Icon(o->property(kFailureIcon).toInt())};
+    }
+    return {QStringLiteral("Error..."), Icon::Critical};
+}
+
+bool guarded(const QObject* context, const std::function<void()>& body, const QString& action)
+{
+    handlerContexts().push_back(QPointer<QObject>(const_cast<QObject*>(context)));
+    struct Pop {
+        ~Pop() { handlerContexts().pop_back(); }
+    } pop;
+    return guarded(body, action);
+}
 
 bool guarded(const std::function<void()>& body, const QString& action)
 {
@@ -127,16 +186,14 @@ bool guarded(const std::function<void()>& body, const QString& action)
     } catch (const DbError& e) {
         // Counted before the box: a box's own handlers may run while it is up.
         ++g_failuresStopped;
-        msgBox(failureText(e, action), Icon::Critical, QStringLiteral("Error..."), Buttons::Ok,
-               Answer::Ok, e.message());
+        showFailure(failureText(e, action), e.message());
     } catch (const std::exception& e) {
         ++g_failuresStopped;
         // A database failure was logged where it happened; anything else
         // is a fault the administrator should hear of.
         const QString what = QString::fromUtf8(e.what());
         errorlog::unexpectedException(action.isEmpty() ? QStringLiteral("a handler") : action, what);
-        msgBox(action.isEmpty() ? what : action + QStringLiteral(".\n\n") + what, Icon::Critical,
-               QStringLiteral("Error..."));
+        showFailure(action.isEmpty() ? what : action + QStringLiteral(".\n\n") + what);
     }
     return false;
 }
@@ -376,7 +433,7 @@ void ScriptedPrompter::record(const Shown& s)
     m_shown.push_back(s);
     if (openTransactionCount() > 0)
         m_duringTransaction.push_back(s);
-    if (s.kind == QLatin1String("message") && s.title == QLatin1String("Error..."))
+    if (isFailure(s))
         errorsOfAll().push_back(s);
     if (s.kind == QLatin1String("message") && buttonsOf(s.buttons).size() > 1)
         questionsOfAll().push_back(s);
@@ -411,7 +468,8 @@ QVector<ScriptedPrompter::Shown> ScriptedPrompter::takeShownDuringTransaction()
 Answer ScriptedPrompter::message(const QString& title, const QString& text, Icon icon, Buttons buttons,
                                  Answer defaultButton, const QString& detail)
 {
-    record({QStringLiteral("message"), askingWindow(), title, text, icon, buttons, defaultButton, detail});
+    record({QStringLiteral("message"), askingWindow(), title, text, icon, buttons, defaultButton, detail,
+            g_showingFailure});
     if (m_everyMessage)
         m_everyMessage(m_shown.last());
     if (!m_answers.empty()) {

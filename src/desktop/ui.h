@@ -21,6 +21,7 @@
 #include <optional>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 namespace hotel {
@@ -70,7 +71,14 @@ public:
         Buttons buttons = Buttons::Ok;
         Answer defaultButton = Answer::Ok;
         QString detail;  // a message's technical detail
+        bool failure = false;  // a failure box: what guarded() stopped
     };
+    // A failure box, whatever its window titles it, or a box titled
+    // "Error..." (a report or a file that failed, told where it failed).
+    static bool isFailure(const Shown& s)
+    {
+        return s.kind == QLatin1String("message") && (s.failure || s.title == QLatin1String("Error..."));
+    }
 
     void answer(Answer a) { m_answers.push_back(a); }
     // A standing answer: a box whose text is `text`, when no scripted answer
@@ -227,6 +235,21 @@ int messagesShown();
 // "Warning" in its own words, and the workstation's business date moves on
 // to the date the save found.
 bool guarded(const std::function<void()>& body, const QString& action = {});
+// The same for a handler of `context` (a control or a window): its failure
+// box is the one the nearest window around it declares (setFailureBox), and
+// so is that of every guarded() run inside the handler.
+bool guarded(const QObject* context, const std::function<void()>& body, const QString& action = {});
+
+// How a window titles its failure boxes: "Error..." with the critical icon
+// unless it declares otherwise, for itself and every control in it.
+struct FailureBox {
+    QString title;  // empty: the window's own caption when the box is shown
+    Icon icon = Icon::Critical;
+};
+void setFailureBox(QWidget* window, const FailureBox& box);
+// The failure box a handler of `context` shows (the default when none is
+// declared around it).
+FailureBox failureBoxOf(const QObject* context);
 // How many failures guarded() has stopped since the start (a day closed
 // meanwhile is no failure): every handler's, the application object's
 // last net included.

@@ -1,4 +1,5 @@
 #include "roomrent.h"
+#include "core/businessdate.h"
 
 #include "core/audit.h"
 #include "core/moneysql.h"
@@ -206,7 +207,7 @@ QDate lockBusinessDate(Database& db)
 {
     db.exec(QStringLiteral("UPDATE tblDate SET SDATE = SDATE"));
     db.markBusinessDateHeld();
-    return db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    return storedBusinessDate(db);
 }
 
 void statusSnapshot(Database& db, const QDate& day, bool complimentary)

@@ -1,4 +1,5 @@
 #include "daysums.h"
+#include "core/businessdate.h"
 
 #include "fnbrevenue.h"
 #include "headengine.h"
@@ -893,7 +894,7 @@ struct ChangedDays {
 };
 ChangedDays findChangedDays(Database& db, const QDate& from, DaySumCheckDepth depth)
 {
-    const QDate businessDate = variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    const QDate businessDate = storedBusinessDate(db);
     if (!businessDate.isValid())
         return {};
     const Dialect& d = db.dialect();

@@ -1,4 +1,5 @@
 #include "revenuestatement.h"
+#include "core/businessdate.h"
 #include "daysums.h"
 
 #include "core/progress.h"
@@ -147,7 +148,7 @@ QString reportTitle(const QDate& reportDate)
         .toUpper();
 }
 
-QDate businessDate(Database& db) { return variantDate(db.scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
+QDate businessDate(Database& db) { return storedBusinessDate(db); }
 
 report::ReportRequest revenueStatementRequest(const Database& db, const RevenueStatement& s, Money dollarRate)
 {

@@ -80,6 +80,18 @@ const QRegularExpression& numberRead()
     return rx;
 }
 
+// A control's text (a label, a box, a list, a grid's cell) turned into a
+// number by QString's own conversions: never listed, whatever the control.
+// A number the program showed is read by entry::shownWhole / shownMoney, a
+// typed one by its kind, a stored one from its row.
+bool shownNumbersControlTextConverted(const QString& line)
+{
+    static const QRegularExpression rx(
+        QStringLiteral("(?:->|\\.)(?:text|currentText|displayText|toPlainText)\\(\\)(?:\\.trimmed\\(\\)|\\.simplified\\(\\))?"
+                       "\\.(?:toInt|toDouble|toLongLong|toFloat|toUInt|toULongLong|toShort|toLong)\\("));
+    return line.section(QStringLiteral("//"), 0, 0).contains(rx);
+}
+
 // The reads of one file, each as "file: the line's code" (blanks simplified;
 // a comment is no read).
 QStringList numberReadsIn(const QString& name, const QString& text)
@@ -137,7 +149,7 @@ TEST(ShownNumbers, EveryNumberReadInTheSourceIsOneLookedAt)
         QStringLiteral("\\b(?:LeadingNumber|LeadingMoney|leadingMoney|leadingNumber|leadingDigits)\\s*\\([^;]*?(?<!Item\\(\\))(?<!item\\(\\w\\))"
                        "(?:->|\\.)(?:text|currentText|displayText)\\(\\)"));
     const QString src = QStringLiteral(HOTEL_SOURCE_DIR "/src");
-    QStringList found, controls;
+    QStringList found, controls, converted;
     QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
     while (it.hasNext()) {
@@ -148,12 +160,18 @@ TEST(ShownNumbers, EveryNumberReadInTheSourceIsOneLookedAt)
         const QString name = path.mid(src.size() + 1);
         const QString text = QString::fromUtf8(f.readAll());
         found << numberReadsIn(name, text);
-        for (const QString& line : text.split(QLatin1Char('\n')))
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
             if (control.match(line.section(QStringLiteral("//"), 0, 0)).hasMatch())
                 controls << name + QStringLiteral(": ") + line.trimmed();
+            if (shownNumbersControlTextConverted(line))
+                converted << name + QStringLiteral(": ") + line.trimmed();
+        }
     }
     EXPECT_GT(files, 100);
     EXPECT_EQ(controls.join(QLatin1Char('\n')).toStdString(), "") << "a control's text read by its leading digits";
+    EXPECT_EQ(converted.join(QLatin1Char('\n')).toStdString(), "")
+        << "a control's text read by toInt / toDouble: a shown number is read by entry::shownWhole or shownMoney, "
+           "a typed one by its kind";
     const QStringList known = knownReads();
     ASSERT_FALSE(known.isEmpty()) << "tests/desktop/numberreads.txt is missing";
     EXPECT_EQ(changedReads(found, known).join(QLatin1Char('\n')).toStdString(), "")
@@ -188,6 +206,15 @@ TEST(ShownNumbers, TheScanCatchesTheReadsAChangeWouldAddNext)
     };
     for (const char* m : mutations)
         EXPECT_EQ(numberReadsIn(QStringLiteral("x.cpp"), QString::fromLatin1(m)).size(), 1) << m;
+    // A control's text converted by QString is found by the check no list
+    // admits; a stored value's text and a reader's own call are not.
+    for (const char* m : {"    const int n = lblBillNew->text().toInt();", "    x = grid->item(r, 0)->text().toInt(&ok);",
+                          "    const qint64 n = cbo->currentText().trimmed().toLongLong();",
+                          "    const double d = t.box->text().simplified().toDouble();"})
+        EXPECT_TRUE(shownNumbersControlTextConverted(QString::fromLatin1(m))) << m;
+    for (const char* m : {"    const qint64 n = entry::shownWhole(lblBillNew);", "    const int n = rs.text(\"no\").toInt();",
+                          "    // lblBillNew->text().toInt() in a comment"})
+        EXPECT_FALSE(shownNumbersControlTextConverted(QString::fromLatin1(m))) << m;
     // Text that reads no number passes.
     for (const char* m : {"    txtAmount->setText(FormatMoney(m));", "    // LeadingMoney(Text1->text()) in a comment",
                           "    const QString t = box->text().trimmed();"})

@@ -150,7 +150,7 @@ protected:
     {
         const auto& shown = prompts.shown();
         for (; m_seen < shown.size(); ++m_seen)
-            if (shown[m_seen].title == QLatin1String("Error..."))
+            if (ui::ScriptedPrompter::isFailure(shown[m_seen]))
                 errors << where + QStringLiteral(": ") + shown[m_seen].text + QLatin1Char(' ') + shown[m_seen].detail;
     }
 

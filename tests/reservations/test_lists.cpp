@@ -9,6 +9,8 @@
 #include "folio/windows/frmgroupfolio.h"
 #include "support/listclicks.h"
 
+#include "support/failing.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -107,6 +109,29 @@ TEST_F(Lists, NoPendingBookingSaysSo)
     list.Form_Load();
     EXPECT_EQ(prompts.texts(), QStringList{"Sorry No Record"});
     EXPECT_EQ(list.List1->count(), 0);
+}
+
+// An update the database refuses is told as the booking windows tell their
+// failures: the error's text titled "Message", information icon; the row
+// stays as it was.
+TEST_F(Lists, AnUpdateTheDatabaseRefusesIsToldTitledMessage)
+{
+    addRoom(101);
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3)).kind, BookingResult::Saved);
+    frmadsearch& s = hotel::test::openForm<frmadsearch>();
+    s.Combo1->setCurrentText("Last_name");
+    s.Text1->setText("sm");
+    s.cmasearch_Click();
+    ASSERT_TRUE(s.cmdUpdate->isEnabled());
+    test::failWhen(database(), "UPDATE", "reseSub", "1 = 1");
+    s.Text7->setText("2002");
+    prompts.answer(ui::Answer::Yes);
+    prompts.expectError("The booking could not be updated");
+    QTest::mouseClick(s.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+    EXPECT_TRUE(prompts.lastText().startsWith("The booking could not be updated")) << prompts.lastText().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE flte = 2002"), 0);
 }
 
 // The search window: every row (cancelled and arrived too), browsed, edited

@@ -29,6 +29,8 @@
 #include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QSet>
@@ -1245,4 +1247,129 @@ TEST_F(MainWindow, SingleRightsRoundTheirLeadingNumberHalvesToEven)
         EXPECT_EQ(visible(m, 36), c.daylongButton);
         EXPECT_EQ(m.button(40)->text(), "17-Dec-2026");
     }
+}
+
+namespace {
+
+struct ToolbarLetterCase {
+    Qt::Key key;
+    int button;
+    const char* opens;  // the window the button opens, or empty
+    const char* menu;   // the menu the letter opens instead, or empty
+};
+
+// Shows the main window with no window in front of it, presses Alt and the
+// case's letter, and checks what came of it: the button's command run (its
+// window opened), or the menu open.
+void mainWindowToolbarLetterPressed(frmMDIHotel& m, const ToolbarLetterCase& c)
+{
+    SCOPED_TRACE(std::string("Alt+") + char('A' + (c.key - Qt::Key_A)));
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::setActiveWindow(&m);
+    m.mdiArea()->setActiveSubWindow(nullptr);
+    m.setFocus();
+    QApplication::processEvents();
+    auto* tool = qobject_cast<QToolButton*>(m.Toolbar1->widgetForAction(m.button(c.button)));
+    ASSERT_NE(tool, nullptr);
+    const QString caption = m.buttonCaption(c.button);
+    EXPECT_EQ(tool->text(), *c.menu ? QString(caption).remove(QLatin1Char('&')) : caption);
+    // Each window a button may open stands in for itself, so that only the
+    // command the letter ran is seen.
+    QStringList opened;
+    for (const char* w : {"frmhotel1", "frmhotel2", "frmroomcntl", "frmcontrol", "frmservice"})
+        windows::registerWindow(QString::fromLatin1(w), [&opened, w] { opened << QString::fromLatin1(w); });
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &m, c.key, Qt::AltModifier);
+    QElapsedTimer t;
+    t.start();
+    while (*c.opens && opened.isEmpty() && t.elapsed() < 1500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QMenu* open = openMenuOf(m.menuBar());
+    if (*c.opens) {
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.opens)});
+        EXPECT_EQ(open, nullptr);
+    } else {
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->title(), QString::fromLatin1(c.menu));
+        QTest::keyClick(open, Qt::Key_Escape);
+        if (m.menuBar()->hasFocus())
+            QTest::keyClick(m.menuBar(), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    for (const char* w : {"frmhotel1", "frmhotel2", "frmroomcntl", "frmcontrol", "frmservice"})
+        windows::unregisterWindow(QString::fromLatin1(w));
+}
+
+}  // namespace
+
+// The toolbar's letters, pressed with Alt as the clerk presses them: a
+// button takes its letter where no shown menu has it, and shows it
+// underlined; where a shown menu has it (City Ledger's C, Admin&Setup's S)
+// the menu opens and the button shows its caption plain.
+TEST_F(MainWindow, EachToolbarLetterTakesItsButtonWhereNoShownMenuHasIt)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    const ToolbarLetterCase cases[] = {
+        {Qt::Key_V, 2, "frmhotel1", ""},    {Qt::Key_E, 4, "frmhotel2", ""},
+        {Qt::Key_O, 6, "frmroomcntl", ""},  {Qt::Key_C, 8, "", "&City Ledger"},
+        {Qt::Key_S, 10, "", "Admin&Setup"},
+    };
+    for (const ToolbarLetterCase& c : cases)
+        mainWindowToolbarLetterPressed(m, c);
+}
+
+// A user not shown City Ledger and Admin&Setup gets the buttons' C and S.
+TEST_F(MainWindow, TheLettersOfMenusAUserIsNotShownGoToTheToolbar)
+{
+    frmMDIHotel& m = loadWith({{"menu_FDesk", "12456"}});
+    ASSERT_FALSE(m.action("mnuAccounts")->isVisible());
+    ASSERT_FALSE(m.action("mnuAdminsetup")->isVisible());
+    const ToolbarLetterCase cases[] = {
+        {Qt::Key_C, 8, "frmcontrol", ""},
+        {Qt::Key_S, 10, "frmservice", ""},
+        {Qt::Key_V, 2, "frmhotel1", ""},
+    };
+    for (const ToolbarLetterCase& c : cases)
+        mainWindowToolbarLetterPressed(m, c);
+}
+
+// Every button the toolbar shows an Administrator, who is shown the most,
+// stands on the toolbar at 1366 pixels, none behind its extension arrow.
+TEST_F(MainWindow, EveryShownToolbarButtonFitsTheClerksScreen)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::processEvents();
+    int shown = 0;
+    for (int n = 2; n <= 40; n += 2) {
+        if (!m.button(n)->isVisible())
+            continue;
+        ++shown;
+        QWidget* tool = m.Toolbar1->widgetForAction(m.button(n));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(tool->isVisible()) << "button " << n << " \"" << m.buttonCaption(n).toStdString()
+                                       << "\" is behind the extension arrow";
+    }
+    EXPECT_EQ(shown, 16);
+}
+
+// Exit's letter asks the close question as its click does.
+TEST_F(MainWindow, TheExitLetterAsksTheCloseQuestion)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::setActiveWindow(&m);
+    m.setFocus();
+    QApplication::processEvents();
+    prompts.answer(ui::Answer::Yes);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &m, Qt::Key_X, Qt::AltModifier);
+    QElapsedTimer t;
+    t.start();
+    while (prompts.shown().isEmpty() && t.elapsed() < 1500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().first().text, "Yes to shift close, No to exit ...");
+    EXPECT_EQ(ended, 0);
 }

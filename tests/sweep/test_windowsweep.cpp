@@ -827,7 +827,7 @@ protected:
             // A failure a guard stopped is no refusal: it is a fault of the
             // step that showed it (the fixture fails any the test did not
             // script, this names the step).
-            if (s.title == QLatin1String("Error...")) {
+            if (ui::ScriptedPrompter::isFailure(s)) {
                 faults << QStringLiteral("%1: the failure box \"%2\"").arg(what, s.text.simplified());
                 continue;
             }

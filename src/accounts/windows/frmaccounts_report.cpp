@@ -1,4 +1,5 @@
 #include "frmaccounts_report.h"
+#include "core/businessdate.h"
 
 #include "ledgerpieces.h"
 #include "desktop/formkit.h"
@@ -105,8 +106,8 @@ void frmAccounts_Report::Form_Load()
         w->hide();
     OptAll->setChecked(true);
     cmdShow->setEnabled(false);
-    const QVariant day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"));
-    m_businessDate = day.isNull() ? G().BusinessDate : day.toDate();
+    const QDate stored = storedBusinessDate(db());
+    m_businessDate = stored.isValid() ? stored : G().BusinessDate;
     DTPicker1->setDate(m_businessDate);
     DTPicker2->setDate(m_businessDate);
     dtpLedger->setDate(m_businessDate);

@@ -1,4 +1,5 @@
 #include "frmadvpayment.h"
+#include "core/businessdate.h"
 
 #include "ledgerpieces.h"
 #include "accounts/desk/cashierentry.h"
@@ -128,8 +129,8 @@ frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
 void frmadvpayment::Form_Load()
 {
     move(133, 80);   // 2000 x 1200 twips
-    const QVariant day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"));
-    Label6->setText(LongDate(day.isNull() ? G().BusinessDate : day.toDate()));
+    const QDate stored = storedBusinessDate(db());
+    Label6->setText(LongDate(stored.isValid() ? stored : G().BusinessDate));
     showOptions(false);
     for (QWidget* w : std::initializer_list<QWidget*>{adv, part, cbodata, cboBankCheque, FrameBank})
         w->hide();

@@ -1,4 +1,5 @@
 #include "frmbackupdatabase.h"
+#include "core/businessdate.h"
 
 
 #include "admin/adminsettings.h"
@@ -50,7 +51,7 @@ void frmBackupDatabase::Form_Load()
 {
     CenterForm(this, 0);
     Database& d = db();
-    const QDate business = variantDate(d.scalar(QStringLiteral("select SDATE from tblDate")));
+    const QDate business = storedBusinessDate(d);
     const QString folder = admin::backupFolder(d);
     Label1->setText(QStringLiteral("Location = ") + QDir::toNativeSeparators(folder));
     txtFileName->setText(QDir::toNativeSeparators(admin::backupFileName(folder, business, admin::databaseName(d))));

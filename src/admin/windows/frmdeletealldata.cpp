@@ -1,4 +1,5 @@
 #include "frmdeletealldata.h"
+#include "core/businessdate.h"
 
 
 #include "admin/adminsettings.h"
@@ -53,7 +54,7 @@ frmDeleteAllData::frmDeleteAllData(QWidget* parent) : Form(parent)
 
 void frmDeleteAllData::Form_Load()
 {
-    DT1->setDate(variantDate(db().scalar(QStringLiteral("select SDATE from tblDate"))));
+    DT1->setDate(storedBusinessDate(db()));
     CenterForm(this, 0);
 }
 
@@ -69,7 +70,7 @@ void frmDeleteAllData::Cmddelete_Click()
         != ui::Answer::Yes)
         return;
     // The open day is never purged; said before any backup is taken.
-    if (d >= variantDate(db().scalar(QStringLiteral("select SDATE from tblDate")))) {
+    if (d >= storedBusinessDate(db())) {
         ui::msgBox(QStringLiteral("The date must lie before the business date; nothing was deleted ...!!!"),
                    ui::Icon::Information, QStringLiteral("Warning"));
         return;

@@ -80,11 +80,11 @@ void frmEmpEntry::Form_Load()
 
 void frmEmpEntry::bindGrid()
 {
-    formkit::fillGrid(DataGrid1, db().query(QStringLiteral("Select waiterno, Name, Address from tblWaiter order by waiterno")),
-                     true);
+    const RecordSet rs = db().query(QStringLiteral("Select waiterno, Name, Address from tblWaiter order by waiterno"));
+    formkit::fillGrid(DataGrid1, rs, true);
     // The id each row was read with, so that an edit of the id cell finds its row.
     for (int r = 0; r < DataGrid1->rowCount(); ++r)
-        DataGrid1->item(r, 0)->setData(Qt::UserRole, DataGrid1->item(r, 0)->text().toInt());
+        DataGrid1->item(r, 0)->setData(Qt::UserRole, int(rs.row(r).integer(QStringLiteral("waiterno"))));
 }
 
 bool frmEmpEntry::answer(int kind, QWidget* at)

@@ -5,6 +5,7 @@
 // transaction is open, calls the night audit's logic and shows the outcome.
 
 #include "frmnightaudit.h"
+#include "core/businessdate.h"
 
 #include "core/context.h"
 #include "desktop/formkit.h"
@@ -119,7 +120,7 @@ void frmNightAudit::cmdDayClose_Click()
         warn(r.message);
         return;
     }
-    const QDate stored = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    const QDate stored = storedBusinessDate(db());
     if (const DayCloseRefusal r = closedDayRefusal(day, stored, today)) {
         if (r.businessDate.isValid())
             moveTo(r.businessDate);

@@ -1,4 +1,5 @@
 #include "frmtestpesk.h"
+#include "core/businessdate.h"
 
 
 #include "admin/adminsettings.h"
@@ -43,7 +44,7 @@ frmTestPesk::frmTestPesk(QWidget* parent) : Form(parent)
 void frmTestPesk::Form_Load()
 {
     move(x(), 0);
-    DTPdate->setDate(variantDate(db().scalar(QStringLiteral("select SDATE from tblDate"))).addDays(-1));
+    DTPdate->setDate(storedBusinessDate(db()).addDays(-1));
 }
 
 void frmTestPesk::cmdExecute_Click()

@@ -1,4 +1,5 @@
 #include "frmuserreport.h"
+#include "core/businessdate.h"
 
 
 #include "admin/logreports.h"
@@ -54,7 +55,7 @@ void clearSelection(QRadioButton* b)
     b->setAutoExclusive(true);
 }
 
-QDate businessDate() { return variantDate(db().scalar(QStringLiteral("select SDATE from tblDate"))); }
+QDate businessDate() { return storedBusinessDate(db()); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "frmadbooking.h"
+#include "core/businessdate.h"
 
 #include "frontoffice/windows/frmhotel2.h"
 #include "desktop/entry.h"
@@ -81,8 +82,8 @@ void AdvanceBookingList::Form_Load()
 {
     // The date as the database holds it now: a day closed on another
     // workstation since this one last read it is not listed again.
-    RecordSet today = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    const QDate business = today.isEmpty() ? G().BusinessDate : today.date("SDATE");
+    const QDate stored = storedBusinessDate(db());
+    const QDate business = stored.isValid() ? stored : G().BusinessDate;
     const QDate day = business.addDays(-m_list.daysBefore);
     const QStringList lines = arrivalLines(db(), day);
     List1->clear();

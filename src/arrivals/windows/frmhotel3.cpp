@@ -1,6 +1,8 @@
 #include "frmhotel3.h"
 #include "core/companylist.h"
 
+#include "core/businessdate.h"
+
 #include "core/dollarrate.h"
 #include "arrivals/guestentry.h"
 #include "arrivals/sharingguest.h"
@@ -336,9 +338,8 @@ frmhotel3::frmhotel3()
 void frmhotel3::Form_Load()
 {
     Database& d = db();
-    RecordSet date = d.query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    if (!date.isEmpty())
-        Label3->setText(ShortDate(date.value("SDATE").toDate()));
+    if (const QDate business = storedBusinessDate(d); business.isValid())
+        Label3->setText(ShortDate(business));
     Combo4->clear();
     Combo4->addItem(QStringLiteral("N/A"));
     fillList(d, Combo4, QStringLiteral("SELECT Occuption FROM tblProfession ORDER BY Occuption"));

@@ -1,4 +1,5 @@
 #include "frmfunbillprint.h"
+#include "core/businessdate.h"
 
 #include "funwin.h"
 
@@ -25,7 +26,7 @@ using formkit::make;
 
 namespace {
 
-QDate tableDate() { return variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
+QDate tableDate() { return storedBusinessDate(db()); }
 
 // A discount rate above 100 empties its box, with no message: a number the
 // box would read but for its bound of 100.

@@ -1,4 +1,5 @@
 #include "frmfunbillprintdup.h"
+#include "core/businessdate.h"
 
 #include "funwin.h"
 
@@ -52,7 +53,7 @@ frmFunBillPrintDup::frmFunBillPrintDup(QWidget* parent) : Form(parent)
 void frmFunBillPrintDup::Form_Load()
 {
     formkit::fillGrid(grdFun, db().query(openFunctionsSql()));
-    businessDate = variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    businessDate = storedBusinessDate(db());
     lblDate->setText(businessDate.toString(QStringLiteral("MM/dd/yyyy")));
 }
 

@@ -1,4 +1,5 @@
 #include "frmfunbillreceive.h"
+#include "core/businessdate.h"
 
 #include "funwin.h"
 
@@ -102,7 +103,7 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
 
 void frmFunBillReceive::Form_Load()
 {
-    businessDate = variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    businessDate = storedBusinessDate(db());
     lblDate->setText(businessDate.toString(QStringLiteral("MM/dd/yyyy")));
     RefreshData();
     EnableDisableTxt(false);

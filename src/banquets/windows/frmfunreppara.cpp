@@ -1,4 +1,5 @@
 #include "frmfunreppara.h"
+#include "core/businessdate.h"
 
 #include "funwin.h"
 
@@ -42,7 +43,7 @@ frmFunRepPara::frmFunRepPara(QWidget* parent) : Form(parent)
 
 void frmFunRepPara::Form_Load()
 {
-    SoftDate = variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    SoftDate = storedBusinessDate(db());
     DT1->setDate(SoftDate);
     DT2->setDate(SoftDate);
 }

@@ -4,6 +4,7 @@
 // the dates as the function forms keep them in text. Header only.
 
 #include "banquets/funcodes.h"
+#include "core/businessdate.h"
 #include "core/db.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -72,7 +73,7 @@ inline void numberOnly(QWidget* w, bool digitsOnly = false)
 // The business date as the day close left it (tblDate), which the
 // windows show: a workstation whose own date is behind still shows the day
 // it will be refused for, and a save dates its rows by its own hold anyway.
-inline QDate storedBusinessDate() { return variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate"))); }
+inline QDate storedBusinessDate() { return hotel::storedBusinessDate(db()); }
 
 inline QString dayText(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 inline QDate dayOf(const QString& s)

@@ -1,4 +1,5 @@
 #include "frmholdbillreceive.h"
+#include "core/businessdate.h"
 
 #include "core/dollarrate.h"
 #include "folio/guestbill.h"
@@ -145,9 +146,8 @@ void frmHoldBillReceive::Form_Load()
         w->setEnabled(false);
     cbocharge->setVisible(false);
     Label3->setVisible(false);
-    const RecordSet d = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    if (!d.isEmpty())
-        Text10->setText(ShortDate(d.date("SDATE")));
+    if (const QDate business = storedBusinessDate(db()); business.isValid())
+        Text10->setText(ShortDate(business));
     DollarRate = hotel::dollarRate(db());
 }
 

@@ -1,6 +1,8 @@
 #include "frmservice.h"
 #include "core/companylist.h"
 
+#include "core/businessdate.h"
+
 #include "folio/handover.h"
 #include "folio/servicecharge.h"
 #include "core/rows.h"
@@ -464,8 +466,7 @@ void frmservice::selectOption(QRadioButton* r)
 
 void frmservice::readBusinessDate()
 {
-    const RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    const QDate d = rs.isEmpty() ? QDate() : rs.date("SDATE");
+    const QDate d = storedBusinessDate(db());
     if (!d.isValid())
         return;  // keep the date last read
     // A day closed at another desk while an entry is typed here moves the

@@ -7,6 +7,7 @@
 // close is over and maximised then, after a No too.
 
 #include "frmservice.h"
+#include "core/businessdate.h"
 
 #include "core/audit.h"
 #include "core/context.h"
@@ -91,7 +92,7 @@ void frmservice::cmdclose1_Click()
         warn(r.message);
         return;
     }
-    const QDate stored = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    const QDate stored = storedBusinessDate(db());
     if (const DayCloseRefusal r = closedDayRefusal(day, stored, today)) {
         readBusinessDate();
         warn(r.message);
@@ -149,7 +150,7 @@ void frmservice::cmdclose1_Click()
 void frmservice::cmdRoomCharge_Click()
 {
     Command13->setEnabled(false);
-    const QDate day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    const QDate day = storedBusinessDate(db());
     // Minimised from the Yes on, as for a day close, and maximised again at the end.
     MainWindowDuringClose mainWindow;
     if (confirmed(roomRentQuestion(day))) {

@@ -409,7 +409,7 @@ void frmServiceSplit::msgBillPending_Click(int row)
     // An empty row lists no line, and the label still shows the split
     // balance, which covers every saved split line of the room.
     if (!lblBillNew->text().isEmpty())
-        listLines(split::splitBillLines(db(), txtSearchBillno->text(), lblBillNew->text().toInt()), true);
+        listLines(split::splitBillLines(db(), txtSearchBillno->text(), int(entry::shownWhole(lblBillNew))), true);
     showBalance(split::shownBalance(split::splitBalance(db(), room())));
 }
 
@@ -421,7 +421,7 @@ void frmServiceSplit::cmdUpdate_Click()
     }
     Database& d = db();
     const split::SplitResult r =
-        split::giveBack(d, clerkContext(), splitFolio(), lblBillNew->text().toInt(), ticked(false));
+        split::giveBack(d, clerkContext(), splitFolio(), int(entry::shownWhole(lblBillNew)), ticked(false));
     if (r.kind == split::SplitResult::Done) {
         const QString rcard = split::roomRegistration(d, room());
         listLines(split::roomLines(d, room(), rcard.isEmpty() ? txtBillNo->text() : rcard), false);
@@ -610,7 +610,7 @@ void frmServiceSplit::cmdPaymentReceive_Click()
     split::SplitPayment p;
     p.rcard = txtSearchBillno->text().trimmed();
     p.room = room();
-    p.billNo = lblBillNew->text().toInt();
+    p.billNo = int(entry::shownWhole(lblBillNew));
     p.billNoText = lblBillNew->text();
     p.amount = *amount;
     p.amountText = txtAmount->text();
@@ -650,7 +650,7 @@ void frmServiceSplit::cmdPaymentReceive_Click()
     strAdjustCode.clear();
     strAdjustName.clear();
     lstVwService->clear();
-    listLines(split::splitBillLines(db(), txtSearchBillno->text(), lblBillNew->text().toInt()), true);
+    listLines(split::splitBillLines(db(), txtSearchBillno->text(), int(entry::shownWhole(lblBillNew))), true);
     prcFillSplitGrid();
     // The amount box offers what the opened split bill still owes after this
     // payment, as opening the bill does; the part just received, left

@@ -271,8 +271,8 @@ void frmServiceUpdateGuest::MSFlexGridSearch_Click(int row)
 
 void frmServiceUpdateGuest::txtServiceRoom_Click()
 {
-    lblRegNo->setText(registrationOfRoom(db(), txtServiceRoom->currentText().toInt()));
-    m_lineRoom = txtServiceRoom->currentText().toInt();
+    lblRegNo->setText(registrationOfRoom(db(), int(entry::shownWhole(txtServiceRoom))));
+    m_lineRoom = int(entry::shownWhole(txtServiceRoom));
 }
 
 void frmServiceUpdateGuest::txtPW_KeyPress()
@@ -312,7 +312,7 @@ bool frmServiceUpdateGuest::lineChosen() const
 LineCorrection frmServiceUpdateGuest::edits() const
 {
     LineCorrection c;
-    c.itemid = LabelInvoice->text().toLongLong();
+    c.itemid = entry::shownWhole(LabelInvoice);
     c.searchedRoom = TextRoomNo->text();
     c.room = m_lineRoom;
     c.rcard = lblRegNo->text();
@@ -352,7 +352,7 @@ bool frmServiceUpdateGuest::shown(const CorrectionResult& r)
         entry::focusField(txtAmount);
         break;
     case CorrectionResult::NotOpen:
-        ui::msgBox(linesNotOpenMessage({LabelInvoice->text().toLongLong()}), ui::Icon::Information,
+        ui::msgBox(linesNotOpenMessage({entry::shownWhole(LabelInvoice)}), ui::Icon::Information,
                    QStringLiteral("Warning"));
         break;
     case CorrectionResult::RoomLeft:

@@ -1,4 +1,5 @@
 #include "frmvoid.h"
+#include "desktop/entry.h"
 #include "folio/foliolines.h"
 
 #include "frmservicesplit.h"
@@ -62,7 +63,7 @@ void frmVoid::openFor(qint64 itemid, const QString& rcard, const QString& trno, 
 template <class F>
 void frmVoid::act(F save)
 {
-    const folio::LineVoid line{lblItemid->text().toLongLong(), lblRcard->text(), txtManagementRemarks->text(),
+    const folio::LineVoid line{entry::shownWhole(lblItemid), lblRcard->text(), txtManagementRemarks->text(),
                                txtGuestRemarks->text()};
     const folio::LineVoidResult r = save(db(), clerkContext(), line);
     if (r.kind == folio::LineVoidResult::NoLine)

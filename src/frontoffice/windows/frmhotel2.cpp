@@ -1,6 +1,8 @@
 #include "frmhotel2.h"
 #include "core/companylist.h"
 
+#include "core/businessdate.h"
+
 #include "frontoffice/checkin.h"
 #include "frmgrouproom.h"
 #include "frmgrouproomres.h"
@@ -652,9 +654,8 @@ void frmhotel2::Form_Load()
 // would otherwise register its next stays on the day it was loaded.
 void frmhotel2::readBusinessDate()
 {
-    RecordSet date = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    if (!date.isEmpty())
-        Label3->setText(ShortDate(date.date("SDATE")));
+    if (const QDate business = storedBusinessDate(db()); business.isValid())
+        Label3->setText(ShortDate(business));
 }
 
 void frmhotel2::readRates()
@@ -1316,10 +1317,9 @@ void frmhotel2::prepareGroupReservation()
     pick.chkTransMaster->setChecked(true);
     pick.txtMasterRoom->setText(QString::number(entry::shownWhole(txt1[15])));
     pick.txtMasterRRate->setText(numText(typed(txt1[22])));
-    RecordSet date = d.query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    if (!date.isEmpty()) {
-        txt1[12]->setText(ShortDate(date.date("SDATE")));
-        txt1[26]->setText(ShortDate(date.date("SDATE")));
+    if (const QDate business = storedBusinessDate(d); business.isValid()) {
+        txt1[12]->setText(ShortDate(business));
+        txt1[26]->setText(ShortDate(business));
     }
     focusTo(txt1[14]);
     if (d.exists(QStringLiteral("SELECT 1 FROM GroupDetails WHERE DGuest = 1 AND DRoomNo = ?"), {int(entry::shownWhole(txt1[15]))})) {

@@ -141,7 +141,7 @@ void TableBookingWindow::startAfresh()
         w->setEnabled(false);
 }
 
-qint64 TableBookingWindow::number() const { return lblRestAdvPayId->text().trimmed().toLongLong(); }
+qint64 TableBookingWindow::number() const { return entry::shownWhole(lblRestAdvPayId); }
 
 void TableBookingWindow::prcFillLists()
 {

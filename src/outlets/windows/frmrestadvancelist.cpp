@@ -1,4 +1,5 @@
 #include "frmrestadvancelist.h"
+#include "core/businessdate.h"
 
 #include "outletwindows.h"
 
@@ -128,7 +129,7 @@ AdvanceReportWindow::AdvanceReportWindow(const Outlet& outlet) : m_outlet(outlet
 
 void AdvanceReportWindow::Form_Load()
 {
-    const QDate day = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    const QDate day = storedBusinessDate(db());
     d1->setDate(day);
     d2->setDate(day);
 }

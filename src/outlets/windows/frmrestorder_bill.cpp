@@ -891,12 +891,12 @@ void OrderWindow::cboPay_KeyPress() { prcPayModeSetup(); }
 
 void OrderWindow::cbocharge_Click()
 {
-    bool number = false;
-    const int room = cbocharge->currentText().trimmed().toInt(&number);
+    // The list may take a typed room: plain digits name one, anything else none.
+    const std::optional<qint64> room = entry::wholeIn(cbocharge->currentText().trimmed(), 0, 999999999);
     lblgName->clear();
-    if (!number)
+    if (!room)
         return;
-    lblgName->setText(roomGuests(db(), room, QStringLiteral(", \n")).names);
+    lblgName->setText(roomGuests(db(), int(*room), QStringLiteral(", \n")).names);
 }
 
 void OrderWindow::txtAmount_LostFocus()

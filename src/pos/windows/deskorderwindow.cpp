@@ -1255,10 +1255,9 @@ void DeskOrderWindow::offerTheRoom()
     cboPay->setEnabled(true);
     if (cboPay->currentIndex() < 0)
         cboPay->setCurrentIndex(0);
-    bool number = false;
-    const qint64 room = txtPrTableNo->text().trimmed().toLongLong(&number);
-    if (number) {
-        cbocharge->setCurrentIndex(cbocharge->findText(QString::number(room)));
+    // A table named by plain digits is a room's.
+    if (const std::optional<qint64> room = entry::wholeIn(txtPrTableNo->text().trimmed(), 0, 999999999999)) {
+        cbocharge->setCurrentIndex(cbocharge->findText(QString::number(*room)));
         if (cbocharge->currentIndex() >= 0)
             cbocharge_Click();
         cbocharge->setFocus();

@@ -223,7 +223,7 @@ void RebillWindow::DataGrid1_Click(int row)
     Text6->setText(cell(3));
     Text7->setText(cell(4));
     Text2->setText(cell(kRoomColumn));
-    const RebillLoad l = loadRebill(db(), m_outlet, Text5->text().toLongLong());
+    const RebillLoad l = loadRebill(db(), m_outlet, entry::shownWhole(Text5));
     lblPayStyle->setText(l.earlierPayMode);
     if (l.headerTotal == l.billAmount)
         ui::msgBox(QStringLiteral("Bill already received, do you want update...???"), ui::Icon::Information,
@@ -425,7 +425,7 @@ void RebillWindow::cmdSave_Click()
     if (!discountAmount)
         return;
     Rebill r;
-    r.bill = Text5->text().toLongLong();
+    r.bill = entry::shownWhole(Text5);
     r.billDate = QDate::fromString(Text4->text(), QStringLiteral("MM/dd/yyyy"));
     r.backDateRight = G().BackDateRight != 0;
     r.table = Text3->text();

@@ -1,4 +1,5 @@
 #include "frmdglrep.h"
+#include "core/businessdate.h"
 
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -93,7 +94,7 @@ frmdglrep::frmdglrep(QWidget* parent) : Form(parent)
 void frmdglrep::Form_Load()
 {
     // The stored business date, which a day close elsewhere may have moved on.
-    const QDate stored = variantDate(db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")));
+    const QDate stored = storedBusinessDate(db());
     DT1->setDate(stored);
     DT2->setDate(stored);
     fillList(cboCompany, QStringLiteral("SELECT DISTINCT FullName FROM MKTVendors WHERE FullName IS NOT NULL ORDER BY FullName"));

@@ -1,4 +1,5 @@
 #include "frmparameter.h"
+#include "core/businessdate.h"
 
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -60,7 +61,7 @@ void frmparameter::Form_Load()
     CenterForm(this, 0);
     // The stored business date, which a day close on another workstation may
     // have moved on before this one's program-wide value.
-    const QDate stored = db().scalar(QStringLiteral("SELECT SDATE FROM tblDate")).toDate();
+    const QDate stored = storedBusinessDate(db());
     date1->setDate(stored);
     date2->setDate(stored);
 }

@@ -1,5 +1,6 @@
 #include "frmcontrol.h"
 
+#include "core/businessdate.h"
 #include "core/context.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
@@ -164,7 +165,7 @@ void frmcontrol::Form_Load()
     cboRoomStatus->setCurrentIndex(-1);
 }
 
-QDate frmcontrol::storedBusinessDate() { return db().scalar(QStringLiteral("select SDATE from tbldate")).toDate(); }
+QDate frmcontrol::storedBusinessDate() { return hotel::storedBusinessDate(db()); }
 
 // ---------------------------------------------------------------- view
 

@@ -23,6 +23,7 @@ using namespace reservations;
 frmadsearch::frmadsearch()
 {
     setWindowTitle(QStringLiteral("Search....."));
+    ui::setFailureBox(this, bookingFailureBox());
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(heading(QStringLiteral("Previous Reservation Search"), this));
     auto* grid = new QGridLayout;

@@ -30,6 +30,7 @@ void frmhotel1::setTag(QObject* o, const QString& s) { o->setProperty("tag", s);
 frmhotel1::frmhotel1()
 {
     setWindowTitle(QStringLiteral("Reservation Ertry"));
+    ui::setFailureBox(this, reservations::bookingFailureBox());
     GuestPicker = new clsComboCode;
     buildUi();
     wire();

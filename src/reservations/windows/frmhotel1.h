@@ -18,6 +18,7 @@
 
 #include "desktop/combocode.h"
 #include "desktop/forms.h"
+#include "desktop/ui.h"
 #include "core/money.h"
 #include "reportengine/report.h"
 #include "reservations/booking.h"
@@ -36,6 +37,12 @@ class QPushButton;
 class QTimeEdit;
 
 namespace hotel {
+
+namespace reservations {
+// The booking windows' failure box (what a save, an update, an add or a
+// search of theirs stopped): its text titled "Message", information icon.
+inline ui::FailureBox bookingFailureBox() { return {QStringLiteral("Message"), ui::Icon::Information}; }
+}  // namespace reservations
 
 class frmhotel1 : public Form {
     Q_OBJECT

@@ -1,4 +1,5 @@
 #include "frmroomcntl.h"
+#include "core/businessdate.h"
 
 #include "roomchart/chartgrids.h"
 #include "roomchart/chartrights.h"
@@ -503,8 +504,7 @@ void frmroomcntl::Form_Load()
     prcInHouseGuest();
     SSTabPesk->setCurrentIndex(0);
     Database& d = db();
-    RecordSet date = d.query(QStringLiteral("select * from tblDate"));
-    m_loadDate = date.isEmpty() ? QDate() : date.date(QStringLiteral("SDATE"));
+    m_loadDate = storedBusinessDate(d);
     Text17->setText(longDate(m_loadDate));
     RecordSet rates = d.query(QStringLiteral("SELECT service, tax, rate FROM srt2"));
     if (!rates.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "frmroomstatus.h"
+#include "core/businessdate.h"
 
 #include "roomchart/roomstatus.h"
 #include "desktop/entry.h"
@@ -83,8 +84,8 @@ bool frmroomstatus::eventFilter(QObject* o, QEvent* e)
 void frmroomstatus::Form_Load()
 {
     CenterForm(this, 0);
-    RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    const QDate business = rs.isEmpty() ? G().BusinessDate : rs.date("SDATE");
+    const QDate stored = storedBusinessDate(db());
+    const QDate business = stored.isValid() ? stored : G().BusinessDate;
     DTPicker1->setDate(business);
     DTPicker2->setDate(business);
     DTPicker1->setEnabled(false);

@@ -30,6 +30,10 @@ using namespace roomchart;
 
 namespace {
 
+// The group windows' failure box: its text titled with the window's own
+// caption, information icon.
+ui::FailureBox groupFailureBox() { return {QString(), ui::Icon::Information}; }
+
 QVector<int> roomsOf(QTreeWidget* list, bool ticked)
 {
     QVector<int> rooms;
@@ -77,6 +81,7 @@ QTreeWidget* checkList(QWidget* parent, const QStringList& headings)
 frmInHouseGroupEdit::frmInHouseGroupEdit()
 {
     setWindowTitle(QStringLiteral("In House Group Edit"));
+    ui::setFailureBox(this, groupFailureBox());
     auto* v = new QVBoxLayout(this);
     v->addWidget(heading(QStringLiteral("IN HOUSE GUEST LIST FORM"), this));
     lstViewInHouseGuest = checkList(this, {QStringLiteral("Room No"), QStringLiteral("Room Type"), QStringLiteral("Guest Name")});
@@ -306,6 +311,7 @@ void frmInHouseGroupEdit::cmdExit_Click() { Unload(); }
 frmSearchGroupRoom::frmSearchGroupRoom()
 {
     setWindowTitle(QStringLiteral("Search"));
+    ui::setFailureBox(this, groupFailureBox());
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Insert Master Room No:"), this));
     txtSearchMaster = new QLineEdit(this);
@@ -362,6 +368,7 @@ void frmSearchGroupRoom::cmdCancel_Click() { Unload(); }
 frmAddsubroom::frmAddsubroom()
 {
     setWindowTitle(QStringLiteral("Select Sub room"));
+    ui::setFailureBox(this, groupFailureBox());
     auto* v = new QVBoxLayout(this);
     lstSubroom = checkList(this, {QStringLiteral("RoomNo")});
     v->addWidget(lstSubroom, 1);

@@ -1,4 +1,5 @@
 #include "frmRRCategorization.h"
+#include "core/businessdate.h"
 
 #include "rooms/roomreports.h"
 #include "desktop/entry.h"
@@ -70,10 +71,9 @@ frmRRCategorization::frmRRCategorization(QWidget* parent) : Form(parent)
 
 void frmRRCategorization::Form_Load()
 {
-    RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-    if (!rs.isEmpty()) {
-        date1st->setDate(rs.date("SDATE"));
-        date2nd->setDate(rs.date("SDATE"));
+    if (const QDate business = storedBusinessDate(db()); business.isValid()) {
+        date1st->setDate(business);
+        date2nd->setDate(business);
     }
 }
 

@@ -100,6 +100,8 @@ frmVendor::frmVendor(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmVendor"));
     setWindowTitle(QStringLiteral("Company Title"));
+    // Its failures are told titled with its caption, information icon.
+    ui::setFailureBox(this, {QString(), ui::Icon::Information});
     setPlacement(Placement::TopLeft);
     SSTab1 = named(new QTabWidget(this), "SSTab1");
     auto* company = new QWidget(SSTab1);
@@ -126,6 +128,7 @@ void frmVendor::buildCompanyTab(QWidget* tab)
     cmdOwner = button(Frame1, "cmdOwner", "Reference");
     txtVendorId = box(Frame1, "txtVendorId");
     txtVendorId->hide();
+    txtVendorId->setReadOnly(true);  // the program writes the id it read
 
     auto* reg = new QGroupBox(QStringLiteral("Company Register Address"), Frame1);
     auto* loc = new QGroupBox(QStringLiteral("Company Local Addrss"), Frame1);
@@ -663,7 +666,7 @@ sales::CompanyFields frmVendor::companyFields() const
     return c;
 }
 
-qint64 frmVendor::vendorId() const { return txtVendorId->text().trimmed().toLongLong(); }
+qint64 frmVendor::vendorId() const { return entry::shownWhole(txtVendorId); }
 
 void frmVendor::showUpdate(QPushButton* edit, QPushButton* update, bool updateShown)
 {

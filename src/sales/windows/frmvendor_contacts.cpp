@@ -1,6 +1,7 @@
 // The Contact Person tab of frmVendor.
 
 #include "frmvendor.h"
+#include "desktop/entry.h"
 
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -102,7 +103,7 @@ void frmVendor::cmdConEdit_Click()
 void frmVendor::cmdConUpdate_Click()
 {
     const sales::ContactFields c = contactFields(*this);
-    const ContactResult r = sales::updateContact(db(), txtconId->text().trimmed().toLongLong(), c, variantText(G().UserId));
+    const ContactResult r = sales::updateContact(db(), entry::shownWhole(txtconId), c, variantText(G().UserId));
     switch (r.kind) {
     case ContactResult::Updated: break;
     case ContactResult::NotOwner:

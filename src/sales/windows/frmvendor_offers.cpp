@@ -3,6 +3,7 @@
 // update.
 
 #include "frmvendor.h"
+#include "desktop/entry.h"
 
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -222,7 +223,7 @@ void frmVendor::cmdOfferSave_Click()
 
 void frmVendor::cmdOfferUpdate_Click()
 {
-    const OfferResult r = sales::updateOffer(db(), txtOfferid->text().trimmed().toLongLong(), offerFields(*this),
+    const OfferResult r = sales::updateOffer(db(), entry::shownWhole(txtOfferid), offerFields(*this),
                                              offerBoxes(), variantText(G().UserId), txtPW->text(), G().UserPassword);
     // A wrong or empty password writes nothing and leaves the tab in edit mode, silently.
     if (r.kind == OfferResult::WrongPassword)

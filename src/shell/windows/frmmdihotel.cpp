@@ -1,4 +1,5 @@
 #include "frmmdihotel.h"
+#include "core/businessdate.h"
 #include "desktop/formkit.h"
 
 #include "guestlists.h"
@@ -18,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,7 +27,9 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QSet>
 #include <QToolBar>
+#include <QToolButton>
 
 // The key path of the window system, exported by Qt Gui (Qt's test library
 // declares it): the shortcut override to the focus widget, then the
@@ -294,9 +298,13 @@ double wholeNumber(const QString& s) { return Money::parse(s).value_or(Money()).
 // window in front has not opens the shown menu that has it; a letter only
 // a hidden menu has opens nothing from the bar (a hidden menu would pop up
 // at no place of the bar).
+//
+// The toolbar's buttons come after both: a button has its letter only where
+// no shown menu has it (letToolbarLetters), and a window in front that has
+// the letter takes it first.
 class MenuLetters : public QObject {
 public:
-    explicit MenuLetters(QMainWindow* main) : QObject(main), m_main(main) {}
+    MenuLetters(QMainWindow* main, QToolBar* toolbar) : QObject(main), m_main(main), m_toolbar(toolbar) {}
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -307,15 +315,18 @@ public:
             return false;
         auto* se = static_cast<QShortcutEvent*>(e);
         QMenuBar* bar = m_main->menuBar();
-        if (!barHasLetter(bar, se->key()))
+        QToolButton* button = toolbarButton(se->key());
+        if (!barHasLetter(bar, se->key()) && !button)
             return false;
         QAction* top = shownMenu(bar, se->key());
         if (!se->isAmbiguous())
-            return w == bar && !top;  // the bar alone opens a shown menu itself
+            return w == bar && !top;  // the bar alone opens a shown menu itself, a button alone clicks itself
         if (windowInFrontTakes(bar, se->key()))
             return true;
         if (top)
             open(bar, top);
+        else if (button)
+            button->click();
         return true;
     }
 
@@ -341,10 +352,23 @@ private:
         const QString text = QString(QChar(combination.key())).toLower();
         const QScopedValueRollback asking(m_askingWindow, true);
         bar->setEnabled(false);
+        const bool toolbarOn = m_toolbar->isEnabled();
+        m_toolbar->setEnabled(false);
         const bool taken = qt_sendShortcutOverrideEvent(focus, 0, combination.key(),
                                                         combination.keyboardModifiers(), text, false, 1);
+        m_toolbar->setEnabled(toolbarOn);
         bar->setEnabled(true);
         return taken;
+    }
+    // The shown, enabled toolbar button that has the letter.
+    QToolButton* toolbarButton(const QKeySequence& key) const
+    {
+        for (QAction* a : m_toolbar->actions()) {
+            auto* b = qobject_cast<QToolButton*>(m_toolbar->widgetForAction(a));
+            if (b && a->isVisible() && a->isEnabled() && !key.isEmpty() && QKeySequence::mnemonic(b->text()) == key)
+                return b;
+        }
+        return nullptr;
     }
     static QAction* shownMenu(QMenuBar* bar, const QKeySequence& key)
     {
@@ -367,6 +391,7 @@ private:
     }
 
     QMainWindow* m_main;
+    QToolBar* m_toolbar;
     bool m_askingWindow = false;
 };
 
@@ -401,7 +426,7 @@ frmMDIHotel::frmMDIHotel()
     ui::setStatusLine([this](const QString& text) { statusBar()->showMessage(text, 15000); });
     buildMenus();
     buildToolbar();
-    qApp->installEventFilter(new MenuLetters(this));
+    qApp->installEventFilter(new MenuLetters(this, Toolbar1));
     Timer1 = new QTimer(this);
     Timer1->setInterval(10000);
     onSignal(Timer1, &QTimer::timeout, this, &frmMDIHotel::Timer1_Timer);
@@ -468,6 +493,16 @@ void frmMDIHotel::buildToolbar()
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Every shown button on a screen 1366 pixels wide: at the program's own
+    // font an Administrator's sixteen buttons and their separators took some
+    // 100 pixels more, and Exit and the business date's button were left
+    // behind the toolbar's extension arrow, their letters with them.
+    QFont small = Toolbar1->font();
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+    else
+        small.setPixelSize(qMax(1, small.pixelSize() * 9 / 10));
+    Toolbar1->setFont(small);
     m_buttons.resize(41);
     for (int n = 1; n <= 40; ++n) {
         QAction* a;
@@ -901,6 +936,7 @@ void frmMDIHotel::MDIForm_Load()
         gateUser(row);
     }
     showSiteItems(shownMenuItems(db()), m_administrator, row);
+    letToolbarLetters();
     cSysTray1.setIntray(true);
     showBusinessDate();
     Timer1->start();
@@ -915,16 +951,26 @@ void frmMDIHotel::MDIForm_Load()
         });
 }
 
+void frmMDIHotel::letToolbarLetters()
+{
+    QSet<QKeySequence> menuLetters;
+    for (QAction* top : menuBar()->actions())
+        if (top->isVisible() && top->menu() && !QKeySequence::mnemonic(top->text()).isEmpty())
+            menuLetters << QKeySequence::mnemonic(top->text());
+    for (const ButtonDef& b : kButtons) {
+        const QString caption = QString::fromUtf8(b.caption);
+        const QKeySequence letter = QKeySequence::mnemonic(caption);
+        m_buttons[b.n]->setIconText(letter.isEmpty() || menuLetters.contains(letter) ? plainCaption(b.caption)
+                                                                                     : caption);
+    }
+}
+
 void frmMDIHotel::showBusinessDate() { m_buttons[40]->setText(LongDate(G().BusinessDate)); }
 
 void frmMDIHotel::Timer1_Timer()
 {
     try {
-        RecordSet rs = db().query(QStringLiteral("SELECT SDATE FROM tblDate"));
-        QDate d = rs.isEmpty() ? QDate() : rs.date("SDATE");
-        if (!d.isValid())
-            throw DbError(QStringLiteral("tblDate holds no business date"));
-        G().BusinessDate = d;
+        G().BusinessDate = readBusinessDate(db());
         showBusinessDate();
         if (m_refreshFailed) {
             statusBar()->clearMessage();

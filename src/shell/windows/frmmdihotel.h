@@ -103,6 +103,11 @@ private:
     void showSiteItems(const QStringList& names, bool administrator, const QHash<QString, QString>& row);
     void runCommand(const QString& item);
     void showBusinessDate();
+    // Gives each toolbar button the access letter of its caption where no
+    // shown top menu has that letter: the letter shows underlined and
+    // Alt+letter takes the button; where a shown menu has it, the menu keeps
+    // it and the button shows its caption plain.
+    void letToolbarLetters();
     void endNow();
     QString refusalOf(const QString& window, int depth) const;
     bool menuOpens(const QString& window, QString& caption) const;

@@ -168,17 +168,6 @@ std::unique_ptr<Database> openDatabase(const ConnectionSettings& s, const std::f
     return database;
 }
 
-QDate readBusinessDate(Database& db)
-{
-    RecordSet rs = db.query(QStringLiteral("select SDATE from tblDate"));
-    if (rs.isEmpty())
-        throw DbError(QStringLiteral("The business date is missing: tblDate has no row"));
-    QDate d = rs.date("SDATE");
-    if (!d.isValid())
-        throw DbError(QStringLiteral("The business date is missing: tblDate.SDATE is empty"));
-    return d;
-}
-
 namespace {
 
 // While the connecting window is up, what the start's own long work reports

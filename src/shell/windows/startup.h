@@ -2,6 +2,7 @@
 // The program's start: settings, the connection (with frmCon showing), the
 // schema, the business date, then the splash window.
 
+#include "core/businessdate.h"
 #include "core/db.h"
 #include "core/settings.h"
 #include "shell/firststart.h"
@@ -22,9 +23,9 @@ void registerAll();
 std::unique_ptr<Database> openDatabase(const ConnectionSettings& s, const std::function<void()>& waiting = {},
                                        const std::function<void(const QString& module)>& upgrading = {});
 
-// "select SDATE from tblDate". Throws DbError with a clear message when the row
-// or the date is missing.
-QDate readBusinessDate(Database& db);
+// The business date the start reads (core/businessdate.h): a DbError with a
+// clear message when the row or the date is missing.
+using hotel::readBusinessDate;
 
 
 // How the start reaches the database: openDatabase, or a stand-in in tests.
