@@ -323,7 +323,10 @@ std::optional<report::ReportRequest> advanceReport(const Outlet& o, AdvanceRepor
 // ---- the advance picker
 
 namespace {
-const char* kOpen = "COALESCE(fldRefund, 'N') <> 'Y' AND COALESCE(fldCancel, 'N') <> 'Y' AND fldClose = 'N'";
+// Open: marked neither refunded nor cancelled nor closed, as the marks
+// compare; a booking whose marks hold no value is not offered, as the
+// booking form does not list it either.
+const char* kOpen = "fldRefund <> 'Y' AND fldCancel <> 'Y' AND fldClose = 'N'";
 }
 
 QStringList openAdvanceLines(Database& db, const Outlet& o, const QDate& day)

@@ -297,9 +297,23 @@ const std::array<Group, 4>& groups()
     return g;
 }
 
+// The bill's check-in time as "HH:mm": the order-time box takes what the
+// clerk types, so "9:30", "09:30:00" or "10:30 AM" are read as the time of
+// day they name; a text that names no time stays as it is.
+static QString checkInHoursMinutes(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    for (const char* form : {"H:mm", "H:mm:ss", "h:mm AP", "h:mm:ss AP", "h:mmAP", "h:mm:ssAP"}) {
+        const QTime time = QTime::fromString(t.toUpper(), QString::fromLatin1(form));
+        if (time.isValid())
+            return time.toString(QStringLiteral("HH:mm"));
+    }
+    return t;
+}
+
 QString spaChargeText(const QString& checkIn, Money hours)
 {
-    const QString in = checkIn.trimmed();
+    const QString in = checkInHoursMinutes(checkIn);
     const int hour = int(LeadingNumber(in.left(2)));
     const Money minute = LeadingMoney(in.right(2));
     const QString q = FormatMoney(hours).trimmed();

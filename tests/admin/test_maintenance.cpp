@@ -407,6 +407,56 @@ TEST_F(Upkeep, ThePoliceExportWritesTheFixedLayoutAndReadsBackWhole)
         [&] { exportPoliceCsv(database(), day, "12345", dir("csv")); });
 }
 
+// Execute by a click: the message's words, title, icon and button, and the
+// window gone after it; a nationality stored as empty text is exported, two
+// guests of one room are two lines in a row; a second export of the day
+// replaces the first file.
+TEST_F(Upkeep, ThePoliceExportByItsButtonReplacesTheDaysFileAndSaysSo)
+{
+    const QDate day(2024, 3, 14);
+    auto stayed = [&](const QDate& on, int room, const char* nat, const char* fname) {
+        seed("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No, doar, dod) "
+             "VALUES(?, ?, ?, 'LEE', ?, 'P9', ?, ?)",
+             {on, room, QString::fromLatin1(fname), QString::fromLatin1(nat), QDate(2024, 3, 10), QDate(2024, 3, 20)});
+    };
+    stayed(day, 306, "", "EMPTY");
+    stayed(day, 305, "FRANCE", "ANN");
+    stayed(day, 305, "FRANCE", "BEN");
+    const QString file = policeExportFileName(dir("csv"), "12345", day);
+    auto exportByClick = [&](const QDate& on) {
+        frmTestPesk& f = test::openForm<frmTestPesk>();
+        f.DTPdate->setDate(on);
+        prompts.clear();
+        QTest::mouseClick(f.cmdExecute, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const ui::ScriptedPrompter::Shown& said = prompts.shown().last();
+        EXPECT_EQ(said.text, "CSV report created successfully ...!!!");
+        EXPECT_EQ(said.title, "Message");
+        EXPECT_EQ(said.icon, ui::Icon::Information);
+        EXPECT_EQ(said.buttons, ui::Buttons::Ok);
+        EXPECT_EQ(forms::findInstance(typeid(frmTestPesk)), nullptr);
+    };
+    auto firstNames = [](const QString& path) {
+        QFile f(path);
+        QStringList names;
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList{"no file"};
+        const QByteArray bytes = f.readAll();
+        for (const QByteArray& line : bytes.split('\n'))
+            if (!line.isEmpty())
+                names << QString::fromLatin1(line.split(',').value(1)) + "@" + QString::fromLatin1(line.split(',').value(12));
+        return names;
+    };
+    exportByClick(day);
+    QStringList names = firstNames(file);
+    std::sort(names.begin(), names.begin() + 2);  // within one room the order is not fixed
+    EXPECT_EQ(names, QStringList({"ANN@305", "BEN@305", "EMPTY@306"}));
+    database().exec("DELETE FROM PreviousGuest WHERE fname = 'BEN'");
+    exportByClick(day);
+    EXPECT_EQ(firstNames(file), QStringList({"ANN@305", "EMPTY@306"}));
+}
+
 // The purge's first question answered No by a click: no safety backup is
 // taken, nothing goes, the warning is hidden and the button stays for
 // another try. Enter at both questions (their default) purges.

@@ -1,10 +1,12 @@
 #include "regformfixture.h"
 
+#include "folio/foliolines.h"
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/reportpreview.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -554,6 +556,48 @@ TEST_F(CheckIn, ReservationTakenOverByItsNumberMovesItsAdvancesToTheFolio)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000015-01'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = ?", {rcard}), 2);
     EXPECT_EQ(d.scalar("SELECT payment FROM Master").toDouble(), 0);
+}
+
+// Each advance's folio line read whole, column by column: the advance's own
+// day, user and time (not the clerk's), the stay's card and room, the
+// guest's name, the clerk's shift, and every column the move does not name
+// as every folio line has it. An advance already moved is not copied again.
+TEST_F(CheckIn, EachMovedAdvancesFolioLineIsStoredWhole)
+{
+    addRoom(305);
+    addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+    addAdvance(1, "00000015-01", 2000.5, "Cash", "CA001");
+    addAdvance(2, "00000015-01", 1500, "VISA CARD", "CC001");
+    addAdvance(3, "00000015-01", 800, "Cash", "CA001", /*refund=*/0, /*transfer=*/1);
+    {
+        const test::FixtureRows taken(database());  // the second advance was taken on another day, by another clerk
+        database().exec("UPDATE r1 SET userid = 'FRONT7', time = '09:15:00 PM', date = ? WHERE itemid = 2",
+                        {QDate(2024, 3, 25)});
+    }
+    const int shiftWas = G().ShiftId;
+    G().ShiftId = 3;
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setText("15");
+    f.txtReservation_KeyPress();
+    answerModeOfPayment(false);
+    f.Option1->setChecked(true);
+    f.Option1_Click();
+    f.cmdSave_Click();
+    G().ShiftId = shiftWas;
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+    const QString rest = " | dollarrate=0 | trno=N | checkorate=0 | bfast=N | nat=N | fldadd=N | cto=0 | payment=%1"
+                         " | close=0 | sel=0 | st=0 | nameco=Nill | balance=0 | print=0 | service=0 | tax=0"
+                         " | scode=%2 | trbillno=00000015 | paid_out=0 | gtype=Reservation | userid=%3 | time=%4"
+                         " | regno=00000015 | fldshiftid=3 | mgremarks=N/A | gstremarks=N/A";
+    // The take-over fills no title: the name is the empty title, a blank,
+    // the first name, a blank and the last name.
+    const QString head = "date=%1 | billno=202403300001 | roomno=305 | name= FIRST1 LAST1 | passno=Nill"
+                         " | sname=Advance Payment | ammount=0 | credit=%2";
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT " + folio::folioLineColumns().mid(1).join(", ") + " FROM s1 ORDER BY itemid"),
+              QStringList({head.arg("03/20/2024", "2000.5") + rest.arg("Cash", "CA001", "CASHIER", "10:00:00 AM"),
+                           head.arg("03/25/2024", "1500") + rest.arg("VISA CARD", "CC001", "FRONT7", "09:15:00 PM")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE transfer = 1 AND close = 1"), 3);
 }
 
 TEST_F(CheckIn, ReservationTakeOverRefusals)

@@ -739,6 +739,57 @@ TEST_F(VacantRooms, TakingARoomCostsTheSameStatementsWhateverTheReservations)
     EXPECT_EQ(prompts.lastText(), "The room # 120 is booked for the date, please select another room...!!!");
 }
 
+// An entry of the room master that is no bedroom (Extra) comes with zero
+// rates and type "0", and leaves the room type's tag alone; a bedroom brings
+// its Passport_No on that tag. A booking of the room that should have
+// arrived before today (still not arrived) does not refuse it, and a
+// double-click takes the room as Ok does.
+TEST_F(VacantRooms, AnExtraEntryComesWithoutRatesAndABookingDueBeforeTodayDoesNotRefuse)
+{
+    addRoom(305, "DELUXE", 62.5, 5000);
+    addRoom(306, "DELUXE", 62.5, 5000);
+    database().exec("UPDATE rlist SET extra = 1, Passport_No = 'X-9' WHERE Room_No = 305");
+    database().exec("UPDATE rlist SET extra = 0, Passport_No = 'P-7' WHERE Room_No = 306");
+    // Due on 03/29, the day before the business date, and still not arrived.
+    addReservation(40, 1, 306, QDate(2024, 3, 29), QDate(2024, 4, 1));
+    frmhotel2& f = form<frmhotel2>();
+    struct Case {
+        int room;
+        const char *rack, *type, *taka, *offer, *discount, *dollar, *tag;
+    } cases[] = {
+        {305, "0", "0", "0", "0", "0", "0", "kept"},
+        {306, "62.5", "DELUXE", "5000", "5000", "0", "7.5", "P-7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        f.cmdNew_Click();
+        f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+        f.dtpCheckOutDate->setDate(QDate(2024, 4, 2));
+        f.txtNewDollerRate->setText("7.5");
+        frmhotel2::setTag(f.txt1[20], "kept");
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmrlist& l = form<frmrlist>();
+        int row = -1;
+        for (int i = 0; i < l.List1->count(); ++i)
+            if (frmrlist::roomOfLine(l.List1->item(i)->text()) == c.room)
+                row = i;
+        ASSERT_GE(row, 0);
+        l.List1->setCurrentRow(row);
+        prompts.clear();
+        emit l.List1->itemDoubleClicked(l.List1->item(row));
+        test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(f.txt1[15]->text(), QString::number(c.room));
+        EXPECT_EQ(f.txt1[19]->text(), c.rack);
+        EXPECT_EQ(f.txt1[20]->text(), c.type);
+        EXPECT_EQ(f.txtBtaka->text(), c.taka);
+        EXPECT_EQ(f.txt1[22]->text(), c.offer);
+        EXPECT_EQ(f.txt1[23]->text(), c.discount);
+        EXPECT_EQ(f.txtNewDollerRate->text(), c.dollar);
+        EXPECT_EQ(frmhotel2::tag(f.txt1[20]), c.tag);
+    }
+}
+
 TEST_F(VacantRooms, EachWorkstationsBookedNightsAreItsOwn)
 {
     addRoom(305);

@@ -2452,3 +2452,96 @@ TEST_F(FineDiningWindow, ThePayModeBoxLeftEmptyGoesBackToTheTableAndWithAModeSet
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
     forms::setMdiArea(nullptr);
 }
+
+// Fine dining's advance list by keys and clicks: only the open bookings of
+// the business date, by number (a booking whose refund and cancel marks hold
+// no value is not open, as the marks compare); the first chosen at once, the
+// arrow keys choose another, Enter or a double-click hands it to the order
+// window's two labels and closes the list, a second taking-over replaces
+// them; Esc, or Enter on the empty list, closes it and leaves them as they were.
+TEST_F(FineDiningWindow, TheAdvanceListHandsOverOnlyTheDaysOpenBookingsByKeysAndClicks)
+{
+    const struct {
+        int id;
+        QDate day;
+        const char* table;
+        const char* advance;
+        QVariant refund, cancel;
+        const char* close;
+    } rows[] = {
+        {12, QDate(2024, 3, 30), "T-4", "1500.5", "N", "N", "N"},
+        {7, QDate(2024, 3, 30), "T-2", "300", "N", "N", "N"},
+        {9, QDate(2024, 3, 31), "T-1", "100", "N", "N", "N"},
+        {10, QDate(2024, 3, 30), "T-5", "100", "Y", "N", "N"},
+        {11, QDate(2024, 3, 30), "T-6", "100", "Y", "Y", "N"},
+        {13, QDate(2024, 3, 30), "T-7", "100", "N", "N", "Y"},
+        {14, QDate(2024, 3, 30), "T-8", "100", QVariant(), QVariant(), "N"},
+    };
+    for (const auto& r : rows)
+        database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldBookingDate, fldTableNo, fldGuestName, "
+                        "fldAdvPayment, fldRefund, fldCancel, fldClose) VALUES(?, ?, ?, 'Guest', ?, ?, ?, ?)",
+                        {r.id, r.day, QString::fromLatin1(r.table), Money::parse(QString::fromLatin1(r.advance))->toSql(),
+                         r.refund, r.cancel, QString::fromLatin1(r.close)});
+    OrderWindow& order = window();
+    order.lblAdvId->setText("5");
+    order.lblAdvance->setText("99");
+    auto openList = [&] {
+        auto* picker = openWindow<AdvancePickerWindow>(fd().bookings->pickerWindow);
+        if (picker) {
+            QApplication::setActiveWindow(picker->window());
+            picker->lstBooking->setFocus();
+            test::settle();
+        }
+        return QPointer<AdvancePickerWindow>(picker);
+    };
+    auto lines = [](const AdvancePickerWindow& p) {
+        QStringList l;
+        for (int i = 0; i < p.lstBooking->count(); ++i)
+            l << p.lstBooking->item(i)->text();
+        return l;
+    };
+    QPointer<AdvancePickerWindow> picker = openList();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->windowTitle(), "Advance List _|_ Velmor");
+    EXPECT_EQ(picker->cmdClose->text(), "Close");
+    EXPECT_EQ(lines(*picker), QStringList({"000007  30-Mar-2024  T-2", "000012  30-Mar-2024  T-4"}));
+    EXPECT_EQ(picker->SelectedAdvanceId, 7);
+    QTest::keyClick(picker->lstBooking, Qt::Key_Down);
+    EXPECT_EQ(picker->SelectedAdvanceId, 12);
+    QTest::keyClick(picker->lstBooking, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_EQ(order.lblAdvId->text(), "12");
+    EXPECT_EQ(order.lblAdvance->text(), "1500.5");
+
+    picker = openList();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->SelectedAdvanceId, 7);
+    // A double-click is a click and then the second press.
+    const QPoint first = picker->lstBooking->visualItemRect(picker->lstBooking->item(0)).center();
+    QTest::mouseClick(picker->lstBooking->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(picker->lstBooking->viewport(), Qt::LeftButton, {}, first);
+    test::settle();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_EQ(order.lblAdvId->text(), "7");
+    EXPECT_EQ(order.lblAdvance->text(), "300");
+
+    picker = openList();
+    ASSERT_TRUE(picker);
+    QTest::keyClick(picker->lstBooking, Qt::Key_Escape);
+    test::settle();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_EQ(order.lblAdvId->text(), "7");
+
+    database().exec("UPDATE tblRestaurantAdvance SET fldClose = 'Y'");
+    picker = openList();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(lines(*picker), QStringList{"000000List is empty"});
+    EXPECT_EQ(picker->SelectedAdvanceId, 0);
+    QTest::keyClick(picker->lstBooking, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_EQ(order.lblAdvId->text(), "7");
+    EXPECT_EQ(order.lblAdvance->text(), "300");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

@@ -3,6 +3,7 @@
 // update, refund and cancel of a booking that may be missing, the booking
 // form as a cashier drives it, the advance picker and the advance report.
 
+#include "support/storedrows.h"
 #include "orderfixture.h"
 #include "outletkeys.h"
 
@@ -1058,4 +1059,48 @@ TEST_F(TableBookings, EachOutletsCompanyBoxListsTheMarketingCompaniesWhereItsFor
         forms::unloadAll();
     }
     EXPECT_EQ(seen, int(listed.size()));
+}
+
+// The bar's card advance read whole: the booking row (texts trimmed, the
+// charge-to as the list showed it), and its four ledger rows with the table
+// and the remarks as typed, the account found by its trimmed name; a
+// commission of a half poisa (3 Taka at 1.50 %) is 0.05, two decimals away
+// from zero as the money format gives them.
+TEST_F(TableBookings, TheBarsCardAdvanceIsStoredWholeWithItsFourLedgerRows)
+{
+    Booking b = booking("Credit Card", "CITY VISA ", "3");
+    b.table = " T-4 ";
+    b.remarks = " Birthday ";
+    b.guestName = " Mr. O'Hara ";
+    b.status = "Confirm";
+    const BookingResult r = saveBooking(database(), outletOf("bar"), b, clerk());
+    ASSERT_EQ(r.kind, BookingResult::Saved);
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldAdvanceId, fldToday, fldBookingDate, fldTableNo, fldTime, "
+                                           "fldGuestName, fldCompany, fldAdvPayment, fldStatus, fldMenu, fldRemarks, "
+                                           "fldBillNo, fldTotalAmount, fldCancel, fldCancelDate, fldCancelBy, fldRefund, "
+                                           "fldRefundDate, fldRefundBy, fldClose, fldCloseBy, fldUser, fldPayMode, "
+                                           "fldChargeTo FROM tblRestaurantAdvanceK"),
+              QStringList{QStringLiteral("fldadvanceid=%1 | fldtoday=03/30/2024 | fldbookingdate=03/30/2024 | "
+                                         "fldtableno=T-4 | fldtime=7 PM - 10 PM | fldguestname=Mr. O'Hara | "
+                                         "fldcompany=ACME LTD | fldadvpayment=3 | fldstatus=Confirm | fldmenu=Three | "
+                                         "fldremarks=Birthday | fldbillno=0 | fldtotalamount=0 | fldcancel=N | "
+                                         "fldcanceldate=01/01/1900 | fldcancelby= | fldrefund=N | "
+                                         "fldrefunddate=01/01/1900 | fldrefundby= | fldclose=N | fldcloseby= | "
+                                         "flduser=%2 | fldpaymode=Credit Card | fldchargeto=CITY VISA ")
+                              .arg(r.id)
+                              .arg(clerk().userId)});
+    const QString rest = QStringLiteral(" | ref=%1 | bill_no= T-4  | date=03/30/2024 | ledgertype=CREDIT CARD | fldshiftid=1")
+                             .arg(r.id);
+    EXPECT_EQ(test::storedRows(database(), "SELECT AC_NO, AC_NAME, BY, DR, CR, PERTICULAR, COALESCE(CR_Type, '') AS crtype, "
+                                           "COALESCE(Card, '') AS card, S1Id, REF, BILL_NO, DATE, LedgerType, fldShiftId "
+                                           "FROM city ORDER BY ItemId"),
+              QStringList({"ac_no=HA0003 | ac_name=VISA CREDIT CARD | by=CHARGE | dr=3 | cr=0 | perticular= Birthday  | "
+                           "crtype= | card=VISA CREDIT CARD | s1id=0" + rest,
+                           "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD) | by=CHARGE | dr=3 | cr=0 | "
+                           "perticular= Birthday  | crtype= | card=VISA CREDIT CARD | s1id=0" + rest,
+                           "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD) | by=PAYMENT | dr=0 | cr=0.05 | "
+                           "perticular=VISA CREDIT CARD (Bank Commission 1.50%) | crtype=ADJUSTMENT | "
+                           "card=VISA CREDIT CARD | s1id=0" + rest,
+                           "ac_no=HA0136 | ac_name=CITY VISA | by=CHARGE | dr=3 | cr=0 | perticular= Birthday  | "
+                           "crtype= | card= | s1id=0" + rest}));
 }

@@ -299,3 +299,118 @@ TEST_F(TableChangeWindows, FineDiningsChangeFormMovesABillAndMergesAnotherWithTh
     EXPECT_EQ(logRow(2), (QStringList{"", "Old Tbl:12, New Tbl:7", "Old Bill No.:" + b7 + ", New Bill No.:" + b5, "", "",
                                       "", "", "", "", "", "CASHIER"}));
 }
+
+// The bar's Change Form: each refusal as the waiter meets it (its words,
+// title, icon and the box it goes back to, nothing written), the new table
+// typed in small letters shown in capitals once left by Tab, a room number
+// read from at most four characters; then a change and a transfer in one
+// opening, the second log row carrying only its own table and bill texts.
+TEST_F(TableChangeWindows, TheBarsChangeFormRefusesAsItSaysAndLogsAChangeThenATransfer)
+{
+    inHouse(305);
+    const Outlet& o = test::outletOf("bar");
+    const QString type = o.orderTypes.value(0);
+    const OrderLineResult mine = saveOrderLine(database(), o, line("12", "F0001", "1", "600", 0, type), clerk());
+    ASSERT_EQ(mine.kind, OrderLineResult::Saved);
+    const OrderLineResult other = saveOrderLine(database(), o, line("7", "F0002", "1", "300", 0, type), clerk());
+    ASSERT_EQ(other.kind, OrderLineResult::Saved);
+    windows::open(o.orders.window);
+    settle(6);
+    auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
+    ASSERT_NE(w, nullptr);
+    w->cmdNewtable_Click();
+    w->txtTableNo->setText("12");
+    w->txtTableNo_KeyPress();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    w->cmdUpdate->click();
+    w->cmdCanceltable_Click();
+    settle(6);
+    TableChangeWindow* change = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->isVisible() && x->objectName() == "frmTableChangeK")
+            change = dynamic_cast<TableChangeWindow*>(x);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->windowTitle(), "Change Form ");
+    const QString sql = QStringLiteral("SELECT * FROM salesK ORDER BY LineId");
+    const QStringList before = test::storedRows(database(), sql);
+    struct Case {
+        const char *table, *pax, *said;
+        QLineEdit* backTo;
+        const char* left;  // the new table box after the refusal
+    } cases[] = {
+        {"12", "", "Enter the no. of PAX...!!!", change->txtPAXNew, "12"},
+        {"12 ", "3", "The table # 12  is occupied, please select another table ...!!!", change->txtNewTabe, "12 "},
+        {"r12055", "3", "Room # 1205 is not occupied room...!!!", change->txtNewTabe, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        change->txtPAXNew->setText(QString::fromLatin1(c.pax));
+        change->txtNewTabe->setFocus();
+        change->txtNewTabe->selectAll();
+        QTest::keyClicks(change->txtNewTabe, QString::fromLatin1(c.table));
+        QTest::keyClick(change->txtNewTabe, Qt::Key_Tab);
+        settle(2);
+        prompts.clear();
+        QTest::mouseClick(change->cmdSave, Qt::LeftButton);
+        settle(2);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().last().text, QString::fromLatin1(c.said));
+        EXPECT_EQ(prompts.shown().last().title, "Warning");
+        EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+        EXPECT_EQ(prompts.shown().last().buttons, ui::Buttons::Ok);
+        EXPECT_TRUE(c.backTo->hasFocus());
+        EXPECT_EQ(change->txtNewTabe->text(), QString::fromLatin1(c.left));
+        EXPECT_TRUE(change->cmdSave->isEnabled());
+    }
+    EXPECT_EQ(test::storedRows(database(), sql), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport"), 0);
+
+    // To room 305 by small letters, made capitals by the Tab that leaves the box.
+    change->txtPAXNew->setText("3");
+    change->txtNewTabe->setFocus();
+    change->txtNewTabe->selectAll();
+    QTest::keyClicks(change->txtNewTabe, "r305");
+    QTest::keyClick(change->txtNewTabe, Qt::Key_Tab);
+    settle(2);
+    EXPECT_EQ(change->txtNewTabe->text(), "R305");
+    prompts.clear();
+    QTest::mouseClick(change->cmdSave, Qt::LeftButton);
+    settle(2);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().last().text, "The table/PAX is changed successfully ...!!!");
+    EXPECT_EQ(prompts.shown().last().title, "Message");
+    EXPECT_FALSE(change->cmdSave->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = ? AND tableno = '0' AND roomno = 305 AND person = 3",
+                    {mine.bill}),
+              1);
+
+    // Table 7's bill taken over onto this one.
+    const int at = change->cboNewTable2->findText("7");
+    ASSERT_GE(at, 0);
+    change->cboNewTable2->setCurrentIndex(at);
+    emit change->cboNewTable2->activated(at);
+    EXPECT_EQ(change->lblKOT2->text(), QString::number(other.bill));
+    prompts.clear();
+    QTest::mouseClick(change->cmdTableTransfer, Qt::LeftButton);
+    settle(2);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().last().text, "The table is transferred successfully ...!!!");
+    EXPECT_EQ(prompts.shown().last().title, "Message");
+    EXPECT_TRUE(change->cmdTableTransfer->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = ?", {mine.bill}), 2);
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT fldId, fldFromName, fldTable, fldRoom, fldBillNo, fldKotNo, fldItemName, "
+                               "fldItemCode, fldItemPrice, fldQuentity, fldEvent, fldUser FROM tblUserReport ORDER BY fldId"),
+              QStringList({QStringLiteral("fldid=1 | fldfromname= | fldtable=Old Tbl:12, New Tbl:R305 | "
+                                          "fldroom=Old Pax:2, New Pax:3 | fldbillno=%1 | fldkotno=12 | flditemname= | "
+                                          "flditemcode= | flditemprice= | fldquentity= | fldevent=%2 | flduser=CASHIER")
+                               .arg(mine.bill)
+                               .arg(type),
+                           QStringLiteral("fldid=2 | fldfromname= | fldtable=Old Tbl:%1, New Tbl:7 | "
+                                          "fldroom=Old Bill No.:%2, New Bill No.:%3 | fldbillno= | fldkotno= | "
+                                          "flditemname= | flditemcode= | flditemprice= | fldquentity= | fldevent= | "
+                                          "flduser=CASHIER")
+                               .arg(change->txtOld2->text())
+                               .arg(other.bill)
+                               .arg(mine.bill)}));
+}

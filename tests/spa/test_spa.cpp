@@ -8,6 +8,7 @@
 #include "nightaudit/dayclose.h"
 #include "pos/orderdesk.h"
 #include "pos/paymodes.h"
+#include "support/storedrows.h"
 
 #include <stdexcept>
 
@@ -207,17 +208,24 @@ TEST_F(SpaTest, PendingBillsAndOpenLinesOfTheRoom)
 
 // ---- recall, Ok and the printable lines
 
+// The check-in is the bill's time as "HH:mm", however the clerk typed it in
+// the order-time box; a text that names no time stays as typed and counts
+// from hour 0.
 TEST_F(SpaTest, SpaChargeTextsGiveCheckOutByTheHours)
 {
-    const std::pair<const char*, const char*> in[] = {{"10:30", "1.5"}, {"10:15", "1.5"}, {"10:45", "0.75"},
-                                                      {"23:30", "1"},   {"09:00", "12.5"}, {"09:00", "2"},
-                                                      {"10:00", "0.33"}};
-    const char* out[] = {"12:00", "11:45", "11:30", "24:30", "21:30", "11:0", "10:19.8"};
-    for (size_t i = 0; i < std::size(in); ++i)
-        EXPECT_EQ(spaChargeText(QString::fromLatin1(in[i].first), money(in[i].second)),
-                  QStringLiteral("SPA Charge (C/In %1 - C/Out %2)").arg(QString::fromLatin1(in[i].first),
-                                                                        QString::fromLatin1(out[i])))
-            << in[i].first << " + " << in[i].second;
+    const struct {
+        const char *time, *hours, *in, *out;
+    } cases[] = {
+        {"10:30", "1.5", "10:30", "12:00"},   {"10:15", "1.5", "10:15", "11:45"}, {"10:45", "0.75", "10:45", "11:30"},
+        {"23:30", "1", "23:30", "24:30"},     {"09:00", "12.5", "09:00", "21:30"}, {"09:00", "2", "09:00", "11:0"},
+        {"10:00", "0.33", "10:00", "10:19.8"}, {"9:30", "1.5", "09:30", "11:00"},  {"10:30:00", "1", "10:30", "11:30"},
+        {"10:30 AM", "1.5", "10:30", "12:00"}, {"2:05 pm", "1", "14:05", "15:5"},  {" 08:40 ", "0.5", "08:40", "9:10"},
+        {"SPA", "1", "SPA", "1:0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spaChargeText(QString::fromLatin1(c.time), money(c.hours)),
+                  QStringLiteral("SPA Charge (C/In %1 - C/Out %2)").arg(QString::fromLatin1(c.in), QString::fromLatin1(c.out)))
+            << c.time << " + " << c.hours;
 }
 
 TEST_F(SpaTest, RecallShowsTheBillAndItsDiscountRow)
@@ -308,6 +316,65 @@ TEST_F(SpaTest, OkLaysTheGroupsOutInPrintOrder)
               money("-150"));
     // The order number typed goes onto every line of the bill, without its blanks.
     EXPECT_EQ(test::rowCount(database(), "salesSPA", "kotno = ? AND KotMain = '9'", {b}), 6);
+}
+
+// Every column of the printable lines, read whole: an item line copies its
+// order line (its own order number, the time as typed), a generated line
+// takes the bill tab's fields (the order number typed there) and no text,
+// quantity or price; a cancelled line and an item of no group neither print
+// nor count; a group at 0 % ends at its summary, and the counter skips.
+TEST_F(SpaTest, ThePrintableLinesAreStoredWholeItemAndGeneratedAlike)
+{
+    addItem("X01", "Towel", 50, "SPA", "OTHER");
+    hotel::spa::OrderLine first = line("S01", "1.5", "600");
+    first.time = "9:30";
+    const qint64 b = addLine(database(), first, clerk()).bill;
+    hotel::spa::OrderLine more = line("F01", "1", "300", b);
+    more.time = "9:30";
+    addLine(database(), more, clerk());
+    const qint64 cancelled = addLine(database(), line("F01", "2", "300", b), clerk()).lineId;
+    ASSERT_EQ(cancelLine(database(), cancelled), ChangeResult::Done);
+    addLine(database(), line("X01", "1", "50", b), clerk());
+    BillHead h = head(b);
+    h.kotNo = "9";
+    Discounts d;
+    d.spa = money("10");
+    const Pricing p = confirmDiscounts(database(), h, d, clerk());
+    EXPECT_EQ(p.gross, money("1200"));
+    EXPECT_EQ(p.discountTotal, money("90"));
+    EXPECT_EQ(p.net, money("1110"));
+    const QString bill = QString::number(b);
+    const auto item = [&](const char* code, const char* name, const char* q, const char* price, const char* total,
+                          int sin) {
+        return QStringLiteral("itemcode=%1 | kotno=%2 | itemname=%3 | quentity=%4 | unitprice=%5 | totalprice=%6 | "
+                              "date=03/30/2024 | tableno=101 | roomno=0 | waiterno=7 | time=9:30 | entrytime=? | "
+                              "itementryuser=SPADESK | printuser=Nil | kotmain=5 | person=2 | sin=%7")
+            .arg(QString::fromLatin1(code), bill, QString::fromLatin1(name), QString::fromLatin1(q),
+                 QString::fromLatin1(price), QString::fromLatin1(total))
+            .arg(sin);
+    };
+    const auto made = [&](const char* code, const char* name, const char* total, int sin) {
+        return QStringLiteral("itemcode=%1 | kotno=%2 | itemname=%3 | quentity=NULL | unitprice=NULL | totalprice=%4 | "
+                              "date=03/30/2024 | tableno=%5 | roomno=%6 | waiterno=%7 | time=%8 | entrytime=? | "
+                              "itementryuser=SPADESK | printuser=SPADESK | kotmain=9 | person=%9 | sin=%10")
+            .arg(QString::fromLatin1(code), bill, name ? QString::fromLatin1(name) : QStringLiteral("NULL"),
+                 total ? QString::fromLatin1(total) : QStringLiteral("NULL"), h.table, QString::number(h.room),
+                 h.waiter, h.orderType, QString::number(h.pax))
+            .arg(sin);
+    };
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, roomno, "
+                               "waiterno, time, entrytime, itementryuser, printuser, KotMain, person, sin FROM SalesSubSPA "
+                               "WHERE kotno = ? ORDER BY sin",
+                               {b}, {"entrytime"}),
+              QStringList({item("S01", "SPA Charge (C/In 09:30 - C/Out 11:00)", "1.5", "600", "900", 1),
+                           made("BG9999", nullptr, nullptr, 2), made("BG9999", "Summary of SPA ...", "900", 3),
+                           made("BG9999", "SPA discount  ... % 10", "-90", 4), made("BG9999", "Total of SPA ...", "810", 5),
+                           made("BG9999", nullptr, nullptr, 6), made("BG9999", nullptr, nullptr, 7),
+                           made("BG9999", nullptr, nullptr, 9), made("BG9999", nullptr, nullptr, 10),
+                           item("F01", "Club Sandwich", "1", "300", "300", 11), made("BG9999", nullptr, nullptr, 12),
+                           made("BG9999", "Summary of Food ...", "300", 13), made("BG9999", nullptr, nullptr, 15),
+                           made("BG9999", nullptr, nullptr, 16)}));
 }
 
 TEST_F(SpaTest, EmptyGroupsKeepTheirSeparatorsAndAZeroRateWritesNoDiscountLine)
