@@ -227,6 +227,11 @@ int messagesShown();
 // "Warning" in its own words, and the workstation's business date moves on
 // to the date the save found.
 bool guarded(const std::function<void()>& body, const QString& action = {});
+// A save's first step, before it reads a box: true while the day the
+// workstation shows (G().BusinessDate) is still the business date; a day
+// closed meanwhile is told as guarded() tells it, the workstation moving on
+// to the new date, and the answer is false.
+bool dayStillOpen();
 // How many failures guarded() has stopped since the start (a day closed
 // meanwhile is no failure): every handler's, the application object's
 // last net included.

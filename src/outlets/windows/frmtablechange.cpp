@@ -130,6 +130,9 @@ void TableChangeWindow::cboNewTable2_Click()
 
 void TableChangeWindow::cmdSave_Click()
 {
+    // A day closed meanwhile is said before anything else.
+    if (!ui::dayStillOpen())
+        return;
     TableChange c;
     c.bill = entry::shownWhole(lblKOT);
     c.oldTable = txtOld->text();
@@ -174,6 +177,9 @@ void TableChangeWindow::cmdSave_Click()
 
 void TableChangeWindow::cmdTableTransfer_Click()
 {
+    // A day closed meanwhile is said before anything else.
+    if (!ui::dayStillOpen())
+        return;
     TableTransfer x;
     x.bill = entry::shownWhole(lblKOT);
     x.table = txtOld2->text();
