@@ -3,8 +3,10 @@
 // box, so the cashier is sent to the new day, not asked to mend a bill the
 // closed day then refuses. One table, each row a desk that sells; each save
 // is pressed with a box left as a cashier might leave it, first on the open
-// day (the box is refused) and then on the day closed meanwhile (the closed
-// day alone is said, nothing is written, and the workstation moves on).
+// day (the desk answers in its own words: the box refused, or the question
+// of a cancel, answered No) and then on the day closed meanwhile (the closed
+// day alone is said, nothing is asked or written, and the workstation moves
+// on).
 
 #include "outletfixture.h"
 
@@ -95,6 +97,9 @@ std::vector<ClosedFirstSave> closedFirstOutletSaves()
          },
          [=](QWidget* w) { win(w)->txtOrderKotNo_LostFocus(); }},
         {"Item Edit with no line picked", [](QWidget*) {}, [=](QWidget* w) { win(w)->cmdItemEdit_Click(); }},
+        {"Item Cancel of bill 41 with no line picked", [=](QWidget* w) { win(w)->txtOrderBillNo->setText("41"); },
+         [=](QWidget* w) { win(w)->cmdItemcancel_Click(); }},
+        {"Course Update with no line ticked", [](QWidget*) {}, [=](QWidget* w) { win(w)->cmdCourseUpdate_Click(); }},
     };
 }
 
@@ -125,6 +130,8 @@ std::vector<ClosedFirstSave> closedFirstCounterSaves(const std::function<void(QW
          },
          [=](QWidget* w) { win(w)->txtOrderKotNo_LostFocus(); }},
         {"Item Edit with no line picked", [](QWidget*) {}, [=](QWidget* w) { win(w)->cmdItemEdit_Click(); }},
+        {"Order Cancel of bill 41", [=](QWidget* w) { win(w)->txtOrderBillNo->setText("41"); },
+         [=](QWidget* w) { win(w)->cmdCanceltable_Click(); }},
         {"Ok with no bill", [=](QWidget* w) { win(w)->txtPrBillno->clear(); },
          [=](QWidget* w) { win(w)->cmdOk_Click(); }, okOnClosedDay},
     };
