@@ -49,6 +49,9 @@ void frmVendor::cmdNew_Click()
 
 void frmVendor::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const sales::CompanyFields c = companyFields();
     const sales::EntryCheck check = sales::checkCompanyEntry(c);
     if (check.kind == sales::EntryCheck::Missing) {

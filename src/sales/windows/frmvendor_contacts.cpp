@@ -61,6 +61,9 @@ void frmVendor::cmdConNew_Click()
 
 void frmVendor::cmdConSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const sales::ContactFields c = contactFields(*this);
     const ContactResult r = sales::saveContact(db(), c, txtRegName->text(), txtFullName->text());
     switch (r.kind) {

@@ -203,6 +203,9 @@ void frmVendor::cmdOfferEdit_Click()
 
 void frmVendor::cmdOfferSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const OfferResult r = sales::saveOffer(db(), txtSearchOffer->text(), offerFields(*this));
     switch (r.kind) {
     case OfferResult::Saved:
