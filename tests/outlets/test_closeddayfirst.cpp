@@ -15,8 +15,10 @@
 #include "laundry/windows/frmhldorder.h"
 #include "outlets/windows/frmrestadvance.h"
 #include "outlets/windows/frmrestaurantsplit.h"
+#include "outlets/windows/frmrestmenu.h"
 #include "outlets/windows/frmrestorder.h"
 #include "outlets/windows/frmtablechange.h"
+#include "pos/windows/frmitemcatalogue.h"
 #include "pos/windows/frmrestrebill.h"
 #include "pos/windows/deskorderwindow.h"
 #include "spa/windows/frmspaorder.h"
@@ -225,9 +227,9 @@ TEST_F(ClosedDayFirst, EverySaveOfEveryDeskSaysADayClosedMeanwhileBeforeABoxLeft
 }
 
 // The other windows a desk saves through: the rebill of every desk that
-// rebills, and the outlets' table bookings, table change and bill split,
-// each as a cashier opens it by name.
-TEST_F(ClosedDayFirst, TheRebillBookingTableChangeAndSplitOfEveryDeskSayADayClosedMeanwhileFirst)
+// rebills, the outlets' table bookings, table change, bill split and menu,
+// and the counter desks' catalogues, each as a cashier opens it by name.
+TEST_F(ClosedDayFirst, TheRebillBookingTableChangeSplitAndCatalogueOfEveryDeskSayADayClosedMeanwhileFirst)
 {
     struct OtherWindow {
         std::function<QString(const pos::Desk&)> name;  // empty: the desk has none
@@ -260,6 +262,22 @@ TEST_F(ClosedDayFirst, TheRebillBookingTableChangeAndSplitOfEveryDeskSayADayClos
          [] { return closedFirstWindowOf<BillSplitWindow>(); },
          {"the split's transfer with no sub table", [](QWidget*) {},
           [](QWidget* w) { static_cast<BillSplitWindow*>(w)->cmdTransferToRest_Click(); }}},
+        {[](const pos::Desk& d) { return d.catalogue ? d.catalogue->window : QString(); },
+         [] { return closedFirstWindowOf<OutletMenuWindow>(); },
+         {"the menu's Update of item ZZ001",
+          [](QWidget* w) { static_cast<OutletMenuWindow*>(w)->txtItemId->setText("ZZ001"); },
+          [](QWidget* w) { static_cast<OutletMenuWindow*>(w)->cmdUpdate_Click(); }}},
+        {[](const pos::Desk& d) {
+             // The counter desks' catalogues, each its own description.
+             const std::map<QString, QString> windows = {
+                 {"spa", "frmSPAMenu"}, {"giftshop", "frmGFMenu"}, {"housekeeping", "frmHKMenu"}};
+             const auto at = windows.find(d.id.key);
+             return at == windows.end() ? QString() : at->second;
+         },
+         [] { return closedFirstWindowOf<ItemCatalogueWindow>(); },
+         {"the catalogue's Save with the price 12abc",
+          [](QWidget* w) { static_cast<ItemCatalogueWindow*>(w)->txtUnitPrice->setText("12abc"); },
+          [](QWidget* w) { static_cast<ItemCatalogueWindow*>(w)->cmdEditEntry_Click(); }}},
     };
     int walked = 0;
     QStringList granted;
