@@ -157,9 +157,16 @@ ClosedFirstDesk closedFirstDeskOf(const QString& key)
     if (key == QLatin1String("giftshop"))
         return {true, closedFirstCounterSaves([](QWidget* w) { static_cast<frmGFOrder*>(w)->cmdBillPrint_Click(); },
                                               {})};
-    if (key == QLatin1String("housekeeping"))
-        return {true, closedFirstCounterSaves([](QWidget* w) { static_cast<frmHLDOrder*>(w)->cmdBillPrint_Click(); },
-                                              noBill)};
+    if (key == QLatin1String("housekeeping")) {
+        ClosedFirstDesk laundry{
+            true, closedFirstCounterSaves([](QWidget* w) { static_cast<frmHLDOrder*>(w)->cmdBillPrint_Click(); },
+                                          noBill)};
+        // Express adds its surcharge to the bill on the business date.
+        laundry.saves.push_back({"Express with no bill",
+                                 [](QWidget* w) { static_cast<frmHLDOrder*>(w)->txtPrBillno->clear(); },
+                                 [](QWidget* w) { static_cast<frmHLDOrder*>(w)->cmdExpress_Click(); }});
+        return laundry;
+    }
     return {false, closedFirstOutletSaves()};
 }
 
