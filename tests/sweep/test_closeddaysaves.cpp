@@ -7,6 +7,7 @@
 // nothing written, the workstation on the new day). The desks' own windows
 // are held by tests/outlets/test_closeddayfirst.cpp.
 
+#include "accounts/windows/frmadvpayment.h"
 #include "accounts/windows/frmcreditentry.h"
 #include "core/businessdate.h"
 #include "core/globals.h"
@@ -14,10 +15,12 @@
 #include "inventory/windows/frmmaterialopening.h"
 #include "inventory/windows/frmmaterialreceive.h"
 #include "sales/windows/frmvendor.h"
+#include "support/builders.h"
 #include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -79,6 +82,20 @@ TEST_F(ClosedDaySaves, EachWindowThatBooksOnTheDaySaysADayClosedMeanwhileBeforeA
         closedDaySaveRow<frmCurrencyToday>(
             "the exchange slip with the first amount 1o", [](frmCurrencyToday& f) { f.txtFoAmount[0]->setText("1o"); },
             &frmCurrencyToday::cmdSave_Click, {"CurrencyEntry"}),
+        {"the reservation's cash advance with the amount 12abc",
+         [this] {
+             test::addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
+             EXPECT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", "00000031"}, {"key", "00000031-01"}}));
+             frmadvpayment& f = form<frmadvpayment>();
+             f.txtAmount->setText("1000");
+             f.txtAmount_KeyDown();
+             f.optcash->setChecked(true);
+             f.optcash_Click();
+             return static_cast<QWidget*>(&f);
+         },
+         [](QWidget* w) { static_cast<frmadvpayment*>(w)->txtAmount->setText("12abc"); },
+         [](QWidget* w) { static_cast<frmadvpayment*>(w)->cmdSave_Click(); },
+         {"tblMoneyReceipt", "city"}},
         closedDaySaveRow<frmVendor>("the company with its boxes empty", [](frmVendor&) {}, &frmVendor::cmdSave_Click,
                                     {"MKTVendors"}),
     };
