@@ -98,6 +98,8 @@ TEST_F(ClosedDaySaves, EachWindowThatBooksOnTheDaySaysADayClosedMeanwhileBeforeA
          {"tblMoneyReceipt", "city"}},
         closedDaySaveRow<frmVendor>("the company with its boxes empty", [](frmVendor&) {}, &frmVendor::cmdSave_Click,
                                     {"MKTVendors"}),
+        closedDaySaveRow<frmVendor>("the company's Update with its boxes empty", [](frmVendor&) {},
+                                    &frmVendor::cmdUpdate_Click, {"MKTVendors"}),
     };
     const QString dayClosed = dayClosedMessage(kClosedDaySaveDay, kClosedDaySaveDay.addDays(1));
     for (const ClosedDaySaveRow& row : rows) {

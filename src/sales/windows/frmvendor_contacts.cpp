@@ -104,6 +104,9 @@ void frmVendor::cmdConEdit_Click()
 
 void frmVendor::cmdConUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const sales::ContactFields c = contactFields(*this);
     const ContactResult r = sales::updateContact(db(), txtconId->text().trimmed().toLongLong(), c, variantText(G().UserId));
     switch (r.kind) {

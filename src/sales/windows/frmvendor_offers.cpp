@@ -225,6 +225,9 @@ void frmVendor::cmdOfferSave_Click()
 
 void frmVendor::cmdOfferUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const OfferResult r = sales::updateOffer(db(), txtOfferid->text().trimmed().toLongLong(), offerFields(*this),
                                              offerBoxes(), variantText(G().UserId), txtPW->text(), G().UserPassword);
     // A wrong or empty password writes nothing and leaves the tab in edit mode, silently.
