@@ -86,6 +86,16 @@ HeldRows businessDateForSaveWith(Database& db, const QDate& shownDay, const QStr
     return {date, rs};
 }
 
+void refuseClosedDay(Database& db, const QDate& shownDay)
+{
+    if (!shownDay.isValid())
+        return;
+    const RecordSet rs = db.query(QStringLiteral("SELECT SDATE AS stored_sdate FROM tblDate"));
+    const QDate current = rs.rowCount() ? variantDate(rs.at(0, QStringLiteral("stored_sdate"))) : QDate();
+    if (current.isValid() && current != shownDay)
+        throw DayClosedError(shownDay, current);
+}
+
 HeldNumber businessDateForSaveAndNumber(Database& db, const QDate& shownDay, const QString& key, const QString& maxSql,
                                         const Params& params)
 {

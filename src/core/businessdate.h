@@ -83,6 +83,14 @@ HeldRows businessDateForSaveWith(Database& db, const QDate& shownDay, const QStr
 struct HeldNumber;
 HeldNumber businessDateForSaveAndNumber(Database& db, const QDate& shownDay, const QString& key, const QString& maxSql,
                                         const Params& params = {});
+// Before a save reads what the clerk typed, outside its transaction: the
+// business date as it stands, unheld, and DayClosedError when it is no
+// longer `shownDay` (an invalid `shownDay`, or no date stored, passes to the
+// save). A save that refused a box first would send the clerk to mend what
+// the closed day then refuses anyway. The save still holds the date in its
+// own transaction (businessDateForSave): that hold, not this read, keeps a
+// closed day unwritten.
+void refuseClosedDay(Database& db, const QDate& shownDay);
 // The select of the date under the close's lock (an audit row written
 // outside a save reads its date so; it holds no save's date).
 QString businessDateHoldSql(const Dialect& dialect);

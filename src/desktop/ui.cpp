@@ -172,17 +172,37 @@ bool guarded(const QObject* context, const std::function<void()>& body, const QS
     return guarded(body, action);
 }
 
+namespace {
+// Not a failure: the day was closed at another workstation. This one moves
+// on to the new date at once, so that the next save books on it, instead of
+// at the next refresh.
+void tellDayClosed(const DayClosedError& e)
+{
+    G().BusinessDate = e.businessDate();
+    msgBox(e.message(), Icon::Information, QStringLiteral("Warning"));
+}
+}  // namespace
+
+bool dayStillOpen()
+{
+    if (!G().DbConnection)
+        return true;
+    try {
+        refuseClosedDay(*G().DbConnection, G().BusinessDate);
+        return true;
+    } catch (const DayClosedError& e) {
+        tellDayClosed(e);
+    }
+    return false;
+}
+
 bool guarded(const std::function<void()>& body, const QString& action)
 {
     try {
         body();
         return true;
     } catch (const DayClosedError& e) {
-        // Not a failure: the day was closed at another workstation. This
-        // one moves on to the new date at once, so that the next save books
-        // on it, instead of at the next refresh.
-        G().BusinessDate = e.businessDate();
-        msgBox(e.message(), Icon::Information, QStringLiteral("Warning"));
+        tellDayClosed(e);
     } catch (const DbError& e) {
         // Counted before the box: a box's own handlers may run while it is up.
         ++g_failuresStopped;

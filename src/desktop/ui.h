@@ -250,6 +250,12 @@ void setFailureBox(QWidget* window, const FailureBox& box);
 // The failure box a handler of `context` shows (the default when none is
 // declared around it).
 FailureBox failureBoxOf(const QObject* context);
+
+// A save's first step, before it reads a box: true while the day the
+// workstation shows (G().BusinessDate) is still the business date; a day
+// closed meanwhile is told as guarded() tells it, the workstation moving on
+// to the new date, and the answer is false.
+bool dayStillOpen();
 // How many failures guarded() has stopped since the start (a day closed
 // meanwhile is no failure): every handler's, the application object's
 // last net included.

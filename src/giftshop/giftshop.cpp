@@ -60,6 +60,7 @@ pos::OrderForm describeGiftShopOrderForm()
     f.billButtons = {"cmdOk", "cmdBillPrintDont", "cmdBillPrint", "cmdSave", "cmdClose", "cmdRef"};
     f.ratesUnset = QStringLiteral("The service charge and VAT rates are not set: the bills take 0 %...!!!");
     f.settlementFocus = {"cmdBillPrint"};
+    f.okHoldsTheDay = true;
     f.unknownItem = QStringLiteral("Sorry item not foud: pick the item from the list...!!!");
     // The bill's percentages, the discount they give and the amount received.
     f.percentBoxes = {{"txtFoodDis", "Discount %"}, {"txtBeverageDis", "Beverage Discount %"}, {"txtDiscount", "Discount %"}};

@@ -463,6 +463,8 @@ RebillResult rebillBill(Database& db, const Desk& d, const Rebill& in, const Cle
     RebillResult r;
     RebillRoute route;
     if (const std::optional<RebillResult::Kind> refused = refuseEarly(d, in, route)) {
+        // A day closed meanwhile is said before what the rebill lacks.
+        refuseClosedDay(db, clerk.businessDate);
         r.kind = *refused;
         return r;
     }

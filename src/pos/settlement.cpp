@@ -897,6 +897,9 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
     SettlementResult r;
     Route route;
     if (const std::optional<SettlementResult::Kind> refused = refuseEarly(d, s, route)) {
+        // A day closed meanwhile is said before what the bill lacks: the
+        // clerk is not sent to mend a bill the closed day then refuses.
+        refuseClosedDay(db, clerk.businessDate);
         r.kind = *refused;
         return r;
     }

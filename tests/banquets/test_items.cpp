@@ -79,6 +79,15 @@ TEST_P(ItemsTest, SaveIsRefusedWithoutWritingForEachMissingOrWrongEntry)
         ItemResult::Kind kind;
     } cases[] = {
         {"day closed since New", [](ItemEntry& e) { e.entryDate = e.entryDate.addDays(-1); }, ItemResult::DayClosed},
+        // The closed day is said before the entries: the clerk is not sent to
+        // fill a box the closed day then refuses.
+        {"day closed since New, persons empty and no hall",
+         [](ItemEntry& e) {
+             e.entryDate = e.entryDate.addDays(-1);
+             e.persons.clear();
+             e.hallText.clear();
+         },
+         ItemResult::DayClosed},
         {"persons empty", [](ItemEntry& e) { e.persons.clear(); }, ItemResult::Incomplete},
         {"no hall", [](ItemEntry& e) { e.hallText.clear(); }, ItemResult::NoHall},
         {"price no number", [](ItemEntry& e) { e.unitPrice = "abc"; }, ItemResult::BadNumber},

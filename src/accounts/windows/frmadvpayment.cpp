@@ -324,6 +324,9 @@ void frmadvpayment::cmdSave_Click()
 {
     if (!m_chosen)
         return;
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     // The booking is asked for before the amount.
     if (Label3->text().trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("Booking No not found"), ui::Icon::Information, QStringLiteral("Incomplete data"));

@@ -348,6 +348,9 @@ accounts::CashierEntry frmcreditentry::entry() const
 
 void frmcreditentry::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     // A typed amount is held to its box's kind before anything else.
     if (!txtAmount->text().trimmed().isEmpty() && !entry::typedValue(txtAmount))
         return;

@@ -410,6 +410,9 @@ bool frmCurrencyToday::amountsAccepted()
 
 void frmCurrencyToday::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     if (!amountsAccepted())
         return;
     exchange::SlipData d;

@@ -181,6 +181,7 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
 // shape the shared order window takes.
 void frmGFOrder::bindLines()
 {
+    config.lineBill = [this] { return qint64(m_bill); };
     config.saveLine = [this] {
         giftshop::OrderLine in;
         in.table = txtTableNo->text();
@@ -458,6 +459,8 @@ void frmGFOrder::cmdBillPrintDont_Click()
 
 void frmGFOrder::cmdBillPrint_Click()
 {
+    if (!ui::dayStillOpen())
+        return;
     if (txtPrBillno->text().isEmpty())
         return say(QStringLiteral("Enter the table No...!!!"), kWarning);
     const QString mode = cboPay->currentText();

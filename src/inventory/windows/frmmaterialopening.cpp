@@ -6,6 +6,8 @@
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/linepick.h"
+
+#include "desktop/ui.h"
 #include "core/globals.h"
 #include "inventory/opening.h"
 #include "inventory/stockunits.h"
@@ -273,6 +275,9 @@ void frmMaterialOpening::cmdMore_Click()
 
 void frmMaterialOpening::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const OpeningEntry e{cboSection->currentText(), txtItemName->text(),  txtITCode->text(),
                          cboUnit->currentText(),    txtUnitPrice->text(), txtQuantity->text(),
                          cboRUnit->currentText(),   txtRQuantity->text(), txtROLabel->text(),

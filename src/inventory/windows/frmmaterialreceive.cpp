@@ -6,6 +6,8 @@
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/linepick.h"
+
+#include "desktop/ui.h"
 #include "core/globals.h"
 #include "inventory/receive.h"
 #include "inventory/stockunits.h"
@@ -197,6 +199,9 @@ void frmMaterialReceive::cmdMore_Click()
 
 void frmMaterialReceive::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const ReceiveLine line{drawnReceipt, cboItemCode->currentIndex() < 0 ? QString() : cboItemCode->currentText(),
                            txtQuantity->text(), txtUnitPrice->text(), txtDescription->text()};
     const ReceiveResult r = saveReceiveLine(db(), line, clerkContext());

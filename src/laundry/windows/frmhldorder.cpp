@@ -164,6 +164,7 @@ void frmHLDOrder::bindLines()
 {
     config.moneyText = [](const Money& m) { return FormatMoney(m); };
     config.pickedRate = laundry::itemRate;
+    config.lineBill = [this] { return qint64(entry::wholeOr0(txtOrderBillNo)); };
     config.saveLine = [this] {
         using O = pos::LineOutcome;
         const std::optional<Money> qty = typedQuantity(txtOredrQty);
@@ -507,6 +508,8 @@ laundry::HeaderInput frmHLDOrder::priceAndShow(bool express)
 // its header written in one save, then shown and printed.
 void frmHLDOrder::cmdBillPrint_Click()
 {
+    if (!ui::dayStillOpen())
+        return;
     if (txtPrBillno->text().isEmpty())
         return say(QStringLiteral("Enter the table No...!!!"), kWarning);
     const std::optional<TypedDiscount> typed = typedDiscount();
@@ -528,6 +531,8 @@ void frmHLDOrder::cmdBillPrint_Click()
 
 void frmHLDOrder::cmdExpress_Click()
 {
+    if (!ui::dayStillOpen())
+        return;
     const laundry::HeaderInput h = priceAndShow(true);
     if (!laundry::expressBill(db(), h, pricing, clerkContext()))
         return say(QStringLiteral("This bill is already received...!!!"), kWarning);

@@ -217,6 +217,9 @@ Booking TableBookingWindow::gather() const
 
 void TableBookingWindow::cmdSave_Click()
 {
+    // A day closed meanwhile is said before anything else.
+    if (!ui::dayStillOpen())
+        return;
     const Booking b = gather();
     if (const auto refusal = checkBookingEntries(b)) {
         ui::msgBox(refusal->message, ui::Icon::Information, kWarning);
@@ -313,6 +316,9 @@ void TableBookingWindow::cmdUpdate_Click()
 
 void TableBookingWindow::cmdAdvanceRefund_Click()
 {
+    // A day closed meanwhile is said before anything else.
+    if (!ui::dayStillOpen())
+        return;
     // Where the desk keeps the booking in hand, Booking Cancel may follow at once.
     const bool reopen = required(m_outlet.bookings).refundReopens;
     if (lblRestAdvPayId->text().isEmpty()) {
@@ -333,6 +339,9 @@ void TableBookingWindow::cmdAdvanceRefund_Click()
 
 void TableBookingWindow::cmdBookingCancel_Click()
 {
+    // A day closed meanwhile is said before anything else.
+    if (!ui::dayStillOpen())
+        return;
     if (lblRestAdvPayId->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Select one reservation to cancel ...!!!"), ui::Icon::Information, kWarning);
         return startAfresh();

@@ -286,6 +286,9 @@ QString BillSplitWindow::chosenSubTableText(const QString& table) const
 
 void BillSplitWindow::cmdTransferToRest_Click()
 {
+    // A day closed meanwhile is said before anything else.
+    if (!ui::dayStillOpen())
+        return;
     if (ui::msgBox(QStringLiteral("Are you sure to seperate the bill ?"), ui::Icon::Question, kWarning,
                    ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)

@@ -307,6 +307,9 @@ void OutletMenuWindow::cmdUpdate_Click()
 {
     if (txtItemId->text().isEmpty())
         return;
+    // The closed day before the question: a change it refuses is not asked.
+    if (!ui::dayStillOpen())
+        return;
     if (ui::msgBox(QStringLiteral("Do you want to edit this item...???"), ui::Icon::Question, QStringLiteral("Message"),
                    ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
@@ -332,6 +335,9 @@ void OutletMenuWindow::cmdUpdate_Click()
 void OutletMenuWindow::Cmddelete_Click()
 {
     if (txtItemId->text().isEmpty())
+        return;
+    // The closed day before the question: a change it refuses is not asked.
+    if (!ui::dayStillOpen())
         return;
     if (ui::msgBox(QStringLiteral("Do you want to delete this item...???"), ui::Icon::Question,
                    QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)

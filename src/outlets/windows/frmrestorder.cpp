@@ -979,6 +979,10 @@ void OrderWindow::txtOrderKotNo_LostFocus()
         cmdItemEdit->setFocus();
         return;
     }
+    // A line that starts a bill starts it on the business date: a day closed
+    // meanwhile is said before a box the line lacks.
+    if (orderBill() <= 0 && !ui::dayStillOpen())
+        return;
     OrderLine l;
     l.table = parseTableRef(txtTableNo->text());
     l.tableRoom = int(entry::typedPeek(txtRoom).value_or(Money()).millionths() / Money::kUnitsPerTaka);
@@ -1110,6 +1114,8 @@ LineChange OrderWindow::selectedChange() const
 
 void OrderWindow::cmdItemEdit_Click()
 {
+    if (!ui::dayStillOpen())
+        return;
     if (txtOredrQty->text().isEmpty() || m_selectedLine == 0) {
         ui::msgBox(QStringLiteral("Select a record to edit...!!!"), ui::Icon::Information, kWarning);
         cmdNewtable->setFocus();
@@ -1156,6 +1162,9 @@ void OrderWindow::cmdItemcancel_Click()
         cmdNewtable->setFocus();
         return;
     }
+    // The closed day before the question: a cancel it refuses is not asked.
+    if (!ui::dayStillOpen())
+        return;
     if (ui::msgBox(QStringLiteral("Do you want to Cancel this item...???"), ui::Icon::Question, kMessage,
                    ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
@@ -1223,6 +1232,8 @@ void OrderWindow::cboCourse1_Click()
 
 void OrderWindow::cmdCourseUpdate_Click()
 {
+    if (!ui::dayStillOpen())
+        return;
     QVector<qint64> ids;
     for (int i = 0; i < lstVwService->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lstVwService->topLevelItem(i);

@@ -699,6 +699,10 @@ void OrderWindow::recordBill(bool print)
 {
     if (txtPrBillno->text().isEmpty())
         return;
+    // A day closed meanwhile is said before a box typed wrongly and before
+    // the question of the print.
+    if (!ui::dayStillOpen())
+        return;
     {
         BillHead h;
         BillDiscounts d;
@@ -1036,6 +1040,9 @@ void OrderWindow::forgetRoomsGuest()
 
 void OrderWindow::cmdSave_Click()
 {
+    // A day closed meanwhile is said before anything the bill lacks.
+    if (!ui::dayStillOpen())
+        return;
     Settlement s;
     s.bill = prBill();
     s.payMode = cboPay->currentText();

@@ -127,6 +127,9 @@ void TableChangeWindow::cboNewTable2_Click()
 
 void TableChangeWindow::cmdSave_Click()
 {
+    // A day closed meanwhile is said before anything else.
+    if (!ui::dayStillOpen())
+        return;
     TableChange c;
     c.bill = entry::shownWhole(lblKOT);
     c.oldTable = txtOld->text();
@@ -171,6 +174,9 @@ void TableChangeWindow::cmdSave_Click()
 
 void TableChangeWindow::cmdTableTransfer_Click()
 {
+    // A day closed meanwhile is said before anything else.
+    if (!ui::dayStillOpen())
+        return;
     TableTransfer x;
     x.bill = entry::shownWhole(lblKOT);
     x.table = txtOld2->text();

@@ -851,6 +851,9 @@ void DeskOrderWindow::cmdCanceltable_Click()
         cmdNewtable->setFocus();
         return;
     }
+    // The closed day before the question: a cancel it refuses is not asked.
+    if (!ui::dayStillOpen())
+        return;
     if (!ask(QStringLiteral("Do you want to cancel this table...???")))
         return;
     if (pos::cancelOrder(db(), desk, bill, orderCancelAudit(), clerkContext()) == pos::OrderCancel::Settled)
@@ -948,6 +951,10 @@ void DeskOrderWindow::txtOrderKotNo_LostFocus()
             cmdItemEdit->setFocus();
         return;
     }
+    // A line that starts a bill starts it on the business date: a day closed
+    // meanwhile is said before a box the line lacks.
+    if ((!config.lineBill || config.lineBill() <= 0) && !ui::dayStillOpen())
+        return;
     for (const pos::OrderForm::Required& r : form.lineRequired) {
         QWidget* box = named(this, QString::fromLatin1(r.control));
         QString text;
@@ -992,6 +999,8 @@ void DeskOrderWindow::txtOrderKotNo_LostFocus()
 
 void DeskOrderWindow::cmdItemEdit_Click()
 {
+    if (!ui::dayStillOpen())
+        return;
     if (txtOredrQty->text().isEmpty() || pickedLine <= 0)
         return say(QStringLiteral("Select a record to edit...!!!"), kWarning, cmdNewtable);
     if (config.editChecked && !config.editChecked())
@@ -1093,6 +1102,9 @@ void DeskOrderWindow::cmdUpdate_Click()
 
 void DeskOrderWindow::cmdSave_Click()
 {
+    // A day closed meanwhile is said before anything the bill lacks.
+    if (!ui::dayStillOpen())
+        return;
     if (cboPay->currentText().isEmpty() || cboPay->currentIndex() < 0)
         return say(QStringLiteral("Pay Type Is Empty"), QStringLiteral("PAY"), cboPay);
     if (!config.settle)
@@ -1151,6 +1163,8 @@ void DeskOrderWindow::txtPrTableNo_LostFocus()
 
 void DeskOrderWindow::cmdOk_Click()
 {
+    if (form.okHoldsTheDay && !ui::dayStillOpen())
+        return;
     if (txtPrBillno->text().isEmpty())
         return say(QStringLiteral("Enter the table No...!!!"), kWarning);
     if (!config.confirmBill || !config.confirmBill())

@@ -359,6 +359,9 @@ void ItemCatalogueWindow::CommandEdit_Click()
 
 void ItemCatalogueWindow::cmdEditEntry_Click()
 {
+    // A day closed meanwhile is said before anything else.
+    if (!ui::dayStillOpen())
+        return;
     pos::CatalogueItem item = boxes();
     const ItemSave r = pos::addItem(db(), m_c, item, clerkContext());
     // The defaults show in their boxes whether or not the item went in.
@@ -403,6 +406,9 @@ void ItemCatalogueWindow::cmdUpdate_Click()
 {
     if (txtItemId->text().trimmed().isEmpty())
         return;
+    // The closed day before the question: a change it refuses is not asked.
+    if (!ui::dayStillOpen())
+        return;
     if (ui::msgBox(QStringLiteral("Do you want to edit this item...???"), ui::Icon::Question, QStringLiteral("Message"),
                    ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
@@ -420,6 +426,9 @@ void ItemCatalogueWindow::cmdUpdate_Click()
 void ItemCatalogueWindow::Cmddelete_Click()
 {
     if (txtItemId->text().trimmed().isEmpty())
+        return;
+    // The closed day before the question: a change it refuses is not asked.
+    if (!ui::dayStillOpen())
         return;
     if (ui::msgBox(QStringLiteral("Do you want to delete this item...???"), ui::Icon::Question, QStringLiteral("Message"),
                    ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)

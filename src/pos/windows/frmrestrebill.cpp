@@ -415,6 +415,9 @@ void RebillWindow::clearChargeTo()
 
 void RebillWindow::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const std::optional<Money> amount = entry::typedValue(txtAmount);
     if (!amount)
         return;

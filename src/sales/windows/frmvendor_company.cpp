@@ -49,6 +49,9 @@ void frmVendor::cmdNew_Click()
 
 void frmVendor::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const sales::CompanyFields c = companyFields();
     const sales::EntryCheck check = sales::checkCompanyEntry(c);
     if (check.kind == sales::EntryCheck::Missing) {
@@ -138,6 +141,9 @@ void frmVendor::cmdEdit_Click()
 
 void frmVendor::cmdUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const sales::CompanyFields c = companyFields();
     const CompanyResult r = sales::updateCompany(db(), vendorId(), c, user());
     switch (r.kind) {
@@ -262,6 +268,9 @@ void frmVendor::cboUserOk_Click()
 void frmVendor::cmdChOwner_Click()
 {
     if (companyOnTab() <= 0)
+        return;
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
         return;
     const sales::OverrideResult r = sales::changeReference(db(), companyOnTab(), CboUserId->currentText(),
                                                            txtService->text(), txtVAT->text(), m_identified, user());

@@ -62,6 +62,9 @@ void frmVendor::cmdConNew_Click()
 
 void frmVendor::cmdConSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const sales::ContactFields c = contactFields(*this);
     const ContactResult r = sales::saveContact(db(), c, txtRegName->text(), txtFullName->text());
     switch (r.kind) {
@@ -102,6 +105,9 @@ void frmVendor::cmdConEdit_Click()
 
 void frmVendor::cmdConUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const sales::ContactFields c = contactFields(*this);
     const ContactResult r = sales::updateContact(db(), entry::shownWhole(txtconId), c, variantText(G().UserId));
     switch (r.kind) {

@@ -204,6 +204,9 @@ void frmVendor::cmdOfferEdit_Click()
 
 void frmVendor::cmdOfferSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const OfferResult r = sales::saveOffer(db(), txtSearchOffer->text(), offerFields(*this));
     switch (r.kind) {
     case OfferResult::Saved:
@@ -223,6 +226,9 @@ void frmVendor::cmdOfferSave_Click()
 
 void frmVendor::cmdOfferUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly.
+    if (!ui::dayStillOpen())
+        return;
     const OfferResult r = sales::updateOffer(db(), entry::shownWhole(txtOfferid), offerFields(*this),
                                              offerBoxes(), variantText(G().UserId), txtPW->text(), G().UserPassword);
     // A wrong or empty password writes nothing and leaves the tab in edit mode, silently.

@@ -284,6 +284,7 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
 // the line's range, before it calls the logic.
 void frmSPAOrder::bindLines()
 {
+    config.lineBill = [this] { return qint64(continuedBill); };
     config.saveLine = [this] {
         using O = pos::LineOutcome;
         if (!isNumber(txtOrderKotNo->text()))
@@ -603,6 +604,8 @@ void frmSPAOrder::cmdDontAdd_Click()
 
 void frmSPAOrder::cmdBillPrint_Click()
 {
+    if (!ui::dayStillOpen())
+        return;
     const std::optional<spa::Discounts> typed = discounts();
     if (!typed)
         return;
