@@ -746,8 +746,8 @@ TEST_F(VacantRooms, TakingARoomCostsTheSameStatementsWhateverTheReservations)
 // double-click takes the room as Ok does.
 TEST_F(VacantRooms, AnExtraEntryComesWithoutRatesAndABookingDueBeforeTodayDoesNotRefuse)
 {
-    addRoom(305, "DELUXE", 62.5, 5000);
-    addRoom(306, "DELUXE", 62.5, 5000);
+    addRoom(305, "DELUXE", 62.5_tk, 5000);
+    addRoom(306, "DELUXE", 62.5_tk, 5000);
     database().exec("UPDATE rlist SET extra = 1, Passport_No = 'X-9' WHERE Room_No = 305");
     database().exec("UPDATE rlist SET extra = 0, Passport_No = 'P-7' WHERE Room_No = 306");
     // Due on 03/29, the day before the business date, and still not arrived.
