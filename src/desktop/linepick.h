@@ -17,6 +17,16 @@
 // it anew over what was changed since); a key picks where it moved to
 // another line, not along the cells of the same row.
 //
+// A pick that moves the focus on (to the box the clerk goes on to, as the
+// click on a line does) moves it on for a click only. Picked by a key, the
+// line is shown as the click shows it but the focus stays in the list: the
+// clerk walks on with the arrows to the line he wants, and Enter or Tab
+// moves on as the list's own keys do. The box the pick would have gone to is
+// neither entered nor left by it: no entry or leave handler of its runs, it
+// selects nothing, and no other control of the window hears the focus come
+// and go. Where the focus cannot stay (the pick disabled or hid the list,
+// or took the clerk to another window) the move is made after all.
+//
 // `handler` takes as many of the click's arguments as it declares, as with
 // onSignal: a grid's (row, column), a list's item, a tree's (item, column),
 // a view's index. It runs guarded. Each list picked so carries the number
@@ -25,6 +35,8 @@
 #include "desktop/formkit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -44,6 +56,7 @@ namespace hotel::formkit {
 
 inline constexpr char kLinePicks[] = "formkitLinePicks";
 inline constexpr char kKeysChooseOnly[] = "formkitKeysChooseOnly";
+inline constexpr char kLinePicksRun[] = "formkitLinePicksRun";
 
 namespace detail {
 
@@ -139,16 +152,82 @@ inline void countLinePick(QAbstractItemView* v)
     v->setProperty(kLinePicks, v->property(kLinePicks).toInt() + 1);
 }
 
+inline void countLinePickRun(QAbstractItemView* v)
+{
+    v->setProperty(kLinePicksRun, v->property(kLinePicksRun).toInt() + 1);
+}
+
+// While it lives, no control of `window` hears the focus come or go: the
+// focus a key's pick moves is moved back before anything there is told.
+// Installed on the application last, it hears the focus events first.
+class LinePickFocusHold : public QObject {
+public:
+    explicit LinePickFocusHold(const QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::FocusAboutToChange)
+            return false;
+        const auto* w = qobject_cast<const QWidget*>(o);
+        return w && m_window && windowOfControl(w) == m_window;
+    }
+
+private:
+    QPointer<const QWidget> m_window;
+};
+
+// Runs a key's pick of a line of `v` with the focus kept in the list.
+template <class F>
+void pickKeepingTheFocus(QAbstractItemView* v, F&& pick)
+{
+    QPointer<QWidget> list = QApplication::focusWidget();
+    const QWidget* window = windowOfControl(v);
+    if (!list || !window || (list != v && !v->isAncestorOf(list))) {
+        pick();
+        return;
+    }
+    auto hold = std::make_unique<LinePickFocusHold>(window);
+    pick();
+    QWidget* now = QApplication::focusWidget();
+    if (now == list)
+        return;
+    // No focus anywhere: the window is not the active one (a message the
+    // pick showed has not yet given it back); the list is the one its
+    // window gives the focus to when it is.
+    if (list && (!now || windowOfControl(now) == window) && list->isVisible() && list->isEnabled()
+        && !forms::closing(list)) {
+        list->setFocus(Qt::OtherFocusReason);
+        if (QWidget* after = QApplication::focusWidget(); after == list || (!after && list->window()->focusWidget() == list))
+            return;
+    }
+    // The focus could not stay: what the pick did to it is told as it is.
+    hold.reset();
+    now = QApplication::focusWidget();
+    if (list && now != list) {
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(list, &out);
+    }
+    if (now && now != list && windowOfControl(now) == window) {
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(now, &in);
+    }
+}
+
 // The click connected, and the key's move heard with the click's arguments
-// made from the new current index by `argsOf`.
+// made from the new current index by `argsOf`, the focus kept in the list.
 template <class View, class Signal, class H, class ArgsOf>
 void connectLinePick(View* v, Signal click, H handler, ArgsOf argsOf)
 {
     countLinePick(v);
-    onSignal(v, click, v, handler);
+    onSignal(v, click, v, [v, handler](auto&&... args) mutable {
+        countLinePickRun(v);
+        auto given = std::forward_as_tuple(args...);
+        callWithFirst<sizeof...(args)>(handler, given);
+    });
     onKeyLine(v, [v, handler, argsOf](const QModelIndex& i) mutable {
+        countLinePickRun(v);
         auto args = argsOf(v, i);
-        callWithFirst<std::tuple_size_v<decltype(args)>>(handler, args);
+        pickKeepingTheFocus(v, [&] { callWithFirst<std::tuple_size_v<decltype(args)>>(handler, args); });
     });
 }
 

@@ -317,3 +317,186 @@ TEST_F(LinePick, AListWhoseKeysOnlyChooseALineIsPickedByTheClickAlone)
     EXPECT_EQ(g->property(formkit::kLinePicks).toInt(), 1);
     EXPECT_TRUE(g->property(formkit::kKeysChooseOnly).toBool());
 }
+
+namespace {
+
+// The box a pick goes on to, as a window's is: its entry and leave handlers
+// written down ("entered", "left"), its leave putting "N/A" into it when it
+// is left empty and its entry selecting what it holds.
+struct LinePickNextBox {
+    QLineEdit* box = nullptr;
+    QStringList heard;
+    explicit LinePickNextBox(QWidget* window)
+    {
+        box = new QLineEdit(window);
+        box->setObjectName(QStringLiteral("txtNext"));
+        window->layout()->addWidget(box);
+        formkit::onFocus(box, [this] {
+            heard << QStringLiteral("entered");
+            box->selectAll();
+        });
+        formkit::onLeave(box, [this] {
+            heard << QStringLiteral("left");
+            if (box->text().isEmpty())
+                box->setText(QStringLiteral("N/A"));
+        });
+    }
+};
+
+}  // namespace
+
+// A pick that sends the focus on to a box sends it there for a click only.
+// Picked by a key the line is shown as the click shows it, the focus stays
+// in the list and the clerk walks on: the box is neither entered nor left
+// by it (no "N/A", nothing selected). Tab then moves on from the list as its
+// own key does, into the box, entered once.
+TEST_F(LinePick, AKeysPickThatSendsTheFocusOnKeepsItInTheList)
+{
+    LinePickNextBox next(&window);
+    settle();
+    struct Case {
+        const char* what;
+        int from;  // -1: the focus Tabbed in, no line current
+        int key;
+        char typed;
+        int picked;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const Case cases[] = {
+        {"Down", 0, Qt::Key_Down, 0, 1},
+        {"Up", 3, Qt::Key_Up, 0, 2},
+        {"a typed first letter", 0, 0, 'e', 4},
+        {"Ctrl+End", 1, Qt::Key_End, 0, 4, Qt::ControlModifier},
+        {"Space on the line Tabbed into", -1, Qt::Key_Space, 0, 0},
+    };
+    for (LinePickView& k : views) {
+        QAbstractItemView* v = k.view;
+        formkit::onPick(v, [&next, v] {
+            next.box->setText(v->model()->index(v->currentIndex().row(), 0).data().toString());
+            next.box->setFocus();
+        });
+        for (const Case& c : cases) {
+            SCOPED_TRACE(k.kind.toStdString() + ", " + c.what);
+            if (c.from < 0) {
+                k.fill();
+                before->setFocus();
+                QWidget::setTabOrder(before, v);
+                QTest::keyClick(before, Qt::Key_Tab);
+            } else {
+                v->setFocus();
+                k.setCurrentRow(c.from);
+            }
+            settle();
+            ASSERT_TRUE(v->hasFocus());
+            next.box->clear();
+            next.heard.clear();
+            k.picks.clear();
+            if (c.typed)
+                QTest::keyClick(v, c.typed);
+            else
+                QTest::keyClick(v, Qt::Key(c.key), c.modifiers);
+            settle();
+            EXPECT_EQ(QApplication::focusWidget(), v);
+            EXPECT_EQ(k.currentRow(), c.picked);
+            EXPECT_EQ(k.picks, QStringList{pickOf(k, c.picked)});
+            EXPECT_EQ(next.box->text(), linePickNames()[c.picked]);
+            EXPECT_EQ(next.heard, QStringList());
+            EXPECT_FALSE(next.box->hasSelectedText());
+        }
+        // Walked on by the keys, the line reached is the one shown.
+        k.setCurrentRow(0);
+        QTest::keyClick(v, Qt::Key_Down);
+        QTest::keyClick(v, Qt::Key_Down);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), v);
+        EXPECT_EQ(next.box->text(), linePickNames()[2]);
+        EXPECT_EQ(next.heard, QStringList());
+        // The clerk moves on (by Tab where the list's Tab leaves it, a grid's
+        // walking its cells; by a click into the box otherwise): the box is
+        // entered then, once.
+        QWidget::setTabOrder(v, next.box);
+        if (v->tabKeyNavigation())
+            QTest::mouseClick(next.box, Qt::LeftButton);
+        else
+            QTest::keyClick(v, Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), next.box);
+        EXPECT_EQ(next.heard, QStringList{"entered"});
+        // A click still goes on to the box, entered as ever.
+        v->setFocus();
+        next.heard.clear();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, k.lineRect(3).center());
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), next.box);
+        EXPECT_EQ(next.box->text(), linePickNames()[3]);
+        EXPECT_EQ(next.heard, QStringList{"entered"});
+        v->setFocus();
+        settle();
+    }
+}
+
+// Where the focus cannot stay in the list, the move the key's pick made is
+// made after all and the box is told it came: a pick that disables the
+// list, or one that takes the clerk to another window. A message the pick
+// shows on the screen, answered, leaves the focus in the list and the box
+// alone.
+TEST_F(LinePick, AKeysPickWhoseListCannotKeepTheFocusMovesItAfterAll)
+{
+    LinePickNextBox next(&window);
+    QWidget other;
+    auto* otherBox = new QLineEdit(&other);
+    other.show();
+    settle();
+    enum class Then { Disable, OtherWindow, Message };
+    struct Case {
+        const char* what;
+        Then then;
+        std::function<QWidget*()> focusAfter;
+        QStringList heard;
+    };
+    LinePickView& grid = views[1];
+    QAbstractItemView* g = grid.view;
+    const Case cases[] = {
+        {"the list disabled", Then::Disable, [&] { return static_cast<QWidget*>(next.box); }, {"entered"}},
+        {"another window", Then::OtherWindow, [&] { return static_cast<QWidget*>(otherBox); }, {}},
+        {"a message answered", Then::Message, [&] { return static_cast<QWidget*>(g); }, {}},
+    };
+    Then then = Then::Disable;
+    formkit::onPick(g, [&] {
+        next.box->setFocus();
+        switch (then) {
+        case Then::Disable: g->setEnabled(false); break;
+        case Then::OtherWindow:
+            QApplication::setActiveWindow(&other);
+            otherBox->setFocus();
+            break;
+        case Then::Message: ui::msgBox(QStringLiteral("The line is held")); break;
+        }
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        then = c.then;
+        g->setEnabled(true);
+        QApplication::setActiveWindow(&window);
+        g->setFocus();
+        grid.setCurrentRow(0);
+        settle();
+        ASSERT_TRUE(g->hasFocus());
+        next.heard.clear();
+        std::unique_ptr<test::EnterOnRealBoxes> real;
+        if (c.then == Then::Message)
+            real = std::make_unique<test::EnterOnRealBoxes>(prompts);
+        QTest::keyClick(g, Qt::Key_Down);
+        settle();
+        if (real) {
+            EXPECT_EQ(real->answered, QStringList{"The line is held"});
+            // The window comes back in front once the message is gone, as
+            // the screen brings it back (here it does not by itself).
+            if (!QApplication::activeWindow())
+                QApplication::setActiveWindow(&window);
+            settle();
+        }
+        EXPECT_EQ(QApplication::focusWidget(), c.focusAfter());
+        EXPECT_EQ(next.heard, c.heard);
+    }
+}

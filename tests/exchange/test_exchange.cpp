@@ -967,7 +967,8 @@ TEST_F(Exchange, AClickOnSaveFromARefusedBoxSaysItOnceAndCloseIsNeverRefused)
 }
 
 // A row of the currency master reached by the keys fills the boxes as a
-// click on it does; the focus coming into the grid fills nothing.
+// click on it does, the focus left in the grid; the focus coming into the
+// grid fills nothing.
 TEST_F(Exchange, TheCurrencyMasterFillsItsBoxesFromARowReachedByTheKeys)
 {
     frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
@@ -985,6 +986,14 @@ TEST_F(Exchange, TheCurrencyMasterFillsItsBoxesFromARowReachedByTheKeys)
     EXPECT_EQ(f.txtKitchenType->text(), "84.5");
     EXPECT_TRUE(f.cboType->isReadOnly());
     EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    // The focus stays in the grid (a click goes on to the description): the
+    // clerk walks back by the keys.
+    EXPECT_EQ(QApplication::focusWidget(), f.DataGrid1);
+    QTest::keyClick(f.DataGrid1, Qt::Key_Up);
+    test::settle();
+    EXPECT_EQ(f.cboType->text(), "GBP");
+    EXPECT_EQ(f.txtKitchenType->text(), "104.25");
+    EXPECT_EQ(QApplication::focusWidget(), f.DataGrid1);
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 

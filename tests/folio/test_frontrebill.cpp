@@ -324,3 +324,40 @@ TEST_F(FrontRebillTest, TheKeysWalkTheLineThePayWordAndItsChargeTo)
     EXPECT_EQ(w.focusWidget(), w.cmdSave);
     EXPECT_EQ(w.cbocharge->currentText(), "O'NEIL TRADERS");
 }
+
+// The day's lines walked by the keys: each line reached shows its amount in
+// the credit box as a click does, while the focus stays in the grid, the
+// credit box neither entered nor left (nothing said); a click on a line
+// goes on to the credit box.
+TEST_F(FrontRebillTest, TheLinesWalkedByTheKeysKeepTheFocusInTheGrid)
+{
+    ASSERT_EQ(postToFolio(database(), clerk(), pay(204, "Cash", "SP004", "2500")).kind, PostingResult::Saved);
+    frmFrontRebill& w = hotel::test::openForm<frmFrontRebill>();
+    QWidget* top = w.window();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_EQ(w.DataGrid1->rowCount(), 2);
+    auto amountOf = [&](int row) { return w.DataGrid1->item(row, 5)->text(); };
+    w.DataGrid1->setFocus(Qt::TabFocusReason);
+    w.DataGrid1->setCurrentCell(0, 0);
+    prompts.clear();
+    const struct {
+        Qt::Key key;
+        int row;
+    } walk[] = {{Qt::Key_Down, 1}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}};
+    for (const auto& step : walk) {
+        QTest::keyClick(w.DataGrid1, step.key);
+        hotel::test::settle();
+        EXPECT_EQ(w.DataGrid1->currentRow(), step.row);
+        EXPECT_EQ(w.txtCredit->text(), amountOf(step.row));
+        EXPECT_EQ(w.txtRoomNo->text(), w.DataGrid1->item(step.row, 3)->text());
+        EXPECT_EQ(QApplication::focusWidget(), w.DataGrid1);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {},
+                      w.DataGrid1->visualItemRect(w.DataGrid1->item(0, 0)).center());
+    hotel::test::settle();
+    EXPECT_EQ(w.txtCredit->text(), amountOf(0));
+    EXPECT_EQ(QApplication::focusWidget(), w.txtCredit);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

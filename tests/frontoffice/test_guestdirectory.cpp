@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
@@ -387,6 +388,61 @@ TEST_F(GuestDirectory, TheSearchListChosenByArrowKeysOffersEditAndTheReport)
     f.List2->setFocus();
     QTest::keyClick(f.List2, f.List2->currentRow() == 0 ? Qt::Key_Down : Qt::Key_Up);
     EXPECT_TRUE(f.cmdEdit->isEnabled());
+}
+
+// Scrolling the result list shows the chosen row's entry again, over what
+// was typed since, and offers nothing: Edit stays as it was. With no row
+// chosen (the focus only came into the list) it shows no one.
+TEST_F(GuestDirectory, ScrollingTheSearchListShowsTheChosenEntryAgain)
+{
+    for (int i = 0; i < 40; ++i)
+        addGuestInfo(database(), {0, QStringLiteral("NID-%1").arg(i), QStringLiteral("RA%1").arg(i, 2, 10, QLatin1Char('0')),
+                                  "CLERK", "ACME", QStringLiteral("017110000%1").arg(i, 2, 10, QLatin1Char('0')),
+                                  "House 6", "n@example.org"});
+    windows::open("frmGuestInfoSearch");
+    frmGuestInfoSearch& f = form<frmGuestInfoSearch>();
+    QApplication::setActiveWindow(f.window());
+    f.Combo1->setFocus();
+    QTest::keyClick(f.Combo1, Qt::Key_Home);
+    QTest::keyClick(f.Combo1, Qt::Key_Down);
+    f.Text22->setFocus();
+    QTest::keyClicks(f.Text22, "Ra");
+    QTest::keyClick(f.Text22, Qt::Key_Return);
+    ASSERT_EQ(f.List2->count(), 40);
+    test::settle();
+    QScrollBar* bar = f.List2->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list must be long enough to scroll";
+    auto scroll = [&] {
+        const int before = bar->value();
+        bar->triggerAction(bar->value() < bar->maximum() ? QAbstractSlider::SliderPageStepAdd
+                                                         : QAbstractSlider::SliderPageStepSub);
+        ASSERT_NE(bar->value(), before);
+    };
+
+    f.List2->setFocus(Qt::TabFocusReason);
+    scroll();
+    EXPECT_EQ(f.txtgname->text(), "");
+
+    QTest::mouseClick(f.List2->viewport(), Qt::LeftButton, {}, f.List2->visualItemRect(f.List2->item(1)).center());
+    const QString chosen = f.txtgname->text();
+    ASSERT_FALSE(chosen.isEmpty());
+    ASSERT_TRUE(f.List2->item(1)->text().contains(chosen));
+    QTest::mouseClick(f.cmdEdit, Qt::LeftButton);
+    ASSERT_TRUE(f.txtgname->hasFocus());
+    f.txtgname->selectAll();
+    QTest::keyClicks(f.txtgname, "TYPED");
+    scroll();
+    EXPECT_EQ(f.txtgname->text(), chosen);
+
+    // After an Update Edit waits for a row chosen again: a scroll is none.
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    ASSERT_FALSE(f.cmdEdit->isEnabled());
+    f.txtgname->setText("TYPED");
+    scroll();
+    EXPECT_EQ(f.txtgname->text(), chosen);
+    EXPECT_FALSE(f.cmdEdit->isEnabled());
+    EXPECT_TRUE(prompts.texts().size() == 1) << prompts.texts().join('|').toStdString();
 }
 
 TEST_F(GuestDirectory, AddToRegHandsTheEntryToTheRegistrationForm)

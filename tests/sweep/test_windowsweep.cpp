@@ -77,6 +77,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -933,6 +934,10 @@ protected:
     // Opens the window `name`, fills it to its bounds and types past each
     // bound (sweepFigures below).
     void sweepFigures(const QString& name);
+    // Every list of `window` picked through the kit, entered and moved one
+    // line by a key: what the key's pick did to the focus where it did not
+    // keep it in the list, or picked nothing (keyPicksLeavingTheList below).
+    QStringList keyPicksLeavingTheList(QPointer<QWidget>& window);
     QStringList figureFaults;
 };
 
@@ -1484,6 +1489,66 @@ TEST_P(WindowSweep, EveryListWhoseClickPicksALinePicksItByTheKeysToo)
     EXPECT_TRUE(past.isEmpty()) << past.join(QLatin1Char('\n')).toStdString();
 }
 
+QStringList WindowSweep::keyPicksLeavingTheList(QPointer<QWidget>& window)
+{
+    QStringList wrong;
+    QList<QPointer<QAbstractItemView>> lists;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
+        if (v->property(formkit::kLinePicks).toInt() > 0 && !v->property(formkit::kKeysChooseOnly).toBool()
+            && v->window() == window->window() && !linePickIsCellEditor(window, v))
+            lists << v;
+    for (const QPointer<QAbstractItemView>& v : lists) {
+        if (!window)
+            break;
+        if (!v || !shownOnItsPage(v, window) || !v->isEnabled() || !v->model() || v->model()->rowCount() == 0)
+            continue;
+        const QString what = m_name + QLatin1Char('/') + v->objectName();
+        step(what + QStringLiteral(" shown"), [&] { showPageOf(v, window); });
+        if (!v || !window)
+            continue;
+        step(what + QStringLiteral(" entered"), [&] { v->setFocus(Qt::TabFocusReason); });
+        if (!v || !window || !v->hasFocus() || !v->currentIndex().isValid())
+            continue;  // its entry sent the focus on, or it shows no line to go to
+        // A line the key moves to: the next, the one before from the last,
+        // or the one the focus came to, selected by the space bar.
+        const int rows = v->model()->rowCount(v->currentIndex().parent());
+        const int row = v->currentIndex().row();
+        int k = Qt::Key_Space;
+        if (rows > 1)
+            k = row < rows - 1 ? Qt::Key_Down : Qt::Key_Up;
+        else if (v->selectionModel()->isSelected(v->currentIndex()))
+            continue;
+        const int picks = v->property(formkit::kLinePicksRun).toInt();
+        prompts.clear();
+        step(what + QStringLiteral(" walked by a key"), [&] { key(v, k, k == Qt::Key_Space ? QStringLiteral(" ") : QString()); });
+        if (!v || !window)
+            continue;
+        QWidget* now = QApplication::focusWidget();
+        if (v->property(formkit::kLinePicksRun).toInt() == picks)
+            wrong << QStringLiteral("%1: the key picked no line").arg(what);
+        else if (now && now != v && !v->isAncestorOf(now) && formkit::windowOfControl(now) == formkit::windowOfControl(v))
+            wrong << QStringLiteral("%1: the key's pick sent the focus to %2").arg(what, now->objectName());
+        prompts.clear();
+    }
+    return wrong;
+}
+
+// A line of a list picked by a key is shown as a click shows it, with the
+// focus kept in the list, whatever the click's pick does with the focus: the
+// clerk walks on by the arrows to the line he wants. Every list of every
+// window picked through the kit, entered, and moved to its next line by
+// Down (the space bar where it has one line): the line is picked and the
+// focus is still in the list.
+TEST_P(WindowSweep, EveryListPickedByAKeyKeepsTheFocus)
+{
+    QPointer<QWidget> window = openWhole();
+    if (!window)
+        return;
+    const QStringList wrong = keyPicksLeavingTheList(window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
 // A message or a dialog coming up over a window takes the focus from the
 // box the clerk is in with the window, and its answer gives it back: the
 // box is neither left nor entered. Every clerk's box of every window, given
@@ -1809,6 +1874,59 @@ TEST_F(WindowSweep, FindsAListWhoseClickOrLineMovePassesTheKit)
     EXPECT_EQ(past, QStringList({"frmLinePickMutants/grdClicked: 1 click handler(s) past formkit::onPick",
                                  "frmLinePickMutants/lstMoved: 1 handler(s) of its current line moving (a fill moves "
                                  "it too)"}));
+}
+
+namespace {
+
+// Lists the sweep of key picks is there to find beside one it passes: a
+// list whose pick sends the focus on (held in the list by the kit), one
+// whose pick sends it on once the event loop runs again (which no kit can
+// hold), one whose key picks nothing of its own.
+class frmKeyPickMutants : public Form {
+public:
+    frmKeyPickMutants()
+    {
+        setObjectName(QStringLiteral("frmKeyPickMutants"));
+        auto* v = new QVBoxLayout(this);
+        auto* held = formkit::make<QTableWidget>(this, "grdHeld");
+        auto* later = formkit::make<QTableWidget>(this, "grdLater");
+        auto* keyless = formkit::make<QListWidget>(this, "lstKeyless");
+        box = formkit::make<QLineEdit>(this, "txtAfter");
+        for (QTableWidget* g : {held, later}) {
+            g->setColumnCount(1);
+            g->setRowCount(3);
+            for (int r = 0; r < 3; ++r)
+                g->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
+        }
+        keyless->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        for (QWidget* w : std::initializer_list<QWidget*>{held, later, keyless, box})
+            v->addWidget(w);
+        formkit::onPick(held, [this] { box->setFocus(); });
+        formkit::onPick(later, [this] { QTimer::singleShot(0, box, [this] { box->setFocus(); }); });
+        // Counted as the kit's, its pick connected to the click alone.
+        keyless->setProperty(formkit::kLinePicks, 1);
+        onSignal(keyless, &QListWidget::itemClicked, this, [] {});
+    }
+    QLineEdit* box;
+};
+
+}  // namespace
+
+TEST_F(WindowSweep, FindsAListWhoseKeyPickSendsTheFocusOnOrPicksNothing)
+{
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
+    windows::registerWindow(QStringLiteral("frmKeyPickMutants"), [] { showForm<frmKeyPickMutants>(); });
+    m_name = QStringLiteral("frmKeyPickMutants");
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    QPointer<QWidget> window = open();
+    ASSERT_TRUE(window);
+    const QStringList wrong = keyPicksLeavingTheList(window);
+    windows::unregisterWindow(QStringLiteral("frmKeyPickMutants"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(wrong, QStringList({"frmKeyPickMutants/grdLater: the key's pick sent the focus to txtAfter",
+                                  "frmKeyPickMutants/lstKeyless: the key picked no line"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowsOfThisShard()),

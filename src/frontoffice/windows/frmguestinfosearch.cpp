@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace hotel {
@@ -105,6 +106,10 @@ frmGuestInfoSearch::frmGuestInfoSearch()
     // A row chosen by a click, the keys or Space is shown, and Edit and the
     // single-guest report offered.
     formkit::onPick(List2, guardedCall(this, &frmGuestInfoSearch::List2_Click));
+    // Scrolling the list shows the chosen row's entry again, over what was
+    // typed since; it offers nothing.
+    onSignal(List2->verticalScrollBar(), &QScrollBar::valueChanged, this,
+             guardedCall(this, &frmGuestInfoSearch::List2_Scroll));
     onClick(cmdEdit, this, &frmGuestInfoSearch::cmdEdit_Click);
     onClick(cmdUpdate, this, &frmGuestInfoSearch::cmdUpdate_Click);
     onClick(cmdAllGuest, this, &frmGuestInfoSearch::cmdAllGuest_Click);
@@ -200,6 +205,12 @@ void frmGuestInfoSearch::List2_Click()
     prcShowGuestInfo();
     cmdEdit->setEnabled(true);
     cmdView1->setEnabled(true);
+}
+
+void frmGuestInfoSearch::List2_Scroll()
+{
+    if (List2->currentItem() && List2->currentItem()->isSelected())
+        prcShowGuestInfo();
 }
 
 void frmGuestInfoSearch::cmdEdit_Click()

@@ -36,6 +36,7 @@ public:
     void Text22_GotFocus();
     void Text22_KeyPress();  // Enter
     void List2_Click();
+    void List2_Scroll();
     void cmdEdit_Click();
     void cmdUpdate_Click();
     void cmdAllGuest_Click();
