@@ -12,14 +12,12 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -305,6 +303,8 @@ void frmInHouseGroupEdit::cmdExit_Click() { Unload(); }
 frmSearchGroupRoom::frmSearchGroupRoom()
 {
     setWindowTitle(QStringLiteral("Search"));
+    // Centred across the area, 2000 twips above its middle.
+    setPlacement(Placement::centredAboveMiddle(2000));
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Insert Master Room No:"), this));
     txtSearchMaster = new QLineEdit(this);
@@ -319,14 +319,6 @@ frmSearchGroupRoom::frmSearchGroupRoom()
     onClick(cmdOk, this, &frmSearchGroupRoom::cmdOk_Click);
     onSignal(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     onSignal(txtSearchMaster, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-}
-
-void frmSearchGroupRoom::Form_Load()
-{
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect a = s->availableGeometry();
-        move((a.width() - width()) / 2, (a.height() - height()) / 2 - px(2000));
-    }
 }
 
 void frmSearchGroupRoom::cmdOk_Click()
@@ -443,6 +435,7 @@ void frmAddsubroom::cmdExit_Click() { Unload(); }
 frmRoomListAdditional::frmRoomListAdditional()
 {
     setWindowTitle(QStringLiteral("List of Occupied Room"));
+    setPlacement(Placement::centredAt(800));
     auto* g = new QGridLayout(this);
     List1 = new QListWidget(this);
     List2 = new QListWidget(this);
@@ -483,8 +476,6 @@ void frmRoomListAdditional::Form_Load()
                        + QString(7, QLatin1Char(' ')) + rs.text("room_type"));
     if (List1->count() > 0)
         List1->setCurrentRow(0);  // fills the sub rooms
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move((s->availableGeometry().width() - width()) / 2, px(800));
 }
 
 static int roomOfLine(const QListWidgetItem* it) { return it ? roomNumberOf(it->text().left(4)) : 0; }
