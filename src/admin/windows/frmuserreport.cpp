@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "reportengine/report.h"
 #include "desktop/ui.h"
+#include "desktop/options.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,9 +50,7 @@ void emptyBox(QComboBox* c)
 
 void clearSelection(QRadioButton* b)
 {
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(true);
+    formkit::clearOption(b);
 }
 
 QDate businessDate() { return variantDate(db().scalar(QStringLiteral("select SDATE from tblDate"))); }
