@@ -9,6 +9,7 @@
 #include "desktop/reportpreview.h"
 #include "folio/windows/frmpament.h"
 #include "exchange/windows/frmcurrencytoday.h"
+#include "accounts/windows/frmadvpayment.h"
 #include "banquets/windows/frmfunlist.h"
 #include "banquets/windows/frmfunmaster.h"
 #include "exchange/windows/frmrlistexchange.h"
@@ -35,6 +36,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 
@@ -941,4 +943,39 @@ TEST_F(WindowPlaces, EveryRegisteredWindowOpensWhereItsLoadPutsIt)
     }
     EXPECT_TRUE(unopened.isEmpty()) << "opened no window: " << unopened.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
+}
+
+// A working window whose mode widens it narrows again with the mode that
+// does not need the room: the reservation advance, wide with the cheque's
+// details and narrow with cash, in the work area at 1366 x 768.
+TEST_F(WindowPlaces, AWorkingWindowWidenedByAModeNarrowsAgain)
+{
+    main.setGeometry(QRect(0, 0, 1366, 768));
+    QApplication::processEvents();
+    test::addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
+    ASSERT_TRUE(windows::open(QStringLiteral("frmadvpayment"),
+                              QVariantMap{{QStringLiteral("regno"), QStringLiteral("00000031")},
+                                          {QStringLiteral("key"), QStringLiteral("00000031-01")}}));
+    QApplication::processEvents();
+    auto* f = static_cast<frmadvpayment*>(forms::findInstance(typeid(frmadvpayment)));
+    ASSERT_NE(f, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    auto choose = [&](QRadioButton* mode) {
+        mode->click();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return sub->width();
+    };
+    const int narrow = choose(f->optcash);
+    const int wide = choose(f->OptBankCheque);
+    EXPECT_GT(wide, narrow);
+    EXPECT_GE(f->width(), 686);  // 10290 twips
+    for (QRadioButton* mode : {f->optcash, f->optcredit, f->optcash}) {
+        SCOPED_TRACE(mode->text().toStdString());
+        EXPECT_EQ(choose(mode), narrow);
+        EXPECT_EQ(choose(f->OptBankCheque), wide);
+    }
+    EXPECT_EQ(choose(f->optcash), narrow);
+    EXPECT_EQ(f->width(), qMax(438, f->minimumSizeHint().width()));  // 6570 twips, or what its layout needs
 }

@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
+#include "desktop/windowsize.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -223,7 +224,7 @@ void frmadvpayment::choose(AdvanceMode m)
         cboBankCheque->hide();
         cbodata->setVisible(listMode);
     }
-    resize(m == AdvanceMode::Cheque ? 686 : 438, height());   // 10290 or 6570 twips
+    formkit::resizeWindow(this, QSize(m == AdvanceMode::Cheque ? 686 : 438, height()));  // 10290 or 6570 twips
     cmdSave->setEnabled(cash);
     switch (m) {
     case AdvanceMode::Card: fillList(cbodata, accounts::advanceCardNames(db())); break;
