@@ -42,7 +42,7 @@ struct Placement {
     // Centred across the area, `twips` above its middle.
     static constexpr Placement centredAboveMiddle(int twips) { return {Kind::CentredAboveMiddle, 0, twips}; }
     // At `leftTwips`, `topTwips` from the area's top left corner.
-    static constexpr Placement at(int leftTwips, int topTwips) { return {Kind::At, leftTwips, topTwips}; }
+    static constexpr Placement fromCorner(int leftTwips, int topTwips) { return {Kind::At, leftTwips, topTwips}; }
 
     static const Placement Cascaded;
     static const Placement TopCentre;  // centred across the area, at its top
@@ -56,7 +56,7 @@ struct Placement {
 
 inline constexpr Placement Placement::Cascaded{};
 inline constexpr Placement Placement::TopCentre = Placement::centredAt(0);
-inline constexpr Placement Placement::TopLeft = Placement::at(0, 0);
+inline constexpr Placement Placement::TopLeft = Placement::fromCorner(0, 0);
 inline constexpr Placement Placement::CentredBelowTop = Placement::centredAt(2000);
 inline constexpr Placement Placement::TopEndingAtCentre{Placement::Kind::TopEndingAtCentre};
 inline constexpr Placement Placement::BesideOpener{Placement::Kind::BesideOpener};

@@ -33,7 +33,7 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmCompanyEntry"));
     setWindowTitle(QStringLiteral("New Company Entry"));
-    setPlacement(Placement::at(2500, 50));
+    setPlacement(Placement::fromCorner(2500, 50));
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Company Information"), this), 0, 0, 1, 2);
     int row = 1;
