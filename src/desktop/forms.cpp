@@ -153,18 +153,19 @@ static void place(QWidget* w, Placement p, const std::optional<QPoint>& asked, c
         return;
     const QRect frame = w->frameGeometry();
     QPoint at = frame.topLeft();
+    const int centred = room.left() + qMax(0, (room.width() - frame.width()) / 2);
     if (asked)
         at = room.topLeft() + *asked;
-    else if (p == Placement::TopCentre)
-        at = QPoint(room.left() + qMax(0, (room.width() - frame.width()) / 2), room.top());
-    else if (p == Placement::TopLeft)
-        at = room.topLeft();
-    else if (p == Placement::CentredBelowTop)
-        at = QPoint(room.left() + qMax(0, (room.width() - frame.width()) / 2), room.top() + kCentredBelowTop);
-    else if (p == Placement::TopEndingAtCentre)
+    else if (p.kind == Placement::Kind::Centred)
+        at = QPoint(centred, room.top() + twipsToPixels(p.topTwips));
+    else if (p.kind == Placement::Kind::CentredAboveMiddle)
+        at = QPoint(centred, room.top() + (room.height() - frame.height()) / 2 - twipsToPixels(p.topTwips));
+    else if (p.kind == Placement::Kind::At)
+        at = room.topLeft() + QPoint(twipsToPixels(p.leftTwips), twipsToPixels(p.topTwips));
+    else if (p.kind == Placement::Kind::TopEndingAtCentre)
         at = QPoint(room.left() + qMax(0, room.width() / 2 - frame.width()), room.top());
     if (centre)
-        at.setX(room.left() + qMax(0, (room.width() - frame.width()) / 2));
+        at.setX(centred);
     at.setX(qMax(room.left(), qMin(at.x(), room.left() + room.width() - frame.width())));
     at.setY(qMax(room.top(), qMin(at.y(), room.top() + room.height() - frame.height())));
     w->move(at);

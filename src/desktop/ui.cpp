@@ -15,6 +15,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScopedValueRollback>
+
+#include <QScreen>
 #include <QTimer>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -76,6 +78,18 @@ QString inputBox(const QString& prompt, const QString& title, const QString& ini
     return prompter().input(title, prompt, initial);
 }
 
+// A dialog centred across its screen by the size it opens at, at the top it has.
+static void centreOnItsScreen(QDialog& dialog)
+{
+    const QScreen* s = dialog.screen();
+    if (!s || dialog.isVisible())
+        return;
+    if (!dialog.testAttribute(Qt::WA_Resized))
+        dialog.adjustSize();
+    const QRect screen = s->availableGeometry();
+    dialog.move(screen.left() + qMax(0, (screen.width() - dialog.frameGeometry().width()) / 2), dialog.y());
+}
+
 int execDialog(QDialog& dialog)
 {
     // A registered dialog runs only as its opening's (windows::open).
@@ -88,6 +102,11 @@ int execDialog(QDialog& dialog)
                                               "ui::FileDialog, a print dialog a ui::PrintDialog")
                                    .arg(dialog.objectName())
                                    .toStdString());
+    // A dialog its load centres (CenterForm) is centred across its screen
+    // by the size it opens at, at the top its load gave it: the load knows
+    // neither.
+    if (dialog.property(forms::kCentredAcross).toBool())
+        centreOnItsScreen(dialog);
     ++g_messagesShown;
     return prompter().exec(dialog);
 }

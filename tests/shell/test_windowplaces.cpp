@@ -1,13 +1,15 @@
 // Windows of their own (Group Function, the group sheets of a check-in, Room
 // Type Entry, the pickers) open inside the main window's work area, below its
 // menu bar, as the working windows do; a preview printed from one of them
-// comes up over it with the main window; and Tab leaves a date box.
+// comes up over it with the main window; every registered window opens where
+// its load places it (one table, a row a window); and Tab leaves a date box.
 
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "desktop/reportpreview.h"
 #include "folio/windows/frmpament.h"
 #include "exchange/windows/frmcurrencytoday.h"
+#include "accounts/windows/frmadvpayment.h"
 #include "banquets/windows/frmfunlist.h"
 #include "banquets/windows/frmfunmaster.h"
 #include "exchange/windows/frmrlistexchange.h"
@@ -34,8 +36,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+
+#include <optional>
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -558,4 +563,419 @@ TEST_F(WindowPlaces, TheBanquetWindowsOpenAtTheirPlaces)
         forms::unloadAll();
         QApplication::processEvents();
     }
+}
+
+namespace {
+
+// Where a registered window opens, as its load places it, and what its
+// opener hands it first.
+struct WindowPlacesRow {
+    const char* name;  // registered name, lower case
+    Placement place;   // its load's place, the design's twips as data
+    int grant = 0;     // the password grant its prompt gives before it opens (the rebills)
+    const char* how = nullptr;  // what its opener hands it
+};
+
+// Every registered window. A window whose load sets no place opens where the
+// area puts it (Cascaded). Kept: the vacant-room lists and today's function
+// bookings open beside the form they fill, not at their load's place over
+// its boxes.
+const WindowPlacesRow kWindowPlacesRows[] = {
+    {"fmrgroupguestlist", Placement::TopCentre},
+    {"frmaccounts_report", Placement::TopCentre},
+    {"frmaccountsreport", Placement::TopCentre},
+    {"frmadbooking", Placement::centredAt(2000)},
+    {"frmadbookingnoshow", Placement::centredAt(2000)},
+    {"frmaddsubroom", Placement::Cascaded},
+    {"frmadjustment", Placement::TopCentre},
+    {"frmadsearch", Placement::fromCorner(0, 50)},
+    {"frmadvancelist", Placement::fromCorner(3000, 0)},  // a dialog, placed on the screen
+    {"frmadvpayhall", Placement::TopEndingAtCentre},
+    {"frmadvpayhallreg", Placement::TopEndingAtCentre},
+    {"frmadvpayment", Placement::fromCorner(2000, 1200)},
+    {"frmadvreport", Placement::centredAt(2000)},
+    {"frmbackupdatabase", Placement::TopCentre},
+    {"frmbirthday", Placement::fromCorner(2000, 2000)},
+    {"frmbuffetmenu", Placement::TopLeft},
+    {"frmbusinessreport", Placement::TopCentre},
+    {"frmcitycollection", Placement::TopLeft},
+    {"frmcityguestmodify", Placement::TopCentre},
+    {"frmcompany", Placement::TopLeft},
+    {"frmcompanyentry", Placement::fromCorner(2500, 50)},
+    {"frmcontrol", Placement::TopLeft},
+    {"frmcreditentry", Placement::TopLeft},
+    {"frmcurrencyentry", Placement::TopLeft},
+    {"frmcurrencyreport", Placement::TopCentre},
+    {"frmcurrencytoday", Placement::TopLeft},
+    {"frmdaylongmain", Placement::TopLeft},
+    {"frmdaylongreport", Placement::TopCentre},
+    {"frmdeleteaccledger", Placement::TopLeft},
+    {"frmdeleteaccledger2", Placement::TopLeft},
+    {"frmdeletealldata", Placement::TopCentre},
+    {"frmdglrep", Placement::Cascaded},
+    {"frmduecardlist", Placement::TopCentre},
+    {"frmempentry", Placement::TopLeft},
+    {"frmforeigncurrency", Placement::TopCentre},
+    {"frmfrontoffice", Placement::TopCentre},
+    {"frmfrontofficenew", Placement::TopCentre},
+    {"frmfrontrebill", Placement::TopLeft},
+    {"frmfrontrebillback", Placement::TopLeft},
+    {"frmfunbillprint", Placement::TopCentre},
+    {"frmfunbillprintdup", Placement::TopCentre},
+    {"frmfunbillreceive", Placement::TopCentre},
+    {"frmfuncom", Placement::TopCentre},
+    {"frmfuncontrol", Placement::TopCentre},
+    {"frmfunction", Placement::TopLeft},
+    {"frmfundel", Placement::TopCentre},
+    {"frmfundetail", Placement::TopLeft},
+    {"frmfundtldtl", Placement::TopLeft},
+    {"frmfunlist", Placement::BesideOpener},
+    {"frmfunmaster", Placement::TopLeft},
+    {"frmfunmenu", Placement::TopCentre},
+    {"frmfunrebill", Placement::TopCentre},
+    {"frmfunregsshift", Placement::centredAt(500)},
+    {"frmfunreport", Placement::TopCentre},
+    {"frmfunreppara", Placement::TopCentre},
+    {"frmfunsearch", Placement::TopLeft},
+    {"frmfunshift", Placement::centredAt(500)},
+    {"frmfuplicate", Placement::TopCentre},
+    {"frmgfmenu", Placement::TopLeft},
+    {"frmgforder", Placement::TopLeft},
+    {"frmgfreport", Placement::TopCentre},
+    {"frmgiftshoprebill", Placement::TopCentre, 2},
+    {"frmgroupcheckout", Placement::TopCentre},
+    {"frmgroupfolio", Placement::Cascaded, 0, "1"},
+    {"frmgroupguestlist", Placement::TopCentre},
+    {"frmgrouproom", Placement::Cascaded},
+    {"frmguestinfo", Placement::fromCorner(1305, 0)},
+    {"frmguestinfosearch", Placement::TopLeft},
+    {"frmguestledger", Placement::TopCentre},
+    {"frmguestlist", Placement::centredAt(1000)},
+    {"frmguestprofile", Placement::TopLeft},
+    {"frmhallmenutype", Placement::TopCentre},
+    {"frmhkbillupdate", Placement::TopCentre, 3},
+    {"frmhkmenu", Placement::TopLeft},
+    {"frmhkordertake", Placement::Cascaded},
+    {"frmhkreport", Placement::TopCentre},
+    {"frmhldorder", Placement::TopLeft},
+    {"frmholdbillreceive", Placement::TopCentre},
+    {"frmhotel1", Placement::Cascaded},
+    {"frmhotel2", Placement::TopLeft},
+    {"frmhotel3", Placement::TopLeft},
+    {"frmhotelheader", Placement::Cascaded},
+    {"frmhservice", Placement::Cascaded},
+    {"frminhousegroupedit", Placement::TopCentre},
+    {"frmitemwise", Placement::TopCentre},
+    {"frmloginserviceip", Placement::Cascaded},
+    {"frmmarketingreport", Placement::Cascaded},
+    {"frmmaterialinventoryreport", Placement::centredAt(2000)},
+    {"frmmaterialopening", Placement::fromCorner(1500, 50)},
+    {"frmmaterialreceive", Placement::fromCorner(1500, 50)},
+    {"frmmaterialrecipe", Placement::fromCorner(1500, 10)},
+    {"frmmembership", Placement::TopLeft},
+    {"frmmessage", Placement::fromCorner(2500, 50)},
+    {"frmmoneyreceipt", Placement::TopCentre},
+    {"frmnewfunmanu", Placement::TopCentre},
+    {"frmnewroomcontrol", Placement::TopLeft},
+    {"frmnightaudit", Placement::TopLeft},
+    {"frmparameter", Placement::TopCentre},
+    {"frmpassword", Placement::TopCentre},
+    {"frmpw", Placement::TopCentre},
+    {"frmrecappara", Placement::centredAt(2000)},
+    {"frmrefrenceentry", Placement::fromCorner(1305, 0)},
+    {"frmreglist", Placement::TopCentre},
+    {"frmregsearch", Placement::TopLeft},
+    {"frmreports", Placement::TopLeft},
+    {"frmrestadvance", Placement::TopLeft},
+    {"frmrestadvanceb", Placement::TopLeft},
+    {"frmrestadvancek", Placement::TopLeft},
+    {"frmrestadvancelist", Placement::TopCentre},
+    {"frmrestadvancelistb", Placement::TopCentre},
+    {"frmrestadvancelistk", Placement::TopCentre},
+    {"frmrestadvancelistr", Placement::TopCentre},
+    {"frmrestadvancelists", Placement::TopCentre},
+    {"frmrestadvancer", Placement::TopLeft},
+    {"frmrestadvancereport", Placement::fromCorner(2500, 2000)},
+    {"frmrestadvances", Placement::TopLeft},
+    {"frmrestaurantsplit", Placement::TopLeft},
+    {"frmrestaurantsplitb", Placement::TopLeft},
+    {"frmrestmenu", Placement::TopLeft},
+    {"frmrestmenub", Placement::TopLeft},
+    {"frmrestmenuk", Placement::TopLeft},
+    {"frmrestmenur", Placement::TopLeft},
+    {"frmrestmenus", Placement::TopLeft},
+    {"frmrestorder", Placement::TopLeft},
+    {"frmrestorderb", Placement::TopLeft},
+    {"frmrestorderk", Placement::TopLeft},
+    {"frmrestorderr", Placement::TopLeft},
+    {"frmrestorders", Placement::TopLeft},
+    {"frmrestrebill", Placement::TopCentre, 2},
+    {"frmrestrebillb", Placement::TopCentre, 2},
+    {"frmrestrebillk", Placement::TopCentre, 2},
+    {"frmrestrebillr", Placement::TopCentre, 2},
+    {"frmrestrebills", Placement::TopCentre, 2},
+    {"frmrestreport", Placement::TopLeft},
+    {"frmrestreportb", Placement::TopLeft},
+    {"frmrestreportk", Placement::TopLeft},
+    {"frmrestreportr", Placement::TopLeft},
+    {"frmrestreports", Placement::TopLeft},
+    {"frmrevenuefnb", Placement::TopCentre},
+    {"frmrevenuereport", Placement::TopCentre},
+    {"frmrlist", Placement::BesideOpener},
+    {"frmrlistexchange", Placement::TopCentre},
+    {"frmrlistres", Placement::BesideOpener},
+    {"frmrlistressub", Placement::fromCorner(3000, 1200)},
+    {"frmroomchange", Placement::TopLeft},
+    {"frmroomcntl", Placement::TopLeft},
+    {"frmroomentry", Placement::TopCentre},
+    {"frmroominfo", Placement::Cascaded},
+    {"frmroomlist", Placement::TopCentre},
+    {"frmroomlistadditional", Placement::centredAt(800)},
+    {"frmroomstatus", Placement::TopCentre},
+    {"frmroomstatusreport", Placement::TopCentre},
+    {"frmroomtype", Placement::TopCentre},
+    {"frmrrcategorization", Placement::TopCentre},
+    {"frmsalesbanquetleads", Placement::fromCorner(1305, 0)},
+    {"frmsalescommentsorobservations", Placement::fromCorner(1305, 0)},
+    {"frmsalesguestentertainments", Placement::fromCorner(1305, 0)},
+    {"frmsalesmact", Placement::TopLeft},
+    {"frmsalesmatkreport", Placement::TopCentre},
+    {"frmsalesmenu", Placement::TopLeft},
+    {"frmsalesofferletters", Placement::fromCorner(1305, 0)},
+    {"frmsalesotheractivities", Placement::fromCorner(1305, 0)},
+    {"frmsalesreport", Placement::TopCentre},
+    {"frmsalesreservation", Placement::fromCorner(1305, 0)},
+    {"frmsearchgrouproom", Placement::centredAboveMiddle(2000)},
+    {"frmsearchguest", Placement::centredAt(1800)},
+    {"frmservice", Placement::TopLeft},
+    {"frmservicesplit", Placement::TopLeft},
+    {"frmserviceupdate", Placement::TopLeft},
+    {"frmserviceupdateguest", Placement::TopLeft},
+    {"frmserviceupdatenew", Placement::TopLeft},
+    {"frmshiftclose", Placement::TopCentre},
+    {"frmsitesettings", Placement::Cascaded},
+    {"frmspamenu", Placement::TopLeft},
+    {"frmspaorder", Placement::TopLeft},
+    {"frmsparebill", Placement::TopLeft, 2},
+    {"frmspareport", Placement::TopLeft},
+    {"frmtablechange", Placement::TopCentre},
+    {"frmtablechangeb", Placement::TopCentre},
+    {"frmtablechangek", Placement::TopCentre},
+    {"frmtablechanger", Placement::TopCentre},
+    {"frmtablechanges", Placement::TopCentre},
+    {"frmtaka", Placement::centredAt(1000)},
+    {"frmtestpesk", Placement::TopLeft},
+    {"frmuserpesk", Placement::TopLeft},
+    {"frmuserreport", Placement::TopCentre},
+    {"frmuserreportsp", Placement::TopCentre},
+    {"frmvendor", Placement::TopLeft},
+    {"frmvoid", Placement::fromCorner(5000, 2000)},
+};
+
+// Design twips in pixels, 15 to a pixel.
+int windowPlacesPixels(int twips) { return qRound(twips / 15.0); }
+
+// Where a window of `size` stands in `room` at `p` (its top left corner),
+// moved inside the room as far as it fits; nullopt where only the area
+// decides (the cascade of a working window, beside its opener).
+std::optional<QPoint> windowPlacesExpected(const Placement& p, const QSize& size, const QRect& room, bool ownWindow)
+{
+    const int centred = room.left() + qMax(0, (room.width() - size.width()) / 2);
+    QPoint at;
+    switch (p.kind) {
+    case Placement::Kind::Cascaded:
+        if (!ownWindow)
+            return std::nullopt;
+        at = room.topLeft();  // a window of its own: the area's top left
+        break;
+    case Placement::Kind::BesideOpener:
+        return std::nullopt;
+    case Placement::Kind::Centred:
+        at = QPoint(centred, room.top() + windowPlacesPixels(p.topTwips));
+        break;
+    case Placement::Kind::CentredAboveMiddle:
+        at = QPoint(centred, room.top() + (room.height() - size.height()) / 2 - windowPlacesPixels(p.topTwips));
+        break;
+    case Placement::Kind::At:
+        at = room.topLeft() + QPoint(windowPlacesPixels(p.leftTwips), windowPlacesPixels(p.topTwips));
+        break;
+    case Placement::Kind::TopEndingAtCentre:
+        at = QPoint(room.left() + qMax(0, room.width() / 2 - size.width()), room.top());
+        break;
+    }
+    at.setX(qMax(room.left(), qMin(at.x(), room.left() + room.width() - size.width())));
+    at.setY(qMax(room.top(), qMin(at.y(), room.top() + room.height() - size.height())));
+    return at;
+}
+
+}  // namespace
+
+// Every registered window opens where its load puts it, once another
+// window is open (the company master, in the area's top left corner): a
+// working window within the work area, a window of its own within the work
+// area below the title bar of the window in front, a dialog the prompter
+// runs on its screen, as its load's place is the screen's. A window
+// whose load gives no place is placed by the area alone: it opens elsewhere
+// when the window open before it stands elsewhere (a dialog asks for no
+// place). At 1366 x 768.
+TEST_F(WindowPlaces, EveryRegisteredWindowOpensWhereItsLoadPutsIt)
+{
+    main.setGeometry(QRect(0, 0, 1366, 768));
+    QApplication::processEvents();
+    test::addRoom(database(), {.no = 101});
+    test::addStay(database(), {.room = 101});
+    QHash<QString, const WindowPlacesRow*> rows;
+    for (const WindowPlacesRow& r : kWindowPlacesRows)
+        rows.insert(QString::fromLatin1(r.name), &r);
+    QStringList unlisted, misplaced, unopened;
+    for (const QString& name : windows::registeredNames())
+        if (!rows.contains(name))
+            unlisted << name;
+    EXPECT_TRUE(unlisted.isEmpty()) << "registered windows with no place: " << unlisted.join(QStringLiteral(", ")).toStdString();
+
+    // The room a window of its own opens in: the work area on the screen,
+    // below the title bar of the working window in front where it fits there.
+    auto ownRoom = [&](const QWidget* w) {
+        QRect room = work().intersected(w->screen()->availableGeometry());
+        if (const QMdiSubWindow* front = area->activeSubWindow(); front && front->widget()) {
+            const int top = front->widget()->mapToGlobal(QPoint(0, 0)).y();
+            if (top > room.top() && room.bottom() - top + 1 >= w->frameGeometry().height())
+                room.setTop(top);
+        }
+        return room;
+    };
+    struct Seen {
+        QString what;
+        QRect at, room;
+        bool own = false, dialog = false, askedPlace = false;
+        int slack = 1;  // pixels either way across: a window of its own, its frame's margin more
+    };
+    // Opens `r` after the window before it, that one's bottom right corner
+    // moved to `before` in the area (at its own place when null), and reads
+    // where it lies.
+    auto openAfter = [&](const WindowPlacesRow& r, std::optional<QPoint> before) {
+        const QString name = QString::fromLatin1(r.name);
+        const QString first = QString::fromLatin1(name == QLatin1String("frmcompany") ? "frmfunreport" : "frmcompany");
+        EXPECT_TRUE(windows::open(first)) << first.toStdString();
+        QApplication::processEvents();
+        if (QMdiSubWindow* sub = area->activeSubWindow(); before && sub)
+            sub->move(before->x() - sub->width(), before->y() - sub->height());  // its bottom right corner there
+        QApplication::processEvents();
+        const QList<QMdiSubWindow*> subsBefore = area->subWindowList();
+        const QWidgetList topsBefore = QApplication::topLevelWidgets();
+        std::optional<Seen> seen;
+        prompts.onDialog([&](QDialog& d) {
+            if (!seen)
+                seen = Seen{d.objectName(), d.frameGeometry(), d.screen()->availableGeometry(), true, true,
+                            d.testAttribute(Qt::WA_Moved) || d.property(forms::kCentredAcross).toBool()};
+            return int(QDialog::Rejected);
+        });
+        G().PasswordGrant = r.grant;
+        windows::open(name, r.how ? QVariant(QString::fromLatin1(r.how)) : QVariant());
+        QApplication::processEvents();
+        if (!seen)
+            for (QMdiSubWindow* sub : area->subWindowList())
+                if (!subsBefore.contains(sub) && sub->isVisible() && sub->widget()) {
+                    seen = Seen{sub->widget()->objectName(), sub->geometry(), QRect(QPoint(0, 0), area->viewport()->size())};
+                    break;
+                }
+        if (!seen)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<Form*>(w); f && !topsBefore.contains(w) && f->isVisible()) {
+                    // Its frame where it was placed, by the size it had there: its
+                    // frame's margins are known only once it shows, so that it is
+                    // centred by that size or by its frame's.
+                    seen = Seen{f->objectName(), QRect(f->frameGeometry().topLeft(), f->size()), ownRoom(f), true};
+                    seen->slack += f->frameGeometry().width() - f->width();
+                    break;
+                }
+        G().PasswordGrant = 0;
+        prompts.clear();
+        report::closePreviews();
+        forms::unloadAll();
+        QApplication::processEvents();
+        return seen;
+    };
+    auto shown = [](const Seen& s) {
+        return QStringLiteral("%1 at %2,%3 size %4x%5")
+            .arg(s.what)
+            .arg(s.at.left() - s.room.left())
+            .arg(s.at.top() - s.room.top())
+            .arg(s.at.width())
+            .arg(s.at.height());
+    };
+    for (const WindowPlacesRow& r : kWindowPlacesRows) {
+        const QString name = QString::fromLatin1(r.name);
+        const std::optional<Seen> seen = openAfter(r, std::nullopt);
+        if (!seen) {
+            unopened << name;
+            continue;
+        }
+        if (seen->dialog && r.place == Placement::Cascaded) {
+            // Left where the platform puts a dialog: its load gives no place.
+            if (seen->askedPlace)
+                misplaced << name + QStringLiteral(": its load places the dialog");
+            continue;
+        }
+        const std::optional<QPoint> want = windowPlacesExpected(r.place, seen->at.size(), seen->room, seen->own);
+        if (want) {
+            if (qAbs(seen->at.left() - want->x()) > seen->slack || seen->at.top() != want->y())
+                misplaced << QStringLiteral("%1: %2, its place %3,%4")
+                                 .arg(name, shown(*seen))
+                                 .arg(want->x() - seen->room.left())
+                                 .arg(want->y() - seen->room.top());
+            continue;
+        }
+        // Beside its opener, a window of its own may stand level with the
+        // opener's title bar: within the work area.
+        const QRect whole = seen->own ? work() : seen->room;
+        if (!whole.contains(seen->at)) {
+            misplaced << QStringLiteral("%1: %2, out of the area").arg(name, shown(*seen));
+            continue;
+        }
+        if (r.place != Placement::Cascaded)
+            continue;
+        // The window before it in the area's far corner: the area puts it elsewhere.
+        const QSize roomSize = area->viewport()->size();
+        const std::optional<Seen> again = openAfter(r, QPoint(roomSize.width(), roomSize.height()));
+        if (again && again->at.topLeft() == seen->at.topLeft())
+            misplaced << QStringLiteral("%1: %2 whatever is open before it").arg(name, shown(*seen));
+    }
+    EXPECT_TRUE(unopened.isEmpty()) << "opened no window: " << unopened.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(QLatin1Char('\n')).toStdString();
+}
+
+// A working window whose mode widens it narrows again with the mode that
+// does not need the room: the reservation advance, wide with the cheque's
+// details and narrow with cash, in the work area at 1366 x 768.
+TEST_F(WindowPlaces, AWorkingWindowWidenedByAModeNarrowsAgain)
+{
+    main.setGeometry(QRect(0, 0, 1366, 768));
+    QApplication::processEvents();
+    test::addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
+    ASSERT_TRUE(windows::open(QStringLiteral("frmadvpayment"),
+                              QVariantMap{{QStringLiteral("regno"), QStringLiteral("00000031")},
+                                          {QStringLiteral("key"), QStringLiteral("00000031-01")}}));
+    QApplication::processEvents();
+    auto* f = static_cast<frmadvpayment*>(forms::findInstance(typeid(frmadvpayment)));
+    ASSERT_NE(f, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    auto choose = [&](QRadioButton* mode) {
+        mode->click();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return sub->width();
+    };
+    const int narrow = choose(f->optcash);
+    const int wide = choose(f->OptBankCheque);
+    EXPECT_GT(wide, narrow);
+    EXPECT_GE(f->width(), 686);  // 10290 twips
+    for (QRadioButton* mode : {f->optcash, f->optcredit, f->optcash}) {
+        SCOPED_TRACE(mode->text().toStdString());
+        EXPECT_EQ(choose(mode), narrow);
+        EXPECT_EQ(choose(f->OptBankCheque), wide);
+    }
+    EXPECT_EQ(choose(f->optcash), narrow);
+    EXPECT_EQ(f->width(), qMax(438, f->minimumSizeHint().width()));  // 6570 twips, or what its layout needs
 }

@@ -9,6 +9,7 @@
 #include "core/helpers.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
+#include "desktop/windowsize.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -224,7 +225,7 @@ void frmadvpayment::choose(AdvanceMode m)
         cboBankCheque->hide();
         cbodata->setVisible(listMode);
     }
-    resize(m == AdvanceMode::Cheque ? 686 : 438, height());   // 10290 or 6570 twips
+    formkit::resizeWindow(this, QSize(m == AdvanceMode::Cheque ? 686 : 438, height()));  // 10290 or 6570 twips
     cmdSave->setEnabled(cash);
     switch (m) {
     case AdvanceMode::Card: fillList(cbodata, accounts::advanceCardNames(db())); break;

@@ -33,6 +33,7 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmCompanyEntry"));
     setWindowTitle(QStringLiteral("New Company Entry"));
+    setPlacement(Placement::fromCorner(2500, 50));
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Company Information"), this), 0, 0, 1, 2);
     int row = 1;
@@ -105,7 +106,6 @@ frmCompanyEntry::frmCompanyEntry(QWidget* parent) : Form(parent)
 
 void frmCompanyEntry::Form_Load()
 {
-    move(3, 167);   // 50 x 2500 twips
     prcEnableFields(false);
     cmdSave->setEnabled(false);
     cmdUpdate->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "desktop/options.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -359,11 +360,7 @@ void frmReports::ResetPermissionValues()
         l->setProperty("tag", QStringLiteral("0"));
     for (QCheckBox* c : {ChkAuditAll, ChkAdminOk, ChkFrontAll, ChkRestAll, ChkHKAll, ChkMarketingAll})
         c->setChecked(true);
-    for (QRadioButton* r : {OptYes, OptNo}) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    formkit::clearOptions({OptYes, OptNo});
 }
 
 void frmReports::LoadPermissions()
@@ -415,20 +412,10 @@ void frmReports::showRows(const QVector<Row>& rows)
                 chosen = true;
             }
         // A value that no option stands for keeps its tag and selects
-        // nothing; the row's group lets go of its checked option only while
-        // it is not exclusive.
-        if (!chosen) {
-            QButtonGroup* group = option(r.options.first())->group();
-            if (group)
-                group->setExclusive(false);
-            for (const QString& o : r.options) {
-                option(o)->setAutoExclusive(false);
-                option(o)->setChecked(false);
-                option(o)->setAutoExclusive(true);
-            }
-            if (group)
-                group->setExclusive(true);
-        }
+        // nothing.
+        if (!chosen)
+            for (const QString& o : r.options)
+                formkit::clearOption(option(o));
         l->setProperty("tag", tag);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "reportengine/report.h"
 #include "desktop/ui.h"
+#include "desktop/options.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -50,9 +51,7 @@ void emptyBox(QComboBox* c)
 
 void clearSelection(QRadioButton* b)
 {
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(true);
+    formkit::clearOption(b);
 }
 
 QDate businessDate() { return storedBusinessDate(db()); }

@@ -11,6 +11,7 @@
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "folio/moneyreceipt.h"
+#include "desktop/windowsize.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,10 +186,7 @@ void BanquetAdvanceDialog::choose(BanquetPayMode mode)
     cmdSave->setEnabled(cash);
     // The window takes the width of what it shows now: wide with the
     // cheque's details, narrow again without them.
-    layout()->activate();
-    adjustSize();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->adjustSize();
+    formkit::fitToContents(this);
 }
 
 void BanquetAdvanceDialog::optcash_Click() { choose(BanquetPayMode::Cash); }

@@ -47,6 +47,7 @@ frmFunBillPrint::frmFunBillPrint(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFunBillPrint"));
     setWindowTitle(QStringLiteral("  Function Bill Print"));
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Function Bill Print"), this), 0, 0, 1, 4);
     grdFun = formkit::grid(this, "grdFun", {QStringLiteral("Funtion NO"), QStringLiteral("Total Price")});

@@ -24,6 +24,7 @@ frmFunBillPrintDup::frmFunBillPrintDup(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFunBillPrintDup"));
     setWindowTitle(QStringLiteral("  Function MISC"));
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Function MISC"), this), 0, 0, 1, 4);
     grdFun = formkit::grid(this, "grdFun", {QStringLiteral("Funtion NO"), QStringLiteral("Total Price")});

@@ -34,6 +34,7 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
     const QString caption = rebill ? QStringLiteral("Function Bill Re Posting") : QStringLiteral("Function Bill Receive");
     setObjectName(rebill ? QStringLiteral("frmFunReBill") : QStringLiteral("frmFunBillReceive"));
     setWindowTitle(caption);
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(caption, this), 0, 0, 1, 4);
     DG1 = formkit::grid(this, "DG1",

@@ -23,6 +23,7 @@ frmFunDel::frmFunDel(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFunDel"));
     setWindowTitle(QStringLiteral("Function "));
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Discard Function Bill Sattlement "), this), 0, 0, 1, 3);
     g->addWidget(make<QLabel>(this, "Label2", QStringLiteral("Enter Function No: ")), 1, 0);

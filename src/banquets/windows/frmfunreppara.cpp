@@ -23,6 +23,7 @@ frmFunRepPara::frmFunRepPara(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmFunRepPara"));
     setWindowTitle(QStringLiteral("Select Proper Parameter"));
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(make<QLabel>(this, "Label3", QStringLiteral("Select the date")), 0, 0);
     DT1 = formkit::dateBox(this, "DT1");

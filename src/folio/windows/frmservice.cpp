@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "desktop/options.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -707,11 +708,7 @@ void frmservice::Command6_Click()
     G().CardAccountName.clear();
     for (QRadioButton* r : {Option3, Option8, Option21, Option22, Option23})
         r->setEnabled(true);
-    for (QRadioButton* r : {Option21, Option22, Option23}) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    formkit::clearOptions({Option21, Option22, Option23});
     cmdSave->setEnabled(true);
     cmdEdit->setEnabled(true);
     Command6->setEnabled(false);

@@ -19,6 +19,7 @@
 #include "core/helpers.h"
 #include "desktop/statusnote.h"
 #include "desktop/ui.h"
+#include "desktop/options.h"
 
 #include <QLineEdit>
 #include <QCheckBox>
@@ -238,7 +239,7 @@ void frmservice::cmdCheckoutMaster_Click()
     }
     const CheckOutResult r = checkOutMasterRoom(db(), clerkContext(), room, move);
     cmdCheckoutMaster->setVisible(false);
-    optCounterMaster->setChecked(false);
+    formkit::clearOption(optCounterMaster);  // a lone option: setChecked(false) would keep it chosen
     cmdCheckOut->setVisible(true);
     if (auto* picker = forms::findInstance(typeid(frmNewMasterRoom))) {
         forms::storeInstance(typeid(frmNewMasterRoom), nullptr);

@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "desktop/options.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -60,11 +61,8 @@ std::optional<Money> chargedAmount(const QLineEdit* box)
 
 void unselect(std::initializer_list<QRadioButton*> options)
 {
-    for (QRadioButton* r : options) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    for (QRadioButton* r : options)
+        formkit::clearOption(r);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
 #include "boxtitles.h"
+#include "desktop/options.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -175,12 +176,7 @@ void TableBookingWindow::prcClearEntry()
     txtCompany->setEditText(QString());
     txtMenuDetails->setText(QStringLiteral("N/A"));
     // Both unselected; BookingStatus keeps what it held.
-    OptTentative->setAutoExclusive(false);
-    OptConfirm->setAutoExclusive(false);
-    OptTentative->setChecked(false);
-    OptConfirm->setChecked(false);
-    OptTentative->setAutoExclusive(true);
-    OptConfirm->setAutoExclusive(true);
+    formkit::clearOptions({OptTentative, OptConfirm});
 }
 
 void TableBookingWindow::cmdNew_Click()

@@ -98,6 +98,7 @@ AdvanceReportWindow::AdvanceReportWindow(const Outlet& outlet) : m_outlet(outlet
 {
     setObjectName(QStringLiteral("frmRestAdvanceReport"));
     setWindowTitle(QStringLiteral("Advance Payment Report"));
+    setPlacement(Placement::fromCorner(2500, 2000));
     AdvanceReportOutlet = required(outlet.bookings).reportOutlet;
     auto date = [this](const char* name) { return formkit::dateBox(this, name); };
     d1 = date("d1");

@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
+#include "desktop/options.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -194,11 +195,7 @@ void RestReportWindow::Form_Load()
         c->setCurrentIndex(0);
     OptItemWiseRev->setChecked(true);
     // No report chosen, as the form opens: Refresh leaves none of the last one.
-    for (QRadioButton* o : std::as_const(reportOptions)) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    formkit::clearOptions(std::as_const(reportOptions));
     txtDuplicate->clear();
     if (txtDate)
         txtDate->setText(G().BusinessDate.toString(shortDateFormat()));

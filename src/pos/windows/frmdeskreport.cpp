@@ -26,6 +26,8 @@ DeskReportWindow::DeskReportWindow(const pos::DeskReportForm& f) : m_f(f)
 {
     setObjectName(f.window);
     setWindowTitle(QStringLiteral("ACCOUNTING REPORTS"));
+    // Both desks' report windows open at the top of the area, centred across it.
+    setPlacement(Placement::TopCentre);
     auto* g = new QGridLayout(this);
     g->addWidget(heading(f.heading, this), 0, 0, 1, 4);
     txtFdate = make<QDateEdit>(this, "txtFdate");

@@ -7,6 +7,7 @@
 #include "desktop/ui.h"
 #include "desktop/widgethelpers.h"
 #include "reportlauncher/windows/deskui.h"
+#include "desktop/windowsize.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -199,10 +200,7 @@ void frmGuestList::showFrames(const QStringList& names)
             if (f->objectName().compare(n, Qt::CaseInsensitive) == 0)
                 f->show();
     // The window takes the size of the frames it shows now.
-    layout()->activate();
-    adjustSize();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->adjustSize();
+    formkit::fitToContents(this);
 }
 
 void frmGuestList::cmdPreview_Click()

@@ -13,14 +13,12 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -312,6 +310,8 @@ frmSearchGroupRoom::frmSearchGroupRoom()
 {
     setWindowTitle(QStringLiteral("Search"));
     ui::setFailureBox(this, groupFailureBox());
+    // Centred across the area, 2000 twips above its middle.
+    setPlacement(Placement::centredAboveMiddle(2000));
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Insert Master Room No:"), this));
     txtSearchMaster = new QLineEdit(this);
@@ -326,14 +326,6 @@ frmSearchGroupRoom::frmSearchGroupRoom()
     onClick(cmdOk, this, &frmSearchGroupRoom::cmdOk_Click);
     onSignal(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     onSignal(txtSearchMaster, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-}
-
-void frmSearchGroupRoom::Form_Load()
-{
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect a = s->availableGeometry();
-        move((a.width() - width()) / 2, (a.height() - height()) / 2 - px(2000));
-    }
 }
 
 void frmSearchGroupRoom::cmdOk_Click()
@@ -451,6 +443,7 @@ void frmAddsubroom::cmdExit_Click() { Unload(); }
 frmRoomListAdditional::frmRoomListAdditional()
 {
     setWindowTitle(QStringLiteral("List of Occupied Room"));
+    setPlacement(Placement::centredAt(800));
     auto* g = new QGridLayout(this);
     List1 = new QListWidget(this);
     List2 = new QListWidget(this);
@@ -486,8 +479,6 @@ void frmRoomListAdditional::Form_Load()
         List1->setCurrentRow(0);
         List1_Click();
     }
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move((s->availableGeometry().width() - width()) / 2, px(800));
 }
 
 static int roomOfLine(const QListWidgetItem* it) { return it ? roomNumberOf(it->text().left(4)) : 0; }

@@ -48,7 +48,6 @@ class frmSearchGroupRoom : public Form {
     Q_OBJECT
 public:
     frmSearchGroupRoom();
-    void Form_Load() override;
 
     QLineEdit* txtSearchMaster;
     QPushButton *cmdOk, *cmdCancel;
