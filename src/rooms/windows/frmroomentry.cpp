@@ -153,7 +153,7 @@ void frmroomentry::ResetRoomFields()
                        static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4)})
         w->setEnabled(true);
     cboRoom->setCurrentIndex(-1);
-    cboRoom->clearEditText();
+    formkit::emptyList(cboRoom);
     Text1->clear();
     Text2->clear();
     Text3->clear();
@@ -168,7 +168,7 @@ void frmroomentry::FillRoomTypeList()
         cboRoom->addItem(rs.text("Roomno_type"));
     // The box comes up empty: the type is chosen again each time.
     cboRoom->setCurrentIndex(-1);
-    cboRoom->clearEditText();
+    formkit::emptyList(cboRoom);
 }
 
 void frmroomentry::emptyFields()
