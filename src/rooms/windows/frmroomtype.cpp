@@ -140,7 +140,6 @@ void frmroomtype::fillTypeList()
         Combo1->addItem(rs.text("Roomno_type"));
     // No type chosen until the clerk picks one: a name shown but never
     // loaded would have Update write the boxes' values over that type.
-    Combo1->setCurrentIndex(-1);
     formkit::emptyList(Combo1);
 }
 
