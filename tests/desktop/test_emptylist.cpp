@@ -25,7 +25,7 @@ class EmptiedLists : public UiTest {};
 QStringList emptiedListTextOnly(const QString& text)
 {
     static const QRegularExpression textOnly(QStringLiteral(
-        R"re(setEditText\s*\(\s*(?:QString\s*\(\s*\)|QStringLiteral\s*\(\s*""\s*\)|QLatin1String\s*\(\s*""\s*\)|""|\{\s*\})\s*\))re"
+        R"re((?:setEditText|setCurrentText)\s*\(\s*(?:QString\s*\(\s*\)|QStringLiteral\s*\(\s*""\s*\)|QLatin1String\s*\(\s*""\s*\)|""|\{\s*\})\s*\))re"
         R"re(|clearEditText\s*\(\s*\)|lineEdit\s*\(\s*\)\s*->\s*clear\s*\(\s*\))re"));
     QStringList found;
     for (auto m = textOnly.globalMatch(text); m.hasNext();) {
@@ -121,6 +121,8 @@ TEST_F(EmptiedLists, TheScanFindsEachTextOnlyEmptying)
         {"    box->setEditText(QLatin1String(\"\"));\n", 1},
         {"    box->setEditText({});\n", 1},
         {"    Combo1->clearEditText();\n", 1},
+        {"    cbocharge->setCurrentText(QString());\n", 1},
+        {"    cbocharge->setCurrentText(row.text(\"CA_NAME\"));\n", 0},
         {"    cboRoom->lineEdit()->clear();\n", 1},
         {"    a->setEditText(QString());\n    b->clearEditText();\n", 2},
         {"    cboRoomNo->setEditText(b.dinerRoom > 0 ? QString::number(b.dinerRoom) : QString());\n", 0},
