@@ -109,6 +109,17 @@ inline QComboBox* combo(QWidget* parent, const char* name, bool editable = false
     return c;
 }
 
+// Empties a list box: no entry chosen as well as no text. Emptying only the
+// text of an editable list keeps the entry chosen before, so that Down then
+// takes the entry after it, not the first, and a read of the chosen entry
+// still hands back the old one.
+inline void emptyList(QComboBox* c)
+{
+    c->setCurrentIndex(-1);
+    if (c->isEditable())
+        c->setEditText(QString());
+}
+
 inline QLabel* label(QWidget* parent, const char* name, const QString& text = {})
 {
     return make<QLabel>(parent, name, text);

@@ -1,4 +1,5 @@
 #include "desktop/widgethelpers.h"
+#include "desktop/formkit.h"
 #include "desktop/forms.h"
 
 #include <QAbstractItemView>
@@ -25,9 +26,7 @@ void fillList(Database& db, QComboBox* combo, const QString& sql, const Params& 
     // The list is offered, not chosen: the first entry added to an empty box
     // would otherwise show as if picked, and a save that reads the box would
     // store it.
-    combo->setCurrentIndex(-1);
-    if (combo->isEditable())
-        combo->setEditText(QString());
+    formkit::emptyList(combo);
     // The boxes this filler fills can be told on any window (kFilledListMark).
     combo->setProperty(kFilledListMark, true);
 }

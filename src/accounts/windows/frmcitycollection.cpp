@@ -237,7 +237,7 @@ void frmCityCollection::cmdRefresh_Click()
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->clear();
     for (QComboBox* c : {cboPayMode, cboCardName})
-        c->setEditText(QString());
+        formkit::emptyList(c);
     for (QLabel* l : {lblDebit, lblCredit, lblPostBy, lblEditBy})
         l->clear();
     // The dates too: a case's dates left standing would be taken for the

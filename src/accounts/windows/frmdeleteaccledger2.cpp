@@ -258,7 +258,7 @@ void frmDeleteAccLedger2::prcClearSelection()
     txtRefNo->clear();
     txtCr->clear();
     txtDr->clear();
-    txtAccName->setEditText(QString());
+    formkit::emptyList(txtAccName);
 }
 
 bool frmDeleteAccLedger2::nothingPicked()

@@ -98,7 +98,7 @@ void frmGuestLedger::OptionPrevious_Click()
 void frmGuestLedger::OptionAllGuestLedger_Click()
 {
     frameCompany->hide();
-    cboCompany->setEditText(QString());
+    formkit::emptyList(cboCompany);
     cmdpreview->setFocus();
 }
 

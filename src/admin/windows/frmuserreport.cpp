@@ -41,14 +41,6 @@ QComboBox* editable(QWidget* parent, const char* name)
     return c;
 }
 
-// Empties a list box: no entry chosen as well as no text, so that Down
-// reaches the first entry rather than the one after an entry no longer shown.
-void emptyBox(QComboBox* c)
-{
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-}
-
 void clearSelection(QRadioButton* b)
 {
     formkit::clearOption(b);
@@ -116,8 +108,8 @@ void frmUserReport::Form_Load()
     RecordSet users = db().query(QStringLiteral("SELECT user_id From tbluser"));
     for (const RecordRow& r : users.each())
         CboUserId->addItem(r.text("user_id"));
-    emptyBox(CboUserId);
-    emptyBox(CboFormName);
+    formkit::emptyList(CboUserId);
+    formkit::emptyList(CboFormName);
     const QDate d = businessDate();
     date1st->setDate(d);
     date2nd->setDate(d);
@@ -126,8 +118,8 @@ void frmUserReport::Form_Load()
 void frmUserReport::OptionAll_Click()
 {
     OptionAll->setChecked(true);
-    emptyBox(CboUserId);
-    emptyBox(CboFormName);
+    formkit::emptyList(CboUserId);
+    formkit::emptyList(CboFormName);
     for (QWidget* w : std::initializer_list<QWidget*>{OptionUserId, OptionFormName, CboUserId, CboFormName})
         w->setEnabled(false);
     clearSelection(OptionUserId);
@@ -137,8 +129,8 @@ void frmUserReport::OptionAll_Click()
 void frmUserReport::OptionConditional_Click()
 {
     OptionConditional->setChecked(true);
-    emptyBox(CboUserId);
-    emptyBox(CboFormName);
+    formkit::emptyList(CboUserId);
+    formkit::emptyList(CboFormName);
     for (QWidget* w : std::initializer_list<QWidget*>{OptionUserId, OptionFormName, CboUserId, CboFormName})
         w->setEnabled(true);
     OptionUserId->setChecked(true);
@@ -149,7 +141,7 @@ void frmUserReport::OptionConditional_Click()
 void frmUserReport::OptionUserId_Click()
 {
     OptionUserId->setChecked(true);
-    emptyBox(CboFormName);
+    formkit::emptyList(CboFormName);
     CboFormName->setEnabled(false);
     CboUserId->setEnabled(true);
     CboUserId->setFocus();
@@ -158,7 +150,7 @@ void frmUserReport::OptionUserId_Click()
 void frmUserReport::OptionFormName_Click()
 {
     OptionFormName->setChecked(true);
-    emptyBox(CboUserId);
+    formkit::emptyList(CboUserId);
     CboUserId->setEnabled(false);
     CboFormName->setEnabled(true);
     CboFormName->setFocus();
@@ -270,7 +262,7 @@ void frmUserReportSP::Form_Load()
         CboUserId2->addItem(r.text("user_id").toUpper());
     }
     for (QComboBox* c : {CboUserId, CboFormName2, CboUserId2, CboFormName3, CboFormName4, CboField})
-        emptyBox(c);
+        formkit::emptyList(c);
     const QDate d = businessDate();
     date1st->setDate(d);
     date2nd->setDate(d);
@@ -280,7 +272,7 @@ void frmUserReportSP::OptionAll_Click()
 {
     OptionAll->setChecked(true);
     for (QComboBox* c : {CboUserId, CboFormName2, CboUserId2, CboFormName3, CboFormName4, CboField})
-        emptyBox(c);
+        formkit::emptyList(c);
     for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4})
         f->setEnabled(false);
 }
@@ -300,7 +292,7 @@ void frmUserReportSP::CboFormName4_Click()
 {
     CboField->clear();
     CboField->addItems(admin::editFieldNames(CboFormName4->currentText()));
-    emptyBox(CboField);
+    formkit::emptyList(CboField);
 }
 
 void frmUserReportSP::cmdpreview_Click()

@@ -174,7 +174,7 @@ void frmDaylongMain::prcClearDaylongEntry()
                          txtRooms, txtBreakfast, txtLunch, txtSnacks, txtDinner, txtPayment, txtOthers, txtRemarks})
         e->clear();
     for (QComboBox* c : {cboTypeOfVisit, cboCountry, cboCompany})
-        c->setEditText(QString());
+        formkit::emptyList(c);
 }
 
 void frmDaylongMain::prcNextDaylongId() { txtDaylongID->setText(QString::number(nextDaylongId(db()))); }

@@ -660,19 +660,16 @@ void frmhotel3::cmdCancel_Click()
     LockAllTxtBox();
     for (int i : {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 24, 25, 26, 27})
         txt1[i]->clear();
-    Combo4->setCurrentIndex(-1);
-    Combo4->setEditText(QString());
+    formkit::emptyList(Combo4);
     for (QLineEdit* e : {txtDesignation, txtDrop, txtadreg, txt17, txtBtaka, txtregno, txtVisaNo, txtVisaIssuePlace,
                          txtNewDollerRate})
         e->clear();
-    cboDrop->setCurrentIndex(-1);
-    cboDrop->setEditText(QString());
+    formkit::emptyList(cboDrop);
     txt1[26]->setText(Label3->text());
     Combo1->setCurrentIndex(-1);
     Option1->setChecked(false);
     Combo2->setCurrentIndex(0);
-    cboTitle->setCurrentIndex(-1);
-    cboTitle->setEditText(QString());
+    formkit::emptyList(cboTitle);
     dtpCheckInDate->setDate(G().BusinessDate);
     dtpCheckOutDate->setDate(G().BusinessDate);
     dtpCheckInTime->setTime(QTime(0, 0));

@@ -115,7 +115,7 @@ void frmhotel3::wireEntryRules()
             ui::guarded([&] {
                 if (refusesApostrophe(c->currentText())) {
                     ui::msgBox(apostropheText(), ui::Icon::Warning, QStringLiteral("Message"));
-                    c->setEditText(QString());
+                    formkit::emptyList(c);
                 }
             });
         });

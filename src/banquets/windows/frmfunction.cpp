@@ -267,7 +267,7 @@ void frmfunction::cleartxt()
     for (QLineEdit* t : txt)
         t->clear();
     for (QComboBox* c : {cboshift, cboevent, cboPayMode, cbofunmode})
-        c->setEditText(QString());
+        formkit::emptyList(c);
 }
 
 void frmfunction::bookingno() { txt[0]->setText(QString::number(proposedBookingNo(db()))); }

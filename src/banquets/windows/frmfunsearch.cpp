@@ -108,7 +108,7 @@ void frmFunSearch::Combo1_Click()
         Combo2->setEditText(QStringLiteral("Enter your company name here"));
         Combo2->setVisible(true);
     } else {
-        Combo2->setEditText(QString());
+        formkit::emptyList(Combo2);
         Combo2->setVisible(false);
     }
 }
@@ -127,7 +127,7 @@ void frmFunSearch::showLines(const QStringList& lines, QWidget* again, bool full
         if (auto* e = qobject_cast<QLineEdit*>(again))
             e->clear();
         else if (auto* c = qobject_cast<QComboBox*>(again))
-            c->setEditText(QString());
+            formkit::emptyList(c);
         again->setFocus();
     } else {
         cmdClose->setFocus();

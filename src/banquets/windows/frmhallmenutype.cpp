@@ -207,7 +207,7 @@ void frmHallMenuType::cmdCancel_Click()
         e->clear();
         e->setEnabled(false);
     }
-    idList()->setEditText(QString());
+    formkit::emptyList(idList());
     idList()->setVisible(false);
     cmdNew->setEnabled(true);
     cmdNew->setFocus();
@@ -301,7 +301,7 @@ void frmHallMenuType::cmdEdit_Click()
         for (QLineEdit* e : *list)
             e->clear();
     for (QComboBox* c : {cboHallId, cboMenuId, cboType}) {
-        c->setEditText(QString());
+        formkit::emptyList(c);
         c->setVisible(false);
     }
     cmdEdit->setText(QStringLiteral("Update"));

@@ -161,7 +161,7 @@ void frmNewFunManu::lock(bool locked)
 void frmNewFunManu::prcClearSetMenu()
 {
     for (QComboBox* c : {cboHallName, cboManuName, cboItemName, cboHallManuName, cboType})
-        c->setEditText(QString());
+        formkit::emptyList(c);
     m_code.clear();
     // Emptied, not "0": a price the clerk forgot is refused at Save, never
     // stored as a set menu that costs nothing.
@@ -209,7 +209,7 @@ void frmNewFunManu::prcAddMenuLine()
         grid->setItem(row, c + 1, new QTableWidgetItem(texts[c].trimmed()));
     for (int r = 0; r < grid->rowCount(); ++r)
         grid->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-    cboItemName->setEditText(QString());
+    formkit::emptyList(cboItemName);
     cboItemName->setFocus();
 }
 

@@ -169,8 +169,7 @@ void frmCurrencyToday::Form_Load()
     for (QComboBox* c : cboCurrencyName) {
         for (const RecordRow& r : currencies.each())
             c->addItem(r.text("CurRemarks"));
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
+        formkit::emptyList(c);
     }
     cboCountrName->setCurrentIndex(-1);
     m_filling = false;
@@ -228,8 +227,7 @@ void frmCurrencyToday::prcClearAll()
     // Emptied lists stand on no entry: Down then takes the first one, not
     // the one after the entry picked for the slip before.
     for (QComboBox* c : {cboCountrName, cboCurrencyName[0], cboCurrencyName[1], cboCurrencyName[2]}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
+        formkit::emptyList(c);
     }
     m_filling = false;
     for (QLineEdit* e : {txtFoAmount[0], txtExAmount[0], txtCuAmount[0]})
@@ -243,8 +241,7 @@ void frmCurrencyToday::prcClearAll()
 void frmCurrencyToday::prcClearCurrency()
 {
     m_filling = true;
-    cboCurrencyName[0]->setCurrentIndex(-1);
-    cboCurrencyName[0]->setEditText(QString());
+    formkit::emptyList(cboCurrencyName[0]);
     m_filling = false;
     for (QLineEdit* e : {txtFoAmount[0], txtExAmount[0], txtCuAmount[0]})
         e->clear();

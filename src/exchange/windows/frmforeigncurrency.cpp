@@ -124,7 +124,7 @@ void frmForeignCurrency::cmdNew_Click()
     cmdNew->setEnabled(false);
     cmdSave->setEnabled(true);
     FrameChange->setEnabled(true);
-    cboCurrencyName->setEditText(QString());
+    formkit::emptyList(cboCurrencyName);
     for (QLineEdit* e : {txtCurrencyRate, txtAmount, txtBDT, txtRoomNo, txtRemarks})
         e->clear();
     rememberedRegNo.clear();

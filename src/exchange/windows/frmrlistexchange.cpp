@@ -59,7 +59,7 @@ void frmrlistExchange::prcTakeRoom()
     if (room == 0) {
         slip.txtregno->clear();
         slip.txtPassport->clear();
-        slip.cboCountrName->setEditText(QString());
+        formkit::emptyList(slip.cboCountrName);
         return;
     }
     slip.txtRoomNo->setText(QString::number(room));

@@ -142,7 +142,7 @@ void frmFrontRebill::cboPay_LostFocus()
     cbocharge->addItems(items);
     cbocharge->setCurrentIndex(items.isEmpty() || !m_chargeToFirstChosen ? -1 : 0);
     if (!m_chargeToFirstChosen)
-        cbocharge->setEditText(QString());
+        formkit::emptyList(cbocharge);
     cbocharge->show();
     Label3->show();
     cbocharge->setFocus();

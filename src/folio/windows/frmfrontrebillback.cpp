@@ -77,7 +77,7 @@ void frmFrontRebillBack::cbocharge_LostFocus()
         if (!d.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND Gust = 1"), {room})) {
             ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
                        QStringLiteral("EMPTY"));
-            cbocharge->setEditText(QString());
+            formkit::emptyList(cbocharge);
             cbocharge->setFocus();
         }
         return;
@@ -85,7 +85,7 @@ void frmFrontRebillBack::cbocharge_LostFocus()
     if (!d.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {typed})) {
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
-        cbocharge->setEditText(QString());
+        formkit::emptyList(cbocharge);
         cbocharge->setFocus();
     }
 }

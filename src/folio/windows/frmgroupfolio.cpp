@@ -45,8 +45,7 @@ void frmGroupFolio::Form_Load()
     cboFolio->clear();
     for (int f : freeFolios(db()))
         cboFolio->addItem(QString::number(f));
-    cboFolio->setCurrentIndex(-1);
-    cboFolio->setEditText(QString());
+    formkit::emptyList(cboFolio);
 }
 
 void frmGroupFolio::openFor(const QString& reservationNo)

@@ -314,7 +314,7 @@ void frmHoldBillReceive::cboPay_LostFocus()
     }
     const bool shows = !sql.isEmpty();
     if (!shows)
-        cbocharge->setEditText(QString());
+        formkit::emptyList(cbocharge);
     cbocharge->setVisible(shows);
     Label3->setVisible(shows);
     cbocharge->clear();

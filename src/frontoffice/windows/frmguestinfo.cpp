@@ -143,7 +143,7 @@ void frmGuestInfo::cbocomname_Change()
         return;
     ui::msgBox(QStringLiteral("You can't use the character ' here."), ui::Icon::Warning, QStringLiteral("Message"));
     m_clearing = true;
-    cbocomname->setEditText(QString());
+    formkit::emptyList(cbocomname);
     m_clearing = false;
 }
 

@@ -29,8 +29,7 @@ namespace {
 
 void clearCombo(QComboBox* c)
 {
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
+    formkit::emptyList(c);
 }
 
 void setComboText(QComboBox* c, const QString& text)

@@ -92,12 +92,6 @@ bool naOrWithin(QComboBox* c, int max)
     return t.size() <= max;
 }
 
-void emptyCombo(QComboBox* c)
-{
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-}
-
 void selectFirst(QComboBox* c)
 {
     if (c->count() > 0)
@@ -634,8 +628,8 @@ void frmhotel2::Form_Load()
     }
     cboMF->addItems({"M", "F", "C"});
     cboPerson->addItems({"1", "2", "3"});
-    emptyCombo(cboMF);
-    emptyCombo(cboPerson);
+    formkit::emptyList(cboMF);
+    formkit::emptyList(cboPerson);
     move(0, 0);
     TimerTime_Timer();
     TimerTime->start();
@@ -726,7 +720,7 @@ void frmhotel2::cmdNew_Click()
     selectFirst(cboRefrenceBy);
     txtDesignation->clear();
     cboGuestInfo->clear();
-    emptyCombo(cboDrop);
+    formkit::emptyList(cboDrop);
     txtDrop->clear();
     txt1[9]->setText(QStringLiteral("N/A"));
     readBusinessDate();
@@ -744,7 +738,7 @@ void frmhotel2::cmdNew_Click()
     Option1->setChecked(false);
     selectFirst(Combo2);
     for (QComboBox* c : {Combo3, Combo4, cboMF, cboPerson, cboTitle})
-        emptyCombo(c);
+        formkit::emptyList(c);
     txtVisaNo->clear();
     txtVisaIssuePlace->clear();
     dtpCheckInDate->setDate(G().BusinessDate);
@@ -777,17 +771,17 @@ void frmhotel2::cmdCancel_Click()
     for (int i = 0; i < 30; ++i)
         if (txt1[i] && i != 6 && i != 9)
             txt1[i]->clear();
-    emptyCombo(Combo4);
-    emptyCombo(Combo3);
+    formkit::emptyList(Combo4);
+    formkit::emptyList(Combo3);
     selectFirst(cboCompany);
     selectFirst(cboCompanyPesk);
-    emptyCombo(cboRefrenceBy);
-    emptyCombo(cboGrade);
+    formkit::emptyList(cboRefrenceBy);
+    formkit::emptyList(cboGrade);
     txtDesignation->clear();
-    emptyCombo(cboDrop);
+    formkit::emptyList(cboDrop);
     txtDrop->clear();
-    emptyCombo(cboMF);
-    emptyCombo(cboPerson);
+    formkit::emptyList(cboMF);
+    formkit::emptyList(cboPerson);
     txt1[26]->setText(Label3->text());
     txtadreg->clear();
     selectFirst(Combo1);
@@ -798,7 +792,7 @@ void frmhotel2::cmdCancel_Click()
     txtadreg->setText(QStringLiteral("0"));
     setTag(txtadreg, QString());
     txtregno->clear();
-    emptyCombo(cboTitle);
+    formkit::emptyList(cboTitle);
     for (QLineEdit* e : {txtVisaNo, txtDollar, txtBanglaTaka, txtDiscount, txtService, txtTax, txtVisaIssuePlace,
                          txtNewDollerRate})
         e->clear();

@@ -172,7 +172,7 @@ void frmreglist::cboParameter_Click()
         txtArea->hide();
         cboCompany->hide();
     } else {
-        cboCompany->setEditText(QString());
+        formkit::emptyList(cboCompany);
         cboCompany->hide();
         dtpArvDep->hide();
         txtArea->clear();
@@ -253,7 +253,7 @@ void frmreglist::notFound(bool listSearch)
                    ui::Buttons::YesNo, ui::Answer::Yes)
         == ui::Answer::Yes) {
         if (listSearch) {
-            cboCompany->setEditText(QString());
+            formkit::emptyList(cboCompany);
             cboCompany->setFocus();
         } else {
             txtArea->clear();

@@ -150,7 +150,7 @@ void frmregsearch::Combo1_Click()
         Combo2->setEditText(QStringLiteral("Enter your company name here"));
         Combo2->show();
     } else {
-        Combo2->setEditText(QString());
+        formkit::emptyList(Combo2);
         Combo2->hide();
     }
 }
@@ -171,7 +171,7 @@ void frmregsearch::showLines(const QStringList& lines, QWidget* retry)
             if (auto* e = qobject_cast<QLineEdit*>(retry))
                 e->clear();
             else if (auto* c = qobject_cast<QComboBox*>(retry))
-                c->setEditText(QString());
+                formkit::emptyList(c);
             focusTo(retry);
         } else {
             // The search was answered: moving to Close does not search (and

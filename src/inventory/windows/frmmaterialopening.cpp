@@ -40,8 +40,7 @@ void refill(QComboBox* c, const QStringList& items)
 {
     c->clear();
     c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
+    formkit::emptyList(c);
 }
 
 void upperOnLeave(QComboBox* c)
@@ -164,7 +163,7 @@ void frmMaterialOpening::SetEntryEnabled(bool on)
 void frmMaterialOpening::ClearEntry()
 {
     for (QComboBox* c : {cboSection, cboUnit, cboRUnit})
-        c->setEditText(QString());
+        formkit::emptyList(c);
     for (QLineEdit* e : {txtItemName, txtITCode, txtUnitPrice, txtRQuantity, txtQuantity, txtRTQuantity, txtTotalPrice,
                          txtDescription, txtRUnitPrice, txtROLabel})
         e->clear();
@@ -259,7 +258,7 @@ void frmMaterialOpening::cmdNew_Click()
 void frmMaterialOpening::cmdMore_Click()
 {
     for (QComboBox* c : {cboSection, cboUnit, cboRUnit})
-        c->setEditText(QString());
+        formkit::emptyList(c);
     for (QLineEdit* e : {txtItemName, txtUnitPrice, txtQuantity, txtTotalPrice, txtDescription, txtRQuantity,
                          txtRUnitPrice, txtRTQuantity})
         e->clear();

@@ -252,7 +252,7 @@ void BuffetMenuWindow::prcClearBuffet()
     for (QLineEdit* e : {txtCode, txtQty, txtUnPrice, txtTotPrice, txtMenuName, txtTotCost, txtDiscount, txtDisPercent,
                          txtMenuPrice})
         e->clear();
-    cboItemName->setEditText(QString());
+    formkit::emptyList(cboItemName);
     lblBufID->clear();
     lblCode->clear();
     m_lines.clear();
@@ -458,7 +458,7 @@ void BuffetMenuWindow::txtTotPrice_KeyDown()
     m_typedQuantity.insert(code, txtQty->text());
     showLines();
     prcRecalcTotals();
-    cboItemName->setEditText(QString());
+    formkit::emptyList(cboItemName);
     focusTo(cboItemName);
 }
 

@@ -173,7 +173,7 @@ void TableBookingWindow::prcClearEntry()
     dtpBookingDate->setDate(G().BusinessDate);
     for (QLineEdit* e : {txtTableNo, txtTime, txtGuestName, txtAdvancePayment, txtRemarks})
         e->clear();
-    txtCompany->setEditText(QString());
+    formkit::emptyList(txtCompany);
     txtMenuDetails->setText(QStringLiteral("N/A"));
     // Both unselected; BookingStatus keeps what it held.
     formkit::clearOptions({OptTentative, OptConfirm});

@@ -220,10 +220,8 @@ void OutletMenuWindow::cmdNewEntry_Click()
     txtItemId->clear();
     txtItemName->clear();
     txtUnitPrice->clear();
-    txtKitchenType->setCurrentIndex(-1);
-    txtKitchenType->setEditText(QString());
-    cboSerType->setCurrentIndex(-1);
-    cboSerType->setEditText(QString());
+    formkit::emptyList(txtKitchenType);
+    formkit::emptyList(cboSerType);
     cboType->setCurrentIndex(-1);
     cmdEditEntry->setEnabled(true);
     Cmddelete->setEnabled(false);

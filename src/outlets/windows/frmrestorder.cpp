@@ -622,7 +622,7 @@ void OrderWindow::cmdNewtable_Click()
     txtOrderKotNo->clear();
     for (QLineEdit* b : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice, txtOrderBillNo})
         b->clear();
-    cboRemarks->setEditText(QString());
+    formkit::emptyList(cboRemarks);
     txtRoom->clear();
     m_selectedLine = 0;
     cmdItemEdit->setEnabled(false);
@@ -965,7 +965,7 @@ void OrderWindow::resetItemBoxes(bool keepRemark)
     for (QLineEdit* b : {txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice})
         b->clear();
     if (!keepRemark)
-        cboRemarks->setEditText(QString());
+        formkit::emptyList(cboRemarks);
     // The emptied name searches as an empty name does: the menu list shows
     // its first items again, the first chosen, for the next line.
     txtOrderItemName_Change();

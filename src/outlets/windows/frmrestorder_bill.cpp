@@ -473,7 +473,7 @@ void OrderWindow::txtPrTableNo_KeyPress()
     // fills the guest and company the stored bill leaves empty; what the
     // bill stored is kept.
     txtGuestName->clear();
-    cboCompany->setEditText(QString());
+    formkit::emptyList(cboCompany);
     cboRoomNo->setEditText(b.dinerRoom > 0 ? QString::number(b.dinerRoom) : QString());
     if (!b.guestName.isEmpty() || b.hasHeader)
         txtGuestName->setText(b.guestName);
@@ -994,10 +994,7 @@ void OrderWindow::cbocharge_LostFocus()
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
     }
-    if (cbocharge->isEditable())
-        cbocharge->setEditText(QString());
-    else
-        cbocharge->setCurrentIndex(-1);
+    formkit::emptyList(cbocharge);
     lblgName->clear();
     cbocharge->setFocus();
 }
@@ -1031,7 +1028,7 @@ void OrderWindow::forgetRoomsGuest()
     if (!m_roomsGuest.isEmpty() && txtGuestName->text() == m_roomsGuest)
         txtGuestName->clear();
     if (!m_roomsCompany.isEmpty() && cboCompany->currentText() == m_roomsCompany)
-        cboCompany->setEditText(QString());
+        formkit::emptyList(cboCompany);
     m_roomsGuest.clear();
     m_roomsCompany.clear();
 }

@@ -250,9 +250,9 @@ void RestReportWindow::Option_DblClick(const QString& control)
 }
 
 void RestReportWindow::OptItemWiseAll_Click() { cboItemName->setEditText(QStringLiteral("ALL")); }
-void RestReportWindow::OptItemWiseVoid_Click() { cboItemName->setEditText(QString()); }
-void RestReportWindow::OptItemWiseHU_Click() { cboItemName->setEditText(QString()); }
-void RestReportWindow::OptItemWiseCompl_Click() { cboItemName->setEditText(QString()); }
+void RestReportWindow::OptItemWiseVoid_Click() { formkit::emptyList(cboItemName); }
+void RestReportWindow::OptItemWiseHU_Click() { formkit::emptyList(cboItemName); }
+void RestReportWindow::OptItemWiseCompl_Click() { formkit::emptyList(cboItemName); }
 
 void RestReportWindow::txtLdate_GotFocus()
 {

@@ -594,10 +594,7 @@ void DeskOrderWindow::cbocharge_LostFocus()
         return;
     QWidget* focus = form.refusedChargeToFocused ? cbocharge : nullptr;
     auto refuse = [&](const QString& message, const QString& title) {
-        if (typed)
-            cbocharge->setCurrentText(QString());
-        else
-            cbocharge->setCurrentIndex(-1);
+        formkit::emptyList(cbocharge);
         lblgName->clear();
         say(message, title, focus);
     };

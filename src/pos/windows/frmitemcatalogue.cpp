@@ -335,9 +335,7 @@ void ItemCatalogueWindow::cmdNewEntry_Click()
     m_picked = {};
     m_typedId.clear();
     m_shownId.clear();
-    txtKitchenType->setCurrentIndex(-1);
-    if (m_c.groupTyped)
-        txtKitchenType->setCurrentText(QString());
+    formkit::emptyList(txtKitchenType);
     cboType->setCurrentIndex(m_c.newPicksFirstService ? 0 : -1);
     cboType->setEnabled(!m_c.newPicksFirstService);
     cmdEditEntry->setEnabled(true);

@@ -407,10 +407,7 @@ void RebillWindow::cbocharge_LostFocus()
 
 void RebillWindow::clearChargeTo()
 {
-    if (cbocharge->isEditable())
-        cbocharge->setEditText(QString());
-    else
-        cbocharge->setCurrentIndex(-1);
+    formkit::emptyList(cbocharge);
 }
 
 void RebillWindow::cmdSave_Click()

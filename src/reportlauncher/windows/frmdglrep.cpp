@@ -36,8 +36,7 @@ void fillList(QComboBox* box, const QString& sql)
     for (const RecordRow& row : rs.each())
         box->addItem(variantText(row.field(0)));
     // Offered, not chosen: the box shows no "NILL" until the clerk picks it.
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
+    formkit::emptyList(box);
 }
 
 }  // namespace
@@ -110,7 +109,7 @@ void frmdglrep::OptAll_Click()
 void frmdglrep::OptCompany_Click()
 {
     cboCompany->show();
-    cboCompany->setEditText(QString());
+    formkit::emptyList(cboCompany);
     cboNationality->hide();
     cboCompany->setFocus();
 }
@@ -118,7 +117,7 @@ void frmdglrep::OptCompany_Click()
 void frmdglrep::OptNationality_Click()
 {
     cboNationality->show();
-    cboNationality->setEditText(QString());
+    formkit::emptyList(cboNationality);
     cboCompany->hide();
     cboNationality->setFocus();
 }

@@ -174,7 +174,7 @@ void frmadvancelist::wholeValueSearch()
         return;
     const QStringList lines = wholeValueLines(db(), cboParameter->currentText(), cboCompany->currentText());
     if (lines.isEmpty())
-        notFound(cboCompany, [this] { cboCompany->setEditText(QString()); });
+        notFound(cboCompany, [this] { formkit::emptyList(cboCompany); });
     else
         show(lines);
 }

@@ -64,13 +64,6 @@ void setComboText(QComboBox* c, const QString& s)
     }
 }
 
-void emptyCombo(QComboBox* c)
-{
-    c->setCurrentIndex(-1);
-    if (c->isEditable())
-        c->setEditText(QString());
-}
-
 void whiten(QWidget* w)
 {
     QPalette p = w->palette();
@@ -108,7 +101,7 @@ void frmhotel1::Form_Load()
         txtCompany->setCurrentIndex(-1);
         // The search list is offered, not chosen: its first company would
         // otherwise show as picked.
-        emptyCombo(cboCompanyNew);
+        formkit::emptyList(cboCompanyNew);
     }
     // The rate right is read as the registration form reads it: pp 1 lets the
     // clerk type rent and discounts, 0 locks them.
@@ -169,33 +162,32 @@ void frmhotel1::Clear()
     txtPassport->clear();
     {
         const QSignalBlocker a(txtCaller), b(txtCompany);
-        emptyCombo(txtCaller);
+        formkit::emptyList(txtCaller);
         txtCompany->setCurrentIndex(-1);
     }
     for (QLineEdit* e : {txtAddress, txtPhone, txtRemarks, txtNoOfRoom, txtRate, txtAdvance, txtRoomNo})
         e->clear();
-    emptyCombo(cboNational);
-    emptyCombo(cboGrade);
-    cboBilling->setEditText(QString());
-    cboBilling->setCurrentIndex(-1);
+    formkit::emptyList(cboNational);
+    formkit::emptyList(cboGrade);
+    formkit::emptyList(cboBilling);
     txtAdult->clear();
-    emptyCombo(cboRType);
-    emptyCombo(cboRefrenceBy);
+    formkit::emptyList(cboRType);
+    formkit::emptyList(cboRefrenceBy);
     for (QComboBox* c : {cboTitle, cboPickup, cboDrop})
-        emptyCombo(c);
+        formkit::emptyList(c);
     txtfltETD->clear();
     txtDiscountTk->clear();
     txtReservation->clear();
-    emptyCombo(cboCompanyNew);
-    emptyCombo(cboGuest);
+    formkit::emptyList(cboCompanyNew);
+    formkit::emptyList(cboGuest);
     lblRoomNo->clear();
-    emptyCombo(cboSmoking);
+    formkit::emptyList(cboSmoking);
     txtService->setText(settingsService.toString());
     txtVAT->setText(settingsVat.toString());
     txtChild->clear();
     txtInfant->clear();
     txtInclusion->clear();
-    emptyCombo(cboPayMethod);
+    formkit::emptyList(cboPayMethod);
     setTag(txtRate, QStringLiteral("0"));
     dtpArrivalTime->setTime(QTime::currentTime());
     dtpDepartureTime->setTime(QTime(12, 0));
@@ -469,7 +461,7 @@ void frmhotel1::prcRoomTypeRate()
 {
     RecordSet rs = db().query(QStringLiteral("SELECT rate FROM type WHERE Roomno_type = ?"), {cboRType->currentText().trimmed()});
     if (rs.isEmpty()) {
-        emptyCombo(cboRType);
+        formkit::emptyList(cboRType);
         return;
     }
     if (UpgradeFlag == 0) {

@@ -323,7 +323,7 @@ void frmhotel1::CmdAdvPayment_Click()
 void frmhotel1::cmdcancle_Click()
 {
     Clear();
-    cboCompanyNew->setEditText(QString());
+    formkit::emptyList(cboCompanyNew);
     cboGuest->setCurrentIndex(-1);
     txtReseCancel->clear();
     setTag(Label6, ShortDate(G().BusinessDate));

@@ -638,7 +638,7 @@ void frmroomcntl::refresh()
     m_selectedRoom = 0;
     m_bookingNo.clear();
     cboParameter->setCurrentIndex(-1);
-    cboCompany->setEditText(QString());
+    formkit::emptyList(cboCompany);
     cboCompany->hide();
     dtpArvDep->hide();
     txtArea->clear();
@@ -1061,7 +1061,7 @@ void frmroomcntl::notFound(QWidget* criterion)
         if (criterion == txtArea)
             txtArea->clear();
         else if (criterion == cboCompany)
-            cboCompany->setEditText(QString());
+            formkit::emptyList(cboCompany);
         criterion->setFocus();
     } else {
         // The company box this moves the focus from was answered: its leave
@@ -1158,7 +1158,7 @@ void frmroomcntl::cboParameter_Click()
         txtArea->hide();
         cboCompany->hide();
     } else {
-        cboCompany->setEditText(QString());
+        formkit::emptyList(cboCompany);
         cboCompany->hide();
         dtpArvDep->hide();
         txtArea->clear();
@@ -1166,7 +1166,7 @@ void frmroomcntl::cboParameter_Click()
     }
 }
 
-void frmroomcntl::cboCompany_GotFocus() { cboCompany->setEditText(QString()); }
+void frmroomcntl::cboCompany_GotFocus() { formkit::emptyList(cboCompany); }
 
 void frmroomcntl::txtArea_GotFocus()
 {

@@ -152,8 +152,7 @@ void frmroomentry::ResetRoomFields()
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(cboRoom), static_cast<QWidget*>(Text2),
                        static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4)})
         w->setEnabled(true);
-    cboRoom->setCurrentIndex(-1);
-    cboRoom->clearEditText();
+    formkit::emptyList(cboRoom);
     Text1->clear();
     Text2->clear();
     Text3->clear();
@@ -167,8 +166,7 @@ void frmroomentry::FillRoomTypeList()
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         cboRoom->addItem(rs.text("Roomno_type"));
     // The box comes up empty: the type is chosen again each time.
-    cboRoom->setCurrentIndex(-1);
-    cboRoom->clearEditText();
+    formkit::emptyList(cboRoom);
 }
 
 void frmroomentry::emptyFields()

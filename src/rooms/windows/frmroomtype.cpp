@@ -140,8 +140,7 @@ void frmroomtype::fillTypeList()
         Combo1->addItem(rs.text("Roomno_type"));
     // No type chosen until the clerk picks one: a name shown but never
     // loaded would have Update write the boxes' values over that type.
-    Combo1->setCurrentIndex(-1);
-    Combo1->clearEditText();
+    formkit::emptyList(Combo1);
 }
 
 void frmroomtype::Form_Load()
@@ -243,7 +242,7 @@ void frmroomtype::cmdNew_Click()
 {
     // The short name and the double rate stay as shown, to be kept or typed over.
     Combo1->clear();
-    Combo1->clearEditText();
+    formkit::emptyList(Combo1);
     Text1->clear();
     Combo1->setFocus();
     cmdSave->setEnabled(true);
@@ -279,7 +278,7 @@ void frmroomtype::cmdSave_Click()
         if (ui::msgBox(QStringLiteral("Record Already Exits"), Icon::Critical, kRoomTypeMessageTitle, Buttons::OkCancel,
                        Answer::Ok)
             == Answer::Ok) {
-            Combo1->clearEditText();
+            formkit::emptyList(Combo1);
             Text1->clear();
             Text2->clear();
             Text3->clear();

@@ -173,7 +173,7 @@ void frmSalesMAct::prcClearCallFields()
     txtCName->clear();
     txtPVisit->clear();
     txtVReport->clear();
-    cboContactPerson->setEditText(QString());
+    formkit::emptyList(cboContactPerson);
 }
 
 void frmSalesMAct::prcFillCompanyList()
@@ -195,10 +195,9 @@ void frmSalesMAct::cmdNew_Click()
 void frmSalesMAct::cboCIName_GotFocus()
 {
     cboCIName->clear();
-    cboCIName->setEditText(QString());
+    formkit::emptyList(cboCIName);
     prcFillCompanyList();
-    cboCIName->setCurrentIndex(-1);
-    cboCIName->setEditText(QString());
+    formkit::emptyList(cboCIName);
 }
 
 void frmSalesMAct::cboCIName_Click()

@@ -93,7 +93,7 @@ void frmSalesMATKReport::Form_Load()
 void frmSalesMATKReport::OptAllCall_Click()
 {
     cboCIName->show();
-    cboCIName->setEditText(QString());
+    formkit::emptyList(cboCIName);
     cboCIName->setFocus();
     cboUser->hide();
 }
@@ -110,7 +110,7 @@ void frmSalesMATKReport::showUserBox(QRadioButton* beside)
     m_options->addWidget(cboUser, row, 1);
     cboCIName->hide();
     cboUser->show();
-    cboUser->setEditText(QString());
+    formkit::emptyList(cboUser);
     cboUser->setFocus();
 }
 

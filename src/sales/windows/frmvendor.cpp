@@ -613,7 +613,7 @@ void frmVendor::prcClearCompanyFields()
 {
     for (int i = 0; i < 17; ++i)
         setFieldText(companyField(i), QString());
-    CboUserId->setEditText(QString());
+    formkit::emptyList(CboUserId);
     txtCompSearch->clear();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "desktop/formkit.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -163,8 +164,7 @@ void frmVendor::cmdOfferCancel_Click()
     cmdOfferNew->setEnabled(true);
     cmdOfferEdit->setEnabled(true);
     lstViewOffer->clear();
-    cboServiceName->setCurrentIndex(-1);
-    cboServiceName->setEditText(QString());
+    formkit::emptyList(cboServiceName);
     for (QLineEdit* e : {txtOfferDiscount, txtOfferDisPercent, txtOfferRateTk, txtAfterDiscount, txtOfferDescription,
                          txtPW})
         e->clear();
