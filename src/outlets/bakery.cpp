@@ -12,8 +12,9 @@ Outlet describeBakery()
     Outlet o = describeMainRestaurant();
     o.id.key = QStringLiteral("bakery");
     o.id.heading = QStringLiteral("Bakery");
-    o.id.dayCloseMessage = QStringLiteral(" 'Bakery' Bill is pending...");
-    o.id.nightAuditMessage = QStringLiteral(" Bakery Bill is pending...");
+    // Neither day close asks it: an open bill of the day does not hold them.
+    o.id.dayCloseMessage.clear();
+    o.id.nightAuditMessage.clear();
 
     // ---- the menu master: the rows of "Bakery", listed unfiltered in the order form
     required(o.catalogue).outlet = QStringLiteral("Bakery");
