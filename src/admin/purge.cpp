@@ -6,7 +6,6 @@
 #include "folio/foliolines.h"
 
 #include <QVector>
-#include <utility>
 
 namespace hotel::admin {
 
@@ -19,45 +18,26 @@ struct Delete {
     QString needs;           // a further table the condition reads; skipped without it
 };
 
-QVector<std::pair<QString, PurgedOutlet>>& purgedOutlets()
-{
-    static QVector<std::pair<QString, PurgedOutlet>> list;
-    return list;
-}
-
 const char* const kOpenLines = "date <= ? AND ((paid = 'Y' AND closer = 'Y') OR cancel = 'Y')";
 
-// In the order they run. An outlet's bill headers are tested against that
-// outlet's own lines, after its lines were purged. The registered outlets'
-// tables go where the first outlet's stand; a table of an outlet not
-// installed yet goes once, whoever names it.
+// In the order they run. Of the outlets, the main restaurant's settled bills,
+// order lines and bill headers go; every other outlet's tables (and the gift
+// shop's) are left as they are. A bill header goes once no line of its
+// outlet's lines carries its number, after those lines were purged.
 QVector<Delete> deletes()
 {
-    const auto& registered = purgedOutlets();
-    QStringList named;
-    for (const auto& [key, o] : registered)
-        named << o.settled << o.lines << o.header;
-    auto fixed = [&named](const char* table, const char* condition, const char* needs = nullptr) {
-        const QString t = QString::fromLatin1(table);
-        if (named.contains(t, Qt::CaseInsensitive))
-            return QVector<Delete>{};
-        return QVector<Delete>{{t, QString::fromLatin1(condition), 1, QString::fromLatin1(needs)}};
+    auto header = [](const char* table, const char* lines) {
+        return Delete{QString::fromLatin1(table),
+                      QStringLiteral("date <= ? AND NOT EXISTS (SELECT 1 FROM %1 l WHERE l.kotno = %2.kotno)")
+                          .arg(QLatin1String(lines), QLatin1String(table)),
+                      1, QString::fromLatin1(lines)};
     };
-    auto each = [&registered](auto make) {
-        QVector<Delete> out;
-        for (const auto& [key, o] : registered)
-            out << make(o);
-        return out;
-    };
-    auto header = [](const QString& table, const QString& lines) {
-        return Delete{table, QStringLiteral("date <= ? AND NOT EXISTS (SELECT 1 FROM %1 l WHERE l.kotno = %2.kotno)").arg(lines, table), 1,
-                      lines};
+    auto fixed = [](const char* table, const char* condition, const char* needs = nullptr) {
+        return Delete{QString::fromLatin1(table), QString::fromLatin1(condition), 1, QString::fromLatin1(needs)};
     };
     QVector<Delete> d;
-    d << fixed("bill", "date <= ?");
-    d << each([](const PurgedOutlet& o) { return Delete{o.settled, QStringLiteral("date <= ?"), 1, QString()}; });
-    d << fixed("billBar", "date <= ?");
-    for (const char* t : {"entry", "tblfun_dtl_dtl", "tblfun_mst_mst", "tblfunadvance", "tblfunbill", "tblfundetail"})
+    for (const char* t : {"bill", "bill1", "billBar", "entry", "tblfun_dtl_dtl", "tblfun_mst_mst", "tblfunadvance",
+                          "tblfunbill", "tblfundetail"})
         d << fixed(t, "date <= ?");
     d << fixed("tblfunmaster", "bookingdate <= ?");
     d << fixed("tblfunreceive", "date <= ?");
@@ -71,15 +51,13 @@ QVector<Delete> deletes()
     d << fixed("user2", "reg IN (SELECT rcard FROM Master WHERE gust = 0 AND date <= ?)", "Master");
     d << fixed("r1", "transfer = 1 AND close = 1 AND date <= ?");
     d << fixed("s1", "close = 1 AND date <= ?");
-    d << each([](const PurgedOutlet& o) { return Delete{o.lines, QString::fromLatin1(kOpenLines), 1, QString()}; });
-    d << fixed("sales1", kOpenLines);
-    d << fixed("salesBar", kOpenLines);
+    for (const char* t : {"sales", "sales1", "salesBar"})
+        d << fixed(t, kOpenLines);
     d << fixed("tbldayclose", "date <= ?");
     d << fixed("PreviousGuest", "SDATE <= ?");
-    d << each([&header](const PurgedOutlet& o) { return header(o.header, o.lines); });
-    for (const auto& [table, lines] : {std::pair{"tbldiscount1", "sales1"}, std::pair{"tblDiscountBar", "salesBar"}})
-        if (!named.contains(QString::fromLatin1(table), Qt::CaseInsensitive))
-            d << header(QString::fromLatin1(table), QString::fromLatin1(lines));
+    d << header("tbldiscount", "sales");
+    d << header("tbldiscount1", "sales1");
+    d << header("tblDiscountBar", "salesBar");
     d << fixed("tblstatus", "sdate <= ?");
     return d;
 }
@@ -105,21 +83,6 @@ QStringList columnsOf(Database& db, const QString& table)
 }
 
 }  // namespace
-
-void registerPurgedOutlet(const QString& key, PurgedOutlet tables)
-{
-    for (auto& entry : purgedOutlets())
-        if (entry.first == key) {
-            entry.second = std::move(tables);
-            return;
-        }
-    purgedOutlets().push_back({key, std::move(tables)});
-}
-
-void unregisterPurgedOutlet(const QString& key)
-{
-    purgedOutlets().removeIf([&key](const auto& entry) { return entry.first == key; });
-}
 
 QStringList purgedTables()
 {

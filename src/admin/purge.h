@@ -32,20 +32,6 @@ struct PurgeResult {
     QStringList tablesSkipped;  // named by the purge but not in this database
 };
 
-// An outlet's own tables the purge deletes from: its settled bills (by
-// date), its order lines (settled or cancelled, by date) and its bill
-// headers (by date, once none of its lines carries the number). Each outlet
-// registers its own when it is installed, so this unit names none of them;
-// tables the purge names for outlets not installed yet are left to the
-// outlet that registers them.
-struct PurgedOutlet {
-    QString settled, lines, header;
-};
-// Registers (or replaces) the outlet's tables under its key; in the order
-// first registered.
-void registerPurgedOutlet(const QString& key, PurgedOutlet tables);
-void unregisterPurgedOutlet(const QString& key);
-
 // One transaction; the audit row "Data Delete Form" after the deletes, in it.
 // The business date is read from tblDate inside the transaction.
 PurgeResult purgeData(Database& db, const QDate& purgeDate);

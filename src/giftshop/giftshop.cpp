@@ -4,7 +4,6 @@
 #include "giftshopschema.h"
 
 #include "accounts/accountsettings.h"
-#include "admin/purge.h"
 #include "core/audit.h"
 #include "core/businessdate.h"
 #include "core/rows.h"
@@ -226,10 +225,7 @@ void registerGiftShop()
 {
     registerGiftShopSchema();
     pos::registerDesk(giftShopDesk());
-    // The day close asks salesGF itself (" Gift Shop Bill is pending...");
-    // the purge takes the settled bills, their lines and headers.
-    const pos::Desk& d = giftShopDesk();
-    admin::registerPurgedOutlet(d.id.key, {d.bills.settledTable, d.orders.linesTable, d.bills.headerTable});
+    // The day close asks salesGF itself (" Gift Shop Bill is pending...").
 }
 
 // ---- the table box

@@ -12,8 +12,9 @@ Outlet describeBakery()
     Outlet o = describeMainRestaurant();
     o.id.key = QStringLiteral("bakery");
     o.id.heading = QStringLiteral("Bakery");
-    o.id.dayCloseMessage = QStringLiteral(" 'Bakery' Bill is pending...");
-    o.id.nightAuditMessage = QStringLiteral(" Bakery Bill is pending...");
+    // Neither day close asks it: an open bill of the day does not hold them.
+    o.id.dayCloseMessage.clear();
+    o.id.nightAuditMessage.clear();
 
     // ---- the menu master: the rows of "Bakery", listed unfiltered in the order form
     required(o.catalogue).outlet = QStringLiteral("Bakery");
@@ -183,9 +184,9 @@ Outlet describeBakery()
     required(o.rebill).payEnterReadiesSave = true;
     required(o.rebill).chargeToShowsGroupMaster = false;
 
-    // ---- the report form and its views. Its bills count in the revenue
-    // statements through the shared posting views; its own report options
-    // read its own.
+    // ---- the report form and its views, all its own: the revenue
+    // statements read the main restaurant's posting, lines and tips views,
+    // which hold none of its bills.
     required(o.reports).window = QStringLiteral("frmRestReportB");
     required(o.reports).caption = QStringLiteral("Restaurant Reports _|_ (Bakery)");
     required(o.reports).heading = QStringLiteral("BAKERY REPORT");
@@ -196,7 +197,9 @@ Outlet describeBakery()
     required(o.reports).staffMealsView = QStringLiteral("vwDailyExeMealsStatement_B");
     required(o.reports).staffMealsDayView = QStringLiteral("vwDailyExeMealsSummary_B");
     required(o.reports).billsView = QStringLiteral("vwRestaurantSales_B");
-    required(o.reports).ownPostingView = QStringLiteral("vwAllSalesTips_B");
+    required(o.reports).postingView = QStringLiteral("vwAllSalesTips_B");
+    required(o.reports).revenueLinesView = QStringLiteral("vwSalesAmt_B");
+    required(o.reports).tipsView = QStringLiteral("vwSalesAmtTips_B");
     required(o.reports).summaryRow = 0;
     required(o.reports).summaryName.clear();
     required(o.reports).rebillShown = true;

@@ -43,8 +43,9 @@ Outlet describeFineDining()
     Outlet o = describeMainRestaurant();
     o.id.key = QStringLiteral("finedining");
     o.id.heading = QStringLiteral("Fine dine");
-    o.id.dayCloseMessage = QStringLiteral(" 'Fine dine' Bill is pending...");
-    o.id.nightAuditMessage = QStringLiteral(" Fine dine Bill is pending...");
+    // Neither day close asks it: an open bill of the day does not hold them.
+    o.id.dayCloseMessage.clear();
+    o.id.nightAuditMessage.clear();
 
     // ---- the menu master: the items of "Velmor" among every outlet's
     required(o.catalogue).outlet = QStringLiteral("Velmor");

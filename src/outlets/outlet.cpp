@@ -182,7 +182,7 @@ QVector<ReportOption> reportOptionsOf(const Outlet& o, const QVector<ReportOptio
 {
     const QVector<QPair<QString, QString>> values = {
         {"{billsView}", required(o.reports).billsView},
-        {"{postingView}", required(o.reports).ownPostingView.isEmpty() ? required(o.reports).postingView : required(o.reports).ownPostingView},
+        {"{postingView}", required(o.reports).postingView},
         {"{salesView}", required(o.reports).salesView},
         {"{itemSalesView}", required(o.reports).itemSalesView},
         {"{itemSalesDayView}", required(o.reports).itemSalesDayView},

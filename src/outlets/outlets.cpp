@@ -5,7 +5,6 @@
 #include "orderentry.h"
 #include "outlet.h"
 #include "outletschema.h"
-#include "admin/purge.h"
 #include "folio/outletbills.h"
 
 #include <memory>
@@ -17,7 +16,7 @@ namespace {
 // The outlet's answers to the subsystems that ask every outlet without
 // knowing one: the check-out, the room change and the day close ask the
 // folio whether a room or the day has an unsettled bill, each outlet
-// answering from its own lines; the purge deletes from its tables.
+// answering from its own lines.
 void installAnswers(const Outlet& description)
 {
     const auto o = std::make_shared<const Outlet>(description);
@@ -28,7 +27,6 @@ void installAnswers(const Outlet& description)
     check.pendingQuery = [o](int room, const QDate& day) { return roomPendingQuery(*o, room, day); };
     check.pendingOnDayQuery = [o](const QDate& day) { return dayPendingQuery(*o, day); };
     folio::registerPendingBillCheck(o->id.key, std::move(check));
-    admin::registerPurgedOutlet(o->id.key, {o->bills.settledTable, o->orders.linesTable, o->bills.headerTable});
 }
 
 }  // namespace
@@ -52,7 +50,6 @@ void addOutletForTest(const Outlet& o)
 void removeOutletForTest(const QString& key)
 {
     folio::unregisterPendingBillCheck(key);
-    admin::unregisterPurgedOutlet(key);
     pos::unregisterDesk(key);
     removeOutletDescription(key);
 }

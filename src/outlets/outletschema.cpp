@@ -286,7 +286,6 @@ const NamedView kReportViews[] = {
      [](const Outlet& o) { return staffRows(o, false); }},
     {[](const Outlet& o) { return reportName(o, &pos::Reports::staffMealsDayView); },
      [](const Outlet& o) { return staffRows(o, true); }},
-    {[](const Outlet& o) { return reportName(o, &pos::Reports::ownPostingView); }, postingRows},
 };
 
 const NamedView kAdvanceView[] = {
@@ -878,6 +877,22 @@ void registerOutletSchema()
             replaceNamed(kReportViews, int(std::size(kReportViews)));
         }
     }
+    // The main restaurant's posting, revenue lines and tips views hold its
+    // bills alone: the bakery's, which a version before this one put in them,
+    // go to views of its own.
+    std::vector<Step> v17;
+    {
+        const QVector<const Outlet*> all = installedOutlets();
+        QStringList done;
+        for (const char* key : {"restaurant", "bakery"})
+            for (int k = 1; k < int(std::size(kSalesViews)); ++k) {
+                const QString name = kSalesViews[k].name(*outletOfKey(QString::fromLatin1(key)));
+                if (name.isEmpty() || done.contains(name, Qt::CaseInsensitive))
+                    continue;
+                done << name;
+                append(v17, replaceView(name, unionOf(kSalesViews[k], name, all)));
+            }
+    }
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
@@ -886,7 +901,7 @@ void registerOutletSchema()
                            Version{11, std::move(v11)}, Version{12, std::move(v12)},
                            Version{13, std::move(v13)},
                            Version{14, std::move(v14)}, Version{15, std::move(v15)},
-                           Version{16, std::move(v16)}}});
+                           Version{16, std::move(v16)}, Version{17, std::move(v17)}}});
 }
 
 }  // namespace hotel::outlets

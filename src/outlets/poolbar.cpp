@@ -15,8 +15,9 @@ Outlet describePoolBar()
     Outlet o = describeMainRestaurant();
     o.id.key = QStringLiteral("poolbar");
     o.id.heading = QStringLiteral("Qird");
-    o.id.dayCloseMessage = QStringLiteral(" 'Qird' Bill is pending...");
-    o.id.nightAuditMessage = QStringLiteral(" Qird Bill is pending...");
+    // Neither day close asks it: an open bill of the day does not hold them.
+    o.id.dayCloseMessage.clear();
+    o.id.nightAuditMessage.clear();
 
     // ---- the menu master: its rows are outlet 'Qird'; the order lists show every item
     required(o.catalogue).outlet = QStringLiteral("Qird");

@@ -346,8 +346,6 @@ struct Reports {
     int summaryRow = 0;             // 1
     QString summaryName;            // "VELK SIZZLER"
     bool breakfastList = true;      // the form's "&Breakfast List" shown
-    QString ownPostingView;         // the desk's own bills alone in posting form, which its report form reads
-                                    //   where its postingView is shared with other desks; empty: postingView
     bool rebillShown = false;       // the form's "&Re Bill Posting" (it opens the password prompt) is shown
     QStringList hiddenButtons;      // the report form's buttons the desk does not show: "cmdGuestList"
     QString advanceWindow;          // the report form's "Advance" opens it; empty: the desk's own booking form

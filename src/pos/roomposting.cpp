@@ -118,6 +118,8 @@ Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext
         line.set("fldShiftId", clerk.shiftId);
     if (c.express)
         line.set("Balance", *c.express);
+    if (!c.desk.isEmpty())
+        line.set("regno", c.desk);
     return line;
 }
 

@@ -74,6 +74,10 @@ struct RoomCharge {
     bool clerkShift = true;  // fldShiftId: the clerk's shift (false: none)
     std::optional<Money> express;  // Balance: the laundry's express surcharge
     QString orderNo;               // trbillno; empty: the bill number
+    // regno: the desk that posted it (its key). With `sel` and the date it
+    // finds the bill's line again after the front office re-coded it
+    // (scode, trbillno); empty: none.
+    QString desk;
 };
 
 // The folio line of the charge on the stay, with the clerk's user and shift

@@ -827,6 +827,7 @@ bool postToRoom(Run& x, PastDayKey<PastDayRight::EarlierBillToRoom> key)
     c.express = f.express;
     if (d.postings.folioOrderNo)
         c.orderNo = s.kotNo.trimmed();
+    c.desk = d.id.key;
     const Row line = roomChargeLine(h.stay, c, x.clerk);
     // A bill of an earlier day (kept open past its day's close) is posted
     // on its own date, as its lines hold it, and only its folio lines are.

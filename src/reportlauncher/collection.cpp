@@ -16,21 +16,10 @@ namespace {
 // An outlet not installed yet has no tables: it adds nothing.
 bool installed(const QString& table) { return !schema::declaredColumns(table).empty(); }
 
-// The outlets' table bookings with an advance: every installed outlet's,
-// a book that outlets share once (the pool bar keeps its bookings in the
-// restaurant's), and the bar's while it is not one of them.
-QStringList bookingTables()
-{
-    QStringList tables;
-    for (const outlets::Outlet& o : outlets::outletDescriptions())
-        // Outlets that share a booking table count it once.
-        if (o.bookings && !tables.contains(required(o.bookings).advanceTable, Qt::CaseInsensitive))
-            tables << required(o.bookings).advanceTable;
-    const QString bar = QStringLiteral("tblRestaurantAdvanceK");
-    if (!tables.contains(bar, Qt::CaseInsensitive))
-        tables << bar;
-    return tables;
-}
+// The table bookings with an advance whose refunds count: the main
+// restaurant's and the bar's. The other outlets' bookings (the bakery's own
+// book) are left out.
+const char* const kRefundedBookings[] = {"tblRestaurantAdvance", "tblRestaurantAdvanceK"};
 
 // The accounts of the card schemes themselves, which the commissions leave out.
 const char* const kNotCardSchemes =
@@ -52,7 +41,8 @@ Money refundTotal(Database& db, const QDate& from, const QDate& to)
         QStringLiteral("(SELECT COALESCE(SUM(amount), 0) FROM r1 WHERE refund = 1 AND refDate BETWEEN ? AND ?)"),
     };
     Params params = {from, to, from, to};
-    for (const QString& t : bookingTables()) {
+    for (const char* table : kRefundedBookings) {
+        const QString t = QString::fromLatin1(table);
         if (!installed(t)) {
             sums << QStringLiteral("0");
             continue;

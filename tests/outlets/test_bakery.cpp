@@ -13,6 +13,7 @@
 #include "core/schema.h"
 #include "folio/outletbills.h"
 #include "outlets/billsplit.h"
+#include "outlets/outletschema.h"
 #include "outlets/rebill.h"
 #include "outlets/tablebooking.h"
 #include "reportengine/reportlayout.h"
@@ -640,9 +641,11 @@ TEST_F(Bakery, ACardRebillTakesTheFixedCommissionOfItsRoutingAndAnUnknownCardRef
 
 // ---- what the other subsystems see of it
 
-// A LUNCH bill counts in the revenue heads' bakery row by its code; its open
-// bill holds the room's check-out and the day close.
-TEST_F(Bakery, ItsBillsCountUnderTheBakerysCodesAndAnOpenBillHoldsTheRoomAndTheDay)
+// A LUNCH bill is filed under the bakery's code in its own views alone: the
+// revenue statements read the main restaurant's views, which hold none of
+// it, so neither the bakery's head nor the restaurant's counts it. Its open
+// bill holds the room's check-out.
+TEST_F(Bakery, ItsBillsCountInItsOwnViewsAloneAndAnOpenBillHoldsTheRoom)
 {
     inHouse(204);
     bsave(bline("R204", "K0001", "1", "500"));
@@ -661,10 +664,56 @@ TEST_F(Bakery, ItsBillsCountUnderTheBakerysCodesAndAnOpenBillHoldsTheRoomAndTheD
         if (f.head->name == QLatin1String("Restaurant"))
             restaurantHead = f.period[0].amount.toDouble();
     }
-    EXPECT_DOUBLE_EQ(bakeryHead, 500);
+    EXPECT_DOUBLE_EQ(bakeryHead, 0);
     EXPECT_DOUBLE_EQ(restaurantHead, 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM vwAllSalesTips_B WHERE scode = 'SLA03'"), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM vwRestaurantSales"), 0);
+    const pos::Reports& own = required(bakery().reports);
+    const pos::Reports& main = required(outlets::mainRestaurant().reports);
+    struct BakeryView {
+        QString view;
+        const char* sql;
+        int rows;
+    };
+    const BakeryView views[] = {
+        {own.postingView, "SELECT COUNT(*) FROM %1 WHERE scode = 'SLA03'", 1},
+        {own.revenueLinesView, "SELECT COUNT(*) FROM %1 WHERE scode = 'SLA03' AND FoodType = 'FOOD'", 1},
+        {own.tipsView, "SELECT COUNT(*) FROM %1", 1},
+        {main.postingView, "SELECT COUNT(*) FROM %1", 0},
+        {main.revenueLinesView, "SELECT COUNT(*) FROM %1", 0},
+        {main.tipsView, "SELECT COUNT(*) FROM %1", 0},
+        {main.billsView, "SELECT COUNT(*) FROM %1", 0},
+    };
+    EXPECT_EQ(own.postingView, "vwAllSalesTips_B");
+    for (const BakeryView& v : views)
+        EXPECT_EQ(count(QString::fromLatin1(v.sql).arg(v.view)), v.rows) << qPrintable(v.view);
+}
+
+// A database whose restaurant posting view held the bakery's bills (as an
+// earlier version made it) holds them in the bakery's own views after the
+// upgrade, and the restaurant's holds its own bills alone.
+TEST_F(Bakery, AnUpgradeMovesItsBillsFromTheRestaurantsViewsToItsOwn)
+{
+    const qint64 bill = bsave(bline("5", "K0001", "1", "500")).bill;
+    Settlement s = printed(parseTableRef("5"));
+    s.payMode = "Cash";
+    ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+    const Outlet& main = outlets::mainRestaurant();
+    const pos::Reports& own = required(bakery().reports);
+    Database& d = database();
+    for (const QString& sql : d.dialect().replaceViewSql(
+             required(main.reports).postingView,
+             outlets::postingRows(main) + QStringLiteral(" UNION ALL ") + outlets::postingRows(bakery())))
+        d.exec(sql);
+    const QString inPosting = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE itemid = ?");
+    ASSERT_EQ(count(inPosting.arg(required(main.reports).postingView), {bill}), 1);
+    for (const QString& v : {own.revenueLinesView, own.tipsView})
+        d.exec(QStringLiteral("DROP VIEW %1").arg(v));
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 16 WHERE fldModule = 'outlets'");
+    schema::upgrade(d);
+    EXPECT_EQ(schema::installedVersion(d, "outlets"), 17);
+    EXPECT_EQ(count(inPosting.arg(required(main.reports).postingView), {bill}), 0);
+    EXPECT_EQ(count(inPosting.arg(own.postingView), {bill}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE scode = 'SLA03'").arg(own.revenueLinesView)), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(own.tipsView)), 1);
 }
 
 // ---- the advance report

@@ -270,7 +270,7 @@ TEST_P(BillTab, ABillReceivedWithoutAPreviewPostsItsServiceChargeAndVat)
     payBy(w, "Cash");
     ASSERT_EQ(settledRows(bill), 1) << prompts.texts().join(" | ").toStdString();
     const pos::Reports& r = *outlet().reports;
-    const QString view = r.ownPostingView.isEmpty() ? r.postingView : r.ownPostingView;
+    const QString view = r.postingView;
     const RecordSet posted =
         database().query(QStringLiteral("SELECT service, tax, ammount FROM %1 WHERE itemid = ?").arg(view), {bill});
     ASSERT_EQ(posted.rowCount(), 1);

@@ -2,8 +2,9 @@
 // bill settled at each through its bill tab: the main restaurant's table
 // bill under "Restaurant Sales", the bar's under "Tolvex Bar Sales", and no
 // head for the bakery's, fine dining's or the pool bar's (none is given for
-// them); the printed statement says so, and the service-charge statement
-// counts the bakery under its own head.
+// them); the printed statement says so, and neither the guest ledger
+// control sheet nor the service-charge statement counts the bakery's (their
+// Bakery heads read the main restaurant's bakery orders).
 
 #include "orderfixture.h"
 
@@ -101,10 +102,10 @@ TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndPrintsNoLi
     const QString text = report::lastDocument().text();
     EXPECT_FALSE(text.contains("Not counted")) << qPrintable(text);
 
-    // The guest ledger control sheet reads the main restaurant's and the
-    // bakery's bills and none of the bar's, fine dining's or the pool bar's
-    // (the other three have views of their own, which no row reads); its
-    // print adds no line about them.
+    // The guest ledger control sheet reads the main restaurant's bills and
+    // none of the bakery's, the bar's, fine dining's or the pool bar's (each
+    // has views of its own, which no row reads); its print adds no line
+    // about them.
     const reports::LedgerControl c = reports::runLedgerControl(database(), QDate(2024, 3, 30));
     Money sheetTotal;
     QStringList counted;
@@ -113,17 +114,17 @@ TEST_F(DeskRevenue, TheRevenueStatementCountsTheRestaurantAndTheBarAndPrintsNoLi
             counted << h.head->name;
             sheetTotal += h.period[0].amount;
         }
-    EXPECT_EQ(counted, QStringList({"Restaurant", "Bakery"}));
-    EXPECT_EQ(sheetTotal, Money::fromTaka(2000));
+    EXPECT_EQ(counted, QStringList({"Restaurant"}));
+    EXPECT_EQ(sheetTotal, Money::fromTaka(1000));
     const QString sheet = report::render(reports::ledgerControlRequest(database(), c)).text().simplified();
     EXPECT_FALSE(sheet.contains("Not counted")) << qPrintable(sheet);
     EXPECT_FALSE(sheet.contains("The Gift Shop row counts")) << qPrintable(sheet);
 
-    // Where the bakery's are counted: the service-charge statement's head
-    // (its service charge, 10 % at the bakery's rates).
+    // Nor does the service-charge statement: its Bakery head holds none of
+    // the bakery's service charge.
     f.OptServiceCharge->setChecked(true);
     f.cmdShow->click();
-    EXPECT_EQ(head("Bakery"), Money::fromTaka(100));
+    EXPECT_EQ(head("Bakery"), Money());
 }
 
 // The F & B Revenue Summary keeps its three rows (the restaurant, the bar,

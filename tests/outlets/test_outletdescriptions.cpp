@@ -4,7 +4,8 @@
 // views from its description and a schema version, takes orders, is settled
 // by cash and to a room's folio, counts in the revenue heads, the F&B
 // summary and the stock issues, holds the day close and the check-out while
-// a bill is open, and is purged, without a line of the program naming it.
+// a bill is open, and is left by the purge (which takes the main
+// restaurant's bills alone), without a line of the program naming it.
 
 #include "orderfixture.h"
 
@@ -246,6 +247,45 @@ TEST_F(OutletDescriptions, EveryDescriptionNamesDeclaredTablesAndViewsAndFillsTh
                                              "reports.billsView (vwNowhere): no view", "rebill.auditTitle: empty"}));
 }
 
+// Which day close an open bill of the day holds, outlet by outlet: the
+// Service Entry close asks the main restaurant and the bar, the
+// administrator's the main restaurant alone; the other outlets hold neither.
+TEST_F(OutletDescriptions, AnOpenBillOfTheDayHoldsOnlyTheDayClosesThatAskItsOutlet)
+{
+    struct DayCloseHold {
+        const char* key;
+        const char* serviceEntry;
+        const char* nightAudit;
+    };
+    const DayCloseHold holds[] = {
+        {"restaurant", " 'Restaurant' Bill is pending...", " Restaurant Bill is pending..."},
+        {"bar", " 'BAR' Bill is pending...", ""},
+        {"bakery", "", ""},
+        {"finedining", "", ""},
+        {"poolbar", "", ""},
+    };
+    const QDate day(2024, 3, 30);
+    int line = 0;
+    for (const Outlet& o : outletDescriptions()) {
+        SCOPED_TRACE(o.id.key.toStdString());
+        const DayCloseHold* want = nullptr;
+        for (const DayCloseHold& h : holds)
+            if (o.id.key == QLatin1String(h.key))
+                want = &h;
+        ASSERT_NE(want, nullptr) << "an installed outlet with no row";
+        ++line;
+        seed(QStringLiteral("INSERT INTO %1(LineId, itemcode, kotno, date, tableno, paid, closer, cancel, totalprice) "
+                            "VALUES(?, 'X1', ?, ?, '7', 'N', 'N', 'N', 100)")
+                 .arg(o.orders.linesTable),
+             {9000 + line, 800 + line, day});
+        EXPECT_EQ(nightaudit::checkDayClose(database(), day, nightaudit::CloseRunner::ServiceEntry).message,
+                  QString::fromLatin1(want->serviceEntry));
+        EXPECT_EQ(nightaudit::checkDayClose(database(), day, nightaudit::CloseRunner::NightAudit).message,
+                  QString::fromLatin1(want->nightAudit));
+        seed(QStringLiteral("UPDATE %1 SET paid = 'Y', closer = 'Y'").arg(o.orders.linesTable));
+    }
+}
+
 // The throw-away outlet installed for the test, its schema version run on
 // the test's database, and both taken out again after it.
 class SecondOutlet : public OrderTest {
@@ -406,7 +446,7 @@ TEST_F(SecondOutlet, ItsBillsCountInTheRevenueHeadsTheSummaryAndTheStockIssues)
     EXPECT_EQ(issued.moneyAt(0, 1), Money::fromTaka(60));
 }
 
-TEST_F(SecondOutlet, AnOpenBillHoldsTheDayCloseAndTheCheckOutUntilSettledAndThePurgeTakesItsSettledBills)
+TEST_F(SecondOutlet, AnOpenBillHoldsTheDayCloseAndTheCheckOutUntilSettledAndThePurgeLeavesItsTables)
 {
     const QDate day(2024, 3, 30);
     inHouse(205);
@@ -423,16 +463,44 @@ TEST_F(SecondOutlet, AnOpenBillHoldsTheDayCloseAndTheCheckOutUntilSettledAndTheP
     EXPECT_NE(nightaudit::checkDayClose(database(), day, nightaudit::CloseRunner::NightAudit).kind,
               nightaudit::DayCloseRefusal::PendingBill);
 
-    // A bill still open on the day stays; the settled one goes.
+    // Of the outlets the purge takes the main restaurant's settled bills,
+    // lines and headers alone: this outlet's stay, as every other
+    // installed outlet's do.
     const qint64 open = order("7", "T0002", "1", "100").bill;
+    int n = 900;
+    QVector<const Outlet*> others;
+    for (const Outlet& o : outletDescriptions()) {
+        const bool main = o.id.key == mainRestaurant().id.key;
+        if (!main && (o.bills.settledTable.compare(mainRestaurant().bills.settledTable, Qt::CaseInsensitive) == 0
+                      || o.orders.linesTable.compare(mainRestaurant().orders.linesTable, Qt::CaseInsensitive) == 0))
+            continue;
+        ++n;
+        seed(QStringLiteral("INSERT INTO %1(kotno, date, paymode) VALUES(?, ?, 'Cash')").arg(o.bills.settledTable), {n, day});
+        seed(QStringLiteral("INSERT INTO %1(LineId, itemcode, kotno, date, paid, closer, cancel) "
+                            "VALUES(?, 'X1', ?, ?, 'Y', 'Y', 'N')")
+                 .arg(o.orders.linesTable),
+             {9000 + n, n, day});
+        seed(QStringLiteral("INSERT INTO %1(kotno, date) VALUES(?, ?)").arg(o.bills.headerTable), {n, day});
+        if (!main)
+            others << &o;
+    }
+    ASSERT_FALSE(others.isEmpty());
     setBusinessDate(QDate(2024, 4, 5));
     const admin::PurgeResult r = admin::purgeData(database(), QDate(2024, 4, 1));
     ASSERT_EQ(r.kind, admin::PurgeResult::Purged);
-    for (const char* t : {"salesTD", "billTD", "tbldiscountTD"})
-        EXPECT_FALSE(r.tablesSkipped.contains(QString::fromLatin1(t))) << t;
-    EXPECT_EQ(count("SELECT COUNT(*) FROM billTD"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM salesTD WHERE kotno = ?", {bill}), 0);
+    const Outlet& main = mainRestaurant();
+    for (const QString& t : {main.bills.settledTable, main.orders.linesTable, main.bills.headerTable}) {
+        EXPECT_TRUE(admin::purgedTables().contains(t, Qt::CaseInsensitive)) << qPrintable(t);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), 0) << qPrintable(t);
+    }
+    for (const Outlet* o : others) {
+        SCOPED_TRACE(o->id.key.toStdString());
+        for (const QString& t : {o->bills.settledTable, o->orders.linesTable, o->bills.headerTable})
+            EXPECT_FALSE(admin::purgedTables().contains(t, Qt::CaseInsensitive)) << qPrintable(t);
+        EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(o->bills.settledTable)), 1);
+        EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE paid = 'Y'").arg(o->orders.linesTable)), 1);
+        EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(o->bills.headerTable)), 1);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billTD WHERE kotno = ?", {bill}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesTD WHERE kotno = ?", {open}), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountTD WHERE kotno = ?", {bill}), 0);
-    EXPECT_TRUE(admin::purgedTables().contains("billTD"));
 }

@@ -5,6 +5,7 @@
 
 #include "orderfixture.h"
 
+#include "folio/linecorrection.h"
 #include "outlets/rebill.h"
 #include "pos/rebillreads.h"
 #include "pos/settlement.h"
@@ -163,6 +164,44 @@ TEST_F(Rebilling, ACashBillRebilledToARoomThenToACardAccount)
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 57 AND paymode = 'Credit Card'"), 1);
     EXPECT_EQ(otherRows(), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Edit'"), 2);
+}
+
+// The front office's "Rest. Edit" re-codes the bill's folio line (a meal's
+// code, the bill number typed as "N"): a rebill still finds it, so the
+// room is charged once; the folio line of another kind with sel 57 stays.
+TEST_F(Rebilling, ALineTheFrontOfficeReCodedIsStillTheBillsOwnAtTheNextRebill)
+{
+    ASSERT_EQ(run(rebill("Room Transfer", "101")).kind, RebillResult::Rebilled);
+    const RecordSet posted = database().query("SELECT itemid, billno FROM s1 WHERE sel = 57 AND scode = 'SBA01'");
+    ASSERT_EQ(posted.rowCount(), 1);
+    folio::LineCorrection edit;
+    edit.itemid = posted.integer("itemid");
+    edit.searchedRoom = QStringLiteral("101");
+    edit.room = 101;
+    edit.rcard = posted.text("billno");
+    edit.date = kBillDate;
+    edit.sname = QStringLiteral("Restaurant Bill");
+    edit.amount = QStringLiteral("1100");
+    edit.service = QStringLiteral("60");
+    edit.tax = QStringLiteral("74");
+    edit.credit = QStringLiteral("0");
+    edit.trbillno = QStringLiteral("N");
+    edit.meal = QStringLiteral("LUNCH");
+    ASSERT_EQ(folio::recodeAsMeal(database(), clerk(), edit).kind, folio::CorrectionResult::Saved);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM s1 WHERE sel = 57 AND scode = 'SL001' AND trbillno = 'N'"), 1);
+
+    struct AfterEdit {
+        const char* payMode;
+        const char* chargeTo;
+        int charges;  // the bill's charge lines on room 101 after the rebill
+    };
+    const AfterEdit steps[] = {{"Room Transfer", "101", 1}, {"Cash", "", 0}};
+    for (const AfterEdit& a : steps) {
+        SCOPED_TRACE(a.payMode);
+        ASSERT_EQ(run(rebill(a.payMode, a.chargeTo)).kind, RebillResult::Rebilled);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101 AND sel = 57 AND scode <> 'RT'"), a.charges);
+        EXPECT_EQ(otherRows(), 3);
+    }
 }
 
 TEST_F(Rebilling, EachPayModesBillRowAndLedgerRows)

@@ -85,8 +85,17 @@ TEST_F(Collection, TheRefundTotalRoundsEachSourceAndCountsOnlyRefundsThatStand)
          "(2, 3000, 1, ?, 'BOOKING')",
          {to, business});
     EXPECT_EQ(refundTotal(database(), from, to), Money::fromTaka(151 + 300 + 400 + 250 + 2000));
-    EXPECT_EQ(formula(launch(17), "forRefund"), "3101");
-    EXPECT_EQ(formula(launch(20), "forRefund"), "3101.00");
+    // The bar's refunded bookings count as the restaurant's; the bakery's
+    // own book adds nothing.
+    seed("INSERT INTO tblRestaurantAdvanceK(fldAdvanceId, fldAdvPayment, fldRefund, fldRefundDate, fldRefundAmt) "
+         "VALUES(1, 600, 'Y', ?, 0)",
+         {from});
+    seed("INSERT INTO tblRestaurantAdvanceB(fldAdvanceId, fldAdvPayment, fldRefund, fldRefundDate, fldRefundAmt) "
+         "VALUES(1, 700, 'Y', ?, 0)",
+         {from});
+    EXPECT_EQ(refundTotal(database(), from, to), Money::fromTaka(151 + 300 + 400 + 250 + 2000 + 600));
+    EXPECT_EQ(formula(launch(17), "forRefund"), "3701");
+    EXPECT_EQ(formula(launch(20), "forRefund"), "3701.00");
 }
 
 TEST_F(Collection, TheCommissionsLeaveOutTheCardSchemesAndSplitInTheFullReport)
