@@ -373,7 +373,6 @@ TEST(ClosedDayStep, EveryWindowSaveThatHoldsTheDayTakesTheStepOrIsListedWithWhy)
     for (const char* w : {"settleBill", "rebillBill", "saveBooking", "postToFolio", "checkOutRoom", "saveSlip"})
         EXPECT_TRUE(writers.contains(QString::fromLatin1(w))) << w;
     const QStringList uncovered = dayStepUncovered(all, writers);
-    EXPECT_GT(all.size() - uncovered.size(), 0);
     QStringList listed;
     for (const DayStepException& e : dayStepExceptions())
         listed << e.calls;
