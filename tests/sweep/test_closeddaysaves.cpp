@@ -8,12 +8,20 @@
 // are held by tests/outlets/test_closeddayfirst.cpp.
 
 #include "accounts/windows/frmadvpayment.h"
+#include "accounts/windows/frmdeleteaccledger2.h"
+#include "admin/windows/frmtaka.h"
+#include "arrivals/windows/frmhotel3.h"
 #include "accounts/windows/frmcreditentry.h"
 #include "core/businessdate.h"
 #include "core/globals.h"
 #include "exchange/windows/frmcurrencytoday.h"
+#include "exchange/windows/frmforeigncurrency.h"
+#include "frontoffice/windows/frmhotel2.h"
 #include "inventory/windows/frmmaterialopening.h"
 #include "inventory/windows/frmmaterialreceive.h"
+#include "nightaudit/windows/frmshiftclose.h"
+#include "reservations/windows/frmhotel1.h"
+#include "roomchart/windows/frmRoomChange.h"
 #include "sales/windows/frmvendor.h"
 #include "support/builders.h"
 #include "support/windowtest.h"
@@ -36,6 +44,7 @@ struct ClosedDaySaveRow {
     std::function<void(QWidget*)> leaveWrong;
     std::function<void(QWidget*)> press;
     QStringList tables;  // what the save would write
+    int openDayMessages = 1;  // on the open day: its refusal (after its question, where it asks first)
 };
 
 template <class W>
@@ -100,6 +109,30 @@ TEST_F(ClosedDaySaves, EachWindowThatBooksOnTheDaySaysADayClosedMeanwhileBeforeA
                                     {"MKTVendors"}),
         closedDaySaveRow<frmVendor>("the company's Update with its boxes empty", [](frmVendor&) {},
                                     &frmVendor::cmdUpdate_Click, {"MKTVendors"}),
+        closedDaySaveRow<frmhotel2>("the check-in with its boxes empty", [](frmhotel2&) {}, &frmhotel2::cmdSave_Click,
+                                    {"Master", "tblAudit"}),
+        closedDaySaveRow<frmhotel2>("the check-in's cancel with no stay called", [](frmhotel2&) {},
+                                    &frmhotel2::cmdCheckInCancle_Click, {"Master", "tblAudit"}),
+        closedDaySaveRow<frmhotel1>("the reservation with its boxes empty", [](frmhotel1&) {}, &frmhotel1::cmdSave_Click,
+                                    {"reseSub", "tblAudit"}),
+        closedDaySaveRow<frmhotel3>("the sharing guest with its boxes empty", [](frmhotel3&) {},
+                                    &frmhotel3::cmdSave_Click, {"MasterSub", "tblAudit"}),
+        closedDaySaveRow<frmForeignCurrency>("the older exchange entry with its boxes empty", [](frmForeignCurrency&) {},
+                                             &frmForeignCurrency::cmdSave_Click, {"CurrencyEntry", "tblAudit"}),
+        [] {
+            ClosedDaySaveRow r = closedDaySaveRow<frmRoomChange>("the room change with its boxes empty (its question first)",
+                                                                 [](frmRoomChange&) {}, &frmRoomChange::cmdChange1_Click,
+                                                                 {"Master", "tblAudit"});
+            r.openDayMessages = 2;
+            return r;
+        }(),
+        closedDaySaveRow<frmDeleteAccLedger2>("the ledger edit with nothing picked", [](frmDeleteAccLedger2&) {},
+                                              &frmDeleteAccLedger2::cmdEdit_Click, {"city", "tblAudit"}),
+        closedDaySaveRow<frmtaka>("the dollar rate's Update with the rate 12abc", [](frmtaka& f) { f.Text1->setText("12abc"); },
+                                  &frmtaka::cmdUpdate_Click, {"tblAudit"}),
+        {"the shift close's Enter (its question first)", [] { return static_cast<QWidget*>(&test::openForm<frmShiftClose>()); },
+         [](QWidget*) {}, [](QWidget* w) { static_cast<frmShiftClose*>(w)->txtFront_KeyDown(Qt::Key_Return); },
+         {"tblDepartment"}},
     };
     const QString dayClosed = dayClosedMessage(kClosedDaySaveDay, kClosedDaySaveDay.addDays(1));
     for (const ClosedDaySaveRow& row : rows) {
@@ -112,8 +145,8 @@ TEST_F(ClosedDaySaves, EachWindowThatBooksOnTheDaySaysADayClosedMeanwhileBeforeA
         row.leaveWrong(w);
         prompts.clear();
         row.press(w);
-        EXPECT_EQ(prompts.texts().size(), 1) << prompts.texts().join(" | ").toStdString();
-        EXPECT_NE(prompts.texts().value(0), dayClosed);
+        EXPECT_EQ(prompts.texts().size(), row.openDayMessages) << prompts.texts().join(" | ").toStdString();
+        EXPECT_FALSE(prompts.texts().contains(dayClosed));
 
         connectAgain()->exec("UPDATE tblDate SET SDATE = ?", {kClosedDaySaveDay.addDays(1)});
         row.leaveWrong(w);

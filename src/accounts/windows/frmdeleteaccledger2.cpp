@@ -272,6 +272,9 @@ bool frmDeleteAccLedger2::nothingPicked()
 
 void frmDeleteAccLedger2::Cmddelete_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (nothingPicked())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to Delete the record...???"), ui::Icon::Question, kWarning,
@@ -293,6 +296,9 @@ void frmDeleteAccLedger2::Cmddelete_Click()
 
 void frmDeleteAccLedger2::cmdEdit_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (nothingPicked())
         return;
     // The amounts and the account are checked before the question, the

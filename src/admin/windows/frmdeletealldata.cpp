@@ -60,6 +60,9 @@ void frmDeleteAllData::Form_Load()
 
 void frmDeleteAllData::Cmddelete_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     const QDate d = DT1->date();
     struct Done {
         QLabel* warning;

@@ -205,6 +205,9 @@ void frmNightAudit::txtRegNoRev_Change()
 
 void frmNightAudit::cmdReverseCheckIn_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     const QString regNo = txtRegNoRev->text();
     if (ui::msgBox(QStringLiteral("Do you want to reverse check in the Guest...???"), ui::Icon::Question,
                    QStringLiteral("Confirmation"), ui::Buttons::YesNo, ui::Answer::Yes)

@@ -133,6 +133,9 @@ bool frmtaka::answer(const RateSaveResult& r)
 
 void frmtaka::cmdUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     RateSaveResult r;
     {
         BusyPointer busy;
@@ -146,6 +149,9 @@ void frmtaka::cmdUpdate_Click()
 
 void frmtaka::cmdSrvTaxUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (answer(admin::saveFrontOfficeRates(db(), frontOfficeTexts(), variantText(G().UserId), G().BusinessDate))) {
         ui::statusNote(QStringLiteral("Saved: the front office service charge %1 % and VAT %2 %")
                            .arg(Text2->text().trimmed(), Text3->text().trimmed()));
@@ -155,6 +161,9 @@ void frmtaka::cmdSrvTaxUpdate_Click()
 
 void frmtaka::cmdRestUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (answer(admin::saveRestaurantRates(db(), {TextSer->text(), TextTax->text()}))) {
         ui::statusNote(QStringLiteral("Saved: the restaurant service charge %1 % and tax %2 %")
                            .arg(TextSer->text().trimmed(), TextTax->text().trimmed()));

@@ -642,6 +642,9 @@ void frmUserPesk::cmdSearch_Click()
 
 void frmUserPesk::cmdOk_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     const bool newUser = LoadedUserId.isEmpty();
     if (txtUserID->text().trimmed().isEmpty() || (newUser && txtPassword->text().trimmed().isEmpty())) {
         ui::msgBox(kEmpty, ui::Icon::Warning, kEntryError);

@@ -602,6 +602,9 @@ Row frmhotel3::guestValues() const
 
 void frmhotel3::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     frmhotel2& reg = form<frmhotel2>();
     // A first look for the message; the save counts again under the stay's lock.
     if (!stayNumbersAccepted())

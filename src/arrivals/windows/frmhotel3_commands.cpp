@@ -39,6 +39,9 @@ const QString kSure = QStringLiteral("Are You Sure You Want Update");
 
 void frmhotel3::cmdUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (!prcCheckGuestEntry())
         return;
     if (ui::msgBox(kSure, ui::Icon::Information, QStringLiteral("Mesage"), ui::Buttons::YesNo,
@@ -58,6 +61,9 @@ void frmhotel3::cmdUpdate_Click()
 
 void frmhotel3::cmdGuestMaster_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (ui::msgBox(kSure, ui::Icon::Information, QStringLiteral("Mesage"), ui::Buttons::YesNo,
                    ui::Answer::Yes) != ui::Answer::Yes)
         return;

@@ -219,6 +219,9 @@ void BanquetAdvanceDialog::cbodata_Click()
 
 void BanquetAdvanceDialog::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (!m_chosen)
         return;
     // The number comes first: with none handed over, whatever the amount

@@ -339,6 +339,9 @@ Reservation sheetValues(const frmfunction& f)
 
 void frmfunction::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     // The order of the sheet's fields; the first empty one stops the save.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
         if (txt[i]->text().isEmpty()) {
@@ -490,6 +493,9 @@ void frmfunction::cmdClose_Click()
 
 void frmfunction::cmdRefund_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (txt[0]->text().isEmpty()) {
         ui::msgBox(QStringLiteral("There is not any booking to refund advance...!!!"), ui::Icon::Information,
                    QStringLiteral("Warning"));

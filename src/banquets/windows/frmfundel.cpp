@@ -49,6 +49,9 @@ void frmFunDel::Form_Load() { Command1->setEnabled(false); }
 
 void frmFunDel::Command1_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (Text1->text().trimmed().isEmpty()) {
         ui::msgBox(QStringLiteral("Enter Function No first."), ui::Icon::None, QStringLiteral("Function No"));
         return;

@@ -357,6 +357,9 @@ std::optional<qint64> frmfunmaster::typedPersons()
 
 void frmfunmaster::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     const std::optional<qint64> days = typedDays();
     if (!days)
         return;

@@ -4,6 +4,7 @@
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/ui.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "exchange/exchangevalues.h"
@@ -263,6 +264,9 @@ void frmForeignCurrency::txtRemarks_LostFocus()
 
 void frmForeignCurrency::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     // Each number is read by its box's kind and refused naming the box; an
     // empty amount box is the save's own refusal. The entry gets each as it
     // was read.

@@ -210,6 +210,9 @@ static qint64 lineId(const QLineEdit* box)
 
 void frmFrontRebill::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     const bool needsCharge = !cbocharge->isHidden();
     const folio::RebillResult r = folio::saveRebill(db(), clerkContext(),
                                                     {lineId(txtId), cboPay->currentText(),

@@ -236,6 +236,9 @@ void frmGroupCheckout::prcSubRoomGrid(const GroupLookup& g)
 
 void frmGroupCheckout::cmdPaymentDistribution_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (emptyOrZero(txtRoomNo->text()))
         return;
     const std::optional<int> room = typedRoom(txtRoomNo);
@@ -377,6 +380,9 @@ void frmGroupCheckout::cmdGroupPayment_Click()
 
 void frmGroupCheckout::cmdGroupCheckOut_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (emptyOrZero(txtRoomNo->text()))
         return;
     const GroupCheckOutResult r = checkOutGroup(db(), clerkContext(), groupOf(txtGroupNo->text()));
@@ -409,6 +415,9 @@ void frmGroupCheckout::cmdGroupCheckOut_Click()
 
 void frmGroupCheckout::cmdSingleRMChkOut_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     const std::optional<int> typed = typedRoom(txtRoom);
     if (!typed)
         return;

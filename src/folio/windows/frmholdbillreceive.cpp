@@ -357,6 +357,9 @@ void frmHoldBillReceive::cboPay_KeyPress(int)
 
 void frmHoldBillReceive::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     const std::optional<Money> typed = entry::typedValue(txtAmount);
     if (!typed)
         return;

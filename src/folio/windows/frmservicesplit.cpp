@@ -378,6 +378,9 @@ void frmServiceSplit::lblAllDeSelect_Click()
 
 void frmServiceSplit::cmdSeperate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (txtSearchBillno->text().isEmpty()) {
         info("Please select a split bill then split ...!!!", "Message");
         return;
@@ -415,6 +418,9 @@ void frmServiceSplit::msgBillPending_Click(int row)
 
 void frmServiceSplit::cmdUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (txtSearchBillno->text().isEmpty()) {
         info("Please select a split bill then update ...!!!", "Message");
         return;
@@ -507,13 +513,19 @@ void frmServiceSplit::launchBill(const std::function<split::BillPrint()>& make)
 
 void frmServiceSplit::cmdCompanyBill_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (txtRoom->text().isEmpty())
         return;
-    launchBill([this] { return split::companyBill(db(), clerkContext(), {room(), txtRoom->text(), DollarRate}); });
+    launchBill([&] { return split::companyBill(db(), clerkContext(), {room(), txtRoom->text(), DollarRate}); });
 }
 
 void frmServiceSplit::cmdOk_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (txtRoom->text().isEmpty())
         return;
     split::GuestBillInput in;
@@ -528,6 +540,9 @@ void frmServiceSplit::cmdOk_Click()
 
 void frmServiceSplit::cmdpreview_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (txtSearchBillno->text().isEmpty() || lblBillNew->text().isEmpty()) {
         info("Please select a split bill then preview ...!!!", "Message");
         return;
@@ -537,7 +552,7 @@ void frmServiceSplit::cmdpreview_Click()
 
 void frmServiceSplit::prcSplitBillPrint()
 {
-    launchBill([this] {
+    launchBill([&] {
         return split::splitBillPrint(db(), clerkContext(),
                                      {txtSearchBillno->text(), lblBillNew->text(), G().CurrentRoomNo, DollarRate});
     });
@@ -597,6 +612,9 @@ void frmServiceSplit::cboPay_LostFocus()
 
 void frmServiceSplit::cmdPaymentReceive_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     // Larger than the ledger keeps, or not in whole poisa, is said by name
     // through the box's own reader (0 and less by the receive).
     const std::optional<Money> amount = entry::typedValue(txtAmount);

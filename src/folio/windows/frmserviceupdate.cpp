@@ -117,6 +117,9 @@ void frmServiceUpdate::FlxDisplay()
 
 void frmServiceUpdate::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (lstVwService->topLevelItemCount() == 0)
         return;  // nothing listed, nothing to divide
     const std::optional<qint64> room = typedRoom(txtRoom);

@@ -369,6 +369,9 @@ bool frmServiceUpdateGuest::shown(const CorrectionResult& r)
 
 void frmServiceUpdateGuest::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (!lineChosen() || !amountsRead())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to update the record...???"), ui::Icon::Information,
@@ -381,6 +384,9 @@ void frmServiceUpdateGuest::cmdSave_Click()
 
 void frmServiceUpdateGuest::Cmddelete_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (!lineChosen())
         return;
     if (ui::msgBox(QStringLiteral("Are you sure to delete the record...???"), ui::Icon::Information,
@@ -393,6 +399,9 @@ void frmServiceUpdateGuest::Cmddelete_Click()
 
 void frmServiceUpdateGuest::cmdRestaurant_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (!lineChosen())
         return;
     if (mealCode(txtDnln->currentText()).isEmpty()) {

@@ -1750,6 +1750,9 @@ Row frmhotel2::stayValues() const
 
 void frmhotel2::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
         ~Restore() { QGuiApplication::restoreOverrideCursor(); }
@@ -1898,6 +1901,9 @@ void frmhotel2::prcNewGroupNumber() { giveGroupNumber(db(), txt1[29]->text()); }
 
 void frmhotel2::cmdUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     auto flag = [](QCheckBox* c, int& v) {
         if (c->checkState() == Qt::Checked)
             v = 1;
@@ -1968,6 +1974,9 @@ void frmhotel2::cmdUpdate_Click()
 
 void frmhotel2::cmdCheckInCancle_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (txt1[29]->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Please call a record..."), ui::Icon::Information, QStringLiteral("Warning"));
         cmdCancel_Click();

@@ -107,6 +107,9 @@ bool frmShiftClose::lit(QLabel* lamp) const { return lamp->styleSheet() == QLati
 
 void frmShiftClose::advance(int department, QLineEdit* box)
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (ui::msgBox(QStringLiteral("Do you want to change the shift ?"), ui::Icon::Question, QStringLiteral("Message"),
                    ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)

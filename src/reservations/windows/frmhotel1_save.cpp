@@ -214,6 +214,9 @@ void frmhotel1::savedBooking(const BookingResult& r)
 
 void frmhotel1::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     txtregno->setText(previewRegno(db()));
     if (emptyFieldRefused())
         return;
@@ -242,6 +245,9 @@ void frmhotel1::cmdMore_Click()
 
 void frmhotel1::cmdSave2_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (emptyFieldRefused())
         return;
     const BookingResult r = addRoom(db(), clerkContext(), txtregno->text(), booking());
@@ -252,6 +258,9 @@ void frmhotel1::cmdSave2_Click()
 
 void frmhotel1::cmdUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (ui::msgBox(QStringLiteral("Are You Sure You Want to Update..?"), ui::Icon::Information,
                    QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes) {
@@ -378,6 +387,9 @@ void frmhotel1::Cmddelete_Click()
 
 void frmhotel1::cmdOK_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     const bool whole = ui::msgBox(QStringLiteral("Yes to group reservation cancel, No to single reservation cancel ...!!!"),
                                   ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)
         == ui::Answer::Yes;
@@ -430,6 +442,9 @@ void frmhotel1::cmdRefund_Click()
 
 void frmhotel1::cmdOK2_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (lblRefId->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Please, select an advance ...!!!"), ui::Icon::Information, QStringLiteral("Message"));
         return;

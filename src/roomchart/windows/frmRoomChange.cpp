@@ -147,6 +147,9 @@ frmRoomChange& frmRoomChange::reload() { return reloadForm<frmRoomChange>(); }
 
 void frmRoomChange::cmdChange1_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (ui::msgBox(QStringLiteral("Do you want to change the room ?"), ui::Icon::Question, QStringLiteral("Warning"),
                    ui::Buttons::YesNo, ui::Answer::Yes)
         != ui::Answer::Yes)
@@ -224,6 +227,9 @@ void frmRoomChange::cmdChange1_Click()
 
 void frmRoomChange::cmdVacantDarty_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     const QString occupied = cboSingleOccupied->currentText();
     if (occupied.isEmpty()) {
         ui::msgBox(QStringLiteral("Select the Occupied room #...!!!"), ui::Icon::Information, QStringLiteral("Warning"));

@@ -103,6 +103,9 @@ void frmroomstatus::cmdNew_Click()
 
 void frmroomstatus::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     RoomStatusEntry e;
     e.roomText = txtRoom->text();
     e.shownStatus = Combo1->currentText();

@@ -183,6 +183,9 @@ void frmInHouseGroupEdit::Check1_Click() { txtGroupRate->setVisible(Check1->isCh
 
 void frmInHouseGroupEdit::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (QTreeWidgetItem* it = lstViewInHouseGuest->currentItem()) {
         if (it->checkState(0) != Qt::Checked) {
             ui::msgBox(QStringLiteral("Please Select The Master Room ..."), ui::Icon::Information, QStringLiteral("Warning"));
@@ -232,6 +235,9 @@ void frmInHouseGroupEdit::cmdSave_Click()
 
 void frmInHouseGroupEdit::cmdSub_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (txtMasterRoom->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Select The Master Room..."), ui::Icon::None, QString());
         return;
@@ -278,6 +284,9 @@ void frmInHouseGroupEdit::cmdEdit_Click()
 
 void frmInHouseGroupEdit::cmdUpdate_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (lstViewInHouseGuest->topLevelItemCount() == 0) {
         ui::msgBox(QStringLiteral("First Select Sub Room"), ui::Icon::None, QString());
         return;
@@ -407,6 +416,9 @@ void frmAddsubroom::cmdadd_Click()
 
 void frmAddsubroom::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     if (txtmstRoom->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Select The Master Room..."), ui::Icon::None, QString());
         return;

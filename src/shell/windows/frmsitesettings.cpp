@@ -220,6 +220,9 @@ void frmSiteSettings::lstSettings_Click()
 
 void frmSiteSettings::cmdSave_Click()
 {
+    // A day closed meanwhile is said before a box typed wrongly or a question.
+    if (!ui::dayStillOpen())
+        return;
     // Every setting typed since the last Save, in the list's order; the one
     // shown is saved even untouched, so that an empty word is refused.
     keepTyped();
