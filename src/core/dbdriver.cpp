@@ -396,21 +396,14 @@ void totalValue(sqlite3_context* context) { sumResult(context, true); }
 }  // namespace
 
 // Letter case beyond ASCII. SQLite folds only the 26 ASCII letters: its
-// NOCASE collation (every text column's), its upper(), lower() and LIKE left
-// "ÉCOLE" apart from "école", where PostgreSQL's citext, UPPER, LOWER and
-// LIKE fold every letter. The program's own take their place on every
-// connection; on ASCII texts they give exactly what SQLite's did (the same
-// order, so the indexes a file holds stay in order for its ASCII keys; the
-// core schema rebuilds them once for the others).
+// NOCASE collation (every text column's), its upper() and lower() left
+// "ÉCOLE" apart from "école", where PostgreSQL's citext, UPPER and LOWER fold
+// every letter. The program's own take their place on every connection; on
+// ASCII texts they give exactly what SQLite's did (the same order, so the
+// indexes a file holds stay in order for its ASCII keys; the core schema
+// rebuilds them once for the others). LIKE stays SQLite's, which folds ASCII
+// letters only (see the core README).
 namespace {
-
-bool isAscii(const unsigned char* s, int n)
-{
-    for (int i = 0; i < n; ++i)
-        if (s[i] >= 0x80)
-            return false;
-    return true;
-}
 
 unsigned char asciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
@@ -421,29 +414,31 @@ QByteArray foldedUtf8(const void* s, int n)
 
 // Compares as the folded texts' UTF-8 bytes, the shorter first where one
 // begins the other: ASCII folded to lower case, as SQLite's NOCASE compares.
+// One pass while both texts are ASCII; from the first letter beyond it the
+// rests are folded (the ASCII letters before it are whole letters, folded
+// alike in both).
 int noCaseCompare(void*, int n1, const void* a, int n2, const void* b)
 {
     const auto* x = static_cast<const unsigned char*>(a);
     const auto* y = static_cast<const unsigned char*>(b);
-    if (isAscii(x, n1) && isAscii(y, n2)) {
-        const int n = std::min(n1, n2);
-        for (int i = 0; i < n; ++i) {
-            const int d = int(asciiLower(x[i])) - int(asciiLower(y[i]));
-            if (d != 0)
-                return d;
-        }
-        return n1 - n2;
+    const int n = std::min(n1, n2);
+    int i = 0;
+    for (; i < n; ++i) {
+        const unsigned char cx = x[i];
+        const unsigned char cy = y[i];
+        if ((cx | cy) >= 0x80)
+            break;
+        const int d = int(asciiLower(cx)) - int(asciiLower(cy));
+        if (d != 0)
+            return d;
     }
-    const QByteArray fx = foldedUtf8(a, n1);
-    const QByteArray fy = foldedUtf8(b, n2);
-    const int n = int(std::min(fx.size(), fy.size()));
-    const int d = std::memcmp(fx.constData(), fy.constData(), size_t(n));
+    if (i == n)
+        return n1 - n2;
+    const QByteArray fx = foldedUtf8(x + i, n1 - i);
+    const QByteArray fy = foldedUtf8(y + i, n2 - i);
+    const int m = int(std::min(fx.size(), fy.size()));
+    const int d = std::memcmp(fx.constData(), fy.constData(), size_t(m));
     return d != 0 ? d : int(fx.size() - fy.size());
-}
-
-QString textArg(sqlite3_value* v)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
 }
 
 void resultText(sqlite3_context* context, const QString& text)
@@ -452,70 +447,32 @@ void resultText(sqlite3_context* context, const QString& text)
     sqlite3_result_text(context, u.constData(), int(u.size()), SQLITE_TRANSIENT);
 }
 
-void upperText(sqlite3_context* context, int, sqlite3_value** values)
+// upper() and lower(): an ASCII text is changed byte by byte, as SQLite's
+// own do, with no conversion; any other through Qt's letter tables.
+template <bool Upper>
+void caseText(sqlite3_context* context, int, sqlite3_value** values)
 {
     if (sqlite3_value_type(values[0]) == SQLITE_NULL)
         return sqlite3_result_null(context);
-    resultText(context, textArg(values[0]).toUpper());
-}
-
-void lowerText(sqlite3_context* context, int, sqlite3_value** values)
-{
-    if (sqlite3_value_type(values[0]) == SQLITE_NULL)
+    const auto* s = sqlite3_value_text(values[0]);
+    const int n = sqlite3_value_bytes(values[0]);
+    if (!s)
         return sqlite3_result_null(context);
-    resultText(context, textArg(values[0]).toLower());
-}
-
-// `text` matches `pattern` (% any run, _ any one letter, `escape` taking the
-// next letter as itself), both folded: the letters as UCS-4 code points.
-bool likeMatches(const QList<uint>& pattern, const QList<uint>& text, uint escape)
-{
-    qsizetype p = 0, t = 0, starP = -1, starT = 0;
-    while (t < text.size()) {
-        if (p < pattern.size()) {
-            const uint c = pattern[p];
-            if (c == escape && p + 1 < pattern.size()) {
-                if (pattern[p + 1] == text[t]) {
-                    p += 2;
-                    ++t;
-                    continue;
-                }
-            } else if (c == '%') {
-                starP = p++;
-                starT = t;
-                continue;
-            } else if (c == '_' || c == text[t]) {
-                ++p;
-                ++t;
-                continue;
-            }
-        }
-        if (starP < 0)
-            return false;
-        p = starP + 1;
-        t = ++starT;
+    auto* out = static_cast<unsigned char*>(sqlite3_malloc64(sqlite3_uint64(n) + 1));
+    if (!out)
+        return sqlite3_result_error_nomem(context);
+    int i = 0;
+    for (; i < n && s[i] < 0x80; ++i) {
+        const unsigned char c = s[i];
+        out[i] = Upper ? (c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) : asciiLower(c);
     }
-    while (p < pattern.size() && pattern[p] == '%' && pattern[p] != escape)
-        ++p;
-    return p == pattern.size();
-}
-
-void likeText(sqlite3_context* context, int argc, sqlite3_value** values)
-{
-    for (int i = 0; i < argc; ++i)
-        if (sqlite3_value_type(values[i]) == SQLITE_NULL)
-            return sqlite3_result_null(context);
-    uint escape = 0xFFFFFFFFu;
-    if (argc == 3) {
-        const QList<uint> e = textArg(values[2]).toUcs4();
-        if (e.size() != 1)
-            return sqlite3_result_error(context, "ESCAPE expression must be a single character", -1);
-        escape = QString::fromUcs4(reinterpret_cast<const char32_t*>(e.constData()), 1).toCaseFolded().toUcs4().value(0);
+    if (i == n) {
+        out[n] = 0;
+        return sqlite3_result_text(context, reinterpret_cast<char*>(out), n, sqlite3_free);
     }
-    // like(pattern, text): SQLite hands the pattern first.
-    const QList<uint> pattern = textArg(values[0]).toCaseFolded().toUcs4();
-    const QList<uint> text = textArg(values[1]).toCaseFolded().toUcs4();
-    sqlite3_result_int(context, likeMatches(pattern, text, escape) ? 1 : 0);
+    sqlite3_free(out);
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(s), n);
+    resultText(context, Upper ? text.toUpper() : text.toLower());
 }
 
 }  // namespace
@@ -549,8 +506,9 @@ void registerSqliteFunctions(sqlite3* handle)
         int args;
         void (*fn)(sqlite3_context*, int, sqlite3_value**);
     };
-    for (const Scalar& f : {Scalar{"upper", 1, upperText}, Scalar{"lower", 1, lowerText}, Scalar{"like", 2, likeText},
-                            Scalar{"like", 3, likeText}})
+    // LIKE stays SQLite's own: one of the program's would take away the
+    // index a prefix match (name LIKE 'AB%') searches.
+    for (const Scalar& f : {Scalar{"upper", 1, caseText<true>}, Scalar{"lower", 1, caseText<false>}})
         if (sqlite3_create_function_v2(handle, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr)
             != SQLITE_OK)
             throw refused(f.name);

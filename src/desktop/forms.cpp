@@ -1,4 +1,5 @@
 #include "desktop/forms.h"
+#include "desktop/windowinstance.h"
 
 #include "core/errorlog.h"
 #include "desktop/entry.h"
@@ -974,6 +975,15 @@ QString registeredNameOf(const std::type_info& type)
         return *learned;
     const QString name = classNameOf(type).toLower();
     return registry().contains(name) ? name : QString();
+}
+
+QWidget* instanceOf(const QString& name)
+{
+    const QString wanted = name.toLower();
+    for (const QPointer<QWidget>& w : std::as_const(forms::instances()))
+        if (w && registeredNameOf(typeid(*w)) == wanted)
+            return w.data();
+    return nullptr;
 }
 
 bool mayShow(QWidget* w)

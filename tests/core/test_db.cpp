@@ -6,6 +6,8 @@
 #include "support/testdb.h"
 
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <thread>
 
@@ -72,7 +74,8 @@ TEST_F(Database_, TextComparesWithoutRegardToCase)
 
 // Letters beyond ASCII fold as ASCII ones do, on both databases: a text
 // column compares, orders, groups and matches them whatever their case, and
-// UPPER, LOWER and the typed-prefix test fold them.
+// UPPER, LOWER and the typed-prefix test fold them. LIKE is SQLite's own
+// there, which folds ASCII letters only where no index answers it.
 TEST_F(Database_, LettersBeyondAsciiCompareWithoutRegardToCase)
 {
     Database& d = database();
@@ -86,10 +89,11 @@ TEST_F(Database_, LettersBeyondAsciiCompareWithoutRegardToCase)
         const char* sql;
         const char* value;   // bound
         const char* found;   // the ids found, in order
+        const char* onSqlite = nullptr;  // where SQLite finds otherwise
     } cases[] = {
         {"equal", "SELECT id FROM tfold WHERE name = ? ORDER BY id", "École", "1,2"},
         {"in a list", "SELECT id FROM tfold WHERE name IN (?) ORDER BY id", "ölçer", "3"},
-        {"like a part", "SELECT id FROM tfold WHERE name LIKE ? ORDER BY id", "%LÇ%", "3"},
+        {"like a part", "SELECT id FROM tfold WHERE name LIKE ? ORDER BY id", "%LÇ%", "3", ""},
         {"like a start", "SELECT id FROM tfold WHERE name LIKE ? ORDER BY id", "éc%", "1,2"},
         {"not like", "SELECT id FROM tfold WHERE name NOT LIKE ? ORDER BY id", "_COLE", "3,4,5,6"},
         {"upper", "SELECT id FROM tfold WHERE UPPER(name) = CAST(? AS VARCHAR(20)) ORDER BY id", "ÉCOLE", "1,2"},
@@ -107,11 +111,72 @@ TEST_F(Database_, LettersBeyondAsciiCompareWithoutRegardToCase)
         QStringList ids;
         for (const RecordRow& row : rs.each())
             ids << row.text("id");
-        EXPECT_EQ(ids.join(','), QString::fromLatin1(c.found));
+        const bool sqlite = d.backend() == Backend::SQLite;
+        EXPECT_EQ(ids.join(','), QString::fromLatin1(sqlite && c.onSqlite ? c.onSqlite : c.found));
     }
     EXPECT_EQ(variantText(d.scalar("SELECT UPPER(CAST(? AS VARCHAR(20)))", {QString::fromUtf8("école")})),
               QString::fromUtf8("ÉCOLE"));
     EXPECT_EQ(d.scalar("SELECT COUNT(DISTINCT name) FROM tfold").toInt(), 5);
+}
+
+// A match on a typed start (the company and name searches) is answered by
+// the column's index on SQLite, whose own LIKE alone the planner turns into
+// a range; a LIKE of the program's would scan every row.
+TEST_F(Database_, ALikeOnATypedStartSearchesTheIndex)
+{
+    Database& d = database();
+    if (d.backend() != Backend::SQLite)
+        GTEST_SKIP() << "the plan checked is SQLite's";
+    d.exec("CREATE TABLE tlikeplan (id INTEGER, name " + d.dialect().textType() + ")");
+    d.exec("CREATE INDEX ix_tlikeplan_name ON tlikeplan (name)");
+    for (const char* typed : {"ab%", "AB%", "éc%"}) {
+        SCOPED_TRACE(typed);
+        const RecordSet rs =
+            d.query("EXPLAIN QUERY PLAN SELECT id FROM tlikeplan WHERE name LIKE ?", {QString::fromUtf8(typed)});
+        QStringList plan;
+        for (const RecordRow& row : rs.each())
+            plan << row.text("detail");
+        EXPECT_EQ(plan.join(" / "), "SEARCH tlikeplan USING INDEX ix_tlikeplan_name (name>? AND name<?)");
+    }
+}
+
+// A file whose text indexes SQLite's own NOCASE put in order (a file of an
+// older program, or one an administrator's plain tool wrote) holds letters
+// beyond ASCII out of the order the program's collation gives them, which
+// its searches would walk wrongly; the core schema's rebuild puts them in
+// order, and the file then checks whole from the program's connection.
+TEST_F(Database_, AFileIndexedInSqlitesOwnLetterOrderChecksWholeAfterTheUpgrade)
+{
+    Database& d = database();
+    if (d.backend() != Backend::SQLite)
+        GTEST_SKIP() << "a SQLite file's indexes";
+    d.exec("CREATE TABLE tfoldfile (name " + d.dialect().textType() + ")");
+    d.exec("CREATE INDEX ix_tfoldfile_name ON tfoldfile (name)");
+    const QString plainName = QStringLiteral("tfoldfile-plain");
+    {
+        QSqlDatabase plain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), plainName);
+        plain.setDatabaseName(d.settings().sqlitePath);
+        ASSERT_TRUE(plain.open());
+        QSqlQuery q(plain);
+        for (const char* name : {"éa", "Éb", "ÖZ", "öa", "abc", "Zed"}) {
+            q.prepare(QStringLiteral("INSERT INTO tfoldfile VALUES(?)"));
+            q.addBindValue(QString::fromUtf8(name));
+            ASSERT_TRUE(q.exec());
+        }
+    }
+    QSqlDatabase::removeDatabase(plainName);
+    const auto check = [&] {
+        QStringList found;
+        const RecordSet rs = d.query("PRAGMA integrity_check");
+        for (const RecordRow& row : rs.each())
+            found << row.text("integrity_check");
+        return found.join(" / ");
+    };
+    ASSERT_NE(check(), "ok");
+    d.exec("UPDATE tblSchemaVersion SET fldVersion = 2 WHERE fldModule = 'core'");
+    schema::upgrade(d);
+    EXPECT_EQ(check(), "ok");
+    EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM tfoldfile WHERE name = ?", {QString::fromUtf8("ÉA")}).toInt(), 1);
 }
 
 TEST_F(Database_, ValuesAreBoundNeverPastedIntoSql)
@@ -360,7 +425,7 @@ TEST_F(Database_, SchemaUpgradesRunOnceAndFailWhole)
     Database& d = database();
     using namespace schema;
     registerModule(Module{"demo", {Version{1, {table("tblDemo1", {text("a")})}}}});
-    upgrade(d);
+    schema::upgrade(d);
     EXPECT_EQ(installedVersion(d, "demo"), 1);
     upgrade(d);  // nothing left to do
     EXPECT_EQ(installedVersion(d, "demo"), 1);
@@ -375,7 +440,7 @@ TEST_F(Database_, SchemaUpgradesRunOnceAndFailWhole)
     registerModule(Module{"demo",
                           {Version{1, {table("tblDemo1", {text("a")})}},
                            Version{2, {table("tblDemo2", {text("b")}), "CREATE INDEX ix_demo2 ON tblDemo2 (b)"}}}});
-    upgrade(d);
+    schema::upgrade(d);
     EXPECT_EQ(installedVersion(d, "demo"), 2);
     d.exec("INSERT INTO tblDemo2 VALUES(?)", {"x"});
     // Leave the registry as the program has it.

@@ -3,6 +3,7 @@
 #include "resformfixture.h"
 #include "support/listclicks.h"
 #include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include "core/helpers.h"
 #include "reservations/chartmarks.h"
@@ -520,4 +521,32 @@ TEST_F(Change, AnAdvanceReceiptNamesTheGuestOfItsOwnBooking)
                   QString::fromLatin1(s.receipt));
     }
     EXPECT_EQ(text("SELECT Last_name FROM reseSub WHERE RegProof = '00000001-01'"), "SMITH");
+}
+
+// A booking just saved leaves the form's Update off; the advance window
+// opened on it and closed by its access letter gives Update back.
+TEST_F(Change, ClosingTheAdvanceWindowEnablesTheBookingFormsUpdate)
+{
+    addRoom(101);
+    hotel::test::openForm<frmhotel1>();
+    frmhotel1& f = newBooking(101, QDate(2024, 4, 13), 2);
+    prompts.answer(ui::Answer::No);  // no further rooms
+    f.cmdSave_Click();
+    ASSERT_FALSE(f.cmdUpdate->isEnabled());
+    ASSERT_TRUE(f.CmdAdvPayment->isEnabled());
+    prompts.clear();
+    // The saved booking's letter comes up in its preview; the clerk closes it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("hotel::report::frmReportPreview"))
+            w->close();
+
+    QTest::mouseClick(f.CmdAdvPayment, Qt::LeftButton);
+    auto* adv = static_cast<frmadvpayment*>(forms::findInstance(typeid(frmadvpayment)));
+    ASSERT_NE(adv, nullptr);
+    ASSERT_TRUE(adv->isVisible());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    hotel::test::pressAccessLetter(*adv, Qt::Key_C);  // "&Close"
+    EXPECT_EQ(forms::findInstance(typeid(frmadvpayment)), nullptr);
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }

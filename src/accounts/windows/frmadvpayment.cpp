@@ -5,6 +5,7 @@
 #include "accounts/desk/cashierentry.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/windowinstance.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
@@ -299,24 +300,21 @@ void frmadvpayment::txtrem_KeyPress()
 // booking's guest, nor none, beside this booking's key.
 std::optional<accounts::BookingGuest> frmadvpayment::receiptGuest()
 {
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (windows::registeredNameOf(typeid(*w)) != QLatin1String("frmhotel1"))
-            continue;
-        const auto* regno = w->findChild<QLineEdit*>(QStringLiteral("txtregno"));
-        if (!regno || m_roomKey.isEmpty() || regno->property("tag").toString() != m_roomKey)
-            continue;
+    QWidget* w = windows::instanceOf(QStringLiteral("frmhotel1"));
+    const auto* regno = w ? w->findChild<QLineEdit*>(QStringLiteral("txtregno")) : nullptr;
+    if (regno && !m_roomKey.isEmpty() && regno->property("tag").toString() == m_roomKey) {
         const auto* title = w->findChild<QComboBox*>(QStringLiteral("cboTitle"));
         const auto* first = w->findChild<QLineEdit*>(QStringLiteral("txtFName"));
         const auto* last = w->findChild<QLineEdit*>(QStringLiteral("txtLName"));
         const auto* company = w->findChild<QComboBox*>(QStringLiteral("txtCompany"));
         auto* room = w->findChild<QLineEdit*>(QStringLiteral("txtRoomNo"));
-        if (!title || !first || !last || !company || !room)
-            continue;
-        const std::optional<qint64> roomNo = entry::typedWhole(room);
-        if (!roomNo)
-            return std::nullopt;
-        return accounts::BookingGuest{title->currentText(), first->text(), last->text(), company->currentText(),
-                                      QString::number(*roomNo)};
+        if (title && first && last && company && room) {
+            const std::optional<qint64> roomNo = entry::typedWhole(room);
+            if (!roomNo)
+                return std::nullopt;
+            return accounts::BookingGuest{title->currentText(), first->text(), last->text(), company->currentText(),
+                                          QString::number(*roomNo)};
+        }
     }
     return accounts::bookingGuest(db(), m_roomKey);
 }
@@ -394,10 +392,9 @@ void frmadvpayment::cmdSave_Click()
 void frmadvpayment::cmdExit_Click()
 {
     // The reservation form's Update comes back once the advance window is closed.
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == QLatin1String("frmhotel1"))
-            if (auto* u = w->findChild<QWidget*>(QStringLiteral("cmdUpdate")))
-                u->setEnabled(true);
+    if (QWidget* booking = windows::instanceOf(QStringLiteral("frmhotel1")))
+        if (auto* update = booking->findChild<QWidget*>(QStringLiteral("cmdUpdate")))
+            update->setEnabled(true);
     Unload();
 }
 

@@ -303,7 +303,7 @@ void frmhotel1::buildUi()
         {"txtService", txtService},   {"txtVAT", txtVAT},                 {"txtInclusion", txtInclusion},
         {"txtRemarks", txtRemarks},   {"cboTitle", cboTitle},             {"cboNational", cboNational},
         {"txtCompany", txtCompany},   {"txtCaller", txtCaller},           {"cboRType", cboRType},
-        {"DTPicker1", DTPicker1},     {"txtDep_date", txtDep_date}};
+        {"DTPicker1", DTPicker1},     {"txtDep_date", txtDep_date}, {"cmdUpdate", cmdUpdate}};
     for (const auto& [name, w] : named)
         w->setObjectName(QString::fromLatin1(name));
 }
