@@ -208,7 +208,7 @@ TEST_F(SpaTest, PendingBillsAndOpenLinesOfTheRoom)
 
 // A bill whose lines were taken at two times or by two staff ids (both boxes
 // stay open while a new bill's lines are added) is still one pending bill,
-// with its whole amount and the time it was opened.
+// with its whole amount.
 TEST_F(SpaTest, ABillOfLinesAtTwoTimesIsOnePendingBill)
 {
     const qint64 b = bill({{"S01", "1", "600"}});
