@@ -672,6 +672,35 @@ TEST_F(Save, SeveralRoomsBookedAtOnceShowTheWayToGiveThemTheirRooms)
     }
 }
 
+// A booking of no room, typed as the clerk types it, is refused as a field
+// left empty, with nothing written: the saved state and the question about
+// more rooms would stand for a booking that holds no row, and its letter
+// would be printed for a reservation that does not exist.
+TEST_F(Save, ABookingOfNoRoomIsRefusedAndTheFormStaysNew)
+{
+    addRoom(101);
+    for (const char* rooms : {"0", "00"}) {
+        SCOPED_TRACE(rooms);
+        ASSERT_TRUE(windows::open("frmhotel1"));
+        frmhotel1& f = newBooking(101, QDate(2024, 4, 2), 2);
+        f.txtNoOfRoom->setFocus();
+        f.txtNoOfRoom->selectAll();
+        QTest::keyClicks(f.txtNoOfRoom, QString::fromLatin1(rooms));
+        ASSERT_EQ(f.txtNoOfRoom->text(), QString::fromLatin1(rooms));
+        prompts.clear();
+        f.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Data is not Full.\nPlease Fill the Empty Field..."});
+        EXPECT_EQ(prompts.lastTitle(), "EMPTY");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+        EXPECT_FALSE(f.cmdMore->isEnabled());
+        EXPECT_TRUE(f.txtFName->isEnabled());
+        EXPECT_EQ(f.focusWidget(), f.txtNoOfRoom);
+        forms::unloadAll();
+    }
+}
+
 // A clash found by the save gets the picker's question and writes nothing.
 TEST_F(Save, AClashAtTheSaveAsksThePickersQuestion)
 {

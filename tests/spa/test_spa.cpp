@@ -206,6 +206,23 @@ TEST_F(SpaTest, PendingBillsAndOpenLinesOfTheRoom)
     EXPECT_EQ(rs.columnCount(), 15);
 }
 
+// A bill whose lines were taken at two times or by two staff ids (both boxes
+// stay open while a new bill's lines are added) is still one pending bill,
+// with its whole amount.
+TEST_F(SpaTest, ABillOfLinesAtTwoTimesIsOnePendingBill)
+{
+    const qint64 b = bill({{"S01", "1", "600"}});
+    hotel::spa::OrderLine later = line("B01", "1", "190", b);
+    later.time = "11:15";
+    later.waiter = "8";
+    ASSERT_EQ(hotel::spa::addLine(database(), later, clerk()).kind, hotel::spa::LineResult::Added);
+    const std::vector<PendingBill> pending = pendingBills(database());
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].bill, b);
+    EXPECT_EQ(pending[0].amount, money("790"));
+    EXPECT_EQ(pending[0].time, "10:30");
+}
+
 // ---- recall, Ok and the printable lines
 
 // The check-in is the bill's time as "HH:mm", however the clerk typed it in
