@@ -40,12 +40,22 @@ const QStringList& roomMasterColumns()
     return c;
 }
 
+const QStringList& trimmedColumns()
+{
+    // The boxes typed as free text lose their outer blanks; the lists' texts,
+    // the visa and drop boxes and the e-mail are written as they stand, as
+    // the sharing guest's check-in wrote them.
+    static const QStringList c =
+        words("lname fname Passport_No place occuption haddr fromc toar tod entry remarks fldStatus");
+    return c;
+}
+
 Row pickColumns(const Row& row, const QStringList& columns)
 {
     Row out;
     for (const QString& c : columns) {
         QVariant v = row.value(c);
-        if (v.typeId() == QMetaType::QString)
+        if (v.typeId() == QMetaType::QString && trimmedColumns().contains(c))
             v = v.toString().trimmed();
         out.set(c, v);
     }

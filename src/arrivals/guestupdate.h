@@ -21,7 +21,9 @@ namespace hotel::arrivals {
 // The columns each command writes, of the guest row as the form builds it.
 const QStringList& updateColumns();
 const QStringList& roomMasterColumns();
-// The named columns of `row`, texts trimmed of outer blanks.
+// The columns whose texts the commands write trimmed of outer blanks.
+const QStringList& trimmedColumns();
+// The named columns of `row`, the texts of trimmedColumns() trimmed.
 Row pickColumns(const Row& row, const QStringList& columns);
 
 struct GuestCorrection {

@@ -10,6 +10,8 @@
 #include "support/builders.h"
 #include "support/storedrows.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -155,6 +157,75 @@ TEST_F(SharingCommands, RoomMasterCopiesTheGuestOntoTheStayRow)
     EXPECT_FALSE(f.cmdUpdate->isEnabled());
     EXPECT_FALSE(f.cmdGuestMaster->isEnabled());
     EXPECT_TRUE(f.cmdchange->isEnabled());
+}
+
+// The guest's boxes typed by keys with blanks around the text, then Update
+// and Room Master pressed: the boxes of free text are stored trimmed, the
+// visa, drop, designation and e-mail boxes as they stand (as the check-in
+// stores them). Update's guest row read whole changes in those columns and
+// its clerk alone; Room Master's stay row takes the same texts.
+TEST_F(SharingCommands, EachCommandStoresTheTypedTextsTrimmedOnlyWhereTheyAreFreeText)
+{
+    frmhotel3& f = stayWithSecondGuest();
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* column;  // lower case, as storedRows names it
+        const char* stored;
+        bool onStay;  // Room Master writes it onto the stay row too
+    } boxes[] = {
+        {f.txt1[3], " DHAKA ", "place", "DHAKA", true},
+        {f.txt1[11], " CTG ", "fromc", "CTG", true},
+        {f.txt1[28], " LATE ARRIVAL ", "remarks", "LATE ARRIVAL", true},
+        {f.txtVisaNo, " V-9 ", "visano", " V-9 ", true},
+        {f.txtVisaIssuePlace, " ROME ", "visaissueplace", " ROME ", true},
+        {f.txtDrop, " 10 PM BG-1 ", "droptime", " 10 PM BG-1 ", true},
+        {f.txtregno, " a@b.c ", "gname1", " a@b.c ", true},
+        {f.txtDesignation, " GM ", "designation", " GM ", false},
+    };
+    auto typeAll = [&] {
+        for (const auto& b : boxes) {
+            b.box->setFocus();
+            b.box->selectAll();
+            QTest::keyClick(b.box, Qt::Key_Delete);
+            QTest::keyClicks(b.box, QString::fromLatin1(b.typed));
+        }
+        f.cmdUpdate->setFocus();  // the last box left by a click elsewhere
+    };
+    const QString guestSql = "SELECT * FROM MasterSub WHERE fname = 'KARIM'";
+    pick(f, "KARIM");
+    const QStringList before = test::storedRows(database(), guestSql);
+    ASSERT_EQ(before.size(), 1);
+    typeAll();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want Update", "Record has been updated successfully"}));
+    QStringList changed;
+    for (const QString& c : test::changedColumns(before.first(), test::storedRows(database(), guestSql).value(0)))
+        changed << c.section(QLatin1Char('='), 0, 0) + " -> " + c.section(QStringLiteral(" -> "), 1);
+    QStringList expected;
+    for (const auto& b : boxes)
+        expected << QStringLiteral("%1 -> %2").arg(QString::fromLatin1(b.column), QString::fromLatin1(b.stored));
+    expected << "checkoutby -> CLERK";
+    std::sort(changed.begin(), changed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(changed, expected);
+
+    prompts.clear();
+    pick(f, "KARIM");
+    typeAll();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdGuestMaster, Qt::LeftButton);
+    EXPECT_TRUE(prompts.texts().contains("Record has been updated successfully"));
+    const RecordSet stay = database().query("SELECT * FROM Master WHERE gust = 1");
+    ASSERT_EQ(stay.rowCount(), 1);
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.column);
+        if (b.onStay)
+            EXPECT_EQ(stay.text(QString::fromLatin1(b.column)), QString::fromLatin1(b.stored));
+        else
+            EXPECT_NE(stay.text(QString::fromLatin1(b.column)), QString::fromLatin1(b.stored));
+    }
 }
 
 TEST_F(SharingCommands, TheRateFrameWorksForEveryClerkWhetherOrNotItsBoxesTakeTyping)

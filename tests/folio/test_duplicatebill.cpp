@@ -332,6 +332,65 @@ TEST_F(DuplicateBillTest, AGuestBillOfEveryKindOfLineAsWorkedByHand)
     }
 }
 
+// The master room's group bill of every kind of closed line, worked by hand:
+// charges 3000, a company line of 1000, a refund of 500 and a room night of
+// 2000 (6500), a payment of 3500 and an adjustment of 200 (3700); a zero
+// transfer line from a sub room and a zero night are listed, a voided and an
+// open line are not, nor a line of the sub room's own registration. The
+// total is 6500 - 500, the net 6000 - 200, spelt; the balance the last
+// running balance 2800 less the refund, whole; the nights the two closed
+// "SR001" lines; the rent carries " +" for a service charge without VAT.
+TEST_F(DuplicateBillTest, TheGroupBillOfEveryKindOfClosedLineAsWorkedByHand)
+{
+    seed("UPDATE Master SET gust = 0, discount = 0, taka = 1000, service = 10, tax = 0 WHERE roomno = 101");
+    seed("UPDATE MasterSub SET gust = 0, nat = 'BRITISH' WHERE roomno = 101");
+    const QDate day(2024, 11, 2);
+    const QString card = rcardOf(101);
+    const struct {
+        int id;
+        const char *scode, *ammount, *credit, *bfast;
+        int close, cto;
+        bool ofTheCard;
+    } lines[] = {
+        {9001, "SR002", "3000", "0", "N", 1, 0, true},    {9002, "SR002", "1000", "0", "N", 1, 1, true},
+        {9003, "SR003", "500", "0", "N", 1, 0, true},     {9004, "SP004", "0", "3500", "N", 1, 0, true},
+        {9005, "DM002", "0", "200", "N", 1, 0, true},     {9006, "n", "0", "0", "N", 1, 0, true},
+        {9007, "SR001", "0", "0", "N", 1, 0, true},       {9008, "SR001", "2000", "0", "N", 1, 0, true},
+        {9009, "SR002", "999", "0", "Y", 1, 0, true},     {9010, "SR002", "777", "0", "N", 0, 0, true},
+        {9011, "SR002", "444", "0", "N", 1, 0, false},
+    };
+    for (const auto& l : lines)
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, service, "
+             "tax, Bfast, cto) VALUES(?, ?, ?, 101, 'Line', ?, ?, ?, 'Cash', ?, 0, 0, ?, ?)",
+             {l.id, day, l.ofTheCard ? card : QStringLiteral("202611150099"), QString::fromLatin1(l.ammount),
+              QString::fromLatin1(l.credit), QString::fromLatin1(l.scode), l.close, QString::fromLatin1(l.bfast), l.cto});
+    frmfuplicate& w = frmfuplicate::handOver(card, true);
+    QTest::keyClick(w.cmdBillMake, Qt::Key_Return);
+    ASSERT_TRUE(w.cmdGroupBill->isEnabled());
+    const int audits = count("SELECT COUNT(*) FROM tblAudit");
+    QTest::mouseClick(w.cmdGroupBill, Qt::LeftButton);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillSpecial.rpt");
+    const std::pair<const char*, const char*> shown[] = {
+        {"forRoomNo", "101"},           {"forPassportNo", ""},          {"forNationality", "BRITISH"},
+        {"forDiscount", "Discount :"},  {"forDisPercent", "0 %"},       {"forAfterDis", "Room Rent in BDT :"},
+        {"forAfterDisRate", "1000.00 +"}, {"forTotalAmount", "6000.00"}, {"forTotalBill", "5800.00"},
+        {"forAdjDis", "200.00"},        {"forGuestRefund", "500.00"},   {"forCredit", "3500.00"},
+        {"forBalanceAmount", "2300.00"}, {"forTakaInWord", "Five Thousand Eight Hundred Taka Only"},
+        {"forCheckout", "Checked Out"}, {"forNoOfNight", "2"},          {"forCashier", "CLERK Name (Clerk)"},
+    };
+    for (const auto& [name, value] : shown)
+        EXPECT_EQ(formula(name), value) << name;
+    QStringList listed;
+    const RecordSet rows = database().query("SELECT itemid FROM tblGuestBill ORDER BY itemid");
+    for (const RecordRow& r : rows.each())
+        listed << r.text("itemid");
+    EXPECT_EQ(listed, QStringList({"9001", "9002", "9003", "9004", "9005", "9006", "9007", "9008"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), audits + 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Group Bill Preview/Print' "
+                    "AND fldWhat = 'Bill Preview (Duplicate) Master Room No. : 101'"),
+              1);
+}
+
 TEST_F(DuplicateBillTest, TheGroupSummaryShowsTheStoredDeparture)
 {
     test::StayRow s;

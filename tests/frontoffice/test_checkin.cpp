@@ -9,6 +9,9 @@
 #include "support/storedrows.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QDateEdit>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -615,6 +618,129 @@ TEST_F(CheckIn, ReservationTakeOverRefusals)
     f.txtReservation_KeyPress();
     EXPECT_EQ(prompts.lastText(), "This reservation is not valid...!!!");
     EXPECT_EQ(f.txtReservation->text(), "");
+}
+
+// A confirmation number typed by keys and Enter that takes nothing over:
+// each refusal's words, title and icon, and what the form keeps. A booking
+// cancelled, arrived or due before the business date is no longer valid;
+// a free room dirty, out of order, in house use or blocked is not ready,
+// the number and the key kept. An occupied room passes (the save refuses).
+TEST_F(CheckIn, ATakeOverTypedByKeysIsRefusedWithItsWarning)
+{
+    const QString notValid = "This reservation is not valid...!!!";
+    const QString notReady = "This room is not ready ('Vacant Dust'/'Out Of Order'/'House Use'/'Block')\r\n"
+                             "Make it clear...!!!";
+    const struct {
+        const char* what;
+        const char* status;
+        int gust;
+        const char* change;  // applied to the booking's row, its values bound
+        QVariantList values;
+        QString message;     // empty: taken over
+    } cases[] = {
+        {"dust", "Vacant Dust", 0, "", {}, notReady},
+        {"out of order", "Out Of Order", 0, "", {}, notReady},
+        {"house use", "House Use", 0, "", {}, notReady},
+        {"blocked", "Block", 0, "", {}, notReady},
+        {"cancelled", "Ok", 0, "UPDATE reseSub SET fldCondition = ?", {"N"}, notValid},
+        {"arrived", "Ok", 0, "UPDATE reseSub SET ar = ?", {1}, notValid},
+        {"a no-show", "Ok", 0, "UPDATE reseSub SET Arrival_Date = ?", {QDate(2024, 3, 29)}, notValid},
+        {"occupied and blocked", "Block", 1, "", {}, QString()},
+    };
+    int regno = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++regno;
+        const int room = 300 + regno;
+        addRoom(room, "DELUXE", 62.5_tk, 5000, c.status, c.gust);
+        {
+            const test::FixtureRows change(database());
+            database().exec("DELETE FROM reseSub");
+        }
+        addReservation(regno, 1, room, QDate(2024, 3, 30), QDate(2024, 4, 1));
+        if (*c.change) {
+            const test::FixtureRows change(database());
+            database().exec(QString::fromLatin1(c.change), c.values);
+        }
+        frmhotel2& f = form<frmhotel2>();
+        prompts.clear();
+        f.txtReservation->setFocus();
+        f.txtReservation->clear();
+        QTest::keyClicks(f.txtReservation, QString::number(regno));
+        QTest::keyClick(f.txtReservation, Qt::Key_Return);
+        const QString no = QStringLiteral("%1").arg(regno, 8, 10, QLatin1Char('0'));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(prompts.shown().isEmpty());
+            EXPECT_EQ(f.txt1[1]->text(), "FIRST1");
+            continue;
+        }
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const ui::ScriptedPrompter::Shown& m = prompts.shown().first();
+        EXPECT_EQ(m.text, c.message);
+        EXPECT_EQ(m.title, "Warning");
+        EXPECT_EQ(m.icon, ui::Icon::Information);
+        EXPECT_EQ(m.buttons, ui::Buttons::Ok);
+        EXPECT_EQ(f.txt1[1]->text(), "");
+        EXPECT_EQ(f.Combo2->currentText() == "RESERVATION", false);
+        if (c.message == notValid) {
+            EXPECT_EQ(f.txtReservation->text(), "");
+            EXPECT_EQ(f.focusTarget(), f.txtReservation);
+        } else {
+            EXPECT_EQ(f.txtReservation->text(), no);
+            EXPECT_EQ(frmhotel2::tag(f.txtadreg), no + "-01");
+        }
+    }
+}
+
+// A booking with every column the take-over reads, typed by keys: each box
+// of the form as the take-over writes it, in the clerk's words.
+TEST_F(CheckIn, ATakeOverTypedByKeysFillsEveryBoxFromTheBooking)
+{
+    addRoom(305, "DELUXE", 62.5_tk, 5000);
+    addReservation(15, 1, 305, QDate(2024, 4, 2), QDate(2024, 4, 5), 3000);
+    {
+        const test::FixtureRows booking(database());
+        database().exec("UPDATE reseSub SET PassportNo = 'P-77', Nationality = 'BANGLADESH', address = 'GULSHAN 2', "
+                        "person = 2, No_Ngihts = 3, Compay_Name = 'ACME LTD', remark = 'LATE', RegnoSecond = 10, "
+                        "room = '5'");
+        database().exec("UPDATE srt2 SET rate = 1");
+    }
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setFocus();
+    QTest::keyClicks(f.txtReservation, "15");
+    QTest::keyClick(f.txtReservation, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {f.txt1[1], "FIRST1"},     {f.txt1[0], "LAST1"},    {f.txt1[2], "P-77"},
+        {f.txt1[7], "GULSHAN 2"},  {f.txt1[14], "3"},       {f.txt1[24], "04/05/2024"},
+        {f.txt1[9], "ACME LTD"},   {f.txt1[28], "LATE"},    {f.txt1[15], "305"},
+        {f.txt1[20], "DELUXE"},    {f.txt1[21], "10"},      {f.txt1[3], "N/A"},
+        {f.txtVisaNo, "N/A"},      {f.txtVisaIssuePlace, "N/A"},
+        {f.txt1[4], "01/01/1900"}, {f.txt1[5], "01/01/1900"}, {f.txt1[11], "N/A"},
+        {f.txt1[12], "03/30/2024"},  // the business date, not the arrival
+        {f.txt1[25], "12:00:00"},  {f.txt1[17], "0"},       {f.txt1[18], "0"},
+        {f.txtadreg, "15"},        {f.txtregno, "0"},
+        // The rents at one Taka a dollar: the type's rack rates replace the
+        // booking's rate, the discount is the rack rent less 3000 x 1.265.
+        {f.txtNewDollerRate, "3000"}, {f.txt1[22], "3000"}, {f.txt1[19], "62.5"},
+        {f.txtBtaka, "5000"},      {f.txt1[23], "1205"},
+    };
+    for (const auto& [box, shown] : boxes)
+        EXPECT_EQ(box->text(), QString::fromLatin1(shown)) << box->objectName().toStdString();
+    const std::pair<QComboBox*, const char*> lists[] = {
+        {f.Combo1, "BANGLADESH"}, {f.cboPerson, "2"},          {f.cboCompany, "ACME LTD"},
+        {f.Combo4, "N/A"},        {f.cboRefrenceBy, "ACME LTD"}, {f.Combo3, "N/A"},
+        {f.Combo2, "RESERVATION"},
+    };
+    for (const auto& [list, shown] : lists)
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(shown)) << list->objectName().toStdString();
+    EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 4, 2));
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 4, 5));
+    for (QDateEdit* d : {f.dtpPpIssueDate, f.dtpBirthDate, f.dtpVisaIssueDate})
+        EXPECT_EQ(d->date(), QDate(1900, 1, 1)) << d->objectName().toStdString();
+    EXPECT_EQ(f.txtReservation->text(), "00000015");
+    EXPECT_EQ(frmhotel2::tag(f.txtadreg), "00000015-01");
+    EXPECT_EQ(f.focusTarget(), f.Option1);
 }
 
 // The confirmation number names a booking by its digits alone, as the

@@ -156,6 +156,39 @@ TEST_F(Bakery, TheChooserAndTheSettlementReadOneCodeTable)
     EXPECT_EQ(serviceCode(bakery(), "Bakery", "TEA"), std::nullopt);
 }
 
+// The bakery's ticket lists the bill's lines not sent yet by their mark: the
+// new ones first, then the edited, then the cancelled (still on the ticket,
+// so the kitchen learns of it); all are marked sent, the cancelled one stays
+// cancelled, and a second ticket still goes to the printer, listing nothing.
+TEST_F(Bakery, TheKitchenTicketListsNewThenEditedThenCancelledLines)
+{
+    addItem("K0004", "Bun", 50, "Continental", "FOOD", "Bakery");
+    const qint64 bill = bsave(bline("5", "K0001", "1", "500")).bill;
+    bsave(bline("5", "K0002", "1", "734.50", bill));
+    bsave(bline("5", "K0003", "1", "120", bill));
+    bsave(bline("5", "K0004", "2", "50", bill));
+    seed("UPDATE salesB SET Flug = 3, cancel = 'Y' WHERE itemcode = 'K0001'");
+    seed("UPDATE salesB SET Flug = 2 WHERE itemcode = 'K0002'");
+    auto listed = [&](const KitchenTickets& k) {
+        QStringList codes;
+        const RecordSet rs = database().query(k.tickets.front().selection, k.tickets.front().params);
+        for (const RecordRow& r : rs.each())
+            codes << r.text("itemcode") + "/" + r.text("Flug");
+        return codes;
+    };
+    const KitchenTickets first = kitchenTickets(database(), bakery(), bill, "1", "5", clerk());
+    ASSERT_EQ(first.tickets.size(), 1);
+    EXPECT_EQ(first.tickets.front().destination, report::Destination::Printer);
+    EXPECT_EQ(listed(first), QStringList({"K0003/0", "K0004/0", "K0002/2", "K0001/3"}));
+    markSent(database(), bakery(), bill, first.lineIds);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND Flug = 9", {bill}), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = ? AND cancel = 'Y'", {bill}), 1);
+    const KitchenTickets second = kitchenTickets(database(), bakery(), bill, "1", "5", clerk());
+    ASSERT_EQ(second.tickets.size(), 1);
+    EXPECT_EQ(second.tickets.front().templateName, "rptRest_KOT_2.rpt");
+    EXPECT_TRUE(listed(second).isEmpty());
+}
+
 // ---- a table at LUNCH, from the order to the cash settlement
 
 TEST_F(Bakery, ATableAtLunchIsOrderedTicketedPrintedToTheWholeTakaAndSettledInCash)

@@ -1,4 +1,5 @@
 #include "salesfixture.h"
+#include "support/storedrows.h"
 
 #include <atomic>
 #include <chrono>
@@ -433,6 +434,62 @@ TEST_F(Sheet, SaveCountsEveryRowAndStoresOnlyThoseWorthStoring)
     EXPECT_EQ(f.lblRoomQuantity->text(), "Total Record");
     f.cmdNewRow_Click();
     EXPECT_EQ(f.Rows(), 2);
+}
+
+// The reservation leads of a day: a row passed along by Enter takes the
+// picker's day in both date cells; a row whose departure cell was never
+// entered stores no departure; a row with no date is counted by Save and not
+// stored. The preview lists the stored rows by serial number.
+TEST_F(Sheet, TheReservationLeadsStoreARowOnlyWithADate)
+{
+    frmSalesReservation& f = sheet<frmSalesReservation>();
+    f.DtpEntryDate_KeyDown();
+    f.setCurrentCell(1, 1);
+    typeEnter(f, "r-15");
+    typeEnter(f, "acme");
+    ASSERT_EQ(f.Col(), 3);
+    EXPECT_FALSE(f.dtpGrid->isHidden());
+    f.dtpGrid_KeyDown();
+    f.dtpGrid_KeyDown();
+    ASSERT_EQ(f.Col(), 5);
+    typeEnter(f, "2");
+    typeEnter(f, "3 nights");
+    EXPECT_EQ(f.Col(), 1);
+
+    f.cmdNewRow_Click();
+    f.setCurrentCell(2, 1);
+    typeEnter(f, "r-16");
+    typeEnter(f, "zeta");
+    f.dtpGrid->setDate(QDate(2024, 4, 1));
+    f.setCurrentCell(2, 5);  // left by a click: the arrival only
+    f.cmdNewRow_Click();
+    f.setCurrentCell(3, 1);
+    f.txtGrid->setText("r-17 ");
+    f.setCurrentCell(3, 2);
+    f.txtGrid->setText("beta");
+    f.setCurrentCell(3, 5);  // no date cell entered
+    prompts.clear();
+    f.cmdadd_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Record is Save/Updated for all: 3"}));
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT SlNo, RegNo, Com_Name, ArrivalDate, DepartureDate, NoOfRooms, NoOfNights, EntryDate, "
+                               "UserId FROM tblMActReservation ORDER BY SlNo"),
+              QStringList({QStringLiteral("slno=1 | regno=R-15 | com_name=ACME | arrivaldate=%1 | departuredate=%1 | "
+                                          "noofrooms=2 | noofnights=3 NIGHTS | entrydate=03/15/2024 | userid=RAHIM")
+                               .arg(QDate::currentDate().toString("MM/dd/yyyy")),
+                           QStringLiteral("slno=2 | regno=R-16 | com_name=ZETA | arrivaldate=04/01/2024 | "
+                                          "departuredate=NULL | noofrooms= | noofnights= | entrydate=03/15/2024 | "
+                                          "userid=RAHIM")}));
+    f.DtpEntryDate_KeyDown();
+    f.cmdprint_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptMarketingReservation.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Sales Report");
+    EXPECT_TRUE(report::lastRequest().formulas.isEmpty());
+    QStringList serials;
+    const RecordSet listed = database().query(report::lastRequest().selection, report::lastRequest().params);
+    for (const RecordRow& r : listed.each())
+        serials << r.text("SlNo");
+    EXPECT_EQ(serials, QStringList({"1", "2"}));
 }
 
 // The picker moved to another day after loading: Save writes the day loaded.
