@@ -12,8 +12,10 @@
 #include "folio/windows/frmservice.h"
 #include "core/globals.h"
 #include "support/captions.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QStyle>
@@ -656,4 +658,49 @@ TEST_F(GroupWindow, EnterAtTheSingleCheckOutsQuestionChecksTheRoomOut)
     EXPECT_EQ(prompts.lastText(), "This roomn is checked out from group list...");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND roomno = 202"), 1);
     EXPECT_FALSE(w.cmdSingleRMChkOut->isEnabled());
+}
+
+// The distribution as the clerk runs it: the master room typed by keys and
+// looked up by Enter, the button clicked; the one message's words, title,
+// icon and button; a room that owes nothing gets no line; a second click
+// writes nothing more but says the same.
+TEST_F(GroupWindow, ADistributionByKeysAndClickSaysItOnceAndMovesOnlyWhatIsOwed)
+{
+    post(202, "1250.50");
+    payCash(203, "300");
+    addGuestRoom(204);
+    database().exec("UPDATE Master SET DD = 77 WHERE roomno = 204");  // owes nothing
+    frmGroupCheckout& w = window();
+    QApplication::setActiveWindow(w.window());
+    w.txtRoomNo->setFocus();
+    test::settle();
+    QTest::keyClicks(w.txtRoomNo, "201");
+    QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(w.cmdPaymentDistribution->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(w.cmdPaymentDistribution, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const ui::ScriptedPrompter::Shown said = prompts.shown().first();
+    EXPECT_EQ(said.text, "Payment distribution completed...");
+    EXPECT_EQ(said.title, "Message");
+    EXPECT_EQ(said.icon, ui::Icon::Information);
+    EXPECT_EQ(said.buttons, ui::Buttons::Ok);
+    const QStringList lines = test::storedRows(
+        database(), "SELECT roomno, Sname, ammount, credit, scode, trbillno, fldAdd, payment FROM s1 "
+                    "WHERE scode IN ('n', 'SPT05') ORDER BY itemid");
+    EXPECT_EQ(lines, QStringList({
+        "roomno=201 | sname=Service From: 202 | ammount=1250.5 | credit=0 | scode=n | trbillno=201 | fldadd=RT | payment=N",
+        "roomno=202 | sname=Payment From: 201 | ammount=0 | credit=1250.5 | scode=SPT05 | trbillno=202 | fldadd=RT | payment=N",
+        "roomno=201 | sname=Payment From: 203 | ammount=0 | credit=300 | scode=SPT05 | trbillno=201 | fldadd=RT | payment=N",
+        "roomno=203 | sname=Service From: 201 | ammount=300 | credit=0 | scode=n | trbillno=203 | fldadd=RT | payment=N"}));
+    for (int row : {0, 1, 2})
+        EXPECT_EQ(*Money::parse(cell(w, row, 2)), Money()) << row;
+
+    prompts.clear();
+    QTest::mouseClick(w.cmdPaymentDistribution, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.lastText(), "Payment distribution completed...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode IN ('n', 'SPT05')"), 4);
 }
