@@ -687,14 +687,24 @@ TEST_F(GroupWindow, ADistributionByKeysAndClickSaysItOnceAndMovesOnlyWhatIsOwed)
     EXPECT_EQ(said.title, "Message");
     EXPECT_EQ(said.icon, ui::Icon::Information);
     EXPECT_EQ(said.buttons, ui::Buttons::Ok);
-    const QStringList lines = test::storedRows(
-        database(), "SELECT roomno, Sname, ammount, credit, scode, trbillno, fldAdd, payment FROM s1 "
-                    "WHERE scode IN ('n', 'SPT05') ORDER BY itemid");
-    EXPECT_EQ(lines, QStringList({
-        "roomno=201 | sname=Service From: 202 | ammount=1250.5 | credit=0 | scode=n | trbillno=201 | fldadd=RT | payment=N",
-        "roomno=202 | sname=Payment From: 201 | ammount=0 | credit=1250.5 | scode=SPT05 | trbillno=202 | fldadd=RT | payment=N",
-        "roomno=201 | sname=Payment From: 203 | ammount=0 | credit=300 | scode=SPT05 | trbillno=201 | fldadd=RT | payment=N",
-        "roomno=203 | sname=Service From: 201 | ammount=300 | credit=0 | scode=n | trbillno=203 | fldadd=RT | payment=N"}));
+    // Each line read whole: its own room's stay, the clerk, the marks.
+    const auto lineOf = [&](int room, const char* sname, const char* ammount, const char* credit, const char* scode) {
+        return QStringLiteral("itemid=? | date=%1 | billno=%2 | roomno=%3 | name=MR. JOHN SMITH | passno=P1234567 | "
+                              "sname=%4 | ammount=%5 | credit=%6 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
+                              "nat=BRITISH | fldadd=RT | cto=0 | payment=N | close=0 | sel=0 | st=0 | nameco=N/A | "
+                              "balance=0 | print=0 | service=0 | tax=0 | scode=%7 | trbillno=%3 | paid_out=0 | "
+                              "gtype=WALK-IN | userid=CLERK | time=? | regno=0 | fldshiftid=2 | mgremarks=N/A | "
+                              "gstremarks=N/A")
+            .arg(variantText(QVariant(QDate(2026, 12, 17))), rcardOf(room), QString::number(room),
+                 QString::fromLatin1(sname), QString::fromLatin1(ammount), QString::fromLatin1(credit),
+                 QString::fromLatin1(scode));
+    };
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 WHERE scode IN ('n', 'SPT05') ORDER BY itemid", {},
+                               {"itemid", "time"}),
+              QStringList({lineOf(201, "Service From: 202", "1250.5", "0", "n"),
+                           lineOf(202, "Payment From: 201", "0", "1250.5", "SPT05"),
+                           lineOf(201, "Payment From: 203", "0", "300", "SPT05"),
+                           lineOf(203, "Service From: 201", "300", "0", "n")}));
     for (int row : {0, 1, 2})
         EXPECT_EQ(*Money::parse(cell(w, row, 2)), Money()) << row;
 
