@@ -12,8 +12,10 @@
 #include "folio/windows/frmservice.h"
 #include "core/globals.h"
 #include "support/captions.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QStyle>
@@ -656,4 +658,59 @@ TEST_F(GroupWindow, EnterAtTheSingleCheckOutsQuestionChecksTheRoomOut)
     EXPECT_EQ(prompts.lastText(), "This roomn is checked out from group list...");
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND roomno = 202"), 1);
     EXPECT_FALSE(w.cmdSingleRMChkOut->isEnabled());
+}
+
+// The distribution as the clerk runs it: the master room typed by keys and
+// looked up by Enter, the button clicked; the one message's words, title,
+// icon and button; a room that owes nothing gets no line; a second click
+// writes nothing more but says the same.
+TEST_F(GroupWindow, ADistributionByKeysAndClickSaysItOnceAndMovesOnlyWhatIsOwed)
+{
+    post(202, "1250.50");
+    payCash(203, "300");
+    addGuestRoom(204);
+    database().exec("UPDATE Master SET DD = 77 WHERE roomno = 204");  // owes nothing
+    frmGroupCheckout& w = window();
+    QApplication::setActiveWindow(w.window());
+    w.txtRoomNo->setFocus();
+    test::settle();
+    QTest::keyClicks(w.txtRoomNo, "201");
+    QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(w.cmdPaymentDistribution->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(w.cmdPaymentDistribution, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const ui::ScriptedPrompter::Shown said = prompts.shown().first();
+    EXPECT_EQ(said.text, "Payment distribution completed...");
+    EXPECT_EQ(said.title, "Message");
+    EXPECT_EQ(said.icon, ui::Icon::Information);
+    EXPECT_EQ(said.buttons, ui::Buttons::Ok);
+    // Each line read whole: its own room's stay, the clerk, the marks.
+    const auto lineOf = [&](int room, const char* sname, const char* ammount, const char* credit, const char* scode) {
+        return QStringLiteral("itemid=? | date=%1 | billno=%2 | roomno=%3 | name=MR. JOHN SMITH | passno=P1234567 | "
+                              "sname=%4 | ammount=%5 | credit=%6 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
+                              "nat=BRITISH | fldadd=RT | cto=0 | payment=N | close=0 | sel=0 | st=0 | nameco=N/A | "
+                              "balance=0 | print=0 | service=0 | tax=0 | scode=%7 | trbillno=%3 | paid_out=0 | "
+                              "gtype=WALK-IN | userid=CLERK | time=? | regno=0 | fldshiftid=2 | mgremarks=N/A | "
+                              "gstremarks=N/A")
+            .arg(variantText(QVariant(QDate(2026, 12, 17))), rcardOf(room), QString::number(room),
+                 QString::fromLatin1(sname), QString::fromLatin1(ammount), QString::fromLatin1(credit),
+                 QString::fromLatin1(scode));
+    };
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 WHERE scode IN ('n', 'SPT05') ORDER BY itemid", {},
+                               {"itemid", "time"}),
+              QStringList({lineOf(201, "Service From: 202", "1250.5", "0", "n"),
+                           lineOf(202, "Payment From: 201", "0", "1250.5", "SPT05"),
+                           lineOf(201, "Payment From: 203", "0", "300", "SPT05"),
+                           lineOf(203, "Service From: 201", "300", "0", "n")}));
+    for (int row : {0, 1, 2})
+        EXPECT_EQ(*Money::parse(cell(w, row, 2)), Money()) << row;
+
+    prompts.clear();
+    QTest::mouseClick(w.cmdPaymentDistribution, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.lastText(), "Payment distribution completed...");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode IN ('n', 'SPT05')"), 4);
 }

@@ -683,3 +683,59 @@ TEST_F(GiftShopForm, ANameTypedInAnyCaseListsItsItemsAndACodeReachesEveryItem)
     EXPECT_EQ(f.txtOrderItemName->text(), "BIRYANI");
     EXPECT_EQ(f.txtOrderRate->text(), "250");
 }
+
+// The report window as a clerk drives it, by keys and clicks: the access
+// letters, Enter in the bill box (to the button, printing nothing), Enter
+// on the button (the duplicate of the bill typed with blanks around it) and
+// the button with the box empty (nothing).
+TEST_F(GiftShopForm, TheReportWindowByKeysPrintsThePickersRangeAndTheTypedBillsDuplicate)
+{
+    line("W1", "GS001", 1);
+    const Processed p = GiftShopTest::process("W1", hotel::test::amount("10"));
+    windows::open(QStringLiteral("frmGFReport"));
+    auto* f = static_cast<frmGFReport*>(forms::findInstance(typeid(frmGFReport)));
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    hotel::test::settle();
+    EXPECT_TRUE(f->options.value("OptionLaundry")->isChecked());
+    EXPECT_TRUE(f->OptItemWiseAll->isChecked());
+    EXPECT_EQ(f->cboItemName->currentText(), "ALL");
+
+    // "&Last Date" shares its letter with "C&lose": a click, not Alt+L.
+    QTest::mouseClick(f->cmdLastDate, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(f->txtFdate->date(), QDate(2024, 3, 29));
+    EXPECT_EQ(f->txtLdate->date(), QDate(2024, 3, 29));
+    hotel::test::pressAccessLetter(*f, Qt::Key_P);
+    const report::ReportRequest chart = report::lastRequest();
+    EXPECT_EQ(chart.templateName, "rptGiftShopControl.rpt");
+    EXPECT_EQ(report::formulaValue(chart.formulas, "forDate"), "From 29-Mar-2024 To 29-Mar-2024");
+    EXPECT_EQ(report::formulaValue(chart.formulas, "forReportName"),
+              "Date To Date Gift Shop Sales (Gift Shop Control Chart)");
+
+    QApplication::setActiveWindow(f->window());
+    f->txtDuplicate->setFocus();
+    hotel::test::settle();
+    QTest::keyClicks(f->txtDuplicate, QStringLiteral(" %1 ").arg(p.recalled.head.bill));
+    QTest::keyClick(f->txtDuplicate, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f->cmdDuplicate);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGiftShopControl.rpt") << "Enter in the box printed";
+    QTest::keyClick(f->cmdDuplicate, Qt::Key_Return);
+    hotel::test::settle();
+    const report::ReportRequest dup = report::lastRequest();
+    EXPECT_EQ(dup.templateName, "rptGiftShop_Pesk.rpt");
+    EXPECT_EQ(dup.windowTitle, "Duplicate Bill");
+    EXPECT_EQ(dup.params.value(0).toLongLong(), p.recalled.head.bill);
+    EXPECT_EQ(report::formulaValue(dup.formulas, "forRestaurentName"), "Gift Shop Bill");
+    EXPECT_EQ(report::formulaValue(dup.formulas, "forChallanNo"), "");
+
+    // The empty box prints nothing: the last request stays the chart's.
+    hotel::test::pressAccessLetter(*f, Qt::Key_P);
+    ASSERT_EQ(report::lastRequest().templateName, "rptGiftShopControl.rpt");
+    f->txtDuplicate->clear();
+    QTest::mouseClick(f->cmdDuplicate, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(report::lastRequest().templateName, "rptGiftShopControl.rpt");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+}

@@ -597,6 +597,29 @@ TEST_P(PreviewByKeys, TheDiscountBoxesAreStoredAndPricedAsTyped)
 
 // Process on a bill tab with no bill: "Enter the table No...!!!" (title
 // "Warning"), nothing written.
+// The guest name and company typed with blanks around them go into the
+// header without them; what the boxes show is left as typed.
+TEST_P(PreviewByKeys, TheTypedGuestNameAndCompanyAreStoredWithoutTheirOuterBlanks)
+{
+    const qint64 bill = orderTable();
+    OrderWindow& w = window();
+    recallAndProcess(w);
+    ASSERT_EQ(focusName(), "txtGuestName");
+    QTest::keyClicks(w.txtGuestName, "  MR. O'HARA  ");
+    ASSERT_TRUE(w.cboCompany->isEditable());
+    w.cboCompany->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(w.cboCompany, "  ACME LTD ");
+    takeRates(w, "10", "10");
+    prompts.clear();
+    preview(w, w.cmdpreview, {}, true);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    const QStringList header = headerRow(bill);
+    EXPECT_TRUE(header.contains("gName=MR. O'HARA")) << header.join(" | ").toStdString();
+    EXPECT_TRUE(header.contains("Company=ACME LTD")) << header.join(" | ").toStdString();
+    EXPECT_EQ(w.txtGuestName->text(), "  MR. O'HARA  ");
+}
+
 TEST_P(PreviewByKeys, ProcessWithNoBillSaysSoAndWritesNothing)
 {
     orderTable();

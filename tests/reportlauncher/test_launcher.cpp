@@ -294,3 +294,55 @@ TEST_F(Launcher, TheRoomReportsTellValidFromVoidedLinesAndCountHalfDaysAndAdjust
     EXPECT_EQ(report::formulaValue(launch(16).request.formulas, "forHalfDay"), "0");
     EXPECT_EQ(report::formulaValue(launch(16).request.formulas, "forAdjTot"), "0");
 }
+
+// Each list and room report's template, preview title, wait cursor and its
+// one title formula (the room revenue report: its six), from the pickers.
+TEST_F(Launcher, EachListAndRoomReportHandsItsTemplateTitleAndFormulasOnly)
+{
+    const struct {
+        int selector;
+        const char* templ;
+        const char* windowTitle;
+        bool waits;
+        const char* titleFormula;
+        const char* title;
+        int formulas;
+    } cases[] = {
+        {1, "reservationexp.rpt", "", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {4, "reservationeNoShow.rpt", "", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {5, "rptExpDepList.rpt", "Report", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {6, "reservationPickup.rpt", "Report", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {9, "rptDropList.rpt", "Report", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {10, "reservation.rpt", "Report", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {12, "rptGuestHistoryDailyCheckInWise.rpt", "Report", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {14, "reservation_Cancel.rpt", "Report", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {8, "rptRoomWiseRevenueNew.rpt", "Report", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {22, "rptServiceVoidReport.rpt", "Report", false, "forTitle", "From 27-Feb-2024 To 29-Feb-2024", 1},
+        {16, "rptRoomRevenue.rpt", "", true, "fordate", "Report from 27-Feb-2024  To  29-Feb-2024", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selector);
+        const LauncherReport l = launch(c.selector);
+        EXPECT_EQ(l.outcome, Outcome::Print);
+        EXPECT_EQ(l.request.templateName, c.templ);
+        EXPECT_EQ(l.request.windowTitle, c.windowTitle);
+        EXPECT_EQ(showsWaitCursor(c.selector), c.waits);
+        EXPECT_FALSE(l.secondControl);
+        EXPECT_EQ(report::formulaValue(l.request.formulas, c.titleFormula), c.title);
+        EXPECT_EQ(l.request.formulas.size(), c.formulas);
+    }
+}
+
+// The guests registered in the range, both ends included, by day and card.
+TEST_F(Launcher, TheCheckInWiseGuestHistoryListsTheRangesRegistrationsByDayAndCard)
+{
+    stay(101, QDate(2024, 2, 29), QDate(2024, 3, 3), 1);
+    stay(102, QDate(2024, 2, 27), QDate(2024, 3, 3), 0);   // departed: still history
+    stay(103, QDate(2024, 2, 26), QDate(2024, 3, 3), 1);   // before the range
+    stay(104, QDate(2024, 3, 1), QDate(2024, 3, 3), 1);    // after it
+    stay(105, QDate(2024, 2, 27), QDate(2024, 3, 3), 1);
+    database().exec("UPDATE MasterSub SET date = doar");
+    // A card that sorts before its day's other one.
+    database().exec("UPDATE MasterSub SET Rcard = 'A105' WHERE roomno = 105");
+    EXPECT_EQ(rows(12, "roomno"), (QStringList{"105", "102", "101"}));
+}
