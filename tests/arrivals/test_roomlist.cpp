@@ -7,11 +7,17 @@
 #include "arrivals/windows/frmroomlist.h"
 #include "support/builders.h"
 #include "support/listclicks.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
+#include <cstdlib>
 #include <QTest>
 #include <QStyledItemDelegate>
 
@@ -258,4 +264,76 @@ TEST_F(RoomList, TheListsAreOneQueryEachHoweverManyRoomsAreOccupied)
             l.Form_Load();
             EXPECT_EQ(l.List2->count(), made);
         });
+}
+
+// Guest Out by its letter: the guest's row changes in its in-house mark,
+// departure date and time alone, no other guest's row at all; the box says
+// so under "Information" with the information icon and OK; then the single
+// guest left is refused under "Warning", the list given the focus.
+TEST_F(RoomList, AGuestOutByItsLetterChangesTheGuestsMarkAndDepartureAlone)
+{
+    frmRoomList& l = twoRoomsOpen();
+    const QString karim = guestNo("KARIM");
+    const QString sql = "SELECT * FROM MasterSub WHERE NewRegNo = ?";
+    const QString others = "SELECT * FROM MasterSub WHERE NewRegNo <> ? ORDER BY NewRegNo";
+    const QString before = test::storedRows(database(), sql, {karim}, {"tod"}).value(0);
+    const QStringList othersBefore = test::storedRows(database(), others, {karim});
+    const QString dodBefore =
+        test::storedRows(database(), "SELECT dod FROM MasterSub WHERE NewRegNo = ?", {karim}).value(0).mid(4);
+    const QString todBefore =
+        test::storedRows(database(), "SELECT tod FROM MasterSub WHERE NewRegNo = ?", {karim}).value(0).mid(4);
+    choose(l, "KARIM");
+    for (QWidget* w : QApplication::topLevelWidgets())  // the new guest's card
+        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
+            w->close();
+    l.show();
+    l.activateWindow();
+    QApplication::setActiveWindow(l.window());
+    l.List1->setFocus();
+    test::settle();
+    prompts.clear();
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    letter(Qt::Key_G);
+    const QString tod =
+        variantText(database().scalar("SELECT tod FROM MasterSub WHERE NewRegNo = ?", {karim}));
+    EXPECT_LE(std::abs(QLocale::c().toTime(tod, "h:mm:ss AP").secsTo(QTime::currentTime())), 120)
+        << tod.toStdString();  // the time of the Guest Out
+    EXPECT_TRUE(QRegularExpression("^([1-9]|1[0-2]):[0-5][0-9]:[0-5][0-9] (AM|PM)$").match(tod).hasMatch())
+        << tod.toStdString();
+    const QString after = test::storedRows(database(), sql, {karim}, {"tod"}).value(0);
+    const QString business = variantText(QVariant(QDate(2024, 3, 30)));
+    QStringList changed;
+    if (dodBefore != business)
+        changed << "dod=" + dodBefore + " -> " + business;
+    changed << "gust=1 -> 0";
+    EXPECT_EQ(test::changedColumns(before, after), changed);
+    EXPECT_EQ(test::storedRows(database(), others, {karim}), othersBefore);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "The room guest is changed successfully ...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Information");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+
+    frmRoomList& again = form<frmRoomList>();
+    QApplication::setActiveWindow(again.window());
+    // Guest Out by its letter, Change Guest by a click (its letter is
+    // Close's too).
+    for (bool byLetter : {true, false}) {
+        prompts.clear();
+        again.cmdClose->setFocus();
+        test::settle();
+        if (byLetter)
+            letter(Qt::Key_G);
+        else
+            QTest::mouseClick(again.cmdMakeCupple, Qt::LeftButton);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].title, "Warning");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+        EXPECT_TRUE(again.List1->hasFocus());
+    }
 }

@@ -9,8 +9,11 @@
 #include "folio/windows/frmholdbillreceive.h"
 #include "support/captions.h"
 #include "support/ledger.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
+#include "desktop/reportlaunch.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
@@ -447,4 +450,153 @@ TEST_F(HoldWindow, AnEmptyPayModeIsRefusedHoweverItIsLeftAndTheFocusStaysInIt)
     }
     forms::unloadAll();
     forms::setMdiArea(nullptr);
+}
+
+// The held bill's print by its letter: every printable line in the work
+// table read whole with its running balance (a zero night and a zero note
+// line not printed, a zero line of another code printed as a credit, a void
+// left out), the figures of the bill, the company credit that takes the
+// balance's place or, once voided, the balance to the whole Taka; the audit
+// row quotes the registration box.
+TEST_F(HoldWindow, ThePreviewByItsLetterPrintsTheHeldFolioWholeWithItsFigures)
+{
+    const QString rcard = rcardOf(102);  // its Transport of 1500 is line 1
+    struct HoldLine {
+        const char* scode;
+        const char* sname;
+        test::Taka ammount, service, tax, credit;
+        const char* bfast;
+        const char* payment;
+    };
+    const HoldLine lines[] = {
+        {"SR001", "Room Rent", 1000, 100, 165, 0, "N", "N"},
+        {"SR001", "Room Rent", 0, 0, 0, 0, "N", "N"},          // a night at nothing: counted, not printed
+        {"n", "Room Change", 0, 0, 0, 0, "N", "N"},            // not printed
+        {"SX001", "Room Change", 0, 0, 0, 0, "N", "N"},        // printed as a credit of nothing
+        {"D0001", "Discount", 0, 10, 16.5_tk, 100, "N", "N"},  // an adjustment
+        {"SR003", "Refund", 200, 0, 0, 0, "N", "N"},
+        {"SR002", "Transport", 999, 0, 0, 0, "Y", "N"},         // void
+        {"SP001", "Cash", 0, 0, 0, 1000, "N", "Cash"},
+        {"SP007", "Company", 0, 0, 0, 1500, "N", "Company"},
+        {"SP007", "Company", 0, 0, 0, 300, "N", "Cheque"},     // no company credit
+    };
+    QVector<qint64> ids;
+    for (const HoldLine& h : lines) {
+        test::Line l;
+        l.room = 102;
+        l.billno = rcard;
+        l.scode = QString::fromLatin1(h.scode);
+        l.sname = QString::fromLatin1(h.sname);
+        l.ammount = h.ammount;
+        l.service = h.service;
+        l.tax = h.tax;
+        l.credit = h.credit;
+        l.bfast = QString::fromLatin1(h.bfast);
+        l.close = 1;
+        ids << test::addLine(database(), l);
+        seed("UPDATE s1 SET payment = ? WHERE itemid = ?", {QString::fromLatin1(h.payment), ids.last()});
+    }
+    frmHoldBillReceive& w = window();
+    w.DataGrid1_Click(0);
+    QApplication::setActiveWindow(w.window());
+    w.txtHollRegNo->setFocus();
+    test::settle();
+    auto preview = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        report::closePreviews();  // the bill's preview
+        QApplication::setActiveWindow(w.window());
+        w.txtHollRegNo->setFocus();
+        test::settle();
+    };
+    preview();
+    // The builder's lines carry no trbillno: NULL as stored.
+    auto row = [&](qint64 id, const char* sname, const char* amount, const char* service, const char* tax,
+                   const char* credit, const char* balance) {
+        return QStringLiteral("itemid=%1 | date=%2 | trbillno=NULL | sname=%3 | ammount=%4 | service=%5 | tax=%6 | "
+                              "credit=%7 | balance=%8 | roomno=102")
+            .arg(id)
+            .arg(variantText(QVariant(QDate(2024, 3, 30))), QString::fromLatin1(sname), QString::fromLatin1(amount),
+                 QString::fromLatin1(service), QString::fromLatin1(tax), QString::fromLatin1(credit),
+                 QString::fromLatin1(balance));
+    };
+    const QString read = "SELECT itemid, date, trbillno, Sname, ammount, service, tax, credit, balance, roomno "
+                         "FROM tblGuestBill ORDER BY itemid";
+    const QStringList printed = test::storedRows(database(), read);
+    ASSERT_EQ(printed.size(), 8);
+    EXPECT_EQ(printed.mid(1), (QStringList{
+                                  row(ids[0], "Room Rent", "1000", "100", "165", "0", "2765"),
+                                  row(ids[3], "Room Change", "0", "0", "0", "0", "2765"),
+                                  row(ids[4], "Discount", "-100", "-10", "-16.5", "100", "2638.5"),
+                                  row(ids[5], "Refund", "200", "0", "0", "0", "2838.5"),
+                                  row(ids[7], "Cash", "-1000", "0", "0", "1000", "1838.5"),
+                                  row(ids[8], "Company", "-1500", "0", "0", "1500", "338.5"),
+                                  row(ids[9], "Company", "-300", "0", "0", "300", "38.5"),
+                              }));
+    auto formula = [](const char* name) {
+        return report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(name));
+    };
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillDuplicate.rpt");
+    const struct {
+        const char* name;
+        const char* value;
+    } figures[] = {
+        {"forTotalAmount", "2765.00"},
+        {"forAdjDis", "126.50"},
+        {"forTotalBill", "2638.50"},
+        {"forGuestRefund", "200.00"},
+        {"forBalanceAmount", "Company Credit: 1500 /="},
+        {"forCredit", "1300.00"},
+        {"forTakaInWord", "Two Thousand Six Hundred Thirty Eight Taka And Fifty Poisa Only"},
+        {"forNoOfNight", "2"},
+        {"forCheckout", "Checked Out"},
+        {"forRoomNo", "102"},
+    };
+    for (const auto& f : figures)
+        EXPECT_EQ(formula(f.name), QString::fromLatin1(f.value)) << f.name;
+    EXPECT_EQ(database().scalar("SELECT fldWhat FROM tblAudit WHERE fldAction = 'Hold Bill Preview/Print'").toString(),
+              "Bill Preview Room No. : " + rcard);
+
+    // The company's credit voided: the balance to the whole Taka, away from
+    // the half, and the credit the payments less the adjustment.
+    seed("UPDATE s1 SET Bfast = 'Y' WHERE itemid = ?", {ids[8]});
+    preview();
+    EXPECT_EQ(formula("forBalanceAmount"), "1539.00");
+    EXPECT_EQ(formula("forCredit"), "1300.00");
+    EXPECT_EQ(test::storedRows(database(), read).size(), 7);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold Bill Preview/Print'"), 2);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// Preview with the registration box empty: the box with its title, icon and
+// buttons, the focus back in the box, nothing printed or audited.
+TEST_F(HoldWindow, ThePreviewWithNoRegistrationAsksForItAndPrintsNothing)
+{
+    frmHoldBillReceive& w = window();
+    w.txtHollRegNo->clear();
+    database().exec("INSERT INTO tblGuestBill(itemid, Sname, fldWorkstation) VALUES(7, 'KEPT', ?)",
+                    {database().workstation()});
+    report::closePreviews();
+    auto previews = [] {
+        int n = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            n += t->isVisible() && QString::fromLatin1(t->metaObject()->className()).contains(QLatin1String("Preview"));
+        return n;
+    };
+    QApplication::setActiveWindow(w.window());
+    w.cboPay->setFocus();
+    test::settle();
+    QTest::mouseClick(w.cmdpreview, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Please enter the registration #...");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Ok);
+    EXPECT_TRUE(w.txtHollRegNo->hasFocus());
+    EXPECT_EQ(previews(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill WHERE Sname = 'KEPT'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold Bill Preview/Print'"), 0);
 }

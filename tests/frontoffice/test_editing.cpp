@@ -903,3 +903,54 @@ TEST_F(EditStay, FieldsEnteredByRealFocusAreLoggedOnceAndReadBackWhole)
     EXPECT_TRUE(QRegularExpression("^(0[1-9]|1[0-2]):[0-5][0-9]:[0-5][0-9] (AM|PM)$").match(time).hasMatch()) << time.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
 }
+
+// Each box of Update with its words, title, icon and buttons: the refusal and
+// the question carry the information icon, the confirmation none; the
+// question's Enter is Yes.
+TEST_F(EditStay, UpdateBoxesCarryTheirTitleIconAndButtons)
+{
+    addRoom(305);
+    checkedIn(305);  // 03/30 to 04/02
+    struct Case {
+        bool booked;
+        QVector<ui::ScriptedPrompter::Shown> expected;
+    };
+    auto box = [](QString title, QString text, ui::Icon icon, ui::Buttons buttons, ui::Answer enter) {
+        ui::ScriptedPrompter::Shown s;
+        s.title = title;
+        s.text = text;
+        s.icon = icon;
+        s.buttons = buttons;
+        s.defaultButton = enter;
+        return s;
+    };
+    const std::vector<Case> cases = {
+        {true,
+         {box("Waring", "The room 305 is booked by (00000021-01) for the day.\nPlease Cancel/Update the reservation...",
+              ui::Icon::Information, ui::Buttons::Ok, ui::Answer::Ok)}},
+        {false,
+         {box("Mesage", "Are you sure to update the data ...!!!", ui::Icon::Information, ui::Buttons::YesNo,
+              ui::Answer::Yes),
+          box("Cofirmation", "Record has been updated successfully", ui::Icon::None, ui::Buttons::Ok,
+              ui::Answer::Ok)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.booked ? "booked" : "free");
+        database().exec("DELETE FROM reseSub");
+        if (c.booked)
+            addReservation(21, 1, 305, QDate(2024, 3, 31), QDate(2024, 4, 3));
+        frmhotel2& f = loadForEdit(305);
+        prompts.clear();
+        f.cmdUpdate_Click();  // every box answered by Enter
+        const auto& shown = prompts.shown();
+        ASSERT_EQ(shown.size(), c.expected.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(c.expected[i].text.toStdString());
+            EXPECT_EQ(shown[i].title, c.expected[i].title);
+            EXPECT_EQ(shown[i].text, c.expected[i].text);
+            EXPECT_EQ(shown[i].icon, c.expected[i].icon);
+            EXPECT_EQ(shown[i].buttons, c.expected[i].buttons);
+            EXPECT_EQ(shown[i].defaultButton, c.expected[i].defaultButton);
+        }
+    }
+}

@@ -508,3 +508,58 @@ TEST_F(DeskWindows, TheExpectedGroupListByKeysListsTheActiveRoomsNotArrivedOfThe
     EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The expected group list takes both ends of the range, the reservations by
+// number and then arrival, and never a room arrived or cancelled; a first
+// date after the last lists nothing.
+TEST_F(DeskWindows, TheExpectedGroupListTakesTheRangeWholeAndOnlyRoomsStillToCome)
+{
+    const struct {
+        qint64 regno;
+        int counter;
+        int day;  // arrival, days after the business date
+        const char* mark;  // "" active, "ar" arrived, "N" cancelled
+    } bookings[] = {
+        {12, 1, 4, ""}, {7, 1, 2, ""}, {12, 2, 2, ""}, {7, 2, 6, ""},  // 2 and 6 are the range's ends
+        {8, 1, 1, ""}, {9, 1, 7, ""},                                  // outside
+        {10, 1, 3, "ar"}, {11, 1, 3, "N"},
+    };
+    for (const auto& b : bookings) {
+        test::ReservationSpec r;
+        r.regno = b.regno;
+        r.counter = b.counter;
+        r.arrival = business.addDays(b.day);
+        r.departure = r.arrival.addDays(2);
+        test::addReservation(database(), r);
+        if (QString::fromLatin1(b.mark) == "ar")
+            database().exec("UPDATE reseSub SET ar = 1 WHERE Regno = ?", {b.regno});
+        else if (QString::fromLatin1(b.mark) == "N")
+            database().exec("UPDATE reseSub SET fldCondition = 'N' WHERE Regno = ?", {b.regno});
+    }
+    ASSERT_TRUE(windows::open("frmGroupGuestList"));
+    frmGroupGuestList& f = form<frmGroupGuestList>();
+    EXPECT_EQ(f.date1->displayFormat(), "dd-MMM-yyyy");
+    f.OptExpectedGroupGuestList->click();
+    const struct {
+        int first, last;
+        QStringList regnos, arrivals;
+    } ranges[] = {
+        {2, 6, {"7", "7", "12", "12"}, {"2", "6", "2", "4"}},
+        {6, 2, {}, {}},
+    };
+    for (const auto& c : ranges) {
+        SCOPED_TRACE(c.first);
+        f.date1->setDate(business.addDays(c.first));
+        f.date2->setDate(business.addDays(c.last));
+        f.cmdShow->click();
+        EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuest.rpt");
+        EXPECT_EQ(rows("Regno"), c.regnos);
+        QStringList days;
+        const report::ReportRequest& r = report::lastRequest();
+        const RecordSet rs = database().query(r.selection, r.params);
+        for (int i = 0; i < rs.rowCount(); ++i)
+            days << QString::number(business.daysTo(rs.row(i).date("Arrival_Date")));
+        EXPECT_EQ(days, c.arrivals);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

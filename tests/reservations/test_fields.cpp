@@ -711,3 +711,70 @@ TEST_F(Fields, TheConfirmationNumberTypedShowsTheBooking)
         EXPECT_FALSE(f.cmdUpdate->isHidden());
     }
 }
+
+// The booking's lists left by real keys and a click, as a clerk types into
+// them: each gets its default or its text in capitals, light grey while in
+// use and white once left; Billing and Pay Method hand the focus on when
+// left by a key, a click keeping it where the clerk clicked. The business
+// source left empty holds "N/A", which its list of sources does not carry.
+TEST_F(Fields, TheListsLeftByTabShiftTabOrAClickTakeTheirDefaultsAndColours)
+{
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    f.cmdNew->click();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.cboRType->setCurrentText("DELUXE");
+    hotel::test::settle();
+    enum class Leave { Tab, BackTab, Click };
+    struct Case {
+        QComboBox* combo;
+        const char* typed;
+        Leave leave;
+        const char* left;
+        QWidget* next;  // nullptr: wherever the leaving took it
+    } cases[] = {
+        {f.cboBilling, "company", Leave::Tab, "COMPANY", f.cboPayMethod},
+        {f.cboBilling, "", Leave::BackTab, "GUEST", f.cboPayMethod},
+        {f.cboBilling, "guest", Leave::Click, "GUEST", f.txtRemarks},  // the click wins
+        {f.cboPayMethod, "", Leave::Tab, "CASH", f.txtPassport},
+        {f.cboPayMethod, "credit card", Leave::BackTab, "CREDIT CARD", f.txtPassport},
+        {f.cboPayMethod, "", Leave::Click, "CASH", f.txtRemarks},
+        {f.cboTitle, "dr.", Leave::Click, "DR.", nullptr},
+        {f.cboTitle, "", Leave::BackTab, "MR.", nullptr},
+        {f.cboPickup, "", Leave::Tab, "NO", nullptr},
+        {f.cboDrop, "by host", Leave::Click, "BY HOST", nullptr},
+        {f.cboSmoking, "", Leave::BackTab, "Non Smoking", nullptr},
+        {f.cboRefrenceBy, "", Leave::Tab, "N/A", nullptr},
+        {f.cboGrade, "", Leave::Click, "LOCAL", nullptr},
+    };
+    const QColor grey(192, 192, 192);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combo->objectName().toStdString() + " " + c.typed);
+        f.txtRemarks->setFocus(Qt::MouseFocusReason);
+        hotel::test::settle();
+        c.combo->setFocus(Qt::MouseFocusReason);
+        hotel::test::settle();
+        ASSERT_TRUE(c.combo->hasFocus());
+        EXPECT_EQ(c.combo->palette().color(QPalette::Active, QPalette::Base), grey);
+        if (c.combo->isEditable()) {
+            c.combo->lineEdit()->selectAll();
+            QTest::keyClick(c.combo, Qt::Key_Delete);
+            QTest::keyClicks(c.combo, QString::fromLatin1(c.typed));
+        } else {
+            c.combo->setCurrentIndex(c.combo->findText(QString::fromLatin1(c.left)));
+        }
+        switch (c.leave) {
+        case Leave::Tab: QTest::keyClick(c.combo, Qt::Key_Tab); break;
+        case Leave::BackTab: QTest::keyClick(c.combo, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Leave::Click: QTest::mouseClick(f.txtRemarks, Qt::LeftButton); break;
+        }
+        hotel::test::settle();
+        EXPECT_EQ(c.combo->currentText(), QString::fromLatin1(c.left));
+        EXPECT_EQ(c.combo->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+        if (c.next) {
+            EXPECT_TRUE(c.next->hasFocus() || c.next->isAncestorOf(QApplication::focusWidget()))
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        }
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}

@@ -1960,8 +1960,7 @@ void frmhotel2::cmdUpdate_Click()
     if (updateStay(db(), clerkContext(), e).kind != StayEditResult::Updated)
         return;
     markedNow(e.marks);
-    ui::msgBox(QStringLiteral("Record has been updated successfully"), ui::Icon::Information,
-               QStringLiteral("Cofirmation"));
+    ui::msgBox(QStringLiteral("Record has been updated successfully"), ui::Icon::None, QStringLiteral("Cofirmation"));
     test = false;
     cmdUpdate->setEnabled(false);
     cmdchange->setEnabled(false);

@@ -139,7 +139,7 @@ void frmhotel1::buildUi()
     txtChild = box(this);
     txtInfant = box(this);
     txtDiscountTk = box(this);
-    cboRefrenceBy = combo(this, false);
+    cboRefrenceBy = combo(this, true);
     txtService = box(this);
     txtVAT = box(this);
     cboSmoking = combo(this, true);
