@@ -262,6 +262,9 @@ Outlet describeBar()
     required(o.rebill).backDate = false;
     required(o.rebill).postingSuffix = QStringLiteral("_Bar");
     required(o.rebill).ownRowNamesCard = true;
+    // The account's own row names it as the charge-to list holds it (blanks
+    // kept), as its Card does; only its AC_NAME is the trimmed name.
+    required(o.rebill).ownRowNameAsChosen = true;
     required(o.rebill).cardAsChosen = true;
     required(o.rebill).commissionTextRecordedRate = true;
     // Its window: Enter in the pay mode readies Save, both lists take only

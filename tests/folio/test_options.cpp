@@ -286,3 +286,54 @@ TEST_F(Options, TheNarrationIsTypedOnlyForTheFreeTextCharges)
     EXPECT_EQ(f.txtbill->text(), "Nil");
     EXPECT_EQ(f.focusTarget(), f.Text11);
 }
+
+namespace {
+
+// The picker made the active window, as the clerk's click on it makes it.
+void optionsPickerActive(QWidget& picker)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(picker.window());
+    QT_WARNING_POP
+}
+
+}  // namespace
+
+// The pickers walked as the clerk does: the arrow keys move the choice (each
+// choice the keys reach sets its code at once), a mouse click on Close
+// writes the narration and closes the picker.
+TEST_F(Options, ThePickersTakeTheChoiceTheArrowKeysReach)
+{
+    frmservice& f = lookUp(101);
+    choose(f, "Option2");
+    frmphone& phone = form<frmphone>();
+    ASSERT_TRUE(phone.isVisible());
+    optionsPickerActive(phone);
+    phone.Option1->setFocus();
+    QTest::keyClick(phone.Option1, Qt::Key_Down);
+    EXPECT_TRUE(phone.Option2->isChecked());
+    EXPECT_EQ(postingValues().PostServiceCode, "SP002");
+    QTest::keyClick(phone.Option2, Qt::Key_Down);
+    EXPECT_EQ(postingValues().PostServiceCode, "SP003");
+    QTest::keyClick(phone.Option3, Qt::Key_Up);
+    EXPECT_EQ(postingValues().PostServiceCode, "SP002");
+    QTest::mouseClick(phone.cmdClose, Qt::LeftButton);
+    EXPECT_EQ(f.Text9->text(), "Phone(N.W.D)");
+    EXPECT_EQ(forms::findInstance(typeid(frmphone)), nullptr);
+
+    // The business centre opens with nothing chosen; Space takes the line
+    // with the focus and Down the next one.
+    choose(f, "Option29");
+    frmoption& bc = form<frmoption>();
+    ASSERT_TRUE(bc.isVisible());
+    optionsPickerActive(bc);
+    bc.Option1[0]->setFocus();
+    EXPECT_FALSE(bc.Option1[0]->isChecked());
+    QTest::keyClick(bc.Option1[0], Qt::Key_Space);
+    QTest::keyClick(bc.Option1[0], Qt::Key_Down);
+    EXPECT_TRUE(bc.Option1[1]->isChecked());
+    QTest::mouseClick(bc.cmdClose, Qt::LeftButton);
+    EXPECT_EQ(f.Text9->text(), "BC(E-mail)");
+    EXPECT_EQ(postingValues().PostServiceCode, "BC001");
+}

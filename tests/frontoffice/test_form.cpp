@@ -961,6 +961,48 @@ TEST_F(StayMarks, RoomControlMovesTheMarksOfTheStayOnTheForm)
     EXPECT_EQ(d.scalar("SELECT fld30 FROM tblRaseControl WHERE fldRoom = 306 AND fldMonth = 1").toString(), "G202501300001");
 }
 
+// The old marks are cleared over the nights the stay had when it was loaded,
+// the new ones written over the nights now on the form; the form then holds
+// the new count, so the next move clears what this one wrote.
+TEST_F(StayMarks, RoomControlClearsTheOldNightsAndWritesTheNewOnes)
+{
+    Database& d = database();
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[29]->setText("202501300001");
+    f.txt1[15]->setText("305");
+    f.txt1[20]->setText("DELUXE");
+    f.RoomNoCH = 305;
+    f.DTPickerArrival->setDate(QDate(2025, 1, 30));
+    const auto cells = [&] {
+        const auto cell = [&](const char* day, int month) {
+            return d.scalar(QStringLiteral("SELECT %1 FROM tblRaseControl WHERE fldRoom = 305 AND fldMonth = ?")
+                                .arg(QLatin1String(day)),
+                            {month})
+                .toString();
+        };
+        return cell("fld30", 1) + "|" + cell("fld31", 1) + "|" + cell("fld1", 2);
+    };
+    writeChartMarks(d, "202501300001", 305, "DELUXE", QDate(2025, 1, 30), 3);
+    const QString g = "G202501300001";
+    const struct {
+        const char* nights;  // txtNoOfNight
+        int nightsAfter;     // ResCtrlNight afterwards
+        QString cells;       // fld30 | fld31 of January, fld1 of February
+    } moves[] = {{"1", 1, g + "||"},          // three nights cleared, one written
+                 {"3", 3, g + "|" + g + "|" + g},  // one cleared, three written
+                 {"0", 0, "||"},               // three cleared, none written
+                 {"2", 2, g + "|" + g + "|"}};     // none cleared (0 nights), two written
+    f.ResCtrlNight = 3;
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.nights);
+        f.txtNoOfNight->setText(m.nights);
+        f.prcRoomControl();
+        EXPECT_EQ(cells(), m.cells);
+        EXPECT_EQ(f.ResCtrlNight, m.nightsAfter);
+    }
+}
+
 // The rate frame reads its boxes whole: "4,500" typed into Taka is 4500 (not
 // 4, a 99.92 % discount), and a text that is no amount is refused naming the
 // box, the stay's rent untouched, the focus on the box. Check In then stores

@@ -143,8 +143,9 @@ TEST_P(CardRebillTexts, TheCommissionTextShowsTheAccountsRateAndTheOwnRowNamesTh
 
 // A charge-to chosen with trailing blanks: the account's row is booked on
 // the trimmed name, its text names the account as the box held it where
-// the outlet's ledger keeps it so (the bakery), trimmed elsewhere; every
-// card row's Card names it as the box held it at the bar, trimmed elsewhere.
+// the outlet's ledger keeps it so (the bakery, the bar), trimmed elsewhere;
+// every card row's Card names it as the box held it at the bar, trimmed
+// elsewhere.
 TEST_P(CardRebillTexts, TheOwnRowNamesTheAccountAsChosenOrTrimmed)
 {
     struct Texts {
@@ -152,7 +153,7 @@ TEST_P(CardRebillTexts, TheOwnRowNamesTheAccountAsChosenOrTrimmed)
     };
     const std::map<QString, Texts> texts = {{"bakery", {"EBL MASTER  _Ombrine", "EBL MASTER"}},
                                             {"finedining", {"EBL MASTER_Fribo Bar", "EBL MASTER"}},
-                                            {"bar", {"EBL MASTER_Bar", "EBL MASTER  "}}};
+                                            {"bar", {"EBL MASTER  _Bar", "EBL MASTER  "}}};
     const Texts& t = texts.at(GetParam());
     const Settlement s = tableFive();
     ASSERT_EQ(settle(s, "Cash").kind, SettlementResult::Settled);

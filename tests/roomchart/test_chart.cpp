@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::roomchart;
@@ -355,6 +356,36 @@ TEST_F(RoomChart, TheRoomReadyLinkShowsForHousekeepingAndCleansOnlyADirtyRoom)
     // The chart is refreshed where it stands.
     EXPECT_EQ(&chart(), &f);
     EXPECT_EQ(background(f, 101), coloursOf(RoomClass::Vacant).background);
+}
+
+// The panel, the selected room and the room-ready link follow a real mouse
+// click on a room's label, as the label's own click does.
+TEST_F(RoomChart, AMouseClickOnARoomLabelFillsThePanel)
+{
+    addRoom(101, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
+    addRoom(102);
+    addStay(stayIn(102));
+    rights("4", "12345");
+    frmroomcntl& f = reopened();
+    const auto clickRoom = [&](int room) {
+        ClickLabel* l = f.RoomLb.value(label(f, room));
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(l->isVisible());
+        QTest::mouseClick(l, Qt::LeftButton);
+    };
+    clickRoom(101);
+    EXPECT_EQ(f.selectedRoom(), 101);
+    EXPECT_EQ(f.Label34->text(), "101");
+    EXPECT_EQ(f.Label18->text(), "Room Number:");
+    EXPECT_FALSE(f.lblOk->isHidden());
+    EXPECT_TRUE(f.PicInfoRM->isHidden());
+    EXPECT_TRUE(f.txtRoomInfoView->toPlainText().startsWith("Vacant RM\n5000\nDELUXE\n"));
+    clickRoom(102);
+    EXPECT_EQ(f.selectedRoom(), 102);
+    EXPECT_EQ(f.Label18->text(), "Room Number :");
+    EXPECT_TRUE(f.lblOk->isHidden());
+    EXPECT_FALSE(f.PicInfoRM->isHidden());
+    EXPECT_TRUE(f.txtGuestInfoView->toPlainText().startsWith("DELUXE  ("));
 }
 
 // ---------------------------------------------------------------- pop-up and rights
