@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include "support/sourcefiles.h"
 
 using namespace hotel;
 
@@ -48,21 +49,15 @@ const QMap<QString, DateReadersKnownFile>& dateReadersKnown()
 TEST(DateReaders, NoFileButTheReaderAndTheListedWritersNamesTheDateTable)
 {
     static const QRegularExpression table(QStringLiteral("\\btbldate\\b"), QRegularExpression::CaseInsensitiveOption);
-    const QString src = QStringLiteral(HOTEL_SOURCE_DIR "/src");
     QMap<QString, int> found;
-    QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+    for (const test::SourceFile& file : test::sourceFiles()) {
         ++files;
-        const QString name = path.mid(src.size() + 1);
-        if (name.startsWith(QLatin1String("core/businessdate.")))
+        if (file.path.startsWith(QLatin1String("core/businessdate.")))
             continue;
-        for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
-            if (line.section(QStringLiteral("//"), 0, 0).contains(table))
-                ++found[name];
+        for (const QString& line : file.lines())
+            if (test::codeOf(line).contains(table))
+                ++found[file.path];
     }
     ASSERT_GT(files, 100) << "the source tree was not found";
     QStringList changed;

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include "support/sourcefiles.h"
 
 using namespace hotel;
 
@@ -31,24 +32,17 @@ struct ClearOptionsCase {
 // unchoose it: clearing by hand, past the kit.
 QStringList clearOptionsByHand()
 {
-    const QDir src(QStringLiteral(HOTEL_SOURCE_DIR "/src"));
     QStringList found;
-    QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = src.relativeFilePath(path);
-        if (rel == QLatin1String("desktop/options.h"))
+    for (const test::SourceFile& file : test::sourceFiles()) {
+        if (file.path == QLatin1String("desktop/options.h"))
             continue;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        const QStringList lines = file.lines();
         for (int i = 0; i < lines.size(); ++i) {
-            if (!lines[i].section(QStringLiteral("//"), 0, 0).contains(QLatin1String("setAutoExclusive(false)")))
+            if (!test::codeOf(lines[i]).contains(QLatin1String("setAutoExclusive(false)")))
                 continue;
             for (int j = i + 1; j < qMin(int(lines.size()), i + 4); ++j)
-                if (lines[j].section(QStringLiteral("//"), 0, 0).contains(QLatin1String("setChecked(false)")))
-                    found << rel + QLatin1Char(':') + QString::number(i + 1);
+                if (test::codeOf(lines[j]).contains(QLatin1String("setChecked(false)")))
+                    found << file.path + QLatin1Char(':') + QString::number(i + 1);
         }
     }
     return found;

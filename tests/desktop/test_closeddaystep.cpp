@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "support/sourcefiles.h"
 
 namespace {
 
@@ -348,17 +349,9 @@ const QList<DayStepException>& dayStepExceptions()
 
 QList<DayStepFunction> dayStepTree()
 {
-    const QString src = QStringLiteral(HOTEL_SOURCE_DIR "/src");
     QList<DayStepFunction> all;
-    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString name = path.mid(src.size() + 1);
-        all << dayStepFunctions(name, QString::fromUtf8(f.readAll()), name.contains(QLatin1String("/windows/")));
-    }
+    for (const hotel::test::SourceFile& file : hotel::test::sourceFiles({QStringLiteral("*.cpp")}))
+        all << dayStepFunctions(file.path, file.text, file.path.contains(QLatin1String("/windows/")));
     return all;
 }
 

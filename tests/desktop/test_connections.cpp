@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <stdexcept>
+#include "support/sourcefiles.h"
 
 using namespace hotel;
 
@@ -167,21 +168,14 @@ QStringList linePicksPastTheKitInSources()
         R"((clicked|pressed)\b)"));
     static const QStringList cellEditors = {QStringLiteral("sales/windows/daysheetwindow.cpp"),
                                             QStringLiteral("reservationcharts/windows/frmnewroomcontrol.cpp")};
-    const QDir src(QStringLiteral(HOTEL_SOURCE_DIR "/src"));
     QStringList found;
-    QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = src.relativeFilePath(path);
-        if (rel == QLatin1String("desktop/linepick.h") || cellEditors.contains(rel))
+    for (const test::SourceFile& file : test::sourceFiles()) {
+        if (file.path == QLatin1String("desktop/linepick.h") || cellEditors.contains(file.path))
             continue;
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        const QStringList lines = file.lines();
         for (int i = 0; i < lines.size(); ++i)
-            if (lines[i].section(QStringLiteral("//"), 0, 0).contains(pick))
-                found << rel + QLatin1Char(':') + QString::number(i + 1);
+            if (test::codeOf(lines[i]).contains(pick))
+                found << file.path + QLatin1Char(':') + QString::number(i + 1);
     }
     return found;
 }

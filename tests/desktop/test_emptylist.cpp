@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include "support/sourcefiles.h"
 
 using namespace hotel;
 using hotel::test::UiTest;
@@ -85,21 +86,14 @@ TEST_F(EmptiedLists, DownInAnEmptiedListTakesTheFirstEntryAndItsCodeIsNone)
 // found nowhere in the program's sources but the kit's own.
 TEST_F(EmptiedLists, NoWindowEmptiesAListByItsTextAlone)
 {
-    const QDir src(QStringLiteral(HOTEL_SOURCE_DIR "/src"));
     QStringList faults;
     int files = 0;
-    QDirIterator it(src.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = src.relativeFilePath(path);
-        if (rel == QLatin1String("desktop/formkit.h"))
+    for (const test::SourceFile& file : test::sourceFiles()) {
+        if (file.path == QLatin1String("desktop/formkit.h"))
             continue;
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
         ++files;
-        for (const QString& call : emptiedListTextOnly(QString::fromUtf8(f.readAll())))
-            faults << rel + QStringLiteral(": ") + call;
+        for (const QString& call : emptiedListTextOnly(file.text))
+            faults << file.path + QStringLiteral(": ") + call;
     }
     EXPECT_GT(files, 100) << "the sources were not found under " HOTEL_SOURCE_DIR "/src";
     EXPECT_TRUE(faults.isEmpty()) << "empty these lists with formkit::emptyList:\n"

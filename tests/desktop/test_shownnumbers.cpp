@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include "support/sourcefiles.h"
 
 using namespace hotel;
 
@@ -148,23 +149,16 @@ TEST(ShownNumbers, EveryNumberReadInTheSourceIsOneLookedAt)
     static const QRegularExpression control(
         QStringLiteral("\\b(?:LeadingNumber|LeadingMoney|leadingMoney|leadingNumber|leadingDigits)\\s*\\([^;]*?(?<!Item\\(\\))(?<!item\\(\\w\\))"
                        "(?:->|\\.)(?:text|currentText|displayText)\\(\\)"));
-    const QString src = QStringLiteral(HOTEL_SOURCE_DIR "/src");
     QStringList found, controls, converted;
-    QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(path);
+    for (const test::SourceFile& file : test::sourceFiles()) {
         ++files;
-        const QString name = path.mid(src.size() + 1);
-        const QString text = QString::fromUtf8(f.readAll());
-        found << numberReadsIn(name, text);
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
-            if (control.match(line.section(QStringLiteral("//"), 0, 0)).hasMatch())
-                controls << name + QStringLiteral(": ") + line.trimmed();
+        found << numberReadsIn(file.path, file.text);
+        for (const QString& line : file.lines()) {
+            if (control.match(test::codeOf(line)).hasMatch())
+                controls << file.path + QStringLiteral(": ") + line.trimmed();
             if (shownNumbersControlTextConverted(line))
-                converted << name + QStringLiteral(": ") + line.trimmed();
+                converted << file.path + QStringLiteral(": ") + line.trimmed();
         }
     }
     EXPECT_GT(files, 100);
