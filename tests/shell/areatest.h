@@ -7,6 +7,7 @@
 #include "desktop/forms.h"
 #include "desktop/reportpreview.h"
 #include "support/builders.h"
+#include "support/reference.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -44,12 +45,16 @@ protected:
         area.show();
         forms::setMdiArea(&area);
         QApplication::setActiveWindow(&area);
+        // A window walked by its keys may print: its templates are the
+        // tree's own, whatever test ran before in the same program.
+        report::setReportsFolder(sourceReportsFolder());
     }
     void TearDown() override
     {
         report::closePreviews();
         forms::unloadAll();
         forms::setMdiArea(nullptr);
+        report::setReportsFolder(QString());
         DbTest::TearDown();
     }
     QMdiArea area;
