@@ -534,3 +534,76 @@ TEST_F(GuestDirectory, TheSearchDialogByEnterAlone)
         EXPECT_TRUE(f.cmdUpdate->isEnabled());
     }
 }
+
+// Two entries with one contact number, typed into boxes reached by clicks
+// only: the company box never had the focus, so the second is stored with
+// the empty text it holds; Cancel and New keep what the boxes hold; the
+// search dialog loads the first entry stored.
+TEST_F(GuestDirectory, TwoEntriesOfOneContactNumberTypedByClicksAndTheFirstIsFound)
+{
+    frmGuestInfo& f = directory();
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    auto typeInto = [](QLineEdit* box, const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    typeInto(f.txtgname, "KARIM");
+    typeInto(f.txtNationalId, "NID-7");
+    typeInto(f.txtDesg, "CLERK");
+    typeInto(f.txtGContactNo, " 01811 ");
+    typeInto(f.txtAddre1, "Road 9");
+    typeInto(f.txtEmail, "k@example.org");
+    EXPECT_EQ(f.cbocomname->currentText(), "");
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Guest information saved successfully"});
+
+    // Cancel, then New: the boxes still hold the first entry; only the name
+    // is typed over before the second Save.
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    EXPECT_EQ(f.txtEmail->text(), "k@example.org");
+    QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+    EXPECT_TRUE(f.cmdSave->isHidden());
+    EXPECT_TRUE(f.txtgname->isEnabled());
+    EXPECT_EQ(f.txtgname->text(), "KARIM");
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    typeInto(f.txtgname, "KARIM JR");
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    RecordSet rs = database().query("SELECT GName, NationalID, Desg, CompanyName, ContactNo, MaillingAddr, EmailAddr "
+                                    "FROM tblGuestInfo ORDER BY GuestID");
+    ASSERT_EQ(rs.rowCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const RecordRow row = rs.row(i);
+        EXPECT_EQ(row.text("GName"), i == 0 ? "KARIM" : "KARIM JR");
+        EXPECT_EQ(row.text("NationalID"), "NID-7");
+        EXPECT_EQ(row.text("Desg"), "CLERK");
+        EXPECT_EQ(row.text("CompanyName"), "");
+        EXPECT_EQ(row.text("ContactNo"), " 01811 ");
+        EXPECT_EQ(row.text("MaillingAddr"), "Road 9 ");
+        EXPECT_EQ(row.text("EmailAddr"), "k@example.org");
+    }
+
+    // The number found exactly as typed, blanks and all; without them it is
+    // not found.
+    forms::unloadAll();
+    frmGuestInfo& g = directory();
+    const std::pair<const char*, const char*> searches[] = {{"01811", ""}, {" 01811 ", "KARIM"}};
+    for (const auto& [typed, name] : searches) {
+        SCOPED_TRACE(typed);
+        g.cmdFind->setEnabled(true);
+        QTest::mouseClick(g.cmdFind, Qt::LeftButton);
+        frmSearchGuest& s = form<frmSearchGuest>();
+        QApplication::setActiveWindow(s.window());
+        s.txtSearchGuest->setFocus();
+        QTest::keyClicks(s.txtSearchGuest, QString::fromLatin1(typed));
+        prompts.clear();
+        QTest::mouseClick(s.cmdOk, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), *name ? QStringList{} : QStringList{"Sorry Invalid Data"});
+        EXPECT_EQ(g.txtgname->text(), QString::fromLatin1(name));
+        EXPECT_EQ(s.txtSearchGuest->text(), "");
+        EXPECT_TRUE(s.isHidden());
+    }
+    EXPECT_EQ(g.txtAddre1->text(), "Road 9");
+    EXPECT_EQ(g.txtAddre2->text(), "");
+}

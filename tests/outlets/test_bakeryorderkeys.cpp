@@ -534,3 +534,58 @@ TEST_F(BakeryOrderKeys, AnUnknownCodeAsksAndAnEmptyQuantityGoesToTheTicket)
     EXPECT_TRUE(w.cmdSavetable->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), w.cmdSavetable);
 }
+
+// The code box left every way a waiter leaves it: a code typed with blanks
+// around it in lower case is found and shown upper-cased without them; a
+// box of blanks alone is not empty, so it is searched and asked about, and
+// emptied; an empty box asks nothing.
+TEST_F(BakeryOrderKeys, TheCodeBoxLeftEveryWayFindsATrimmedCodeAndAsksOfBlanks)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    enum class Way { Tab, BackTab, Enter, Click };
+    struct Case {
+        const char* typed;
+        const char* shown;   // the code box after it is left
+        const char* name;    // the item name box
+        bool asked;          // "Sorry item not foud..." shown, answered Yes
+    };
+    const Case cases[] = {{" k0001 ", "K0001", "Cake", false}, {"   ", "", "", true}, {"", "", "", false}};
+    for (Way way : {Way::Tab, Way::BackTab, Way::Enter, Way::Click}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("'") + c.typed + "' way " + std::to_string(int(way)));
+            forms::unloadAll();
+            OrderWindow& w = open();
+            typeTable(w, "5");
+            chooseMeal(false);
+            w.txtItemCode->setFocus();
+            test::settle();
+            prompts.clear();
+            prompts.answer(ui::Answer::Yes);
+            QTest::keyClicks(w.txtItemCode, QString::fromLatin1(c.typed));
+            if (way == Way::Tab)
+                QTest::keyClick(w.txtItemCode, Qt::Key_Tab);
+            else if (way == Way::BackTab)
+                QTest::keyClick(w.txtItemCode, Qt::Key_Backtab, Qt::ShiftModifier);
+            else if (way == Way::Enter)
+                QTest::keyClick(w.txtItemCode, Qt::Key_Return);
+            else
+                QTest::mouseClick(w.txtOredrQty, Qt::LeftButton);
+            test::settle();
+            EXPECT_EQ(w.txtItemCode->text(), c.shown);
+            EXPECT_EQ(w.txtOrderItemName->text(), c.name);
+            EXPECT_EQ(prompts.texts(),
+                      c.asked ? QStringList{"Sorry item not foud,do you want to continue ?"} : QStringList{});
+            if (c.asked) {
+                EXPECT_EQ(QApplication::focusWidget(), w.txtPAX)
+                    << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+            }
+        }
+    }
+    // The line of the code typed with blanks is stored under the item's own
+    // code, with the item's kitchen and food type.
+    forms::unloadAll();
+    OrderWindow& w = open();
+    typeLine(w, "5", " k0001 ", "2");
+    EXPECT_EQ(test::storedRows(database(), "SELECT itemcode, itemname, foodtype, kitchen, outlet FROM salesB"),
+              QStringList{"itemcode=K0001 | itemname=Cake | foodtype=FOOD | kitchen=Continental | outlet=Bakery"});
+}

@@ -663,3 +663,33 @@ TEST_P(EveryOutlet, ATransferLeavesOneHeaderAndSaysSoWhenNothingMoved)
 
 INSTANTIATE_TEST_SUITE_P(Outlets, EveryOutlet, ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// The bar's settled copy for each kind of pay mode: the pay mode stored for
+// the bill in its slot, the fixed title and mark, the header's figures
+// whole, no buffet (the bar orders none) and the printer as destination;
+// after the print the report control holds no selection and no formula.
+TEST_F(BarTest, TheSettledCopyOfEachPayModeNamesItAndLeavesTheControlClean)
+{
+    const char* modes[] = {"Cash", "Void"};
+    for (const char* mode : modes) {
+        SCOPED_TRACE(mode);
+        database().exec("DELETE FROM salesK");
+        const qint64 bill = tableFour();
+        Settlement s = printed("10", "10", "15");
+        s.payMode = QString::fromLatin1(mode);
+        ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+        const report::ReportRequest r = settledBillReport(database(), bar(), bill);
+        EXPECT_EQ(r.destination, report::Destination::Printer);
+        EXPECT_EQ(r.templateName, "rptRestsurent_Pesk_K.rpt");
+        for (const auto& [formula, value] : std::vector<std::pair<const char*, const char*>>{
+                 {"forRestaurentName", "Bar Bill"}, {"forPayMode", mode}, {"forDuplicate", "Auto Print"},
+                 {"forRoomService", "0"}, {"forTotal", "960"}, {"forDiscount", "40"}, {"forServiceCharge", "10"},
+                 {"forVat", "15"}, {"forBuffetMenu", ""}, {"forUPrc", ""}, {"forQty", ""}, {"forTotPrc", ""}})
+            EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(formula)), value) << formula;
+        report::ReportControl control;
+        report::ReportLaunch(control, r);
+        EXPECT_TRUE(control.selection().isEmpty());
+        for (int slot = 0; slot <= 20; ++slot)
+            EXPECT_EQ(control.formula(slot), "") << slot;
+    }
+}

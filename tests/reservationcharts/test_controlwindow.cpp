@@ -695,3 +695,31 @@ TEST_F(ControlWindow, TheFillByKeysFollowsTheListsArrowAndTheMonthPickersEnter)
     }
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// A fill by Enter in the month picker chooses no type: "&Preview" by its
+// letter then asks for one in its own box (information icon, "Warning",
+// OK alone), prints nothing and hands the keyboard to the type list.
+TEST_F(ControlWindow, PreviewByItsLetterAfterTheMonthsEnterAsksForATypeAndGoesToTheList)
+{
+    frmNewRoomControl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.dtpSearchDate->setFocus();
+    test::settle();
+    QTest::keyClick(f.dtpSearchDate, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f.cmdprint->isEnabled());
+    ASSERT_EQ(f.cboRoomStatus->currentIndex(), -1);
+    const int before = int(report::openPreviews().size());
+    prompts.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    QTest::qWait(200);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << qPrintable(prompts.texts().join(" | "));
+    const ui::ScriptedPrompter::Shown& s = prompts.shown().first();
+    EXPECT_EQ(s.text, "Please select the room status ...!!!");
+    EXPECT_EQ(s.title, "Warning");
+    EXPECT_EQ(s.icon, ui::Icon::Information);
+    EXPECT_EQ(s.buttons, ui::Buttons::Ok);
+    EXPECT_EQ(int(report::openPreviews().size()), before);
+    EXPECT_EQ(QApplication::focusWidget(), f.cboRoomStatus);
+}

@@ -853,9 +853,14 @@ ui::Answer OrderWindow::itemNotFoundDefault() const
 
 void OrderWindow::txtItemCode_LostFocus()
 {
-    if (txtItemCode2->text().startsWith(QLatin1String("OP")) || txtItemCode->text().trimmed().isEmpty())
+    // Only an empty box is passed over: blanks alone are searched (trimmed,
+    // they find nothing), asked about and emptied.
+    if (txtItemCode2->text().startsWith(QLatin1String("OP")) || txtItemCode->text().isEmpty())
         return;
-    const QStringList texts = menuTexts(db(), m_outlet, txtItemCode->text(), QString());
+    // Blanks alone are no id of any item (the name's search would list them all).
+    const QStringList texts = txtItemCode->text().trimmed().isEmpty()
+        ? QStringList()
+        : menuTexts(db(), m_outlet, txtItemCode->text(), QString());
     ListMenuRestaurant->clear();
     ListMenuRestaurant->addItems(texts);
     if (texts.isEmpty()) {
