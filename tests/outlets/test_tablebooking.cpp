@@ -1104,3 +1104,62 @@ TEST_F(TableBookings, TheBarsCardAdvanceIsStoredWholeWithItsFourLedgerRows)
                            "ac_no=HA0136 | ac_name=CITY VISA | by=CHARGE | dr=3 | cr=0 | perticular= Birthday  | "
                            "crtype= | card= | s1id=0" + rest}));
 }
+
+// The bakery's Update through its window: the booking picked in the list,
+// its date and advance changed; the row takes them and the advance's words,
+// the pay mode, charge-to and the save's ledger rows stay; the window stays
+// in Modify with its list as it was. Preview with no booking picked prints
+// booking 0, titled "Money Receipt".
+TEST_F(TableBookings, TheBakerysUpdateKeepsThePayModeAndLedgerAndPreviewPrintsThePickedNumber)
+{
+    const Outlet& bakery = outletOf("bakery");
+    const BookingResult booked = saveBooking(database(), bakery, booking("Credit", "ACME LTD"), clerk());
+    ASSERT_EQ(booked.kind, BookingResult::Saved);
+    const QString rowSql = "SELECT * FROM tblRestaurantAdvanceB WHERE fldAdvanceId = ?";
+    const QStringList before = test::storedRows(database(), rowSql, {booked.id});
+    const QStringList ledger = test::storedRows(database(), "SELECT * FROM city ORDER BY ItemId");
+    ASSERT_EQ(before.size(), 1);
+
+    ASSERT_TRUE(windows::open(bakery.bookings->window));
+    TableBookingWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == bakery.bookings->window)
+            w = dynamic_cast<TableBookingWindow*>(x);
+    ASSERT_NE(w, nullptr);
+
+    QTest::mouseClick(w->cmdpreview, Qt::LeftButton);
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestAdvanceB.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Money Receipt");
+    EXPECT_EQ(report::lastRequest().params, (QVariantList{qint64(0)}));
+
+    QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+    const QString item = bookingNumberText(booked.id) + "  30-Mar-2024  T-4";
+    QListWidgetItem* row = test::listedRow(w->lstBooking, item);
+    ASSERT_NE(row, nullptr);
+    test::clickRow(w->lstBooking, row);
+    w->dtpBookingDate->setDate(QDate(2024, 4, 2));
+    w->txtAdvancePayment->selectAll();
+    QTest::keyClicks(w->txtAdvancePayment, "2500");
+    prompts.clear();
+    QTest::mouseClick(w->cmdUpdate, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"One reservation is updated ...!!!"});
+    EXPECT_EQ(prompts.shown().front().title, "Message");
+
+    const QStringList after = test::storedRows(database(), rowSql, {booked.id});
+    ASSERT_EQ(after.size(), 1);
+    QStringList changed;
+    for (const QString& c : test::changedColumns(before.front(), after.front()))
+        changed << c.section('=', 0, 0);
+    changed.sort();
+    EXPECT_EQ(changed, (QStringList{"fldadvpayment", "fldbookingdate", "fldmenu"}));
+    EXPECT_EQ(database().scalar("SELECT fldMenu FROM tblRestaurantAdvanceB").toString(), "Two Thousand Five Hundred");
+    EXPECT_EQ(variantDate(database().scalar("SELECT fldBookingDate FROM tblRestaurantAdvanceB")), QDate(2024, 4, 2));
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM city ORDER BY ItemId"), ledger);
+    ASSERT_EQ(w->lstBooking->count(), 1);
+    EXPECT_EQ(w->lstBooking->item(0)->text(), item);
+    EXPECT_TRUE(w->cmdUpdate->isEnabled());
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+
+    QTest::mouseClick(w->cmdpreview, Qt::LeftButton);
+    EXPECT_EQ(report::lastRequest().params, (QVariantList{booked.id}));
+}

@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -224,6 +225,37 @@ TEST_F(CallWindows, TheSalesMenuOpensEachSheetAfreshAndTheCallsInTheirKind)
     menu.cmdReports_Click();
     EXPECT_TRUE(prompts.texts().isEmpty());
     EXPECT_NE(forms::findInstance(typeid(frmBusinessReport)), nullptr);
+}
+
+// The other call button while the entry is open starts it again in the
+// other kind, what was typed gone; the report button brings the one report
+// window forward with the period the clerk set.
+TEST_F(CallWindows, SalesMenuSwitchesTheCallKindAfreshAndKeepsTheReportWindow)
+{
+    frmSalesMenu& menu = form<frmSalesMenu>();
+    menu.cmdSalesCalls_Click();
+    QPointer<frmSalesMAct> first = &form<frmSalesMAct>();
+    QTest::keyClicks(first->txtRemarks, "TYPED BEFORE");
+    menu.cmdTeleSalesCalls_Click();
+    frmSalesMAct& again = form<frmSalesMAct>();
+    EXPECT_EQ(again.windowTitle(), "Tele-Sales Calls Entry");
+    EXPECT_EQ(again.cboCaller->currentText(), "Tele-Sales Calls");
+    EXPECT_EQ(again.txtRemarks->text(), "");
+    QTest::keyClicks(again.txtRemarks, "TELE");
+    menu.cmdSalesCalls_Click();
+    EXPECT_EQ(form<frmSalesMAct>().windowTitle(), "Sales Calls Entry");
+    EXPECT_EQ(form<frmSalesMAct>().cboCaller->currentText(), "Sales Calls");
+    EXPECT_EQ(form<frmSalesMAct>().txtRemarks->text(), "");
+
+    menu.cmdReports_Click();
+    QPointer<frmBusinessReport> report = &form<frmBusinessReport>();
+    report->date1->setDate(QDate(2024, 3, 1));
+    menu.cmdReports_Click();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(&form<frmBusinessReport>(), report.data());
+    EXPECT_EQ(report->date1->date(), QDate(2024, 3, 1));
+    EXPECT_FALSE(report->isHidden());
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
 // The day-sheet buttons lie beyond the window's width, out of sight; their
