@@ -980,3 +980,21 @@ TEST_F(Settling, ACashSettlementStoresTheSettledRowAndItsAuditRowWhole)
               QString("Bill No.: %1, Price: 1000.00, Amount: 900.00, Payable: 900.00, Discount %: 10").arg(bill));
     EXPECT_EQ(audit.row(0).text("fldWhat"), "Pay Mode: Cash, Charge To: 205");
 }
+
+// A bill received on another workstation while this one still shows it with
+// a food discount and no reason: the second press is told the bill is
+// received, not sent to write a reason for a bill it cannot receive.
+TEST_F(Settling, ABillReceivedMeanwhileIsSaidReceivedBeforeItsMissingDiscountReason)
+{
+    tableFive();
+    Settlement shown = previewed(parseTableRef("5"), "0", "0", "10");
+    Settlement other = shown;
+    other.payMode = "Cash";
+    other.remark = "regular guest";
+    ASSERT_EQ(settle(other).kind, SettlementResult::Settled);
+    shown.payMode = "Cash";
+    EXPECT_EQ(settle(shown).kind, SettlementResult::AlreadySettled);
+    shown.payMode.clear();  // the empty pay mode is still said first
+    EXPECT_EQ(settle(shown).kind, SettlementResult::NoPayMode);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
+}
