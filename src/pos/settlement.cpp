@@ -902,6 +902,13 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         // clerk is not sent to mend a bill the closed day then refuses.
         refuseClosedDay(db, clerk.businessDate);
         r.kind = *refused;
+        // A bill received meanwhile on another workstation is said before
+        // its missing discount reason: the clerk is not sent to write a
+        // reason for a bill that cannot be received again.
+        if (r.kind == SettlementResult::NeedReason && !d.bills.receivedInParts && !d.bills.settledTable.isEmpty()
+            && variantNumber(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(d.bills.settledTable),
+                                       {s.bill})) > 0)
+            r.kind = SettlementResult::AlreadySettled;
         return r;
     }
     r.serviceCode = route.serviceCode;

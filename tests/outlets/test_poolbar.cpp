@@ -803,3 +803,107 @@ TEST_F(PoolBar, ItsRebillWritesEachRowWhole)
     // The table the settled row holds (the room rebill's "0"), as the grid shows it.
     EXPECT_EQ(card.text("tableno"), "0");
 }
+
+namespace {
+
+// A pool-bar bill's printable lines as "sin code name total", in print order.
+QStringList poolBarPrintedLines(Database& db, qint64 bill)
+{
+    const RecordSet rs =
+        db.query("SELECT sin, itemcode, itemname, quentity, unitprice, totalprice FROM salesSubS WHERE kotno = ? ORDER BY sin",
+                 {bill});
+    QStringList out;
+    for (const RecordRow& r : rs.each()) {
+        const QVariant total = r.value("totalprice");
+        QStringList cells = {r.text("sin"), r.text("itemcode")};
+        if (!r.text("itemname").isEmpty())
+            cells << r.text("itemname");
+        if (!r.value("quentity").isNull() || !r.value("unitprice").isNull())
+            cells << QStringLiteral("q");
+        cells << (total.isNull() ? QStringLiteral("-") : r.money("totalprice").toString());
+        out << cells.join(QLatin1Char(' '));
+    }
+    return out;
+}
+
+}  // namespace
+
+// The printable lines of each shape of pool-bar bill, worked by hand: the
+// counter that skips a number after a food block with no discount, the two
+// beverage spacers on every bill, the buffet's food items without figures,
+// a discount that rounds to nothing, and the lines neither printed nor
+// counted (cancelled, neither food nor beverage). Run twice: one set.
+TEST_F(PoolBar, EachShapeOfBillPrintsItsLinesInTheirWorkedOrder)
+{
+    addItem("Q0003", "Towel Hire", 100, "Misc", "OTHER", "Qird", "Bar");
+    addItem("Q0004", "French Fries", 50, "Continental", "FOOD", "Qird", "Bar");
+    struct Case {
+        const char* name;
+        QList<std::pair<const char*, const char*>> lines;  // item, price
+        const char* type;
+        const char* food;
+        const char* beverage;
+        QStringList printed;
+        int net;
+    };
+    const Case cases[] = {
+        {"food discount",
+         {{"Q0002", "200"}, {"Q0004", "50"}, {"Q0001", "450"}},
+         "BAR(SNACKS)", "10", "0",
+         {"1 Q0002 Club Sandwich q 200", "2 Q0004 French Fries q 50", "3 FD9999 -", "4 FD9999 Summary of Food ... 250",
+          "5 FD9999 Food Discount % 10 -25", "6 FD9999 Total of Food ... 225", "7 BG9999 -", "8 BG9999 -",
+          "9 Q0001 Mojito q 450", "10 BG9999 -", "11 BG9999 Summary of Beverage ... 450"},
+         675},
+        {"no discount",
+         {{"Q0002", "200"}, {"Q0004", "50"}, {"Q0001", "450"}},
+         "BAR(SNACKS)", "0", "0",
+         {"1 Q0002 Club Sandwich q 200", "2 Q0004 French Fries q 50", "3 FD9999 -", "4 FD9999 Summary of Food ... 250",
+          "6 BG9999 -", "7 BG9999 -", "8 Q0001 Mojito q 450", "9 BG9999 -", "10 BG9999 Summary of Beverage ... 450"},
+         700},
+        {"beverage only",
+         {{"Q0001", "450"}},
+         "BAR(SNACKS)", "10", "10",
+         {"2 BG9999 -", "3 BG9999 -", "4 Q0001 Mojito q 450", "5 BG9999 -", "6 BG9999 Summary of Beverage ... 450",
+          "7 BG9999 Beverage Discount % 10 -45", "8 BG9999 Total of Beverage ... 405"},
+         405},
+        {"discount rounds to nothing",
+         {{"Q0002", "20"}},
+         "BAR(SNACKS)", "1", "0",
+         {"1 Q0002 Club Sandwich q 20", "2 FD9999 -", "3 FD9999 Summary of Food ... 20", "5 BG9999 -", "6 BG9999 -"},
+         20},
+        {"buffet",
+         {{"Q0002", "300"}, {"Q0001", "450"}},
+         "BUFFET MENU(LUNCH)", "0", "0",
+         {"1 Q0002 Club Sandwich -", "2 FD9999 -", "3 FD9999 Summary of Food ... 300", "5 BG9999 -", "6 BG9999 -",
+          "7 Q0001 Mojito q 450", "8 BG9999 -", "9 BG9999 Summary of Beverage ... 450"},
+         750},
+        {"nothing open",
+         {{"Q0002", "300"}, {"Q0003", "100"}},
+         "BAR(SNACKS)", "0", "0",
+         {"2 BG9999 -", "3 BG9999 -"},
+         0},
+    };
+    int table = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString t = QStringLiteral("P%1").arg(++table);
+        qint64 bill = 0;
+        for (const auto& [item, price] : c.lines)
+            bill = order(t, item, "1", price, bill).bill;
+        database().exec("UPDATE salesS SET \"time\" = ? WHERE kotno = ?", {QString(c.type), bill});
+        if (QString(c.name) == "nothing open")
+            database().exec("UPDATE salesS SET cancel = 'Y' WHERE kotno = ? AND itemcode = 'Q0002'", {bill});
+        BillHead h;
+        h.bill = bill;
+        h.date = QDate(2024, 3, 30);
+        h.table = t;
+        h.orderType = c.type;
+        const BillDiscounts d{*Money::parse(c.food), *Money::parse(c.beverage), Money()};
+        for (int run = 0; run < 2; ++run) {
+            const ProcessResult r = processBill(database(), poolBar(), h, d, {}, clerk());
+            ASSERT_EQ(r.kind, ProcessResult::Done);
+            EXPECT_EQ(r.state.BillNet, Money::fromTaka(c.net));
+        }
+        EXPECT_EQ(poolBarPrintedLines(database(), bill), c.printed);
+    }
+}

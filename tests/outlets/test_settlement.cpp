@@ -10,6 +10,7 @@
 #include "accounts/cityposting.h"
 #include "support/cityrows.h"
 #include "support/dayclosing.h"
+#include "support/storedrows.h"
 
 #include <atomic>
 #include <functional>
@@ -943,4 +944,57 @@ TEST_F(Settling, EachReceiptOfTheDayTakesTheNextSerialOfItsPrefixAndIsStoredWhol
         EXPECT_EQ(m.date("CheckDate"), QDate(1900, 1, 1));
         EXPECT_EQ(m.text("UserId"), "CASHIER");
     }
+}
+
+// A cash settlement read whole: every column of the settled row as worked
+// out from the bill (table 5, lunch, 1000 gross, 10% off with its reason),
+// and the audit row in the box texts the tab showed.
+TEST_F(Settling, ACashSettlementStoresTheSettledRowAndItsAuditRowWhole)
+{
+    const qint64 bill = tableFive();
+    Settlement s = previewed(parseTableRef("5"), "0", "0", "10");
+    s.payMode = "Cash";
+    s.chargeTo = "205";  // a room number under Cash still takes the cash row
+    s.remark = "owner's guest";
+    s.priceText = "1000.00";
+    s.netText = "900.00";
+    s.amountText = "900.00";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    const QStringList row = test::storedRows(
+        database(),
+        "SELECT tableno, Roomno, chargeto, kotno, waiterno, totalprice, amount, paymode, discount, paid, disamount, "
+        "scode, userid, kotmain, CancelReason, fldCash, fldCredit, fldCard, fldVoid, fldComp, fldString "
+        "FROM bill1 WHERE kotno = ?",
+        {bill});
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row.front(), QString("tableno=5 | roomno=0 | chargeto=0 | kotno=%1 | waiterno=RAHIM | totalprice=900 | "
+                                   "amount=900 | paymode=Cash | discount=10 | paid=1 | disamount=100 | scode=SLA01 | "
+                                   "userid=CASHIER | kotmain=12 | cancelreason=owner's guest | fldcash=900 | "
+                                   "fldcredit=0 | fldcard=0 | fldvoid=0 | fldcomp=0 | fldstring=Cash")
+                               .arg(bill));
+    EXPECT_EQ(database().scalar("SELECT \"time\" FROM bill1 WHERE kotno = ?", {bill}).toString(), "RESTAURANT(LUNCH)");
+    const RecordSet audit =
+        database().query("SELECT fldAction, fldWhat FROM tblAudit WHERE fldDetails = 'Rest. Bill Receive'");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.row(0).text("fldAction"),
+              QString("Bill No.: %1, Price: 1000.00, Amount: 900.00, Payable: 900.00, Discount %: 10").arg(bill));
+    EXPECT_EQ(audit.row(0).text("fldWhat"), "Pay Mode: Cash, Charge To: 205");
+}
+
+// A bill received on another workstation while this one still shows it with
+// a food discount and no reason: the second press is told the bill is
+// received, not sent to write a reason for a bill it cannot receive.
+TEST_F(Settling, ABillReceivedMeanwhileIsSaidReceivedBeforeItsMissingDiscountReason)
+{
+    tableFive();
+    Settlement shown = previewed(parseTableRef("5"), "0", "0", "10");
+    Settlement other = shown;
+    other.payMode = "Cash";
+    other.remark = "regular guest";
+    ASSERT_EQ(settle(other).kind, SettlementResult::Settled);
+    shown.payMode = "Cash";
+    EXPECT_EQ(settle(shown).kind, SettlementResult::AlreadySettled);
+    shown.payMode.clear();  // the empty pay mode is still said first
+    EXPECT_EQ(settle(shown).kind, SettlementResult::NoPayMode);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
 }

@@ -346,3 +346,24 @@ TEST_F(Launcher, TheCheckInWiseGuestHistoryListsTheRangesRegistrationsByDayAndCa
     database().exec("UPDATE MasterSub SET Rcard = 'A105' WHERE roomno = 105");
     EXPECT_EQ(rows(12, "roomno"), (QStringList{"105", "102", "101"}));
 }
+
+// Every pseudo room, arrived on the first day and departed on the last, is
+// listed by both lists and counted by neither; the one bedroom is counted
+// with its guests at both ends of the range. Both preview maximised and
+// untitled.
+TEST_F(Launcher, TheCheckInAndOutListsLeaveEveryPseudoRoomOutOfTheTotalsOnly)
+{
+    const int pseudo[] = {2000, 4000, 6000, 7000, 8000, 300, 400, 500};
+    for (int room : pseudo)
+        stay(room, in.date1, in.date2, 0, 3);
+    stay(101, in.date1, in.date2, 0, 2);
+    for (int selector : {2, 3}) {
+        SCOPED_TRACE(selector);
+        EXPECT_EQ(rows(selector, "roomno").size(), 9);
+        const LauncherReport l = launch(selector);
+        EXPECT_EQ(report::formulaValue(l.request.formulas, "forTotalRoom"), "1");
+        EXPECT_EQ(report::formulaValue(l.request.formulas, "forTotalPAX"), "2");
+        EXPECT_EQ(l.request.windowTitle, "");
+        EXPECT_EQ(l.request.windowState, report::WindowState::Maximised);
+    }
+}

@@ -733,3 +733,54 @@ TEST_F(Sheet, EachSheetsRowIsTypedByKeysAlongItsColumnsAndStoredWhole)
         test::settle();
     }
 }
+
+// The offer letters of a day holding two entries: the first emptied cell by
+// cell and saved is written empty, not skipped, and can then no longer be
+// deleted; a new row with only a discount, any text, is stored with the
+// other cells empty; a row whose discount is typed with blanks is stored
+// trimmed. Refresh of the emptied day shows one row and no open editor.
+TEST_F(Sheet, TheOfferLettersWriteAnEmptiedEntryAndStoreADiscountAlone)
+{
+    saveDay(database(), sheets::offerLetters(), day,
+            {line(0, {"MR A, GM", "ACME", "10%", "CALL"}), line(0, {"MS B", "ZETA", "", "VISIT"})}, "KARIM");
+    frmSalesOfferLetters& f = sheet<frmSalesOfferLetters>();
+    QTest::keyClick(f.DtpEntryDate, Qt::Key_Return);
+    ASSERT_EQ(f.lblRoomQuantity->text(), " Total Record = 2");
+    for (int c = 1; c <= 4; ++c) {
+        f.setCurrentCell(1, c);
+        typeEnter(f, "");
+    }
+    f.setCurrentCell(2, 3);
+    typeEnter(f, "  up to 15 pc ");
+    f.cmdNewRow_Click();
+    f.setCurrentCell(3, 3);
+    typeEnter(f, "half board free");
+    prompts.clear();
+    f.cmdadd_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"Record is Save/Updated for all: 3"}));
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT SlNo, PersonAndDesignation, CompanyName, DiscountOffered, NextFollowup, EntryDate, "
+                               "UserId FROM tblMActOfferLetters ORDER BY SlNo"),
+              QStringList({"slno=1 | personanddesignation= | companyname= | discountoffered= | nextfollowup= | "
+                           "entrydate=03/15/2024 | userid=KARIM",
+                           "slno=2 | personanddesignation=MS B | companyname=ZETA | discountoffered=UP TO 15 PC | "
+                           "nextfollowup=VISIT | entrydate=03/15/2024 | userid=KARIM",
+                           "slno=3 | personanddesignation= | companyname= | discountoffered=HALF BOARD FREE | "
+                           "nextfollowup= | entrydate=03/15/2024 | userid=RAHIM"}));
+    QTest::keyClick(f.DtpEntryDate, Qt::Key_Return);
+    f.setCurrentCell(1, 1);
+    prompts.clear();
+    f.Cmddelete_Click();
+    EXPECT_EQ(prompts.texts(), QStringList({"There is no record to delete...!!!"}));
+    EXPECT_EQ(serials(sheets::offerLetters(), day), "1,2,3");
+    f.cmdprint_Click();
+    EXPECT_EQ(report::lastRequest().templateName, "rptOfferLetters.rpt");
+    EXPECT_EQ(report::lastRequest().windowTitle, "Sales Report");
+
+    database().exec("DELETE FROM tblMActOfferLetters");
+    f.cmdRefresh_Click();
+    EXPECT_EQ(f.Rows(), 2);
+    EXPECT_EQ(f.TextMatrix(1, 0), "1");
+    EXPECT_TRUE(f.txtGrid->isHidden());
+    EXPECT_TRUE(f.dtpGrid->isHidden());
+}
