@@ -872,6 +872,8 @@ TEST_F(Users, TheGuestMessageIsTypedByKeysAndItsRowReadBackWhole)
     QTest::keyClicks(f.cboMessanger, "Mr. O'Brien");
     QTest::keyClick(f.cboMessanger, Qt::Key_Return);
     EXPECT_TRUE(f.txtMessage->hasFocus());
+    EXPECT_EQ(f.cboMessanger->count(), 0);  // the name typed is no entry of the empty list
+    EXPECT_EQ(f.cboMessanger->currentText(), "Mr. O'Brien");
     QTest::keyClicks(f.txtMessage, "Call the desk, room 101");
     const QDate day(2024, 3, 5);
     f.DTPicker1->setDate(day);

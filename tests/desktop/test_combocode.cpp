@@ -57,6 +57,13 @@ TEST_F(ComboCode, FirstItemAndEmptyResults)
     EXPECT_EQ(cbo.currentIndex(), 0);
     EXPECT_EQ(cc.GetCode(0), "");
     EXPECT_EQ(cc.GetCode(1), "R101");
+    // The fields of each row stand at its own position, behind the first item.
+    cc.FillCombo(&cbo, "SELECT code, name, x FROM tcodes ORDER BY name", QStringLiteral("(All)"));
+    EXPECT_EQ(cbo.currentIndex(), -1);
+    EXPECT_EQ(cc.GetFieldItem(1, 0), "");
+    EXPECT_EQ(cc.GetFieldItem(1, 1), "a");
+    EXPECT_EQ(cc.GetFieldItem(1, 2), "b");
+    EXPECT_EQ(cc.GetFieldItem(1, 3), "");
 
     cc.FillCombo(&cbo, "SELECT code, name FROM tcodes WHERE code = ?", std::nullopt, true, {"none"});
     EXPECT_EQ(cbo.count(), 0);

@@ -81,6 +81,7 @@ TEST_F(CheckIn, WalkInIsCheckedInWithEveryRowItWrites)
                                {"202403300001"});
     ASSERT_EQ(nights.rowCount(), 3);
     EXPECT_EQ(nights.date(0), QDate(2024, 3, 30));
+    EXPECT_EQ(nights.text("roomtype"), "DELUXE");  // the room's type, as the form shows it
     nights.moveLast();
     EXPECT_EQ(nights.date(0), QDate(2024, 4, 1));
     EXPECT_EQ(nights.integer(2), 1);

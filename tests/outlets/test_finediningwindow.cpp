@@ -2545,3 +2545,134 @@ TEST_F(FineDiningWindow, TheAdvanceListHandsOverOnlyTheDaysOpenBookingsByKeysAnd
     EXPECT_EQ(order.lblAdvance->text(), "300");
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The item boxes of a fine-dining line left by the keys with what a waiter
+// might type wrongly. An unknown code asks (title "Message", information
+// icon, Yes and No, Enter's answer Yes) and is emptied however it is left,
+// Yes going on to the covers and No back to the code; a name no item begins
+// with, answered No, readies "&K.O.T"; Enter in an empty quantity with no
+// rate shown readies it too; the remark list offers the kitchen's eleven
+// remarks; an item already on the bill asks the line edit's question with the
+// summed quantity and total in the boxes, and No leaves the stored line.
+TEST_F(FineDiningWindow, TheItemBoxesAnswerWhatAWaiterTypesWronglyAsEachBoxSays)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    openTable(w, "5");
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    auto at = [] { return QApplication::focusWidget(); };
+
+    enum class FdLeave { Tab, BackTab, Enter, Click };
+    const struct {
+        FdLeave how;
+        ui::Answer answer;
+        QWidget* focus;
+    } unknownCodes[] = {
+        {FdLeave::Tab, ui::Answer::Yes, w.txtPAX},       {FdLeave::BackTab, ui::Answer::No, w.txtItemCode},
+        {FdLeave::Enter, ui::Answer::Yes, w.txtPAX},     {FdLeave::Click, ui::Answer::No, w.txtItemCode},
+    };
+    for (const auto& c : unknownCodes) {
+        SCOPED_TRACE(int(c.how));
+        prompts.clear();
+        w.txtItemCode->setFocus();
+        QApplication::processEvents();
+        w.txtItemCode->clear();
+        QTest::keyClicks(w.txtItemCode, "zz999");
+        prompts.answer(c.answer);
+        switch (c.how) {
+        case FdLeave::Tab: QTest::keyClick(w.txtItemCode, Qt::Key_Tab); break;
+        case FdLeave::BackTab: QTest::keyClick(w.txtItemCode, Qt::Key_Backtab); break;
+        case FdLeave::Enter: QTest::keyClick(w.txtItemCode, Qt::Key_Return); break;
+        case FdLeave::Click: QTest::mouseClick(w.txtOrderRate, Qt::LeftButton); break;
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const auto& m = prompts.shown()[0];
+        EXPECT_EQ(m.text, "Sorry item not foud,do you want to continue ?");
+        EXPECT_EQ(m.title, "Message");
+        EXPECT_EQ(m.icon, ui::Icon::Information);
+        EXPECT_EQ(m.buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(m.defaultButton, ui::Answer::Yes);
+        EXPECT_TRUE(w.txtItemCode->text().isEmpty());
+        EXPECT_EQ(at(), c.focus);
+    }
+
+    // A name no item begins with, answered No.
+    prompts.clear();
+    w.txtOrderItemName->setFocus();
+    QApplication::processEvents();
+    prompts.answer(ui::Answer::No);
+    QTest::keyClicks(w.txtOrderItemName, "#");
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"Sorry item not foud,do you want to continue ?"});
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    EXPECT_EQ(at(), w.cmdSavetable);
+
+    // Enter in the empty quantity, no rate shown.
+    prompts.clear();
+    w.txtOrderItemName->clear();
+    w.txtOrderRate->clear();
+    w.cmdSavetable->setEnabled(false);
+    w.txtOredrQty->setFocus();
+    QApplication::processEvents();
+    w.txtOredrQty->clear();
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    EXPECT_EQ(at(), w.cmdSavetable);
+
+    QStringList remarks;
+    for (int i = 0; i < w.cboRemarks->count(); ++i)
+        remarks << w.cboRemarks->itemText(i);
+    EXPECT_EQ(remarks, (QStringList{"Well Done", "Medium To Well", "Medium", "Rare", "Medium Rare", "Blue",
+                                    "Very Well Done", "No Spicy", "More Spicy", "Less Spicy", "No Garlic"}));
+
+    // A quantity of 0 goes back to the name, with no total and no line.
+    w.txtItemCode->setText("F0002");
+    w.txtItemCode_LostFocus();
+    ASSERT_FALSE(w.txtOrderRate->text().isEmpty());
+    w.txtOrderTotalPrice->clear();
+    w.txtOredrQty->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(w.txtOredrQty, "0");
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(at(), w.txtOrderItemName);
+    EXPECT_TRUE(w.txtOrderTotalPrice->text().isEmpty()) << w.txtOrderTotalPrice->text().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR"), 0);
+    w.txtOredrQty->clear();
+
+    // The item again on the same bill, by the keys along the Enter path.
+    prompts.clear();
+    order(w, "F0001", "1");
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesR WHERE itemcode = 'F0001'"), 1);
+    w.txtItemCode->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(w.txtItemCode, "f0001");
+    QTest::keyClick(w.txtItemCode, Qt::Key_Return);
+    QTest::keyClick(at(), Qt::Key_Return);
+    ASSERT_EQ(at(), w.txtOredrQty);
+    QTest::keyClicks(w.txtOredrQty, "2");
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    QTest::keyClick(at(), Qt::Key_Return);
+    ASSERT_EQ(at(), w.txtOrderKotNo);
+    EXPECT_EQ(w.txtOrderKotNo->text(), "12");
+    prompts.answer(ui::Answer::No);
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown()[0].text, "Do you want to edit this item...???");
+    EXPECT_EQ(w.txtOredrQty->text(), "3");
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "1800");
+    const RecordSet line = database().query("SELECT quentity, totalprice FROM salesR WHERE itemcode = 'F0001'");
+    ASSERT_EQ(line.rowCount(), 1);
+    EXPECT_EQ(variantNumber(line.value("quentity")), 1);
+    EXPECT_EQ(variantNumber(line.value("totalprice")), 600);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
