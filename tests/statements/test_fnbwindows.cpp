@@ -211,7 +211,7 @@ TEST_F(FnbWindows, SingleItemLinesPickedByKeysListOnlyLiveLinesAboveZeroInTheRan
 {
     struct ItemLine {
         int day;
-        double amount;
+        int amount;
         const char* bfast;
         bool listed;
     };
@@ -225,7 +225,7 @@ TEST_F(FnbWindows, SingleItemLinesPickedByKeysListOnlyLiveLinesAboveZeroInTheRan
         {16, -666, "N", false}, // below 0
     };
     for (const ItemLine& l : lines)
-        line({.scode = "SL002", .ammount = l.amount, .date = QDate(2024, 3, l.day), .bfast = l.bfast});
+        line({.scode = "SL002", .ammount = double(l.amount), .date = QDate(2024, 3, l.day), .bfast = l.bfast});
     line({.scode = "SR001", .ammount = 888, .date = day});
     ASSERT_TRUE(windows::open("frmItemWise"));
     frmItemWise& f = form<frmItemWise>();
@@ -253,7 +253,7 @@ TEST_F(FnbWindows, SingleItemLinesPickedByKeysListOnlyLiveLinesAboveZeroInTheRan
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 15-Mar-2024 To 16-Mar-2024");
     const QString text = report::lastDocument().text();
     for (const ItemLine& l : lines) {
-        const QString amount = QString::number(std::abs(l.amount), 'f', 2);
+        const QString amount = QString::number(std::abs(l.amount)) + QStringLiteral(".00");
         if (l.amount != 0) {
             EXPECT_EQ(text.contains(amount), l.listed) << amount.toStdString() << "\n" << text.toStdString();
         }
