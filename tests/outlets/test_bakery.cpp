@@ -913,3 +913,77 @@ TEST_P(SharedMends, AFailedSettlementLeavesNoReceiptAndNoRow)
 
 }  // namespace
 
+
+// A card rebill's city rows read whole: a routed master card (the rows of its
+// routing, the fixed commission, the account's own percent in the text), a
+// card with a bank's name on its scheme row typed with trailing blanks and
+// no percent, and a card outside the routing (its own row alone). A second
+// rebill of the same bill leaves one set of rows.
+TEST_F(Bakery, ACardRebillsCityRowsReadWholeForEachKindOfCardAccount)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0133', 'CBL MASTER', 'CARD', 1.5)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0131', 'CBL AMEX', 'CARD', NULL)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0901', 'OWN CARD', 'CARD', 2)");
+    struct BakeryCardCase {
+        const char* chargeTo;
+        int amount;
+        QStringList rows;  // AC_NO, AC_NAME, BY, DR, CR, PERTICULAR, Card, LedgerType, CR_Type
+    };
+    const QString t = "Bakery(LUNCH)";
+    const BakeryCardCase cases[] = {
+        {"CBL MASTER", 1000,
+         {"HA0002|MASTER CREDIT CARD|CHARGE|1000|0|" + t + "|CBL MASTER|Credit Card|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|CHARGE|1000|0|" + t + "|CBL MASTER|Credit Card|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|PAYMENT|0|35|" + t + "(Bank Commission 1.50%)_Ombrine|CBL MASTER|Credit Card|ADJUSTMENT",
+          "HA0133|CBL MASTER|CHARGE|1000|0|CBL MASTER_Ombrine|CBL MASTER|Credit Card|NULL"}},
+        {"CBL AMEX  ", 850,
+         {"HA0001|AMEX CREDIT CARD|CHARGE|850|0|CITY BANK LIMITED (CARD)|CBL AMEX  |Credit Card|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|CHARGE|850|0|" + t + "|CBL AMEX|Credit Card|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|PAYMENT|0|29.75|" + t + "(Bank Commission 0.00%)_Ombrine|CBL AMEX|Credit Card|ADJUSTMENT",
+          "HA0131|CBL AMEX|CHARGE|850|0|CBL AMEX  _Ombrine|CBL AMEX|Credit Card|NULL"}},
+        {"OWN CARD", 850, {"HA0901|OWN CARD|CHARGE|850|0|OWN CARD_Ombrine|OWN CARD|Credit Card|NULL"}},
+    };
+    for (const BakeryCardCase& c : cases) {
+        SCOPED_TRACE(c.chargeTo);
+        const qint64 bill = bsave(bline("5", "K0001", "1", "1000")).bill;
+        Settlement s = printed(parseTableRef("5"));
+        s.payMode = "Cash";
+        ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+        Rebill r;
+        r.bill = bill;
+        r.billDate = QDate(2024, 3, 30);
+        r.table = "5";
+        r.orderType = t;
+        r.waiter = "1";
+        r.totalPrice = s.state.BillNet;
+        r.amount = Money::fromTaka(c.amount);
+        r.payMode = "Credit Card";
+        r.chargeTo = c.chargeTo;
+        for (int twice = 0; twice < 2; ++twice)
+            ASSERT_EQ(rebillBill(database(), bakery(), r, clerk()).kind, RebillResult::Rebilled);
+        const QString kotList = variantText(database().scalar("SELECT kotmain FROM billB WHERE kotno = ?", {bill}));
+        ASSERT_FALSE(kotList.isEmpty());
+        const RecordSet rs = database().query(
+            "SELECT * FROM city WHERE BILL_NO = ? ORDER BY CASE WHEN CR_Type = 'ADJUSTMENT' THEN 2 "
+            "WHEN AC_NO IN ('HA0001', 'HA0002') THEN 0 WHEN AC_NO = 'HA0138' THEN 1 ELSE 3 END",
+            {QString::number(bill)});
+        QStringList got;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const RecordRow row = rs.row(i);
+            QStringList cells;
+            for (const char* col : {"AC_NO", "AC_NAME", "BY"})
+                cells << row.text(col);
+            for (const char* col : {"DR", "CR"})
+                cells << (row.isNull(col) ? QStringLiteral("NULL") : row.money(col).toString());
+            for (const char* col : {"PERTICULAR", "Card", "LedgerType", "CR_Type"})
+                cells << (row.isNull(col) ? QStringLiteral("NULL") : row.text(col));
+            got << cells.join('|');
+            EXPECT_EQ(row.text("REF"), kotList);
+            EXPECT_EQ(row.text("TYPE"), "FOOD");
+            EXPECT_EQ(row.date("DATE"), QDate(2024, 3, 30));
+            for (const char* col : {"fldShiftId", "S1Id", "PERSON", "UserId"})
+                EXPECT_TRUE(row.isNull(col)) << col;
+        }
+        EXPECT_EQ(got, c.rows);
+    }
+}

@@ -905,5 +905,67 @@ TEST_F(PoolBar, EachShapeOfBillPrintsItsLinesInTheirWorkedOrder)
             EXPECT_EQ(r.state.BillNet, Money::fromTaka(c.net));
         }
         EXPECT_EQ(poolBarPrintedLines(database(), bill), c.printed);
+
+// The company branch takes every pay mode that is not cash, a give-away, a
+// card or a room: the one city row read whole, the settled row's credit, the
+// order lines' pay mode. A card outside the routing gets its own row alone.
+TEST_F(PoolBar, ItsRebillToACompanyOrAnUnroutedCardWritesOneCityRowWhole)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0901', 'OWN CARD', 'CARD', 2)");
+    const qint64 bill = order("P3", "Q0002", "2", "617").bill;
+    Settlement s = previewed("P3");
+    s.payMode = "Cash";
+    ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+    const QString kotmain = variantText(database().scalar("SELECT kotmain FROM billS WHERE kotno = ?", {bill}));
+    struct PoolBarCompanyCase {
+        const char *payMode, *chargeTo, *reason, *column, *row;
+    };
+    const PoolBarCompanyCase cases[] = {
+        {"Credit", "ACME LTD", "Credit to: ACME LTD", "fldCredit",
+         "HA0200|ACME LTD|CHARGE|700|0|Rebill Posting_Crumbel|NULL|Company Credit|NULL"},
+        {"Bank Cheque", "ACME LTD", "Credit to: ACME LTD", "fldCredit",
+         "HA0200|ACME LTD|CHARGE|700|0|Rebill Posting_Crumbel|NULL|Company Credit|NULL"},
+        {"Room Transfer", "ACME LTD", "Credit to: ACME LTD", "fldCredit",
+         "HA0200|ACME LTD|CHARGE|700|0|Rebill Posting_Crumbel|NULL|Company Credit|NULL"},
+        {"Credit Card", "OWN CARD", "Charge to: OWN CARD", "fldCard",
+         "HA0901|OWN CARD|CHARGE|700|0|OWN CARD_Crumbel|OWN CARD|Credit Card|NULL"},
+    };
+    for (const PoolBarCompanyCase& c : cases) {
+        SCOPED_TRACE(c.payMode);
+        Rebill r;
+        r.bill = bill;
+        r.billDate = QDate(2024, 3, 30);
+        r.table = "P3";
+        r.orderType = "BAR(SNACKS)";
+        r.waiter = "1";
+        r.totalPrice = Money::fromTaka(1234);
+        r.amount = Money::fromTaka(700);
+        r.payMode = c.payMode;
+        r.chargeTo = c.chargeTo;
+        ASSERT_EQ(rebillBill(database(), poolBar(), r, clerk()).kind, RebillResult::Rebilled);
+        const RecordSet b = database().query("SELECT * FROM billS WHERE kotno = ?", {bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        EXPECT_EQ(b.text("CancelReason"), c.reason);
+        EXPECT_EQ(b.text("fldString"), c.reason);
+        EXPECT_EQ(b.text("chargeto"), c.chargeTo);
+        EXPECT_EQ(b.text("paymode"), c.payMode);
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            EXPECT_EQ(b.money(col), qstrcmp(col, c.column) == 0 ? Money::fromTaka(700) : Money()) << col;
+        const RecordSet rs = database().query("SELECT * FROM city WHERE BILL_NO = ?", {QString::number(bill)});
+        ASSERT_EQ(rs.rowCount(), 1);
+        const RecordRow row = rs.row(0);
+        QStringList cells;
+        for (const char* col : {"AC_NO", "AC_NAME", "BY"})
+            cells << row.text(col);
+        for (const char* col : {"DR", "CR"})
+            cells << row.money(col).toString();
+        for (const char* col : {"PERTICULAR", "Card", "LedgerType", "CR_Type"})
+            cells << (row.isNull(col) ? QStringLiteral("NULL") : row.text(col));
+        EXPECT_EQ(cells.join('|'), c.row);
+        EXPECT_EQ(row.text("REF"), kotmain);
+        EXPECT_EQ(row.text("TYPE"), "FOOD");
+        EXPECT_EQ(row.date("DATE"), QDate(2024, 3, 30));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE kotno = ? AND paymode <> ?", {bill, c.payMode}), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE sel = ? AND paid_out = 5", {bill}), 0);
     }
 }

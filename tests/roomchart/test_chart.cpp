@@ -8,6 +8,7 @@
 #include "shell/windows/frmmdihotel.h"
 #include "desktop/datetick.h"
 #include "core/helpers.h"
+#include "support/storedrows.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -18,6 +19,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTextCursor>
 
 using namespace hotel;
 using namespace hotel::roomchart;
@@ -533,4 +538,73 @@ TEST_F(RoomChart, AnUpdateWithoutASelectedRoomDoesNothing)
     EXPECT_FALSE(f.txtFNB->isReadOnly());
     EXPECT_FALSE(f.cmdFNBUpdate->isHidden());
     EXPECT_EQ(text("SELECT FNBRemarks FROM MessageGlobal"), "");
+}
+
+// The board as a clerk uses it: the link clicked, Modify and Update clicked,
+// the message typed by keys; the stored row read whole, the message's words,
+// title, icon and buttons, and each way out of the box.
+TEST_F(RoomChart, BoardClerkTypesAMessageWithAnApostropheAndLeavesTheBoxEveryWay)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    frmroomcntl& f = reopened();
+    ASSERT_NE(f.selectedRoom(), 0);
+    QApplication::setActiveWindow(f.window());
+    const QString before = test::storedRows(database(), "SELECT * FROM MessageGlobal").value(0);
+
+    QTest::mouseClick(f.lblMessage, Qt::LeftButton);
+    ASSERT_TRUE(f.fremMessageBox->isVisible());
+    EXPECT_EQ(f.fremMessageBox->y(), px(120));
+    QTest::mouseClick(f.cmdHKModify, Qt::LeftButton);
+    ASSERT_TRUE(f.txtHK->hasFocus());
+    EXPECT_TRUE(f.cmdHKModify->isHidden());
+    EXPECT_TRUE(f.cmdHKUpdate->isVisible());
+    EXPECT_EQ(f.txtHK->palette().color(QPalette::Base), QColor(Qt::white));
+    QTest::keyClicks(f.txtHK, "Room 101's towels");
+
+    // Tab and Shift+Tab leave the box and keep what was typed, no tab in it;
+    // Enter stays in it as a new line a clerk can erase.
+    QTest::keyClick(f.txtHK, Qt::Key_Tab);
+    EXPECT_FALSE(f.txtHK->hasFocus());
+    f.txtHK->setFocus();
+    QTest::keyClick(f.txtHK, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_FALSE(f.txtHK->hasFocus());
+    EXPECT_EQ(f.txtHK->toPlainText(), "Room 101's towels");
+    f.txtHK->setFocus();
+    f.txtHK->moveCursor(QTextCursor::End);
+    QTest::keyClick(f.txtHK, Qt::Key_Return);
+    QTest::keyClick(f.txtHK, Qt::Key_Backspace);
+    EXPECT_EQ(f.txtHK->toPlainText(), "Room 101's towels");
+
+    const QTime earliest = QTime::currentTime().addSecs(-1);
+    QTest::mouseClick(f.cmdHKUpdate, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Your message is updated successfully ...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+
+    const QString after = test::storedRows(database(), "SELECT * FROM MessageGlobal", {}, {"hktime"}).value(0);
+    EXPECT_EQ(test::changedColumns(before, after),
+              QStringList({"hkremarks= -> Room 101's towels", "hkid=NULL -> CLERK", "hkdate=NULL -> 03/30/2024",
+                           "hktime=NULL -> ?"}))
+        << after.toStdString();
+    const QString stored = text("SELECT HKTime FROM MessageGlobal");
+    EXPECT_TRUE(QRegularExpression("^(0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (AM|PM)$").match(stored).hasMatch()) << stored.toStdString();
+    const QTime at = QLocale::c().toTime(stored, "hh:mm:ss AP");
+    EXPECT_TRUE(at >= earliest || earliest.hour() == 23) << stored.toStdString();
+    EXPECT_EQ(f.lblMsgHK->text(), "CLERK\n30-Mar-2024\n" + stored);
+    EXPECT_TRUE(f.txtHK->isReadOnly());
+    EXPECT_TRUE(f.cmdHKModify->isVisible());
+
+    // Closed in edit mode with unsaved text, opened again: the stored message, locked.
+    QTest::mouseClick(f.cmdHKModify, Qt::LeftButton);
+    QTest::keyClicks(f.txtHK, " not kept");
+    QTest::mouseClick(f.imgClose, Qt::LeftButton);
+    EXPECT_TRUE(f.fremMessageBox->isHidden());
+    QTest::mouseClick(f.lblMessage, Qt::LeftButton);
+    EXPECT_EQ(f.txtHK->toPlainText(), "Room 101's towels");
+    EXPECT_TRUE(f.txtHK->isReadOnly());
+    EXPECT_TRUE(f.cmdHKUpdate->isHidden());
+    EXPECT_EQ(prompts.shown().size(), 1);
 }

@@ -203,3 +203,61 @@ TEST_F(FnbWindows, TheSingleItemFormOffersTheServicesAndPrintsTheChosenOne)
             EXPECT_FALSE(text.contains(left)) << left.toStdString() << "\n" << text.toStdString();
     }
 }
+
+// The single item report as a clerk runs it: the service picked by the arrow
+// keys, the last day stepped up by a key, Alt+P; the lines listed are the live ones above 0
+// of that service with both ends of the range included.
+TEST_F(FnbWindows, SingleItemLinesPickedByKeysListOnlyLiveLinesAboveZeroInTheRange)
+{
+    struct ItemLine {
+        int day;
+        int amount;
+        const char* bfast;
+        bool listed;
+    };
+    const ItemLine lines[] = {
+        {14, 111, "N", false},  // the day before the range
+        {15, 222, "N", true},   // its first day
+        {16, 333, "N", true},   // its last day
+        {17, 444, "N", false},  // the day after
+        {15, 909, "Y", false},  // voided
+        {15, 0, "N", false},    // nothing charged
+        {16, -666, "N", false}, // below 0
+    };
+    for (const ItemLine& l : lines)
+        line({.scode = "SL002", .ammount = double(l.amount), .date = QDate(2024, 3, l.day), .bfast = l.bfast});
+    line({.scode = "SR001", .ammount = 888, .date = day});
+    ASSERT_TRUE(windows::open("frmItemWise"));
+    frmItemWise& f = form<frmItemWise>();
+    QApplication::setActiveWindow(&f);
+    f.cboItemName->setFocus();
+    for (int i = 0; i < f.cboItemName->count() && f.cboItemName->currentText() != "Laundry"; ++i) {
+        QTest::keyClick(f.cboItemName, Qt::Key_Down);
+        if (f.cboItemName->currentText() == "Room Rent") {
+            EXPECT_FALSE(f.cmdPreview2->isHidden());
+        }
+    }
+    ASSERT_EQ(f.cboItemName->currentText(), "Laundry");
+    EXPECT_TRUE(f.cmdPreview2->isHidden());
+    EXPECT_EQ(f.chosenCode(), "SL002");
+    QTest::keyClick(f.cboItemName, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.date1st);
+    QTest::keyClick(f.date1st, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.date2nd);
+    QTest::keyClick(f.date2nd, Qt::Key_Up);
+    QTest::keyClick(f.date2nd, Qt::Key_Tab);
+    EXPECT_EQ(f.date2nd->date(), QDate(2024, 3, 16));
+    hotel::test::pressAccessLetter(f, Qt::Key_P);
+    EXPECT_EQ(prompts.texts(), QStringList());
+    ASSERT_FALSE(report::openPreviews().isEmpty());
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 15-Mar-2024 To 16-Mar-2024");
+    const QString text = report::lastDocument().text();
+    for (const ItemLine& l : lines) {
+        const QString amount = QString::number(std::abs(l.amount)) + QStringLiteral(".00");
+        if (l.amount != 0) {
+            EXPECT_EQ(text.contains(amount), l.listed) << amount.toStdString() << "\n" << text.toStdString();
+        }
+    }
+    EXPECT_FALSE(text.contains("888.00"));
+    EXPECT_TRUE(text.contains(QRegularExpression("Total +555.00"))) << text.toStdString();
+}
