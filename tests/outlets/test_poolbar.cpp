@@ -905,6 +905,8 @@ TEST_F(PoolBar, EachShapeOfBillPrintsItsLinesInTheirWorkedOrder)
             EXPECT_EQ(r.state.BillNet, Money::fromTaka(c.net));
         }
         EXPECT_EQ(poolBarPrintedLines(database(), bill), c.printed);
+    }
+}
 
 // The company branch takes every pay mode that is not cash, a give-away, a
 // card or a room: the one city row read whole, the settled row's credit, the
