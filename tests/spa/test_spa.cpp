@@ -10,6 +10,7 @@
 #include "pos/paymodes.h"
 #include "support/storedrows.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <stdexcept>
@@ -196,7 +197,9 @@ TEST_F(SpaTest, TheOutletsTablesKeepTheirColumnsInTheirStoredOrder)
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t.table);
-        const QSqlRecord rec = database().raw().record(QString::fromLatin1(t.table));
+        QSqlQuery q(database().raw());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(QString::fromLatin1(t.table))));
+        const QSqlRecord rec = q.record();
         QStringList stored;
         for (int i = 0; i < rec.count(); ++i)
             stored << rec.fieldName(i).toLower();
