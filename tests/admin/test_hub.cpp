@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -513,6 +515,56 @@ TEST_F(Hub, TheListsAreFilledAtLoadAndTheReferenceListsAnswerEachOther)
     g.cboMKTReferance->setCurrentIndex(2);
     g.cboMKTReferance_Click();
     EXPECT_EQ(g.cboMISReferance->currentText(), "All");
+}
+
+// The reference lists by keys: a pick (Down) answers the other list with
+// "All"; a name typed and confirmed with Enter, or left by Tab, answers
+// nothing, even when it is one of the list's own names.
+TEST_F(Hub, TheReferenceListsAnswerAPickByKeysAndNotATypedName)
+{
+    admin::grantAllRights(database(), "BOSS");
+    database().exec("INSERT INTO MKTVendors(FullName, ComOwner) VALUES('ZETA', 'RAHIM'), ('ALPHA', 'KARIM')");
+    database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('R00001', 'WEB'), ('R00002', 'AGENT')");
+    QMainWindow main;
+    test::showWorkingArea(main);
+    frmNightAudit& f = refreshed();
+    QWidget* top = f.window();
+    top->show();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    f.OptMarketing->click();
+    test::settle();
+    ASSERT_FALSE(f.FrameMarketing->isHidden());
+    struct Case {
+        const char* what;
+        QComboBox *box, *other;
+        const char* typed;  // empty: a pick by Down
+        Qt::Key leave;
+        const char *boxAfter, *otherAfter;
+    };
+    const Case cases[] = {
+        {"a source typed, Enter", f.cboMISReferance, f.cboMKTReferance, "WEB", Qt::Key_Return, "WEB", "KARIM"},
+        {"a source typed, Tab", f.cboMISReferance, f.cboMKTReferance, "AGENT", Qt::Key_Tab, "AGENT", "KARIM"},
+        {"a source picked by Down", f.cboMISReferance, f.cboMKTReferance, "", Qt::Key_Down, "AGENT", "All"},
+        {"an executive typed, Enter", f.cboMKTReferance, f.cboMISReferance, "RAHIM", Qt::Key_Return, "RAHIM", "WEB"},
+        {"an executive picked by Down", f.cboMKTReferance, f.cboMISReferance, "", Qt::Key_Down, "KARIM", "All"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.other->setCurrentIndex(c.other == f.cboMKTReferance ? 1 : 2);  // KARIM / WEB
+        c.box->setCurrentIndex(0);
+        c.box->setFocus(Qt::TabFocusReason);
+        test::settle();
+        if (*c.typed) {
+            c.box->lineEdit()->selectAll();
+            QTest::keyClicks(c.box->lineEdit(), QString::fromLatin1(c.typed));
+        }
+        QTest::keyClick(c.box->lineEdit(), c.leave);
+        test::settle();
+        EXPECT_EQ(c.box->currentText(), c.boxAfter);
+        EXPECT_EQ(c.other->currentText(), c.otherAfter);
+    }
+    forms::setMdiArea(nullptr);
 }
 
 // ---- the module-rights buttons

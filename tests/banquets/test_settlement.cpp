@@ -6,6 +6,9 @@
 #include "support/builders.h"
 #include "support/dayclosing.h"
 
+#include <QLocale>
+#include <QTime>
+
 #include <stdexcept>
 
 using namespace hotel;
@@ -87,6 +90,47 @@ TEST_F(SettlementTest, EachSaveWritesOneSettlementRowRepeatingTheBillsFigures)
         EXPECT_EQ(variantText(s.at(i, "rcvuser")), ctx.userId);
     }
     EXPECT_EQ(receivedOn(database(), 22), amount("9250"));
+}
+
+// With a service charge and VAT the bill's total (after its discount) and
+// its net differ: each row carries both as the bill holds them, its time
+// as the workstation's time of day, and a complimentary part keeps its
+// mixed-case charge-to under the upper-case mode.
+TEST_F(SettlementTest, ASettlementRowCarriesTheBillsTotalAndNetApartAndItsTimeOfDay)
+{
+    // 10,000 at 10 % off is 9,000; 10 % service 900; 15 % VAT on 9,900 is 1,485: 11,385.
+    addFunction(23, {{"FOOD", "DINNER", 10000}});
+    ASSERT_EQ(printBill(23, "10", "10", "15").kind, FunctionBillResult::Printed);
+    const QTime before = QTime::currentTime().addSecs(-1);
+    ASSERT_EQ(settle(23, "385", "CASH").kind, SettlementResult::Saved);
+    ASSERT_TRUE(settle(23, "11000", "COMPLIMENTARY").closed);
+    const QTime after = QTime::currentTime().addSecs(1);
+    const RecordSet s = database().query("SELECT billtotal, billnet, amount, billdisrate, billdisamount, paymode, "
+                                         "chargeto, posted, rcvtime, scode FROM tblfunreceive WHERE functionno = 23 "
+                                         "ORDER BY amount");
+    ASSERT_EQ(s.rowCount(), 2);
+    const struct {
+        const char *amount, *mode, *chargeTo, *code;
+    } rows[] = {{"385", "CASH", "CASH", "SF001"}, {"11000", "COMPLIMENTARY", "Complimentary", "SF002"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s.moneyAt(i, "billtotal"), amount("9000"));
+        EXPECT_EQ(s.moneyAt(i, "billnet"), amount("11385"));
+        EXPECT_EQ(s.moneyAt(i, "amount"), amount(rows[i].amount));
+        EXPECT_EQ(s.moneyAt(i, "billdisrate"), amount("10"));
+        EXPECT_EQ(s.moneyAt(i, "billdisamount"), amount("1000"));
+        EXPECT_EQ(variantText(s.at(i, "paymode")), rows[i].mode);
+        EXPECT_EQ(variantText(s.at(i, "chargeto")), rows[i].chargeTo);
+        EXPECT_EQ(s.at(i, "posted").toLongLong(), 1);
+        EXPECT_EQ(variantText(s.at(i, "scode")), rows[i].code);
+        const QTime at = QLocale::c().toTime(variantText(s.at(i, "rcvtime")), QStringLiteral("h:mm:ss AP"));
+        ASSERT_TRUE(at.isValid()) << qPrintable(variantText(s.at(i, "rcvtime")));
+        if (before < after) {  // not across midnight
+            EXPECT_GE(at, before.addMSecs(-before.msec()));
+            EXPECT_LE(at, after);
+        }
+    }
+    EXPECT_EQ(receivedOn(database(), 23), amount("11385"));
 }
 
 TEST_F(SettlementTest, LedgerModesWriteTheirRowsAndCodes)

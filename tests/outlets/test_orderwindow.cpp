@@ -597,6 +597,67 @@ TEST_F(OrderWindowTest, TheOrderTypeLeftForAnotherWindowBringsTheMealChooserOnly
 // click from the quantity or the remark on to the next item (the item name,
 // the menu list, the order list), which would otherwise take the line's
 // boxes over and drop it.
+// The bill side's percentage, tips and reason boxes by Enter (either Enter
+// key): each goes where its button or the charge-to list allows; a typed
+// text, keys other than Enter among it, stays as typed.
+TEST_F(OrderWindowTest, TheServiceVatTipsAndReasonBoxesGoOnByEnterAsTheirButtonsAllow)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    QApplication::processEvents();
+    const struct {
+        const char* what;
+        QLineEdit* box;
+        std::function<void()> state;
+        const char* typed;
+        QWidget* focus;
+        QPushButton* enabledAfter;  // nullptr: nothing to check
+    } cases[] = {
+        {"service, its button offered", w.txtService, [&] { w.cmdService->setEnabled(true); }, "12.5", w.cmdService,
+         nullptr},
+        {"service, its button taken", w.txtService,
+         [&] { w.cmdService->setEnabled(false); w.cmdOk->setEnabled(true); }, "10", w.cmdOk, nullptr},
+        {"VAT, its button offered", w.txtVAT, [&] { w.cmdVAT->setEnabled(true); }, "15", w.cmdVAT, nullptr},
+        {"VAT, its button taken", w.txtVAT, [&] { w.cmdVAT->setEnabled(false); w.cmdOk->setEnabled(true); }, "7.5",
+         w.cmdOk, nullptr},
+        {"tips, Ok not offered", w.txtTips, [&] { w.cmdOk->setEnabled(false); }, "50", w.cmdOk, w.cmdOk},
+        {"reason, the charge-to list shown", w.txtRestCancel,
+         [&] { w.txtRestCancel->show(); w.cbocharge->show(); w.cmdSave->setEnabled(false); }, "owner's guest",
+         w.cbocharge, nullptr},
+        {"reason, no charge-to list", w.txtRestCancel,
+         [&] { w.txtRestCancel->show(); w.cbocharge->hide(); w.cmdSave->setEnabled(false); }, "spilt", w.cmdSave,
+         w.cmdSave},
+    };
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (enter == Qt::Key_Enter ? " (keypad)" : ""));
+            c.state();
+            c.box->setEnabled(true);
+            c.box->clear();
+            c.box->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+            QTest::keyClick(c.box, enter);
+            QApplication::processEvents();
+            EXPECT_EQ(c.box->text(), QString::fromLatin1(c.typed));
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QWidget* at = QApplication::focusWidget();
+            EXPECT_TRUE(at == c.focus || at->parentWidget() == c.focus) << qPrintable(at->objectName());
+            if (c.enabledAfter) {
+                EXPECT_TRUE(c.enabledAfter->isEnabled());
+            }
+        }
+    }
+    forms::setMdiArea(nullptr);
+}
+
 TEST_F(OrderWindowTest, ALineIsSavedByEnterByTabOrByGoingOnToTheNextItem)
 {
     QMainWindow main;

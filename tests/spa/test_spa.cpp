@@ -10,6 +10,9 @@
 #include "pos/paymodes.h"
 #include "support/storedrows.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include <stdexcept>
 
 using namespace hotel;
@@ -162,6 +165,62 @@ TEST_F(SpaTest, ALineIsKeptWhenItIsTheLastOrTheBillIsPrinted)
     // An edit of a printed line goes through, and says the bill was printed.
     EXPECT_EQ(editLine(database(), printed, money("1"), money("600"), money("600"), "7", 2), ChangeResult::DonePrinted);
     EXPECT_EQ(database().scalarMoney("SELECT totalprice FROM salesSPA WHERE LineId = ?", {printed}), money("600"));
+}
+
+// The four tables' columns in their stored order, which inserts without a
+// column list and readers by position depend on. The open marks (12 to 14)
+// and the six line amounts (25 to 30) may stand in any order within their
+// group; the lines' own key may follow the thirty.
+TEST_F(SpaTest, TheOutletsTablesKeepTheirColumnsInTheirStoredOrder)
+{
+    const struct {
+        const char* table;
+        QStringList columns;
+        std::vector<std::pair<int, int>> freeGroups;  // [first, last] positions counted from 0
+    } tables[] = {
+        {"salesSPA",
+         {"itemcode", "kotno", "itemname", "quentity", "unitprice", "totalprice", "date", "tableno", "roomno",
+          "waiterno", "time", "closer", "paid", "cancel", "staffno", "billprint", "entrytime", "itementryuser",
+          "printuser", "KotMain", "person", "foodtype", "paymode", "kitchen", "discount", "disAmt", "Service", "VAT",
+          "GrossTotal", "NetTotal"},
+         {{11, 13}, {24, 29}}},
+        {"AllSPADiscount", {"kotno", "Food", "Beverage", "SPA", "Massage", "Tips"}, {}},
+        {"tblDiscountSPA",
+         {"date", "tableno", "kotno", "drate", "damount", "totalcost", "gtotal", "service", "tax", "stotal", "ttotal",
+          "serp", "taxp", "waiterno", "time", "roomno", "userid", "KotMain"},
+         {}},
+        {"billSPA",
+         {"tableno", "Roomno", "chargeto", "date", "kotno", "waiterno", "totalprice", "amount", "paymode", "discount",
+          "paid", "disamount", "time", "scode", "userid", "kotmain", "fldCash", "fldCredit", "fldCard", "fldVoid",
+          "fldComp", "fldString"},
+         {}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        QSqlQuery q(database().raw());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(QString::fromLatin1(t.table))));
+        const QSqlRecord rec = q.record();
+        QStringList stored;
+        for (int i = 0; i < rec.count(); ++i)
+            stored << rec.fieldName(i).toLower();
+        QStringList expected;
+        for (const QString& c : t.columns)
+            expected << c.toLower();
+        ASSERT_GE(stored.size(), expected.size());
+        if (stored.size() > expected.size()) {
+            // Only the lines' own key follows the thirty.
+            EXPECT_EQ(stored.mid(expected.size()), QStringList{"lineid"});
+            stored = stored.mid(0, expected.size());
+        }
+        for (const auto& [first, last] : t.freeGroups)
+            for (QStringList* l : {&stored, &expected}) {
+                QStringList group = l->mid(first, last - first + 1);
+                group.sort();
+                for (int i = first; i <= last; ++i)
+                    (*l)[i] = group.at(i - first);
+            }
+        EXPECT_EQ(stored, expected);
+    }
 }
 
 TEST_F(SpaTest, OrderCancelRemovesTheBillFromEveryTableAndKeepsAReceivedOne)

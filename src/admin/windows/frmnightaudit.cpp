@@ -289,8 +289,9 @@ void frmNightAudit::buildMarketingInputs(QWidget* body)
     grid->addWidget(cboMKTReferance, 7, 1, 1, 2);
     grid->addWidget(OptSalesProperty, 7, 3);
     static_cast<QVBoxLayout*>(body->layout())->addLayout(grid);
-    onSignal(cboMISReferance, &QComboBox::activated, this, guardedCall(this, &frmNightAudit::cboMISReferance_Click));
-    onSignal(cboMKTReferance, &QComboBox::activated, this, guardedCall(this, &frmNightAudit::cboMKTReferance_Click));
+    // Only a pick answers the other list: a name typed and committed is not one.
+    formkit::onPick(cboMISReferance, guardedCall(this, &frmNightAudit::cboMISReferance_Click));
+    formkit::onPick(cboMKTReferance, guardedCall(this, &frmNightAudit::cboMKTReferance_Click));
 }
 
 void frmNightAudit::buildRestaurantInputs(QWidget* body)
