@@ -468,7 +468,7 @@ TEST_F(SecondOutlet, AnOpenBillHoldsTheDayCloseAndTheCheckOutUntilSettledAndTheP
     // installed outlet's do.
     const qint64 open = order("7", "T0002", "1", "100").bill;
     int n = 900;
-    QVector<const Outlet*> others;
+    QVector<std::pair<const Outlet*, int>> others;  // an outlet and the bill seeded in its tables
     for (const Outlet& o : outletDescriptions()) {
         const bool main = o.id.key == mainRestaurant().id.key;
         if (!main && (o.bills.settledTable.compare(mainRestaurant().bills.settledTable, Qt::CaseInsensitive) == 0
@@ -482,7 +482,7 @@ TEST_F(SecondOutlet, AnOpenBillHoldsTheDayCloseAndTheCheckOutUntilSettledAndTheP
              {9000 + n, n, day});
         seed(QStringLiteral("INSERT INTO %1(kotno, date) VALUES(?, ?)").arg(o.bills.headerTable), {n, day});
         if (!main)
-            others << &o;
+            others.append({&o, n});
     }
     ASSERT_FALSE(others.isEmpty());
     setBusinessDate(QDate(2024, 4, 5));
@@ -493,13 +493,19 @@ TEST_F(SecondOutlet, AnOpenBillHoldsTheDayCloseAndTheCheckOutUntilSettledAndTheP
         EXPECT_TRUE(admin::purgedTables().contains(t, Qt::CaseInsensitive)) << qPrintable(t);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), 0) << qPrintable(t);
     }
-    for (const Outlet* o : others) {
+    for (const auto& [o, seeded] : others) {
         SCOPED_TRACE(o->id.key.toStdString());
         for (const QString& t : {o->bills.settledTable, o->orders.linesTable, o->bills.headerTable})
             EXPECT_FALSE(admin::purgedTables().contains(t, Qt::CaseInsensitive)) << qPrintable(t);
-        EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(o->bills.settledTable)), 1);
-        EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE paid = 'Y'").arg(o->orders.linesTable)), 1);
-        EXPECT_GE(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(o->bills.headerTable)), 1);
+        // The very rows seeded for this outlet stand, each once.
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND paymode = 'Cash'").arg(o->bills.settledTable),
+                        {seeded}),
+                  1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LineId = ? AND kotno = ? AND paid = 'Y'")
+                            .arg(o->orders.linesTable),
+                        {9000 + seeded, seeded}),
+                  1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(o->bills.headerTable), {seeded}), 1);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM billTD WHERE kotno = ?", {bill}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesTD WHERE kotno = ?", {open}), 1);
