@@ -13,6 +13,12 @@ QDate storedBusinessDate(Database& db)
     return rs.isEmpty() ? QDate() : rs.date(QStringLiteral("SDATE"));
 }
 
+QDate storedBusinessDate(Database& db, const QDate& otherwise)
+{
+    const QDate stored = storedBusinessDate(db);
+    return stored.isValid() ? stored : otherwise;
+}
+
 QDate readBusinessDate(Database& db)
 {
     const RecordSet rs = db.query(QStringLiteral("SELECT SDATE FROM tblDate"));

@@ -35,6 +35,9 @@ namespace hotel {
 // it shows is the date a save then holds with businessDateForSave (a save
 // never books on this read). An invalid date when none is stored.
 QDate storedBusinessDate(Database& db);
+// The same, `otherwise` when none is stored (the day a window offers
+// before a date was ever stored).
+QDate storedBusinessDate(Database& db, const QDate& otherwise);
 // The same, a DbError naming the missing row or value when none is stored.
 QDate readBusinessDate(Database& db);
 

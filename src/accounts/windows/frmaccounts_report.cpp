@@ -106,8 +106,7 @@ void frmAccounts_Report::Form_Load()
         w->hide();
     OptAll->setChecked(true);
     cmdShow->setEnabled(false);
-    const QDate stored = storedBusinessDate(db());
-    m_businessDate = stored.isValid() ? stored : G().BusinessDate;
+    m_businessDate = storedBusinessDate(db(), G().BusinessDate);
     DTPicker1->setDate(m_businessDate);
     DTPicker2->setDate(m_businessDate);
     dtpLedger->setDate(m_businessDate);

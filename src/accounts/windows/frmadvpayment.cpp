@@ -131,8 +131,7 @@ frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
 void frmadvpayment::Form_Load()
 {
     move(133, 80);   // 2000 x 1200 twips
-    const QDate stored = storedBusinessDate(db());
-    Label6->setText(LongDate(stored.isValid() ? stored : G().BusinessDate));
+    Label6->setText(LongDate(storedBusinessDate(db(), G().BusinessDate)));
     showOptions(false);
     for (QWidget* w : std::initializer_list<QWidget*>{adv, part, cbodata, cboBankCheque, FrameBank})
         w->hide();

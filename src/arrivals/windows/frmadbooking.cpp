@@ -82,8 +82,7 @@ void AdvanceBookingList::Form_Load()
 {
     // The date as the database holds it now: a day closed on another
     // workstation since this one last read it is not listed again.
-    const QDate stored = storedBusinessDate(db());
-    const QDate business = stored.isValid() ? stored : G().BusinessDate;
+    const QDate business = storedBusinessDate(db(), G().BusinessDate);
     const QDate day = business.addDays(-m_list.daysBefore);
     const QStringList lines = arrivalLines(db(), day);
     List1->clear();

@@ -84,8 +84,7 @@ bool frmroomstatus::eventFilter(QObject* o, QEvent* e)
 void frmroomstatus::Form_Load()
 {
     CenterForm(this, 0);
-    const QDate stored = storedBusinessDate(db());
-    const QDate business = stored.isValid() ? stored : G().BusinessDate;
+    const QDate business = storedBusinessDate(db(), G().BusinessDate);
     DTPicker1->setDate(business);
     DTPicker2->setDate(business);
     DTPicker1->setEnabled(false);
