@@ -30,6 +30,9 @@ jobs() { nproc 2>/dev/null || echo 4; }
 # sanitizer holds some 2 GB at its height (its shadow memory and the
 # quarantine of freed blocks): fifteen at once, on a machine of 24 GiB and
 # no swap, had the kernel end one of them, and eleven at once took 21 GB.
+# The soak's twenty workstations take five of these places
+# (HOTEL_SOAK_SLOTS, tests/CMakeLists.txt): the two soaks together, beside
+# six other programs, took 23 GB.
 sanitized_jobs() {
   local cores memory
   cores=$(jobs)
@@ -75,7 +78,7 @@ configure_sanitizer_build() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DHOTEL_WERROR=OFF -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS $sanitize" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" -DHOTEL_TEST_TIMEOUT=2700 \
-    "$@" >/dev/null
+    -DHOTEL_SOAK_SLOTS=5 "$@" >/dev/null
 }
 
 # What the sanitized programs are told: leaks reported (a program's own
