@@ -1271,7 +1271,7 @@ private:
     {
         QByteArray d;
         putLe16(d, 200);  // 10 points, in twentieths
-        putLe16(d, 0);
+        putLe16(d, bold ? 1 : 0);  // bold in the older readers' flag too; the weight says it to the rest
         putLe16(d, 0x7fff);  // the window's text colour
         putLe16(d, bold ? 700 : 400);
         putLe16(d, 0);
