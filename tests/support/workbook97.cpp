@@ -56,25 +56,15 @@ Workbook97 readWorkbook97(const QString& path)
                 cell.number = v.value.double_value;
                 break;
             case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                cell.kind = Workbook97Cell::Text;
-                cell.text = QString::fromUtf8(v.value.text_value);
-                break;
-            case FREEXL_CELL_DATE:
-                cell.kind = Workbook97Cell::Date;
-                cell.text = QString::fromUtf8(v.value.text_value);
-                break;
-            case FREEXL_CELL_DATETIME:
-                cell.kind = Workbook97Cell::DateTime;
-                cell.text = QString::fromUtf8(v.value.text_value);
-                break;
-            case FREEXL_CELL_TIME:
-                cell.kind = Workbook97Cell::Time;
-                cell.text = QString::fromUtf8(v.value.text_value);
-                break;
-            default:
-                continue;
+            case FREEXL_CELL_SST_TEXT: cell.kind = Workbook97Cell::Text; break;
+            case FREEXL_CELL_DATE: cell.kind = Workbook97Cell::Date; break;
+            case FREEXL_CELL_DATETIME: cell.kind = Workbook97Cell::DateTime; break;
+            case FREEXL_CELL_TIME: cell.kind = Workbook97Cell::Time; break;
+            default: continue;
             }
+            // The texts, dates and times come as UTF-8 text.
+            if (cell.kind != Workbook97Cell::Whole && cell.kind != Workbook97Cell::Number)
+                cell.text = QString::fromUtf8(v.value.text_value);
             book.cells[{r, c}] = cell;
         }
     freexl_close(handle);
