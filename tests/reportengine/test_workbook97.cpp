@@ -20,7 +20,7 @@ using hotel::test::Workbook97Cell;
 
 namespace {
 
-using Row = ReportTable::Row;
+using Sheet97Row = ReportTable::Row;
 
 const char* workbook97KindName(Workbook97Cell::Kind k)
 {
@@ -50,16 +50,16 @@ TEST(ReportWorkbook97, AnotherReaderFindsEveryCellAsWritten)
         auto w = workbook97Writer(path, "Rates & Taxes: 2024/25");
         w->columns({"No", "Guest", "Arrival", "Amount", "Paid"}, {"", "", "dd-MMM-yyyy", "#,##,##0.00", ""});
         w->note({"Company Ledger As On 02-Jan-2027"}, true, false);
-        w->row({Row::Detail, {}, {1, "<Tom & Jerry> \"Suite\"", QDate(1900, 1, 1), 0.1, true}});
-        w->row({Row::Detail, {}, {2, "  two blanks first", QDate(1900, 3, 1), 1e20, false}});
-        w->row({Row::Detail, {}, {3, longText, QDate(2024, 3, 1), -3, QVariant()}});
-        w->row({Row::Detail, {}, {QDateTime(QDate(2024, 3, 1), QTime(18, 0)), QString(), QVariant(), 1234567.891,
+        w->row({Sheet97Row::Detail, {}, {1, "<Tom & Jerry> \"Suite\"", QDate(1900, 1, 1), 0.1, true}});
+        w->row({Sheet97Row::Detail, {}, {2, "  two blanks first", QDate(1900, 3, 1), 1e20, false}});
+        w->row({Sheet97Row::Detail, {}, {3, longText, QDate(2024, 3, 1), -3, QVariant()}});
+        w->row({Sheet97Row::Detail, {}, {QDateTime(QDate(2024, 3, 1), QTime(18, 0)), QString(), QVariant(), 1234567.891,
                                   QVariant()}});
         // Texts enough for the table of texts to go on over many records.
         for (int i = 5; i <= 3004; ++i)
-            w->row({Row::Detail, {}, {i, QString("Guest number %1 of the long list").arg(i), QVariant(), i * 1.5,
+            w->row({Sheet97Row::Detail, {}, {i, QString("Guest number %1 of the long list").arg(i), QVariant(), i * 1.5,
                                       QVariant()}});
-        w->row({Row::ReportTotal, "Total", {QVariant(), QVariant(), QVariant(), 2500.25, QVariant()}});
+        w->row({Sheet97Row::ReportTotal, "Total", {QVariant(), QVariant(), QVariant(), 2500.25, QVariant()}});
         w->finish();
     }
     QFile f(path);
@@ -144,7 +144,7 @@ TEST(ReportWorkbook97, ASheetOfTheMostRowsReadsBackAndOneMoreIsRefusedLeavingNoF
             QVariantList v;
             for (int c = 0; c < 8; ++c)
                 v << i * 10 + c;
-            w->row({Row::Detail, {}, v});
+            w->row({Sheet97Row::Detail, {}, v});
         }
         w->finish();
     }
@@ -163,9 +163,9 @@ TEST(ReportWorkbook97, ASheetOfTheMostRowsReadsBackAndOneMoreIsRefusedLeavingNoF
         auto w = workbook97Writer(tooLong, "Report");
         w->columns({"No"}, {""});
         for (int i = 1; i < 65536; ++i)
-            w->row({Row::Detail, {}, {i}});
+            w->row({Sheet97Row::Detail, {}, {i}});
         try {
-            w->row({Row::Detail, {}, {1}});
+            w->row({Sheet97Row::Detail, {}, {1}});
             ADD_FAILURE() << "a row past the sheet's last was taken";
         } catch (const ReportError& e) {
             EXPECT_TRUE(e.message().contains("too-long.xls")) << e.message().toStdString();
@@ -194,7 +194,7 @@ TEST(ReportWorkbook97, ASmallOrEmptyReportIsAWholeWorkbook)
             auto w = workbook97Writer(path, "Report");
             w->columns({"Account", "Balance"}, {"", "#,##0.00"});
             for (int i = 0; i < rows; ++i)
-                w->row({Row::Detail, {}, {"ACME TRADING", 200.5}});
+                w->row({Sheet97Row::Detail, {}, {"ACME TRADING", 200.5}});
             w->finish();
         }
         const Workbook97 book = readWorkbook97(path);
