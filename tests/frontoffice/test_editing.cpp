@@ -954,3 +954,65 @@ TEST_F(EditStay, UpdateBoxesCarryTheirTitleIconAndButtons)
         }
     }
 }
+
+// The nights of an edited stay typed by the keys and the box left every way
+// a clerk leaves it, then Update clicked and its question answered by Enter:
+// the stay's night rows are written again whole from its dates and type, one
+// per night, the departure day none, and another stay's rows stay as they were.
+TEST_F(EditStay, NightsTypedAndLeftEveryWayRewriteTheStaysNightRowsWhole)
+{
+    addRoom(101);
+    addRoom(102);
+    test::openForm<frmhotel2>();
+    const QString other = checkedIn(102, "OTHER");
+    const QString rcard = checkedIn(101);  // 03/30 to 04/02
+    auto nightRows = [this](const QString& card) {
+        return test::storedRows(database(),
+                                "SELECT roomtype, date, roomno, CardNo FROM tblRoomControlTARN WHERE CardNo = ? "
+                                "ORDER BY date",
+                                {card});
+    };
+    auto row = [](const QString& card, const QDate& night) {
+        return "roomtype=DELUXE | date=" + variantText(QVariant(night)) + " | roomno=1 | cardno=" + card;
+    };
+    const QStringList othersRows = nightRows(other);
+    ASSERT_EQ(othersRows.size(), 3);
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::function<void(frmhotel2&)> leave;
+        QList<QDate> nights;
+    };
+    const QDate in(2024, 3, 30);
+    const std::vector<Case> cases = {
+        {"Tab", "1", [](frmhotel2& f) { QTest::keyClick(f.txtNoOfNight, Qt::Key_Tab); }, {in}},
+        {"Shift+Tab", "2", [](frmhotel2& f) { QTest::keyClick(f.txtNoOfNight, Qt::Key_Backtab, Qt::ShiftModifier); },
+         {in, in.addDays(1)}},
+        {"Enter", "4", [](frmhotel2& f) { QTest::keyClick(f.txtNoOfNight, Qt::Key_Return); },
+         {in, in.addDays(1), in.addDays(2), in.addDays(3)}},
+        {"click on Update", "3", [](frmhotel2&) {}, {in, in.addDays(1), in.addDays(2)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmhotel2& f = loadForEdit(101);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &f)
+                w->close();
+        f.activateWindow();
+        QApplication::processEvents();
+        f.txtNoOfNight->setFocus(Qt::MouseFocusReason);
+        f.txtNoOfNight->selectAll();
+        QTest::keyClicks(f.txtNoOfNight, c.typed);
+        c.leave(f);
+        QApplication::processEvents();
+        prompts.clear();
+        QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);  // the question answered by Enter: Yes
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.lastText(), "Record has been updated successfully");
+        QStringList expected;
+        for (const QDate& night : c.nights)
+            expected << row(rcard, night);
+        EXPECT_EQ(nightRows(rcard), expected);
+        EXPECT_EQ(nightRows(other), othersRows);
+    }
+}
