@@ -747,3 +747,83 @@ TEST_F(RoomEntry, ARoomCreatedChangedAndRemovedByKeys)
     key(Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
+
+// Each box of the room master with its words, title, icon, buttons and the
+// answer Enter gives: the refusals and the delete question carry the
+// critical icon, the three confirmations none.
+TEST_F(RoomEntry, EachBoxCarriesItsTitleIconButtonsAndDefault)
+{
+    struct Box {
+        QString title, text;
+        Icon icon;
+        ui::Buttons buttons;
+        Answer enter;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(frmroomentry&)> act;
+        std::vector<Box> boxes;
+    };
+    const Box saved{"Cofirmation", "Record has been saved successfully", Icon::None, ui::Buttons::Ok, Answer::Ok};
+    const Box asked{"Message", "Enter the Room No Which You Want to Update", Icon::None, ui::Buttons::OkCancel,
+                    Answer::Ok};
+    auto modify = [this](frmroomentry& f, const char* room) {
+        prompts.type(room);
+        f.cmdEdit_Click();
+    };
+    const std::vector<Case> cases = {
+        {"save", [this](frmroomentry&) { enterRoom("101", "DELUXE").cmdSave_Click(); }, {saved}},
+        {"save of a room that exists",
+         [this](frmroomentry&) { enterRoom("101", "DELUXE").cmdSave_Click(); },
+         {{"", "Sorry Room Already Exists", Icon::Critical, ui::Buttons::Ok, Answer::Ok},
+          {"", "Sorry Record Already Exists", Icon::Critical, ui::Buttons::Ok, Answer::Ok}}},
+        {"modify of no room",
+         [this](frmroomentry& f) {
+             prompts.type("999");
+             prompts.answer(Answer::Cancel);
+             f.cmdEdit_Click();
+         },
+         {asked, {"Message", "Sorry Record Not Found..", Icon::Critical, ui::Buttons::OkCancel, Answer::Ok}}},
+        {"update",
+         [&](frmroomentry& f) {
+             modify(f, "101");
+             f.cmdUpdate_Click();
+         },
+         {asked, {"Cofirmation", "Record has been updated successfully", Icon::None, ui::Buttons::Ok, Answer::Ok}}},
+        {"delete of an occupied room",
+         [&](frmroomentry& f) {
+             database().exec("UPDATE rlist SET gust = 1 WHERE Room_No = 101");
+             modify(f, "101");
+             f.Cmddelete_Click();
+             database().exec("UPDATE rlist SET gust = 0 WHERE Room_No = 101");
+         },
+         {asked, {"Message", "Sorry  Room Already In Use", Icon::Critical, ui::Buttons::Ok, Answer::Ok}}},
+        {"delete",
+         [&](frmroomentry& f) {
+             modify(f, "101");
+             f.Cmddelete_Click();
+         },
+         {asked,
+          {"Message", "Are You Sure.....?", Icon::Critical, ui::Buttons::YesNo, Answer::Yes},
+          {"Cofirmation", "Record has been deleted successfully", Icon::None, ui::Buttons::Ok, Answer::Ok}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        c.act(form<frmroomentry>());
+        const auto& shown = prompts.shown();
+        ASSERT_EQ(shown.size(), c.boxes.size());
+        for (size_t i = 0; i < c.boxes.size(); ++i) {
+            const Box& b = c.boxes[i];
+            SCOPED_TRACE(b.text.toStdString());
+            EXPECT_EQ(shown[int(i)].text, b.text);
+            EXPECT_EQ(shown[int(i)].title, b.title);
+            if (shown[int(i)].kind == QLatin1String("message")) {
+                EXPECT_EQ(shown[int(i)].icon, b.icon);
+                EXPECT_EQ(shown[int(i)].buttons, b.buttons);
+                EXPECT_EQ(shown[int(i)].defaultButton, b.enter);
+            }
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 0);  // the last case deleted the room
+}
