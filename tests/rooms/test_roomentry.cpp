@@ -827,3 +827,44 @@ TEST_F(RoomEntry, EachBoxCarriesItsTitleIconButtonsAndDefault)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 0);  // the last case deleted the room
 }
+
+// The type typed by the keys and its box left every way a clerk leaves it:
+// each looks the type up and fills both rents; the description left empty
+// by each way reads "Nil".
+TEST_F(RoomEntry, TheTypeAndDescriptionBoxesLeftEveryWay)
+{
+    frmroomentry& f = test::openForm<frmroomentry>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    struct Way {
+        const char* name;
+        std::function<void(QWidget*)> leave;
+    };
+    const Way ways[] = {
+        {"Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }},
+        {"Shift+Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
+        {"click elsewhere", [&f](QWidget*) { QTest::mouseClick(f.Text1, Qt::LeftButton); }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        f.cmdNew_Click();
+        test::settle();
+        f.cboRoom->setFocus(Qt::TabFocusReason);
+        test::settle();
+        QTest::keyClicks(QApplication::focusWidget(), "DELUXE");
+        w.leave(QApplication::focusWidget());
+        test::settle();
+        EXPECT_NE(QApplication::focusWidget(), f.cboRoom);
+        EXPECT_EQ(f.Text3->text(), "100");
+        EXPECT_EQ(f.Text2->text(), "8500");
+        EXPECT_EQ(f.txtType->text(), "DLX");
+        f.Text4->setFocus(Qt::TabFocusReason);
+        test::settle();
+        w.leave(f.Text4);  // Enter goes on to Save
+        test::settle();
+        EXPECT_NE(QApplication::focusWidget(), f.Text4);
+        EXPECT_EQ(f.Text4->text(), "Nil");
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
