@@ -1056,3 +1056,31 @@ TEST_F(CheckIn, TheRateFramesTakaIsStoredAsTypedWhole)
     ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT taka FROM Master WHERE roomno = 305")), Money::fromTaka(4500));
 }
+
+// The stay's row read back whole, column by column in its stored order, and
+// the guest's row: the same values with the guest number after the drop
+// time. Untouched boxes store what the form holds for them (an empty text, a
+// date not given as 01/01/1900), numbers not given 0, never NULL.
+TEST_F(CheckIn, TheStayAndGuestRowsAreWrittenWholeInTheirStoredOrder)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305, "SMITH", "JOHN", /*company=*/true);
+    f.cmdSave_Click();
+    const QStringList before = {
+        "date=03/30/2024", "lname=SMITH", "fname=JOHN", "passport_no=P1234567", "dpi=01/01/1900", "place=",
+        "nat=UNITED KINGDOM", "birth=03/05/1980", "occuption=", "haddr=", "nameco=N/A", "local=N/A",
+        "doar=03/30/2024", "fromc=", "dod=04/02/2024", "tod=12:00:00 PM", "purpose=", "stay=0", "roomno=305",
+        "roomc=0", "person=2", "room=DELUXE", "rate=62.5", "dis=0", "discount=0", "entry=03/30/2024", "mobile=",
+        "toar=?", "close=0", "taka=5000", "rcard=202403300001", "gust=1", "gtype=WALK-IN", "tod2=12:00:00 PM",
+        "checko=0", "remarks=", "extra=0", "payment=0", "total=5000", "no_of_night=3", "userid=CLERK", "etime=?",
+        "gname1=", "gname2=MR.", "visano=", "visaissueplace=", "visaissuedate=01/01/1900", "pickupdrop=",
+        "droptime="};
+    const QStringList after = {"designation=", "upgrade=0", "shift=1", "service=10", "tax=15", "newtype=TAG305",
+                               "mfc=", "dd=0", "mm=3", "yyyy=305", "travelagency=0", "checkoutby=N/A",
+                               "regreference=N/A", "nopost=0", "fldid=0", "fldstatus=LOCAL"};
+    const QStringList unknown = {"toar", "etime"};
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM Master", {}, unknown),
+              QStringList{(before + after).join(" | ")});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM MasterSub", {}, unknown),
+              QStringList{(before + QStringList{"newregno=000000000001"} + after).join(" | ")});
+}
