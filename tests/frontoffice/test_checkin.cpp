@@ -3,6 +3,7 @@
 #include "folio/foliolines.h"
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
+#include "frontoffice/windows/frmhservice.h"
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/reportpreview.h"
@@ -209,6 +210,77 @@ TEST_F(CheckIn, EntryCheckRefusesWithOneMessageAndWritesNothing)
         EXPECT_EQ(f.saveCheck(), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
         EXPECT_TRUE(f.cmdSave->isEnabled());
+    }
+}
+
+// Each refusal of the check before the save with its box (title, icon,
+// buttons, the answer Enter gives) and the box the focus goes to. The mode of
+// payment's question stops the save whichever answer, also after an earlier
+// save of the form passed the check; its Yes opens the dialog without blocking.
+TEST_F(CheckIn, EachCheckBeforeTheSaveSaysItsBoxAndPutsTheFocusOnItsField)
+{
+    addRoom(101);
+    addRoom(102);
+    struct Case {
+        const char* name;
+        std::function<void(frmhotel2&)> spoil;
+        QString text;
+        ui::Buttons buttons;
+        std::function<QWidget*(frmhotel2&)> focus;
+    };
+    const std::vector<Case> cases = {
+        {"no country", [](frmhotel2& f) { f.Combo1->setCurrentIndex(-1); f.Combo1->setEditText(""); },
+         "Please Chose The Guest Nationality...", ui::Buttons::Ok, [](frmhotel2& f) -> QWidget* { return f.Combo1; }},
+        {"no guest type", [](frmhotel2& f) { f.Combo2->setCurrentIndex(-1); f.Combo2->setEditText(""); },
+         "Please Chose The Guest Type...", ui::Buttons::Ok, [](frmhotel2& f) -> QWidget* { return f.Combo2; }},
+        {"no room", [](frmhotel2& f) { f.txt1[15]->clear(); }, "Please Chose The Room...", ui::Buttons::Ok,
+         [](frmhotel2& f) -> QWidget* { return f.txt1[15]; }},
+        {"no mode of payment", [](frmhotel2& f) { f.Option1->setChecked(false); },
+         "Sorry Please Set The Mode Of Payment First \r\nWould You Like To Set It Now?", ui::Buttons::YesNo,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmhotel2& f = walkIn(101);
+        c.spoil(f);
+        prompts.clear();
+        f.cmdSave_Click();  // the question answered by Enter: Yes
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const auto& box = prompts.shown().first();
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.title, "Message");
+        EXPECT_EQ(box.icon, ui::Icon::Information);
+        EXPECT_EQ(box.buttons, c.buttons);
+        EXPECT_EQ(box.defaultButton, c.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok);
+        if (c.focus) {
+            EXPECT_EQ(f.focusTarget(), c.focus(f));
+        }
+        EXPECT_EQ(f.saveCheck(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
+    }
+    // The Yes opened the dialog, without blocking.
+    ASSERT_NE(frmhService::instance(), nullptr);
+    EXPECT_TRUE(frmhService::instance()->isVisible());
+    EXPECT_FALSE(frmhService::instance()->isModal());
+    frmhService::instance()->close();
+
+    // A form whose last save passed the check is stopped by the question as well.
+    frmhotel2& f = walkIn(102);
+    f.cmdSave_Click();
+    ASSERT_EQ(f.saveCheck(), 1);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+    frmhotel2& g = walkIn(101);
+    g.Option1->setChecked(false);
+    for (ui::Answer a : {ui::Answer::Yes, ui::Answer::No}) {
+        prompts.clear();
+        prompts.answer(a);
+        g.cmdSave_Click();
+        EXPECT_EQ(prompts.texts().size(), 1);
+        EXPECT_EQ(g.saveCheck(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+        if (frmhService::instance()) {
+            frmhService::instance()->close();
+        }
     }
 }
 
