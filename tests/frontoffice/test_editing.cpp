@@ -1016,3 +1016,127 @@ TEST_F(EditStay, NightsTypedAndLeftEveryWayRewriteTheStaysNightRowsWhole)
         EXPECT_EQ(nightRows(other), othersRows);
     }
 }
+
+// The list searched as a clerk searches it: the parameter picked by the keys,
+// the value typed or picked by the keys, Enter or "..." to search. Found
+// stays are listed in the search's form; a search that finds nothing asks
+// (information icon, Yes first), Yes empties the value and goes back to
+// where the value is chosen, No to Close, and either lists every stay again.
+TEST_F(EditStay, TheListSearchedByTheKeysAndEachAnswerOfItsQuestion)
+{
+    addRoom(101, "DELUXE");
+    addRoom(102, "SUITE");
+    const QString a = checkedIn(101, "SMITH");
+    checkedIn(102, "JONES");
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ACME'), ('O''HARA & SONS')");
+    database().exec("UPDATE Master SET nameco = 'O''HARA & SONS', doar = ? WHERE rcard = ?", {QDate(2024, 3, 29), a});
+    const QStringList all = {"101     DELUXE     5000", "102     SUITE     5000"};
+    struct Case {
+        const char* name;
+        int parameter;  // Down presses in the parameter box from none chosen
+        std::function<void(frmreglist&)> search;
+        QStringList found;  // empty: nothing found, the question asked
+        ui::Answer answer = ui::Answer::Yes;
+    };
+    auto typeAndEnter = [](const char* text) {
+        return [text](frmreglist& l) {
+            l.txtArea->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(l.txtArea, text);
+            QTest::keyClick(l.txtArea, Qt::Key_Return);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"room no. prefix", 3, typeAndEnter("10"), {"101    DELUXE    5000", "102    SUITE    5000"}},
+        {"registration no. of no stay", 1, typeAndEnter("1999"), {}, ui::Answer::Yes},
+        {"last name, answered No", 4, typeAndEnter("ZZZ"), {}, ui::Answer::No},
+        {"company picked by the keys", 6,
+         [this](frmreglist& l) {
+             // "N/A" first, then every company by name.
+             QStringList items;
+             for (int i = 0; i < l.cboCompany->count(); ++i)
+                 items << l.cboCompany->itemText(i);
+             QStringList companies = {"N/A"};
+             const RecordSet vendors = database().query("SELECT FullName FROM MKTVendors ORDER BY FullName");
+             for (const RecordRow& r : vendors.each())
+                 companies << r.text("FullName");
+             EXPECT_EQ(items, companies);
+             l.cboCompany->setFocus(Qt::MouseFocusReason);
+             // The list opened by Alt+Down, its first entry ("N/A") taken by Enter.
+             QTest::keyClick(l.cboCompany, Qt::Key_Down, Qt::AltModifier);
+             QApplication::processEvents();
+             QTest::keyClick(l.cboCompany->view(), Qt::Key_Home);
+             QTest::keyClick(l.cboCompany->view(), Qt::Key_Return);
+         },
+         {"102     SUITE     5000"}},
+        {"company with an apostrophe typed", 6,
+         [](frmreglist& l) {
+             l.cboCompany->setFocus(Qt::MouseFocusReason);
+             l.cboCompany->lineEdit()->selectAll();
+             QTest::keyClicks(l.cboCompany, "O'HARA & SONS");
+             QTest::mouseClick(l.cmdSearch, Qt::LeftButton);
+         },
+         {"101     DELUXE     5000"}},
+        {"the company hint searched", 6, [](frmreglist& l) { QTest::mouseClick(l.cmdSearch, Qt::LeftButton); }, {},
+         ui::Answer::Yes},
+        {"arrival date", 9,
+         [](frmreglist& l) {
+             l.dtpArvDep->setDate(QDate(2024, 3, 29));
+             l.dtpArvDep->setFocus(Qt::MouseFocusReason);
+             QTest::keyClick(l.dtpArvDep, Qt::Key_Return);
+         },
+         {"101    DELUXE    5000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool listSearch = false;
+        QString valueAfter;
+        QStringList linesAfter;
+        // Where the focus went, read while the list is open.
+        bool onParameter = false, onValue = false, onClose = false;
+        prompts.clear();
+        prompts.answer(c.answer);
+        openList([&](frmreglist& l) {
+            l.show();
+            l.activateWindow();
+            QApplication::processEvents();
+            EXPECT_EQ(lines(l), all);
+            l.cboParameter->setFocus(Qt::MouseFocusReason);
+            for (int i = 0; i < c.parameter; ++i)
+                QTest::keyClick(l.cboParameter, Qt::Key_Down);
+            QApplication::processEvents();
+            listSearch = !l.cboCompany->isHidden();
+            c.search(l);
+            QApplication::processEvents();
+            linesAfter = lines(l);
+            valueAfter = listSearch ? l.cboCompany->currentText() : l.txtArea->text();
+            QWidget* focus = QApplication::focusWidget();
+            onParameter = focus == l.cboParameter;
+            onValue = focus && (focus == l.cboCompany || l.cboCompany->isAncestorOf(focus));
+            onClose = focus == l.cmdClose;
+            l.cmdClose_Click();
+        });
+        QVector<ui::ScriptedPrompter::Shown> boxes;
+        for (const auto& s : prompts.shown())
+            if (s.kind == QLatin1String("message"))
+                boxes << s;
+        if (!c.found.isEmpty()) {
+            EXPECT_EQ(linesAfter, c.found);
+            EXPECT_TRUE(boxes.isEmpty()) << shownMessagesOf(prompts).join("|").toStdString();
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        const auto& box = boxes.first();
+        EXPECT_EQ(box.text, "Sorry Record Not Foud, Continue ?.");
+        EXPECT_EQ(box.title, "Message");
+        EXPECT_EQ(box.icon, ui::Icon::Information);
+        EXPECT_EQ(box.buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(box.defaultButton, ui::Answer::Yes);
+        EXPECT_EQ(linesAfter, all);
+        if (c.answer == ui::Answer::No) {
+            EXPECT_TRUE(onClose);
+        } else {
+            EXPECT_EQ(valueAfter, "");
+            EXPECT_TRUE(listSearch ? onValue : onParameter);
+        }
+    }
+}
