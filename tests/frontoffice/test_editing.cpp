@@ -1140,3 +1140,33 @@ TEST_F(EditStay, TheListSearchedByTheKeysAndEachAnswerOfItsQuestion)
         }
     }
 }
+
+// With no stay in house the list opens empty and says so; a search then finds
+// nothing, asks, and the reload of every stay says it in its own words.
+TEST_F(EditStay, WithNoStayInHouseTheListSaysSoAtOpeningAndAtTheReload)
+{
+    QStringList linesAfter;
+    openList([&](frmreglist& l) {
+        l.show();
+        l.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(l.List1->count(), 0);
+        l.cboParameter->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 4; ++i)  // "Last Name"
+            QTest::keyClick(l.cboParameter, Qt::Key_Down);
+        l.txtArea->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(l.txtArea, "SMITH");
+        QTest::keyClick(l.txtArea, Qt::Key_Return);  // the question answered by Enter: Yes
+        linesAfter = lines(l);
+        l.cmdClose_Click();
+    });
+    QStringList boxes;
+    for (const auto& s : prompts.shown())
+        if (s.kind == QLatin1String("message"))
+            boxes << QStringLiteral("%1: %2 (%3)").arg(s.title, s.text).arg(int(s.icon));
+    const QString info = QString::number(int(ui::Icon::Information));
+    EXPECT_EQ(boxes, (QStringList{"Message: Sorry No Record... (" + info + ")",
+                                  "Message: Sorry Record Not Foud, Continue ?. (" + info + ")",
+                                  "Message: Sorry No Record (" + info + ")"}));
+    EXPECT_TRUE(linesAfter.isEmpty());
+}
