@@ -1,9 +1,11 @@
 #include "desktop/combocode.h"
+#include "core/dberror.h"
 #include "core/helpers.h"
 #include "desktop/widgethelpers.h"
 #include "support/testdb.h"
 
 #include <QComboBox>
+#include <QTest>
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -142,4 +144,54 @@ TEST_F(ComboCode, IsBusinessDateComparesDateAndTime)
     EXPECT_FALSE(IsBusinessDate(database(), QDateTime(QDate(2026, 12, 19), QTime(10, 30))));
     database().exec("UPDATE tblDate SET SDATE = NULL");
     EXPECT_FALSE(IsBusinessDate(database(), QDate(2026, 12, 19)));
+}
+
+// The clerk picks by keys in a shown list: the code, shown text and extra
+// field asked for are always those of the entry the box now shows, behind a
+// first entry too.
+TEST_F(ComboCode, KeysPickTheCodeOfTheEntryShown)
+{
+    QWidget host;
+    auto* box = new QComboBox(&host);
+    cc.FillCombo(box, "SELECT code, name, x FROM tcodes ORDER BY name", QStringLiteral("(All)"));
+    host.show();
+    box->setFocus();
+    ASSERT_EQ(box->currentIndex(), -1);
+    struct Step {
+        const char* keys;  // typed text, or one key below
+        Qt::Key key;
+        QString code, item, field;
+    };
+    const Step steps[] = {
+        {"", Qt::Key_Down, "", "(All)", ""},
+        {"", Qt::Key_Down, "R101", "Deluxe", "a"},
+        {"", Qt::Key_End, "R102", "Suite", "b"},
+        {"", Qt::Key_Up, "R101", "Deluxe", "a"},
+        {"s", Qt::Key_unknown, "R102", "Suite", "b"},
+        {"", Qt::Key_Home, "", "(All)", ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(QString("%1 then %2").arg(s.keys).arg(int(s.key)).toStdString());
+        if (*s.keys)
+            QTest::keyClicks(box, s.keys);
+        else
+            QTest::keyClick(box, s.key);
+        EXPECT_EQ(box->currentText(), s.item);
+        EXPECT_EQ(cc.GetCode(), s.code);
+        EXPECT_EQ(cc.GetItem(), s.item);
+        EXPECT_EQ(cc.GetFieldItem(1), s.field);
+        EXPECT_EQ(cc.GetIndex(cc.GetCode()), s.code.isEmpty() ? 0 : box->currentIndex());
+    }
+}
+
+// A query that fails reaches the caller, and the list it was to replace is
+// gone: no entry is left whose code belongs to the earlier fill.
+TEST_F(ComboCode, AFailingQueryReachesTheCallerWithTheListEmptied)
+{
+    cc.FillCombo(&cbo, "SELECT code, name FROM tcodes ORDER BY name", std::nullopt, true);
+    ASSERT_EQ(cc.GetCode(), "R101");
+    EXPECT_THROW(cc.FillCombo(&cbo, "SELECT code, name FROM tcodes_none", QStringLiteral("(All)"), true), DbError);
+    EXPECT_EQ(cbo.count(), 0);
+    EXPECT_EQ(cc.GetCode(0), "");
+    EXPECT_EQ(cc.GetIndex("R101"), -1);
 }

@@ -3,6 +3,7 @@
 #include "folio/foliolines.h"
 #include "frontoffice/checkin.h"
 #include "frontoffice/registration.h"
+#include "frontoffice/windows/frmhservice.h"
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/reportpreview.h"
@@ -209,6 +210,77 @@ TEST_F(CheckIn, EntryCheckRefusesWithOneMessageAndWritesNothing)
         EXPECT_EQ(f.saveCheck(), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
         EXPECT_TRUE(f.cmdSave->isEnabled());
+    }
+}
+
+// Each refusal of the check before the save with its box (title, icon,
+// buttons, the answer Enter gives) and the box the focus goes to. The mode of
+// payment's question stops the save whichever answer, also after an earlier
+// save of the form passed the check; its Yes opens the dialog without blocking.
+TEST_F(CheckIn, EachCheckBeforeTheSaveSaysItsBoxAndPutsTheFocusOnItsField)
+{
+    addRoom(101);
+    addRoom(102);
+    struct Case {
+        const char* name;
+        std::function<void(frmhotel2&)> spoil;
+        QString text;
+        ui::Buttons buttons;
+        std::function<QWidget*(frmhotel2&)> focus;
+    };
+    const std::vector<Case> cases = {
+        {"no country", [](frmhotel2& f) { f.Combo1->setCurrentIndex(-1); f.Combo1->setEditText(""); },
+         "Please Chose The Guest Nationality...", ui::Buttons::Ok, [](frmhotel2& f) -> QWidget* { return f.Combo1; }},
+        {"no guest type", [](frmhotel2& f) { f.Combo2->setCurrentIndex(-1); f.Combo2->setEditText(""); },
+         "Please Chose The Guest Type...", ui::Buttons::Ok, [](frmhotel2& f) -> QWidget* { return f.Combo2; }},
+        {"no room", [](frmhotel2& f) { f.txt1[15]->clear(); }, "Please Chose The Room...", ui::Buttons::Ok,
+         [](frmhotel2& f) -> QWidget* { return f.txt1[15]; }},
+        {"no mode of payment", [](frmhotel2& f) { f.Option1->setChecked(false); },
+         "Sorry Please Set The Mode Of Payment First \r\nWould You Like To Set It Now?", ui::Buttons::YesNo,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmhotel2& f = walkIn(101);
+        c.spoil(f);
+        prompts.clear();
+        f.cmdSave_Click();  // the question answered by Enter: Yes
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const auto& box = prompts.shown().first();
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.title, "Message");
+        EXPECT_EQ(box.icon, ui::Icon::Information);
+        EXPECT_EQ(box.buttons, c.buttons);
+        EXPECT_EQ(box.defaultButton, c.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok);
+        if (c.focus) {
+            EXPECT_EQ(f.focusTarget(), c.focus(f));
+        }
+        EXPECT_EQ(f.saveCheck(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 0);
+    }
+    // The Yes opened the dialog, without blocking.
+    ASSERT_NE(frmhService::instance(), nullptr);
+    EXPECT_TRUE(frmhService::instance()->isVisible());
+    EXPECT_FALSE(frmhService::instance()->isModal());
+    frmhService::instance()->close();
+
+    // A form whose last save passed the check is stopped by the question as well.
+    frmhotel2& f = walkIn(102);
+    f.cmdSave_Click();
+    ASSERT_EQ(f.saveCheck(), 1);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+    frmhotel2& g = walkIn(101);
+    g.Option1->setChecked(false);
+    for (ui::Answer a : {ui::Answer::Yes, ui::Answer::No}) {
+        prompts.clear();
+        prompts.answer(a);
+        g.cmdSave_Click();
+        EXPECT_EQ(prompts.texts().size(), 1);
+        EXPECT_EQ(g.saveCheck(), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master"), 1);
+        if (frmhService::instance()) {
+            frmhService::instance()->close();
+        }
     }
 }
 
@@ -1055,4 +1127,32 @@ TEST_F(CheckIn, TheRateFramesTakaIsStoredAsTypedWhole)
     f.cmdSave_Click();
     ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join('|').toStdString();
     EXPECT_EQ(Money::fromSql(database().scalar("SELECT taka FROM Master WHERE roomno = 305")), Money::fromTaka(4500));
+}
+
+// The stay's row read back whole, column by column in its stored order, and
+// the guest's row: the same values with the guest number after the drop
+// time. Untouched boxes store what the form holds for them (an empty text, a
+// date not given as 01/01/1900), numbers not given 0, never NULL.
+TEST_F(CheckIn, TheStayAndGuestRowsAreWrittenWholeInTheirStoredOrder)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305, "SMITH", "JOHN", /*company=*/true);
+    f.cmdSave_Click();
+    const QStringList before = {
+        "date=03/30/2024", "lname=SMITH", "fname=JOHN", "passport_no=P1234567", "dpi=01/01/1900", "place=",
+        "nat=UNITED KINGDOM", "birth=03/05/1980", "occuption=", "haddr=", "nameco=N/A", "local=N/A",
+        "doar=03/30/2024", "fromc=", "dod=04/02/2024", "tod=12:00:00 PM", "purpose=", "stay=0", "roomno=305",
+        "roomc=0", "person=2", "room=DELUXE", "rate=62.5", "dis=0", "discount=0", "entry=03/30/2024", "mobile=",
+        "toar=?", "close=0", "taka=5000", "rcard=202403300001", "gust=1", "gtype=WALK-IN", "tod2=12:00:00 PM",
+        "checko=0", "remarks=", "extra=0", "payment=0", "total=5000", "no_of_night=3", "userid=CLERK", "etime=?",
+        "gname1=", "gname2=MR.", "visano=", "visaissueplace=", "visaissuedate=01/01/1900", "pickupdrop=",
+        "droptime="};
+    const QStringList after = {"designation=", "upgrade=0", "shift=1", "service=10", "tax=15", "newtype=TAG305",
+                               "mfc=", "dd=0", "mm=3", "yyyy=305", "travelagency=0", "checkoutby=N/A",
+                               "regreference=N/A", "nopost=0", "fldid=0", "fldstatus=LOCAL"};
+    const QStringList unknown = {"toar", "etime"};
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM Master", {}, unknown),
+              QStringList{(before + after).join(" | ")});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM MasterSub", {}, unknown),
+              QStringList{(before + QStringList{"newregno=000000000001"} + after).join(" | ")});
 }

@@ -954,3 +954,219 @@ TEST_F(EditStay, UpdateBoxesCarryTheirTitleIconAndButtons)
         }
     }
 }
+
+// The nights of an edited stay typed by the keys and the box left every way
+// a clerk leaves it, then Update clicked and its question answered by Enter:
+// the stay's night rows are written again whole from its dates and type, one
+// per night, the departure day none, and another stay's rows stay as they were.
+TEST_F(EditStay, NightsTypedAndLeftEveryWayRewriteTheStaysNightRowsWhole)
+{
+    addRoom(101);
+    addRoom(102);
+    test::openForm<frmhotel2>();
+    const QString other = checkedIn(102, "OTHER");
+    const QString rcard = checkedIn(101);  // 03/30 to 04/02
+    auto nightRows = [this](const QString& card) {
+        return test::storedRows(database(),
+                                "SELECT roomtype, date, roomno, CardNo FROM tblRoomControlTARN WHERE CardNo = ? "
+                                "ORDER BY date",
+                                {card});
+    };
+    auto row = [](const QString& card, const QDate& night) {
+        return "roomtype=DELUXE | date=" + variantText(QVariant(night)) + " | roomno=1 | cardno=" + card;
+    };
+    const QStringList othersRows = nightRows(other);
+    ASSERT_EQ(othersRows.size(), 3);
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::function<void(frmhotel2&)> leave;
+        QList<QDate> nights;
+    };
+    const QDate in(2024, 3, 30);
+    const std::vector<Case> cases = {
+        {"Tab", "1", [](frmhotel2& f) { QTest::keyClick(f.txtNoOfNight, Qt::Key_Tab); }, {in}},
+        {"Shift+Tab", "2", [](frmhotel2& f) { QTest::keyClick(f.txtNoOfNight, Qt::Key_Backtab, Qt::ShiftModifier); },
+         {in, in.addDays(1)}},
+        {"Enter", "4", [](frmhotel2& f) { QTest::keyClick(f.txtNoOfNight, Qt::Key_Return); },
+         {in, in.addDays(1), in.addDays(2), in.addDays(3)}},
+        {"click on Update", "3", [](frmhotel2&) {}, {in, in.addDays(1), in.addDays(2)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmhotel2& f = loadForEdit(101);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &f)
+                w->close();
+        f.activateWindow();
+        QApplication::processEvents();
+        f.txtNoOfNight->setFocus(Qt::MouseFocusReason);
+        f.txtNoOfNight->selectAll();
+        QTest::keyClicks(f.txtNoOfNight, c.typed);
+        c.leave(f);
+        QApplication::processEvents();
+        prompts.clear();
+        QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);  // the question answered by Enter: Yes
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.lastText(), "Record has been updated successfully");
+        QStringList expected;
+        for (const QDate& night : c.nights)
+            expected << row(rcard, night);
+        EXPECT_EQ(nightRows(rcard), expected);
+        EXPECT_EQ(nightRows(other), othersRows);
+    }
+}
+
+// The list searched as a clerk searches it: the parameter picked by the keys,
+// the value typed or picked by the keys, Enter or "..." to search. Found
+// stays are listed in the search's form; a search that finds nothing asks
+// (information icon, Yes first), Yes empties the value and goes back to
+// where the value is chosen, No to Close, and either lists every stay again.
+TEST_F(EditStay, TheListSearchedByTheKeysAndEachAnswerOfItsQuestion)
+{
+    addRoom(101, "DELUXE");
+    addRoom(102, "SUITE");
+    const QString a = checkedIn(101, "SMITH");
+    checkedIn(102, "JONES");
+    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ACME'), ('O''HARA & SONS')");
+    database().exec("UPDATE Master SET nameco = 'O''HARA & SONS', doar = ? WHERE rcard = ?", {QDate(2024, 3, 29), a});
+    const QStringList all = {"101     DELUXE     5000", "102     SUITE     5000"};
+    struct Case {
+        const char* name;
+        int parameter;  // Down presses in the parameter box from none chosen
+        std::function<void(frmreglist&)> search;
+        QStringList found;  // empty: nothing found, the question asked
+        ui::Answer answer = ui::Answer::Yes;
+    };
+    auto typeAndEnter = [](const char* text) {
+        return [text](frmreglist& l) {
+            l.txtArea->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(l.txtArea, text);
+            QTest::keyClick(l.txtArea, Qt::Key_Return);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"room no. prefix", 3, typeAndEnter("10"), {"101    DELUXE    5000", "102    SUITE    5000"}},
+        {"registration no. of no stay", 1, typeAndEnter("1999"), {}, ui::Answer::Yes},
+        {"last name, answered No", 4, typeAndEnter("ZZZ"), {}, ui::Answer::No},
+        {"company picked by the keys", 6,
+         [this](frmreglist& l) {
+             // "N/A" first, then every company by name.
+             QStringList items;
+             for (int i = 0; i < l.cboCompany->count(); ++i)
+                 items << l.cboCompany->itemText(i);
+             QStringList companies = {"N/A"};
+             const RecordSet vendors = database().query("SELECT FullName FROM MKTVendors ORDER BY FullName");
+             for (const RecordRow& r : vendors.each())
+                 companies << r.text("FullName");
+             EXPECT_EQ(items, companies);
+             l.cboCompany->setFocus(Qt::MouseFocusReason);
+             // The list opened by Alt+Down, its first entry ("N/A") taken by Enter.
+             QTest::keyClick(l.cboCompany, Qt::Key_Down, Qt::AltModifier);
+             QApplication::processEvents();
+             QTest::keyClick(l.cboCompany->view(), Qt::Key_Home);
+             QTest::keyClick(l.cboCompany->view(), Qt::Key_Return);
+         },
+         {"102     SUITE     5000"}},
+        {"company with an apostrophe typed", 6,
+         [](frmreglist& l) {
+             l.cboCompany->setFocus(Qt::MouseFocusReason);
+             l.cboCompany->lineEdit()->selectAll();
+             QTest::keyClicks(l.cboCompany, "O'HARA & SONS");
+             QTest::mouseClick(l.cmdSearch, Qt::LeftButton);
+         },
+         {"101     DELUXE     5000"}},
+        {"the company hint searched", 6, [](frmreglist& l) { QTest::mouseClick(l.cmdSearch, Qt::LeftButton); }, {},
+         ui::Answer::Yes},
+        {"arrival date", 9,
+         [](frmreglist& l) {
+             l.dtpArvDep->setDate(QDate(2024, 3, 29));
+             l.dtpArvDep->setFocus(Qt::MouseFocusReason);
+             QTest::keyClick(l.dtpArvDep, Qt::Key_Return);
+         },
+         {"101    DELUXE    5000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool listSearch = false;
+        QString valueAfter;
+        QStringList linesAfter;
+        // Where the focus went, read while the list is open.
+        bool onParameter = false, onValue = false, onClose = false;
+        prompts.clear();
+        prompts.answer(c.answer);
+        openList([&](frmreglist& l) {
+            l.show();
+            l.activateWindow();
+            QApplication::processEvents();
+            EXPECT_EQ(lines(l), all);
+            l.cboParameter->setFocus(Qt::MouseFocusReason);
+            for (int i = 0; i < c.parameter; ++i)
+                QTest::keyClick(l.cboParameter, Qt::Key_Down);
+            QApplication::processEvents();
+            listSearch = !l.cboCompany->isHidden();
+            c.search(l);
+            QApplication::processEvents();
+            linesAfter = lines(l);
+            valueAfter = listSearch ? l.cboCompany->currentText() : l.txtArea->text();
+            QWidget* focus = QApplication::focusWidget();
+            onParameter = focus == l.cboParameter;
+            onValue = focus && (focus == l.cboCompany || l.cboCompany->isAncestorOf(focus));
+            onClose = focus == l.cmdClose;
+            l.cmdClose_Click();
+        });
+        QVector<ui::ScriptedPrompter::Shown> boxes;
+        for (const auto& s : prompts.shown())
+            if (s.kind == QLatin1String("message"))
+                boxes << s;
+        if (!c.found.isEmpty()) {
+            EXPECT_EQ(linesAfter, c.found);
+            EXPECT_TRUE(boxes.isEmpty()) << shownMessagesOf(prompts).join("|").toStdString();
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        const auto& box = boxes.first();
+        EXPECT_EQ(box.text, "Sorry Record Not Foud, Continue ?.");
+        EXPECT_EQ(box.title, "Message");
+        EXPECT_EQ(box.icon, ui::Icon::Information);
+        EXPECT_EQ(box.buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(box.defaultButton, ui::Answer::Yes);
+        EXPECT_EQ(linesAfter, all);
+        if (c.answer == ui::Answer::No) {
+            EXPECT_TRUE(onClose);
+        } else {
+            EXPECT_EQ(valueAfter, "");
+            EXPECT_TRUE(listSearch ? onValue : onParameter);
+        }
+    }
+}
+
+// With no stay in house the list opens empty and says so; a search then finds
+// nothing, asks, and the reload of every stay says it in its own words.
+TEST_F(EditStay, WithNoStayInHouseTheListSaysSoAtOpeningAndAtTheReload)
+{
+    QStringList linesAfter;
+    openList([&](frmreglist& l) {
+        l.show();
+        l.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(l.List1->count(), 0);
+        l.cboParameter->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 4; ++i)  // "Last Name"
+            QTest::keyClick(l.cboParameter, Qt::Key_Down);
+        l.txtArea->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(l.txtArea, "SMITH");
+        QTest::keyClick(l.txtArea, Qt::Key_Return);  // the question answered by Enter: Yes
+        linesAfter = lines(l);
+        l.cmdClose_Click();
+    });
+    QStringList boxes;
+    for (const auto& s : prompts.shown())
+        if (s.kind == QLatin1String("message"))
+            boxes << QStringLiteral("%1: %2 (%3)").arg(s.title, s.text).arg(int(s.icon));
+    const QString info = QString::number(int(ui::Icon::Information));
+    EXPECT_EQ(boxes, (QStringList{"Message: Sorry No Record... (" + info + ")",
+                                  "Message: Sorry Record Not Foud, Continue ?. (" + info + ")",
+                                  "Message: Sorry No Record (" + info + ")"}));
+    EXPECT_TRUE(linesAfter.isEmpty());
+}

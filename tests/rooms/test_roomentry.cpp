@@ -747,3 +747,124 @@ TEST_F(RoomEntry, ARoomCreatedChangedAndRemovedByKeys)
     key(Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
+
+// Each box of the room master with its words, title, icon, buttons and the
+// answer Enter gives: the refusals and the delete question carry the
+// critical icon, the three confirmations none.
+TEST_F(RoomEntry, EachBoxCarriesItsTitleIconButtonsAndDefault)
+{
+    struct Box {
+        QString title, text;
+        Icon icon;
+        ui::Buttons buttons;
+        Answer enter;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(frmroomentry&)> act;
+        std::vector<Box> boxes;
+    };
+    const Box saved{"Cofirmation", "Record has been saved successfully", Icon::None, ui::Buttons::Ok, Answer::Ok};
+    const Box asked{"Message", "Enter the Room No Which You Want to Update", Icon::None, ui::Buttons::OkCancel,
+                    Answer::Ok};
+    auto modify = [this](frmroomentry& f, const char* room) {
+        prompts.type(room);
+        f.cmdEdit_Click();
+    };
+    const std::vector<Case> cases = {
+        {"save", [this](frmroomentry&) { enterRoom("101", "DELUXE").cmdSave_Click(); }, {saved}},
+        {"save of a room that exists",
+         [this](frmroomentry&) { enterRoom("101", "DELUXE").cmdSave_Click(); },
+         {{"", "Sorry Room Already Exists", Icon::Critical, ui::Buttons::Ok, Answer::Ok},
+          {"", "Sorry Record Already Exists", Icon::Critical, ui::Buttons::Ok, Answer::Ok}}},
+        {"modify of no room",
+         [this](frmroomentry& f) {
+             prompts.type("999");
+             prompts.answer(Answer::Cancel);
+             f.cmdEdit_Click();
+         },
+         {asked, {"Message", "Sorry Record Not Found..", Icon::Critical, ui::Buttons::OkCancel, Answer::Ok}}},
+        {"update",
+         [&](frmroomentry& f) {
+             modify(f, "101");
+             f.cmdUpdate_Click();
+         },
+         {asked, {"Cofirmation", "Record has been updated successfully", Icon::None, ui::Buttons::Ok, Answer::Ok}}},
+        {"delete of an occupied room",
+         [&](frmroomentry& f) {
+             database().exec("UPDATE rlist SET gust = 1 WHERE Room_No = 101");
+             modify(f, "101");
+             f.Cmddelete_Click();
+             database().exec("UPDATE rlist SET gust = 0 WHERE Room_No = 101");
+         },
+         {asked, {"Message", "Sorry  Room Already In Use", Icon::Critical, ui::Buttons::Ok, Answer::Ok}}},
+        {"delete",
+         [&](frmroomentry& f) {
+             modify(f, "101");
+             f.Cmddelete_Click();
+         },
+         {asked,
+          {"Message", "Are You Sure.....?", Icon::Critical, ui::Buttons::YesNo, Answer::Yes},
+          {"Cofirmation", "Record has been deleted successfully", Icon::None, ui::Buttons::Ok, Answer::Ok}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.clear();
+        c.act(form<frmroomentry>());
+        const auto& shown = prompts.shown();
+        ASSERT_EQ(shown.size(), c.boxes.size());
+        for (size_t i = 0; i < c.boxes.size(); ++i) {
+            const Box& b = c.boxes[i];
+            SCOPED_TRACE(b.text.toStdString());
+            EXPECT_EQ(shown[int(i)].text, b.text);
+            EXPECT_EQ(shown[int(i)].title, b.title);
+            if (shown[int(i)].kind == QLatin1String("message")) {
+                EXPECT_EQ(shown[int(i)].icon, b.icon);
+                EXPECT_EQ(shown[int(i)].buttons, b.buttons);
+                EXPECT_EQ(shown[int(i)].defaultButton, b.enter);
+            }
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist"), 0);  // the last case deleted the room
+}
+
+// The type typed by the keys and its box left every way a clerk leaves it:
+// each looks the type up and fills both rents; the description left empty
+// by each way reads "Nil".
+TEST_F(RoomEntry, TheTypeAndDescriptionBoxesLeftEveryWay)
+{
+    frmroomentry& f = test::openForm<frmroomentry>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    struct Way {
+        const char* name;
+        std::function<void(QWidget*)> leave;
+    };
+    const Way ways[] = {
+        {"Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }},
+        {"Shift+Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
+        {"click elsewhere", [&f](QWidget*) { QTest::mouseClick(f.Text1, Qt::LeftButton); }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        f.cmdNew_Click();
+        test::settle();
+        f.cboRoom->setFocus(Qt::TabFocusReason);
+        test::settle();
+        QTest::keyClicks(QApplication::focusWidget(), "DELUXE");
+        w.leave(QApplication::focusWidget());
+        test::settle();
+        EXPECT_NE(QApplication::focusWidget(), f.cboRoom);
+        EXPECT_EQ(f.Text3->text(), "100");
+        EXPECT_EQ(f.Text2->text(), "8500");
+        EXPECT_EQ(f.txtType->text(), "DLX");
+        f.Text4->setFocus(Qt::TabFocusReason);
+        test::settle();
+        w.leave(f.Text4);  // Enter goes on to Save
+        test::settle();
+        EXPECT_NE(QApplication::focusWidget(), f.Text4);
+        EXPECT_EQ(f.Text4->text(), "Nil");
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

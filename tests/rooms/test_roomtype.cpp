@@ -3,6 +3,8 @@
 #include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "rooms/windows/frmroomtype.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -389,4 +391,87 @@ TEST_F(RoomType, ARateThatIsNoAmountIsKeptAsTypedAndRefusedNamingItsBox)
     typeKeys(f.Text3, "-1");
     EXPECT_EQ(f.Text1->text(), "12abc");
     EXPECT_EQ(f.Text3->text(), "-1");
+}
+
+// The clerk's way through the type window by keys only: New by its letter,
+// each box typed and left by Enter in the window's order, Save by Enter; the
+// row read back whole. Then each box left empty by Tab, Shift+Tab or a click
+// says what it says on leaving, the Enter rules kept.
+TEST_F(RoomType, ATypeEnteredAndSavedByKeysAndItsBoxesLeftEveryWay)
+{
+    frmroomtype& f = test::openForm<frmroomtype>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        test::keyAsTyped(QApplication::focusWidget() ? QApplication::focusWidget() : &f, k, m);
+        if (m & Qt::AltModifier)
+            QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    auto type = [&](const QString& text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        test::settle();
+    };
+    // The type box has the keyboard at opening: New by its letter leaves it
+    // empty, which is said, and comes back to it.
+    key(Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(QApplication::focusWidget() == f.Combo1 || f.Combo1->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Enter The Room Type"});
+    prompts.clear();
+    type("suite");
+    key(Qt::Key_Return);
+    EXPECT_EQ(f.Combo1->currentText(), "SUITE");
+    ASSERT_EQ(QApplication::focusWidget(), f.Text2);
+    key(Qt::Key_Return);  // empty: kept there, nothing said
+    EXPECT_EQ(QApplication::focusWidget(), f.Text2);
+    type("ste");
+    key(Qt::Key_Return);
+    EXPECT_EQ(f.Text2->text(), "STE");
+    ASSERT_EQ(QApplication::focusWidget(), f.Text1);
+    type("200.5");
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.Text3);
+    type("250");
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdSave);
+    EXPECT_EQ(prompts.texts(), QStringList()) << prompts.texts().join("|").toStdString();
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Message: One record is saved ...!!!"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM type"),
+              QStringList{"roomno_type=SUITE | rate=200.5 | shortname=STE | rate2=250"});
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdNew->isEnabled());
+
+    struct Way {
+        const char* name;
+        std::function<void(QWidget*)> leave;
+    };
+    const Way ways[] = {
+        {"Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }},
+        {"Shift+Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"click elsewhere", [&f](QWidget*) { QTest::mouseClick(f.Text3, Qt::LeftButton); }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        f.cmdNew_Click();
+        f.Text2->clear();
+        test::settle();
+        prompts.clear();
+        w.leave(QApplication::focusWidget());  // the empty type box
+        test::settle();
+        f.Combo1->setEditText("DELUXE");
+        f.Text2->setFocus(Qt::TabFocusReason);
+        test::settle();
+        w.leave(f.Text2);  // the empty short name
+        test::settle();
+        f.Text2->setFocus(Qt::TabFocusReason);
+        test::settle();
+        type("dlx");
+        w.leave(f.Text2);
+        test::settle();
+        EXPECT_EQ(f.Text2->text(), "DLX");
+        EXPECT_EQ(prompts.texts(), (QStringList{"Please Enter The Room Type", "Please Enter The Short name"}))
+            << prompts.texts().join("|").toStdString();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM type"), 1);
 }

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -549,6 +550,21 @@ TEST_F(Startup, TheConnectingWindowsCaptionsBeforeAndWhileItWaits)
         {"Label1", "Please wait while connecting to server and database......"},
     });
     EXPECT_TRUE(waiting.isEmpty()) << waiting.join("\n").toStdString();
+}
+
+// The connecting window stands 2400 twips down and 1600 across from its
+// screen's corner, with the hourglass while it is up and the arrow again once
+// it is unloaded.
+TEST_F(Startup, TheConnectingWindowStandsAtItsPlaceWithTheHourglassWhileItIsUp)
+{
+    frmCon& f = showForm<frmCon>();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.isModal());
+    EXPECT_EQ(f.pos() - f.screen()->geometry().topLeft(), QPoint(107, 160));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    f.Form_Unload();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The splash shows for four seconds from its opening, however long the start

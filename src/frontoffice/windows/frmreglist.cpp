@@ -130,17 +130,16 @@ void frmreglist::Form_Load()
 void frmreglist::prcFillCompanyList()
 {
     cboCompany->clear();
+    // "N/A" first, the stays of no company; the companies after it.
     cboCompany->addItem(QStringLiteral("N/A"));
-    FillComboFromTable(db(), cboCompany, QStringLiteral("FullName"), QStringLiteral("MKTVendors"),
-                       QStringLiteral("ORDER BY FullName"));
+    fillList(db(), cboCompany, QStringLiteral("SELECT FullName FROM MKTVendors ORDER BY FullName"));
 }
 
 void frmreglist::prcFillCountryList()
 {
     cboCompany->clear();
     cboCompany->addItem(QStringLiteral("N/A"));
-    FillComboFromTable(db(), cboCompany, QStringLiteral("Nat"), QStringLiteral("tblCountry"),
-                       QStringLiteral("ORDER BY Nat"));
+    fillList(db(), cboCompany, QStringLiteral("SELECT Nat FROM tblCountry ORDER BY Nat"));
 }
 
 void frmreglist::prcFillRoomTypeList()

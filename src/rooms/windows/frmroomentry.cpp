@@ -275,7 +275,7 @@ void frmroomentry::cmdSave_Click()
         cmdUpdate->setEnabled(false);
         Cmddelete->setEnabled(false);
     }
-    ui::msgBox(QStringLiteral("Record has been saved successfully"), Icon::Information, kConfirmation);
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), Icon::None, kConfirmation);
     cmdClose->setEnabled(true);
     cmdSave->setEnabled(false);
     cmdNew->setFocus();
@@ -337,7 +337,7 @@ void frmroomentry::cmdUpdate_Click()
         Text1->setFocus();
         return;
     }
-    ui::msgBox(QStringLiteral("Record has been updated successfully"), Icon::Information, kConfirmation);
+    ui::msgBox(QStringLiteral("Record has been updated successfully"), Icon::None, kConfirmation);
     cmdUpdate->setEnabled(false);
     cmdEdit->setEnabled(true);
     cmdEdit->setFocus();
@@ -377,7 +377,7 @@ void frmroomentry::Cmddelete_Click()
         inUse();
         return;
     }
-    ui::msgBox(QStringLiteral("Record has been deleted successfully"), Icon::Information, kConfirmation);
+    ui::msgBox(QStringLiteral("Record has been deleted successfully"), Icon::None, kConfirmation);
     emptyFields();
     buttonsAfterDelete();
     cmdNew->setFocus();

@@ -1,6 +1,9 @@
 #include "frmcon.h"
 
+#include "core/placement.h"
+
 #include <QApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,8 +24,8 @@ frmCon::frmCon()
 
 void frmCon::Form_Load()
 {
-    // 2400 and 1600 twips from the screen's corner.
-    move(1600 / 15, 2400 / 15);
+    // 2400 twips down and 1600 across from the corner of its screen.
+    move(screen()->geometry().topLeft() + QPoint(twipsToPixels(1600), twipsToPixels(2400)));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
