@@ -385,3 +385,18 @@ TEST_F(SharingGuestForm, EnterWalksTheNewGuestsFieldsToCheckInAndTheTitleStaysIn
     EXPECT_EQ(database().query("SELECT v.VID FROM MasterSub s JOIN MKTVendors v ON v.FullName = s.nameco "
                                "WHERE s.lname = 'RAHMAN'").rowCount(), 1);
 }
+
+// A guest stored without a passport issue, birth or visa date is shown with
+// none, not with the dates of the guest the form showed before.
+TEST_F(SharingGuestForm, AGuestWithoutDatesShowsNoneNotTheGuestShownBefore)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    database().exec("UPDATE MasterSub SET birth = ?, dpi = ?, VisaIssueDate = ?",
+                    {QDate(1980, 5, 6), QDate(2010, 1, 2), QDate(2020, 3, 4)});
+    f.lstGuestPesk_Click();
+    ASSERT_EQ(f.dtpBirthDate->date(), QDate(1980, 5, 6));
+    database().exec("UPDATE MasterSub SET birth = NULL, dpi = NULL, VisaIssueDate = NULL");
+    f.lstGuestPesk_Click();
+    for (QDateEdit* d : {f.dtpBirthDate, f.dtpPpIssueDate, f.dtpVisaIssueDate})
+        EXPECT_EQ(d->date(), QDate(1900, 1, 1)) << d->objectName().toStdString();
+}

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
@@ -453,11 +454,28 @@ TEST_F(AdminWindow, TheReverseCheckInIsLookedUpWhileTypedAndReversedOnYes)
     EXPECT_FALSE(f.cmdReverseCheckIn->isEnabled());
     f.txtRegNoRev->setText(rcardOf(101));
     ASSERT_TRUE(f.cmdReverseCheckIn->isEnabled());
+    // Thirteen characters pasted over the approved number: the box emptied,
+    // the button taken away, no lookup told.
+    prompts.clear();
+    QApplication::clipboard()->setText(rcardOf(101) + "9");
+    f.txtRegNoRev->selectAll();
+    f.txtRegNoRev->paste();
+    EXPECT_TRUE(f.txtRegNoRev->text().isEmpty());
+    EXPECT_FALSE(f.cmdReverseCheckIn->isEnabled());
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    f.txtRegNoRev->setText(rcardOf(101));
+    ASSERT_TRUE(f.cmdReverseCheckIn->isEnabled());
 
     prompts.clear();
     prompts.answer(ui::Answer::Yes);
     f.cmdReverseCheckIn_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Do you want to reverse check in the Guest...???"});
+    // The audit row whole: the first row numbers 1, dated the business date,
+    // by the clerk.
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM tblAudit", {}, {"fldtime"}),
+              QStringList{"fldid=1 | flddetails=Service Entry Form | fldaction=Reverse Check Out | flddate=12/17/2026 | "
+                          "fldtime=? | flduser=CLERK | fldwhat=Reverse Check Out RegNo. : "
+                          + rcardOf(101)});
     EXPECT_EQ(count("SELECT gust FROM Master WHERE rcard = ?", {rcardOf(101)}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Reverse Check Out'"), 1);

@@ -760,3 +760,49 @@ TEST_F(Fields, TheListsLeftByTabShiftTabOrAClickTakeTheirDefaultsAndColours)
     }
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
+
+// Tab and Shift+Tab take the boxes in the form's entry order, as Enter does;
+// the boxes Enter reaches only by its jumps (adults to infants, the times,
+// the pay method, the inclusions) come after the buttons. Boxes whose own
+// leaving sends the focus elsewhere are left out here.
+TEST_F(Fields, TabAndShiftTabTakeTheBoxesInTheEntryOrder)
+{
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    f.cmdNew->click();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.cboRType->setCurrentText("DELUXE");
+    f.txtNo_Night->setText("2");
+    hotel::test::settle();
+    const struct {
+        QWidget* from;
+        bool back;
+        QWidget* to;
+    } cases[] = {
+        {f.txtLName, false, f.txtFName},         {f.txtFName, false, f.cboBilling},
+        {f.txtFName, true, f.txtLName},          {f.DTPicker1, false, f.txtNo_Night},
+        {f.txtNo_Night, true, f.DTPicker1},      {f.txtNo_Night, false, f.cboPickup},
+        {f.txtFlt, false, f.txtDep_date},        {f.txtDep_date, true, f.txtFlt},
+        {f.txtfltETD, false, f.cboNational},     {f.txtAddress, false, f.txtPhone},
+        {f.txtRate, false, f.txtEtd},            {f.txtDiscountTk, false, f.cboRefrenceBy},
+        {f.txtVAT, false, f.cboSmoking},         {f.txtRemarks, true, f.cboSmoking},
+        {f.txtRemarks, false, f.cmdSave},        {f.txtAdult, false, f.txtChild},
+        {f.txtChild, true, f.txtAdult},          {f.txtInfant, false, f.dtpArrivalTime},
+        {f.txtInclusion, true, f.cboPayMethod},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from->objectName().toStdString() + (c.back ? " Shift+Tab" : " Tab"));
+        enterBox(c.from);
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_TRUE(keys == c.from || c.from->isAncestorOf(keys));
+        if (c.back)
+            QTest::keyClick(keys, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(keys, Qt::Key_Tab);
+        hotel::test::settle();
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_TRUE(now == c.to || c.to->isAncestorOf(now))
+            << (now ? now->metaObject()->className() + std::string(" ") + now->objectName().toStdString() : "none");
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}

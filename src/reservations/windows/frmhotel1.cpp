@@ -3,6 +3,7 @@
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/linepick.h"
+#include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "reservations/booking.h"
@@ -392,6 +393,22 @@ void frmhotel1::wire()
                   txtCompany, txtCaller,  txtAddress, txtPhone,    cboRType,     txtRoomNo,     txtNoOfRoom,
                   txtRate,    txtEtd,     txtDiscountTk, cboRefrenceBy, txtService, txtVAT,     cboSmoking,
                   txtRemarks};
+    // Tab takes the entry boxes in that order too (the status list beside
+    // the title), then the buttons, then the boxes Enter reaches by its jumps
+    // alone: left to the layout, Tab went from the last name to the billing
+    // list and from the first name on past it.
+    {
+        QList<QWidget*> tabs{cboTitle, cboGrade};
+        tabs << m_tabOrder.mid(1);
+        for (QWidget* b : std::initializer_list<QWidget*>{
+                 cmdSave, cmdSave2, cmdMore, cmdEdit, cmdUpdate, cmdUpgrade, cmdSegregation, cmdSearch,
+                 cmdSearchRegistration, CmdAdvPayment, cmdcancle, Cmddelete, cmdRefund, cmdConfirmation,
+                 cmdConfirmation2, cmdMultiConf, cmdRegistrationBlank, cmdGroupFolio, cmdPaymentReport, cmdExit})
+            tabs << b;
+        tabs << QList<QWidget*>{txtAdult, txtChild, txtInfant, dtpArrivalTime, dtpDepartureTime, cboPayMethod,
+                                txtInclusion};
+        tabInReadingOrder(tabs);
+    }
     auto grey = [](QWidget* w) { return [w] { paint(w, entry::focusColour()); }; };
     auto white = [](QWidget* w) { paint(w, Qt::white); };
     auto next = [this](QWidget* w) { return [this, w] { focusNext(w); }; };
