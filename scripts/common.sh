@@ -3,7 +3,7 @@
 
 APP_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql
               libsodium-dev zlib1g-dev libsqlite3-dev poppler-utils)
-TEST_PACKAGES=(libgtest-dev postgresql desktop-file-utils dpkg-dev)
+TEST_PACKAGES=(libgtest-dev postgresql desktop-file-utils dpkg-dev libfreexl-dev)
 # Building the Debian package and checking it: dpkg-shlibdeps, Debian's checkers.
 PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils lintian)
 

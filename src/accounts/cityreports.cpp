@@ -271,9 +271,9 @@ report::ReportRequest groupWiseReport(const QDate& from, const QDate& to)
 QString workbookFileName(WorkbookKind k)
 {
     switch (k) {
-    case WorkbookKind::Transaction: return QStringLiteral("Transaction.xlsx");
-    case WorkbookKind::CurrentBalance: return QStringLiteral("rptCompamyLedger.xlsx");
-    case WorkbookKind::Statement: return QStringLiteral("repcityLedgerBalance.xlsx");
+    case WorkbookKind::Transaction: return QStringLiteral("Transaction.xls");
+    case WorkbookKind::CurrentBalance: return QStringLiteral("rptCompamyLedger.xls");
+    case WorkbookKind::Statement: return QStringLiteral("repcityLedgerBalance.xls");
     }
     return QString();
 }
@@ -311,7 +311,7 @@ QString exportWorkbook(Database& db, WorkbookKind kind, const QString& accountNa
 {
     const report::ReportRequest r = workbookRequest(db, kind, accountName, from, to, businessDate);
     const QString path = QDir(exportFolder(db)).filePath(workbookFileName(kind));
-    report::exportReport(r, report::Destination::Workbook, path);
+    report::exportReport(r, report::Destination::Workbook97, path);
     return path;
 }
 

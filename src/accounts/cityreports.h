@@ -79,8 +79,8 @@ report::ReportRequest groupWiseReport(const QDate& from, const QDate& to);
 // ---- workbooks
 
 enum class WorkbookKind { Transaction, CurrentBalance, Statement };
-// The file a kind writes: "Transaction.xlsx", "rptCompamyLedger.xlsx",
-// "repcityLedgerBalance.xlsx".
+// The file a kind writes, a 97 workbook: "Transaction.xls",
+// "rptCompamyLedger.xls", "repcityLedgerBalance.xls".
 QString workbookFileName(WorkbookKind k);
 QString exportFolder(Database& db);
 // The request a workbook is written from: the printed report's fields and

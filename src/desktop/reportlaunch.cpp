@@ -140,7 +140,7 @@ bool run(const ReportRequest& request)
     s.lastRequest = request;
     try {
         if (request.destination == Destination::Pdf || request.destination == Destination::Workbook
-            || request.destination == Destination::Csv) {
+            || request.destination == Destination::Workbook97 || request.destination == Destination::Csv) {
             exportReport(request, request.destination, request.fileName);
             return true;
         }
@@ -157,6 +157,7 @@ bool run(const ReportRequest& request)
         case Destination::None:
         case Destination::Pdf:
         case Destination::Workbook:
+        case Destination::Workbook97:
         case Destination::Csv:
             return true;
         }

@@ -402,13 +402,24 @@ public:
     void page(ReportPage&&, int, int) override {}
 };
 
+// The writer of a report's table for a file destination.
+std::unique_ptr<TableWriter> tableWriter(Destination destination, const QString& path, const QString& sheet)
+{
+    switch (destination) {
+    case Destination::Workbook: return workbookWriter(path, sheet);
+    case Destination::Workbook97: return workbook97Writer(path, sheet);
+    default: return csvWriter(path);
+    }
+}
+
 }  // namespace
 
 void exportReport(const ReportRequest& request, Destination destination, const QString& path)
 {
     if (path.trimmed().isEmpty())
         throw ReportError(QStringLiteral("The report %1 names no file to write.").arg(request.templateName));
-    if (destination != Destination::Pdf && destination != Destination::Workbook && destination != Destination::Csv)
+    if (destination != Destination::Pdf && destination != Destination::Workbook
+        && destination != Destination::Workbook97 && destination != Destination::Csv)
         throw ReportError(QStringLiteral("The report %1 cannot be written to a file that way.").arg(request.templateName));
     // A report laid out as its rows come reads them as it goes; another is
     // read whole first, as the layout needs all of its rows at once anyway.
@@ -424,7 +435,7 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
             writeReportPdf(p->main, p->rows, p->formulas, p->resolve, now, path, title);
             return;
         }
-        auto writer = destination == Destination::Workbook ? workbookWriter(path, sheet) : csvWriter(path);
+        auto writer = tableWriter(destination, path, sheet);
         layoutReport(p->main, p->rows, p->formulas, p->resolve, now, nullptr, writer.get());
         writer->finish();
         return;
@@ -442,7 +453,7 @@ void exportReport(const ReportRequest& request, Destination destination, const Q
         sink.finish();
         return;
     }
-    auto writer = destination == Destination::Workbook ? workbookWriter(path, sheet) : csvWriter(path);
+    auto writer = tableWriter(destination, path, sheet);
     streamPass(*p, now, nullptr, writer.get(), 0, nullptr, &task);
     writer->finish();
 }

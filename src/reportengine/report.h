@@ -36,10 +36,11 @@
 
 namespace hotel::report {
 
-// None: lay out only (lastDocument()). Pdf, Workbook (.xlsx) and Csv write the
-// request's fileName without asking: the PDF page by page, the workbook and
-// CSV as the report's table (detail columns, group and report totals).
-enum class Destination { Preview, Printer, None, Pdf, Workbook, Csv };
+// None: lay out only (lastDocument()). Pdf, Workbook (.xlsx), Workbook97
+// (.xls) and Csv write the request's fileName without asking: the PDF page
+// by page, the workbooks and CSV as the report's table (detail columns,
+// group and report totals).
+enum class Destination { Preview, Printer, None, Pdf, Workbook, Workbook97, Csv };
 enum class WindowState { Maximised, Normal, Minimised };
 
 // A sub-report of the template, by its file name, with its own selection.

@@ -7,7 +7,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QHash>
 #include <charconv>
+#include <cstring>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -261,52 +264,16 @@ private:
     quint64 m_size = 0;
 };
 
-// ------------------------------------------------------------------ workbook
+// ------------------------------------------------------------------ sheets
 
-// A workbook of one sheet: the sheet's rows are written as they come, with
-// their strings inline, into a spool file beside the archive, so nothing
-// grows in memory with the report's length; each column's width is the
-// widest text it shows (caption, figures as their format shows them, dates,
-// texts), known once the last row is in, and the sheet's columns come before
-// its rows: at the end the sheet is packed from the spool behind them, then
-// the styles and the other small parts.
-class WorkbookWriter : public TableWriter {
+// What a workbook's one sheet shows, whichever file holds it: the caption
+// row (bold) after the report header's lines, a cell to each value (numbers
+// as numbers in their column's format, dates as dates, totals bold), and
+// each column as wide as the widest text it shows, known once the last row
+// is in. The file's own writer takes the cells as they come.
+class SheetWriter : public TableWriter {
 public:
-    static constexpr quint32 kMaxRows = 1048576;  // a workbook sheet's rows
-    static constexpr int kMaxColumns = 16384;
     static constexpr qsizetype kMaxText = 32767;  // characters a cell holds
-
-    WorkbookWriter(const QString& path, const QString& sheetName) : m_zip(path), m_path(path)
-    {
-        QString name = sheetName;
-        for (QChar bad : {u'[', u']', u':', u'*', u'?', u'/', u'\\'})
-            name.replace(bad, QLatin1Char(' '));
-        name = name.trimmed().left(31);
-        if (name.isEmpty())
-            name = QStringLiteral("Report");
-        m_sheetName = name;
-        // The cell styles every sheet may use; the columns' own follow.
-        m_styles.push_back({0, false});                       // 0: plain
-        m_styles.push_back({0, true});                        // 1: bold
-        m_styles.push_back({numberFormat("dd-mmm-yyyy"), false});        // 2: a date
-        m_styles.push_back({numberFormat("dd-mmm-yyyy hh:mm"), false});  // 3: a date and time
-        try {
-            // The parts that do not hang on the rows first, as a reader expects
-            // the content types at the front.
-            fixedParts();
-            if (!m_spool.open())
-                throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
-        } catch (...) {
-            m_zip.abandon();
-            throw;
-        }
-        m_xml.reserve(kFlushAt + 4096);
-    }
-    ~WorkbookWriter() override
-    {
-        if (!m_finished)
-            m_zip.abandon();
-    }
 
     void columns(const QStringList& captions, const QStringList& formats) override
     {
@@ -316,7 +283,7 @@ public:
         m_bold.clear();
         m_decimals.clear();
         m_lakhs.clear();
-        m_shown.assign(size_t(qMin<qsizetype>(captions.size(), kMaxColumns)), 0.0);
+        m_shown.assign(size_t(qMin<qsizetype>(captions.size(), m_maxColumns)), 0.0);
         for (int c = 0; c < captions.size(); ++c) {
             const QString f = formats.value(c);
             m_decimals.push_back(isNumberPattern(f) ? decimalsOf(f) : -1);
@@ -344,6 +311,7 @@ public:
         if (!header)
             captionRow();
         beginData();
+        roomForARow();
         if (cells) {
             // A label and its figures (a statistic for its periods): a cell
             // to each, a figure as the number it shows, in the format it
@@ -385,25 +353,11 @@ public:
         return ok ? std::optional<double>(v) : std::nullopt;
     }
 
-    // The widths the columns take, in characters, once the rows are known;
-    // a column wider than kMaxWidth characters of text is cut there.
-    std::vector<double> columnWidths() const
-    {
-        std::vector<double> out;
-        for (double shown : m_shown)
-            out.push_back(qBound(kMinWidth, shown, kMaxWidth));
-        return out;
-    }
-
     void row(const ReportTable::Row& row) override
     {
         captionRow();
         beginData();
-        if (m_row >= kMaxRows)
-            throw ReportError(QStringLiteral("The report has more rows than a workbook sheet holds (%1): "
-                                             "the file %2 is not written.")
-                                  .arg(kMaxRows)
-                                  .arg(m_path));
+        roomForARow();
         const bool total = row.kind != ReportTable::Row::Detail;
         const int label = total && !row.label.isEmpty() ? labelColumn(row) : -1;
         for (int c = 0; c < row.values.size(); ++c) {
@@ -417,73 +371,78 @@ public:
         if (total && label < 0 && !row.label.isEmpty() && row.values.isEmpty())
             text(0, row.label, 1);
         endRow();
-        if (m_xml.size() >= kFlushAt)
-            flushXml();
     }
 
     void finish() override
     {
         captionRow();
         beginData();
-        m_xml += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
-                 "header=\"0.3\" footer=\"0.3\"/></worksheet>";
-        flushXml();
-        if (!m_spool.flush() || !m_spool.seek(0))
-            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
-        m_zip.begin("xl/worksheets/sheet1.xml");
-        m_zip.write(sheetHead());
-        for (;;) {
-            const QByteArray chunk = m_spool.read(qint64(kFlushAt));
-            if (chunk.isEmpty())
-                break;
-            m_zip.write(chunk.constData(), size_t(chunk.size()));
-        }
-        if (m_spool.error() != QFileDevice::NoError)
-            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
-        m_spool.close();
-        m_zip.end();
-        part("xl/styles.xml", styles());
-        m_zip.close();
-        m_finished = true;
+        finishSheet();
     }
+
+protected:
+    struct Style {
+        int numFmt = 0;  // 0: general; custom ones from 164
+        bool bold = false;
+    };
+
+    SheetWriter(const QString& path, const QString& sheetName, int maxColumns, quint32 maxRows)
+        : m_path(path), m_maxColumns(maxColumns), m_maxRows(maxRows)
+    {
+        QString name = sheetName;
+        for (QChar bad : {u'[', u']', u':', u'*', u'?', u'/', u'\\'})
+            name.replace(bad, QLatin1Char(' '));
+        name = name.trimmed().left(31);
+        if (name.isEmpty())
+            name = QStringLiteral("Report");
+        m_sheetName = name;
+        // The cell styles every sheet may use; the columns' own follow.
+        m_styles.push_back({0, false});                                  // 0: plain
+        m_styles.push_back({0, true});                                   // 1: bold
+        m_styles.push_back({numberFormat("dd-mmm-yyyy"), false});        // 2: a date
+        m_styles.push_back({numberFormat("dd-mmm-yyyy hh:mm"), false});  // 3: a date and time
+    }
+
+    // The file's own part: the sheet's data opened, a cell written (a text
+    // never empty and never longer than a cell holds), a row ended, and the
+    // file completed once the last row is in.
+    virtual void beginSheetData() {}
+    virtual void numberCell(quint32 row, int c, double x, int style) = 0;
+    virtual void textCell(quint32 row, int c, const QString& text, int style) = 0;
+    virtual void blankCell(quint32 row, int c, int style) = 0;
+    virtual void boolCell(quint32 row, int c, bool b, int style) = 0;
+    virtual void rowEnded() {}
+    virtual void finishSheet() = 0;
+
+    // The widths the columns take, in characters, once the rows are known;
+    // a column wider than kMaxWidth characters of text is cut there.
+    std::vector<double> columnWidths() const
+    {
+        std::vector<double> out;
+        for (double shown : m_shown)
+            out.push_back(qBound(kMinWidth, shown, kMaxWidth));
+        return out;
+    }
+
+    // A column's width as a sheet stores it, in characters of its digits:
+    // whole pixels of a 7-pixel digit and 5 pixels of padding, in 256ths.
+    static double storedWidth(double characters)
+    {
+        const int pixels = int(characters * 7 + 0.5) + 5;
+        return int(pixels / 7.0 * 256) / 256.0;
+    }
+
+    quint32 rowsWritten() const { return m_row; }
+    int columnsWritten() const { return m_columnsUsed; }
+
+    QString m_path;
+    QString m_sheetName;
+    QVector<QByteArray> m_numFmts;
+    std::vector<Style> m_styles;
 
 private:
-    static constexpr size_t kFlushAt = 1 << 16;
     static constexpr double kMinWidth = 8.0;   // characters: the sheet's own column width, near enough
     static constexpr double kMaxWidth = 80.0;  // a longer text is cut at the column's edge, as a sheet does
-
-    // The sheet's opening: its views and its columns, each as wide as the
-    // widest text it shows.
-    std::string sheetHead()
-    {
-        std::string head =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-            "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
-            "<sheetFormatPr defaultRowHeight=\"15\"/>";
-        const std::vector<double> widths = columnWidths();
-        if (widths.empty())
-            return head;
-        std::swap(head, m_xml);
-        m_xml += "<cols>";
-        for (int c = 0; c < int(widths.size()); ++c) {
-            // The width in characters as the sheet stores it: whole pixels
-            // of a 7-pixel digit and 5 pixels of padding, in 256ths.
-            const int pixels = int(widths[size_t(c)] * 7 + 0.5) + 5;
-            const double width = int(pixels / 7.0 * 256) / 256.0;
-            m_xml += "<col min=\"";
-            appendInt(c + 1);
-            m_xml += "\" max=\"";
-            appendInt(c + 1);
-            m_xml += "\" width=\"";
-            appendDouble(width);
-            m_xml += "\" customWidth=\"1\"/>";
-        }
-        m_xml += "</cols>";
-        std::swap(head, m_xml);
-        return head;
-    }
 
     // Notes the characters a cell shows in its column; bold (captions and
     // totals) a tenth wider.
@@ -517,6 +476,233 @@ private:
         return double(digits + groups + (decimals > 0 ? decimals + 1 : 0) + (x < 0 ? 1 : 0));
     }
 
+    int numberFormat(const QByteArray& code)
+    {
+        for (int i = 0; i < m_numFmts.size(); ++i)
+            if (m_numFmts[i] == code)
+                return 164 + i;
+        m_numFmts.push_back(code);
+        return 164 + int(m_numFmts.size()) - 1;
+    }
+    int style(int numFmt, bool bold)
+    {
+        for (int i = 0; i < int(m_styles.size()); ++i)
+            if (m_styles[i].numFmt == numFmt && m_styles[i].bold == bold)
+                return i;
+        m_styles.push_back({numFmt, bold});
+        return int(m_styles.size()) - 1;
+    }
+
+    void beginData()
+    {
+        if (m_dataBegun)
+            return;
+        m_dataBegun = true;
+        beginSheetData();
+    }
+
+    void used(int c) { m_columnsUsed = qMax(m_columnsUsed, c + 1); }
+
+    void roomForARow() const
+    {
+        if (m_row >= m_maxRows)
+            throw ReportError(QStringLiteral("The report has more rows than a workbook sheet holds (%1): "
+                                             "the file %2 is not written.")
+                                  .arg(m_maxRows)
+                                  .arg(m_path));
+    }
+
+    void endRow()
+    {
+        rowEnded();
+        ++m_row;
+    }
+
+    void number(int c, double x, int style)
+    {
+        if (!std::isfinite(x) || c >= m_maxColumns)
+            return;  // no workbook number holds it
+        used(c);
+        numberCell(m_row, c, x, style);
+    }
+
+    void captionRow()
+    {
+        if (!m_captionsDue)
+            return;
+        m_captionsDue = false;
+        beginData();
+        roomForARow();
+        for (int c = 0; c < m_captions.size(); ++c)
+            text(c, m_captions[c], 1);
+        endRow();
+    }
+
+    void text(int c, const QString& s, int style, bool measured = true)
+    {
+        if (c >= m_maxColumns)
+            return;
+        if (s.isEmpty()) {
+            // An empty text is no cell; a styled one is a blank cell.
+            if (style) {
+                used(c);
+                blankCell(m_row, c, style);
+            }
+            return;
+        }
+        const QString kept = s.size() > kMaxText ? s.left(kMaxText) : s;
+        if (measured)
+            shows(c, double(qMin<qsizetype>(kept.size(), qsizetype(kMaxWidth))), style == 1);
+        used(c);
+        textCell(m_row, c, kept, style);
+    }
+
+    void value(int c, const QVariant& v, int style)
+    {
+        if (!v.isValid() || v.isNull())
+            return;
+        const bool bold = style == 1 || (style > 0 && size_t(style) < m_styles.size() && m_styles[size_t(style)].bold);
+        if (isNumberValue(v)) {
+            shows(c, figureCharacters(c, v.toDouble()), bold);
+            number(c, v.toDouble(), style);
+            return;
+        }
+        if (isDateValue(v)) {
+            // Days from the sheet's epoch, which counts a 29 February 1900.
+            const bool dateOnly = v.typeId() == QMetaType::QDate;
+            const QDate d = dateOnly ? v.toDate() : v.toDateTime().date();
+            const QTime t = dateOnly ? QTime(0, 0) : v.toDateTime().time();
+            if (!d.isValid())
+                return;
+            qint64 days = QDate(1899, 12, 30).daysTo(d);
+            if (days < 61)
+                --days;
+            const double serial = double(days) + (t.hour() * 3600 + t.minute() * 60 + t.second()) / 86400.0;
+            const bool withTime = !(dateOnly || t == QTime(0, 0));
+            // "27-Dec-2026", "27-Dec-2026 14:05"
+            shows(c, withTime ? 17.0 : 11.0, bold);
+            number(c, serial, style ? style : (withTime ? 3 : 2));
+            return;
+        }
+        if (v.typeId() == QMetaType::Bool) {
+            if (c >= m_maxColumns)
+                return;
+            used(c);
+            boolCell(m_row, c, v.toBool(), style);
+            return;
+        }
+        text(c, v.toString(), 0);
+    }
+
+    const int m_maxColumns;
+    const quint32 m_maxRows;
+    std::vector<double> m_shown;  // each column's widest text, in characters
+    QStringList m_captions;
+    bool m_captionsDue = false;   // the caption row is still to be written
+    std::vector<int> m_decimals;  // each column's number pattern's decimals, -1 none
+    std::vector<bool> m_lakhs;    // each column's pattern groups lakhs and crores
+    std::vector<int> m_plain, m_bold;  // each column's style in detail rows and in totals
+    quint32 m_row = 0;
+    int m_columnsUsed = 0;
+    bool m_dataBegun = false;
+};
+
+// ------------------------------------------------------------------ workbook
+
+// A workbook (.xlsx) of one sheet: the sheet's rows are written as they
+// come, with their strings inline, into a spool file beside the archive, so
+// nothing grows in memory with the report's length; the sheet's columns
+// come before its rows: at the end the sheet is packed from the spool
+// behind them, then the styles and the other small parts.
+class WorkbookWriter : public SheetWriter {
+public:
+    WorkbookWriter(const QString& path, const QString& sheetName)
+        : SheetWriter(path, sheetName, 16384, 1048576), m_zip(path)
+    {
+        try {
+            // The parts that do not hang on the rows first, as a reader expects
+            // the content types at the front.
+            fixedParts();
+            if (!m_spool.open())
+                throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path));
+        } catch (...) {
+            m_zip.abandon();
+            throw;
+        }
+        m_xml.reserve(kFlushAt + 4096);
+    }
+    ~WorkbookWriter() override
+    {
+        if (!m_finished)
+            m_zip.abandon();
+    }
+
+private:
+    static constexpr size_t kFlushAt = 1 << 16;
+
+    void beginSheetData() override { m_xml += "<sheetData>"; }
+
+    void rowEnded() override
+    {
+        if (m_rowOpen)
+            add("</row>");
+        m_rowOpen = false;
+        if (m_xml.size() >= kFlushAt)
+            flushXml();
+    }
+
+    void finishSheet() override
+    {
+        m_xml += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                 "header=\"0.3\" footer=\"0.3\"/></worksheet>";
+        flushXml();
+        if (!m_spool.flush() || !m_spool.seek(0))
+            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
+        m_zip.begin("xl/worksheets/sheet1.xml");
+        m_zip.write(sheetHead());
+        for (;;) {
+            const QByteArray chunk = m_spool.read(qint64(kFlushAt));
+            if (chunk.isEmpty())
+                break;
+            m_zip.write(chunk.constData(), size_t(chunk.size()));
+        }
+        if (m_spool.error() != QFileDevice::NoError)
+            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path));
+        m_spool.close();
+        m_zip.end();
+        part("xl/styles.xml", styles());
+        m_zip.close();
+        m_finished = true;
+    }
+
+    // The sheet's opening: its views and its columns, each as wide as the
+    // widest text it shows.
+    std::string sheetHead()
+    {
+        std::string head =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+            "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
+            "<sheetFormatPr defaultRowHeight=\"15\"/>";
+        const std::vector<double> widths = columnWidths();
+        if (widths.empty())
+            return head;
+        std::swap(head, m_xml);
+        m_xml += "<cols>";
+        for (int c = 0; c < int(widths.size()); ++c) {
+            m_xml += "<col min=\"";
+            appendInt(c + 1);
+            m_xml += "\" max=\"";
+            appendInt(c + 1);
+            m_xml += "\" width=\"";
+            appendDouble(storedWidth(widths[size_t(c)]));
+            m_xml += "\" customWidth=\"1\"/>";
+        }
+        m_xml += "</cols>";
+        std::swap(head, m_xml);
+        return head;
+    }
     void fixedParts()
     {
         part("[Content_Types].xml",
@@ -554,28 +740,6 @@ private:
              "<Relationship Id=\"rId2\" "
              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
              "Target=\"styles.xml\"/></Relationships>");
-    }
-
-    struct Style {
-        int numFmt = 0;  // 0: general; custom ones from 164
-        bool bold = false;
-    };
-
-    int numberFormat(const QByteArray& code)
-    {
-        for (int i = 0; i < m_numFmts.size(); ++i)
-            if (m_numFmts[i] == code)
-                return 164 + i;
-        m_numFmts.push_back(code);
-        return 164 + int(m_numFmts.size()) - 1;
-    }
-    int style(int numFmt, bool bold)
-    {
-        for (int i = 0; i < int(m_styles.size()); ++i)
-            if (m_styles[i].numFmt == numFmt && m_styles[i].bold == bold)
-                return i;
-        m_styles.push_back({numFmt, bold});
-        return int(m_styles.size()) - 1;
     }
 
     std::string styles() const
@@ -622,20 +786,12 @@ private:
         m_xml.clear();
     }
 
-    void beginData()
-    {
-        if (m_dataBegun)
-            return;
-        m_dataBegun = true;
-        m_xml += "<sheetData>";
-    }
-
     // A cell's opening: its reference and style, the row opened at its first cell.
     void cell(int c, int style, const char* type)
     {
         if (!m_rowOpen) {
             add("<row r=\"");
-            appendInt(qint64(m_row) + 1);
+            appendInt(qint64(rowsWritten()) + 1);
             add("\">");
             m_rowOpen = true;
         }
@@ -647,7 +803,7 @@ private:
             m_columnNames.push_back(name);
         }
         m_xml += m_columnNames[size_t(c)];
-        appendInt(qint64(m_row) + 1);
+        appendInt(qint64(rowsWritten()) + 1);
         m_xml += '"';
         if (style) {
             add(" s=\"");
@@ -662,51 +818,23 @@ private:
         m_xml += '>';
     }
 
-    void endRow()
+    void numberCell(quint32, int c, double x, int style) override
     {
-        if (m_rowOpen)
-            add("</row>");
-        m_rowOpen = false;
-        ++m_row;
-    }
-
-    void number(int c, double x, int style)
-    {
-        if (!std::isfinite(x) || c >= kMaxColumns)
-            return;  // no workbook number holds it
         cell(c, style, nullptr);
         add("<v>");
         appendDouble(x);
         add("</v></c>");
     }
 
-    void captionRow()
+    void blankCell(quint32, int c, int style) override
     {
-        if (!m_captionsDue)
-            return;
-        m_captionsDue = false;
-        beginData();
-        for (int c = 0; c < m_captions.size(); ++c)
-            text(c, m_captions[c], 1);
-        endRow();
+        cell(c, style, nullptr);
+        m_xml.back() = '/';  // the cell's opening closed as an empty element
+        m_xml += '>';
     }
 
-    void text(int c, const QString& s, int style, bool measured = true)
+    void textCell(quint32, int c, const QString& kept, int style) override
     {
-        if (c >= kMaxColumns)
-            return;
-        if (s.isEmpty()) {
-            // An empty text is no cell; a styled one is a blank cell.
-            if (style) {
-                cell(c, style, nullptr);
-                m_xml.back() = '/';  // the cell's opening closed as an empty element
-                m_xml += '>';
-            }
-            return;
-        }
-        const QString kept = s.size() > kMaxText ? s.left(kMaxText) : s;
-        if (measured)
-            shows(c, double(qMin<qsizetype>(kept.size(), qsizetype(kMaxWidth))), style == 1);
         const QByteArray utf8 = kept.toUtf8();
         cell(c, style, "inlineStr");
         const bool keepBlanks = kept.front().isSpace() || kept.back().isSpace();
@@ -715,41 +843,10 @@ private:
         add("</t></is></c>");
     }
 
-    void value(int c, const QVariant& v, int style)
+    void boolCell(quint32, int c, bool b, int style) override
     {
-        if (!v.isValid() || v.isNull())
-            return;
-        const bool bold = style == 1 || (style > 0 && size_t(style) < m_styles.size() && m_styles[size_t(style)].bold);
-        if (isNumberValue(v)) {
-            shows(c, figureCharacters(c, v.toDouble()), bold);
-            number(c, v.toDouble(), style);
-            return;
-        }
-        if (isDateValue(v)) {
-            // Days from the sheet's epoch, which counts a 29 February 1900.
-            const bool dateOnly = v.typeId() == QMetaType::QDate;
-            const QDate d = dateOnly ? v.toDate() : v.toDateTime().date();
-            const QTime t = dateOnly ? QTime(0, 0) : v.toDateTime().time();
-            if (!d.isValid())
-                return;
-            qint64 days = QDate(1899, 12, 30).daysTo(d);
-            if (days < 61)
-                --days;
-            const double serial = double(days) + (t.hour() * 3600 + t.minute() * 60 + t.second()) / 86400.0;
-            const bool withTime = !(dateOnly || t == QTime(0, 0));
-            // "27-Dec-2026", "27-Dec-2026 14:05"
-            shows(c, withTime ? 17.0 : 11.0, bold);
-            number(c, serial, style ? style : (withTime ? 3 : 2));
-            return;
-        }
-        if (v.typeId() == QMetaType::Bool) {
-            if (c >= kMaxColumns)
-                return;
-            cell(c, style, "b");
-            m_xml += v.toBool() ? "<v>1</v></c>" : "<v>0</v></c>";
-            return;
-        }
-        text(c, v.toString(), 0);
+        cell(c, style, "b");
+        m_xml += b ? "<v>1</v></c>" : "<v>0</v></c>";
     }
 
     template <size_t N>
@@ -818,22 +915,521 @@ private:
     }
 
     ZipFile m_zip;
-    QString m_path;
-    QString m_sheetName;
     QTemporaryFile m_spool;  // the sheet's rows until the columns' widths are known
     std::string m_xml;
-    std::vector<double> m_shown;  // each column's widest text, in characters
-    QStringList m_captions;
-    bool m_captionsDue = false;   // the caption row is still to be written
-    std::vector<int> m_decimals;  // each column's number pattern's decimals, -1 none
-    std::vector<bool> m_lakhs;    // each column's pattern groups lakhs and crores
-    QVector<QByteArray> m_numFmts;
-    std::vector<Style> m_styles;
-    std::vector<int> m_plain, m_bold;  // each column's style in detail rows and in totals
     std::vector<std::string> m_columnNames;
-    quint32 m_row = 0;
     bool m_rowOpen = false;
-    bool m_dataBegun = false;
+    bool m_finished = false;
+};
+
+// ------------------------------------------------------------------ 97 workbook
+
+// Little-endian fields of a record or a sector.
+void putLe16(QByteArray& b, quint16 v)
+{
+    b += char(v & 0xff);
+    b += char(v >> 8);
+}
+void putLe32(QByteArray& b, quint32 v)
+{
+    putLe16(b, quint16(v & 0xffff));
+    putLe16(b, quint16(v >> 16));
+}
+void putLeDouble(QByteArray& b, double x)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    putLe32(b, quint32(bits & 0xffffffffu));
+    putLe32(b, quint32(bits >> 32));
+}
+// A text as its UTF-16 code units, low byte first.
+void putUtf16(QByteArray& b, const QString& s)
+{
+    for (QChar c : s)
+        putLe16(b, c.unicode());
+}
+
+// The file around a 97 workbook: a compound file of 512-byte sectors that
+// holds one stream, "Workbook". The stream comes first, sector after
+// sector, then the one directory sector (the root and the stream), then the
+// sectors of the allocation table, then, for a stream of more than some
+// seven megabytes, the sectors that list the table's own sectors beyond
+// the 109 its header lists.
+class CompoundFile {
+public:
+    static constexpr quint32 kSector = 512;
+    static constexpr quint32 kFree = 0xffffffffu, kEnd = 0xfffffffeu, kTableSector = 0xfffffffdu,
+                             kListSector = 0xfffffffcu;
+
+    // Writes the whole file: its header and directory, then the stream's
+    // bytes as `stream` hands them over (exactly `size` of them).
+    static void write(QFile& file, quint64 size, const std::function<void(QByteArray&)>& stream,
+                      const std::function<void()>& fail)
+    {
+        const quint64 dataSectors = (size + kSector - 1) / kSector;
+        if (dataSectors > 0x7fffffffu)
+            fail();
+        // The table covers every sector, its own among them.
+        quint64 tables = 0, lists = 0;
+        for (;;) {
+            const quint64 total = dataSectors + 1 + tables + lists;
+            const quint64 needTables = (total + 127) / 128;
+            const quint64 needLists = needTables > 109 ? (needTables - 109 + 126) / 127 : 0;
+            if (needTables == tables && needLists == lists)
+                break;
+            tables = needTables;
+            lists = needLists;
+        }
+        const quint32 directory = quint32(dataSectors);
+        const quint32 firstTable = directory + 1;
+        const quint32 firstList = firstTable + quint32(tables);
+
+        QByteArray h;
+        h.append("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1", 8);
+        h.append(16, '\0');       // class id
+        putLe16(h, 0x003e);       // minor version
+        putLe16(h, 0x0003);       // major version: 512-byte sectors
+        putLe16(h, 0xfffe);       // byte order
+        putLe16(h, 9);            // sector size 2^9
+        putLe16(h, 6);            // mini sector size 2^6
+        h.append(6, '\0');
+        putLe32(h, 0);            // directory sectors (none counted in this version)
+        putLe32(h, quint32(tables));
+        putLe32(h, directory);
+        putLe32(h, 0);            // transaction
+        putLe32(h, 4096);         // the mini stream's bound: the stream is never below it
+        putLe32(h, kEnd);         // no mini table
+        putLe32(h, 0);
+        putLe32(h, lists ? firstList : kEnd);
+        putLe32(h, quint32(lists));
+        for (quint32 i = 0; i < 109; ++i)
+            putLe32(h, i < tables ? firstTable + i : kFree);
+        out(file, h, fail);
+
+        QByteArray chunk;
+        quint64 written = 0;
+        while (written < size) {
+            chunk.clear();
+            stream(chunk);
+            if (chunk.isEmpty() || written + quint64(chunk.size()) > size)
+                fail();
+            written += quint64(chunk.size());
+            out(file, chunk, fail);
+        }
+        const quint64 pad = dataSectors * kSector - size;
+        if (pad)
+            out(file, QByteArray(int(pad), '\0'), fail);
+
+        QByteArray dir;
+        entry(dir, QStringLiteral("Root Entry"), 5, 1, kEnd, 0);
+        entry(dir, QStringLiteral("Workbook"), 2, kFree, 0, size);
+        entry(dir, QString(), 0, kFree, 0, 0);
+        entry(dir, QString(), 0, kFree, 0, 0);
+        out(file, dir, fail);
+
+        // The table: the stream's chain, the directory's end, its own
+        // sectors and the lists' marked as theirs.
+        const quint64 entries = tables * 128;
+        QByteArray t;
+        for (quint64 i = 0; i < entries; ++i) {
+            quint32 v = kFree;
+            if (i + 1 < dataSectors)
+                v = quint32(i + 1);
+            else if (i + 1 == dataSectors || i == directory)
+                v = kEnd;
+            else if (i >= firstTable && i < firstList)
+                v = kTableSector;
+            else if (i >= firstList && i < firstList + lists)
+                v = kListSector;
+            putLe32(t, v);
+            if (t.size() >= 1 << 16) {
+                out(file, t, fail);
+                t.clear();
+            }
+        }
+        out(file, t, fail);
+
+        QByteArray l;
+        for (quint64 s = 0; s < lists; ++s) {
+            for (quint64 i = 0; i < 127; ++i) {
+                const quint64 table = 109 + s * 127 + i;
+                putLe32(l, table < tables ? firstTable + quint32(table) : kFree);
+            }
+            putLe32(l, s + 1 < lists ? firstList + quint32(s + 1) : kEnd);
+        }
+        out(file, l, fail);
+    }
+
+private:
+    static void entry(QByteArray& b, const QString& name, quint8 type, quint32 child, quint32 start, quint64 size)
+    {
+        QByteArray n;
+        putUtf16(n, name);
+        if (!name.isEmpty())
+            putLe16(n, 0);
+        const int length = int(n.size());
+        n.append(64 - n.size(), '\0');
+        b += n;
+        putLe16(b, quint16(length));
+        b += char(type);
+        b += char(type ? 1 : 0);  // black
+        putLe32(b, kFree);        // left
+        putLe32(b, kFree);        // right
+        putLe32(b, child);
+        b.append(16, '\0');       // class id
+        putLe32(b, 0);            // state
+        b.append(16, '\0');       // created, modified
+        putLe32(b, start);
+        putLe32(b, quint32(size & 0xffffffffu));
+        putLe32(b, quint32(size >> 32));
+    }
+
+    static void out(QFile& file, const QByteArray& b, const std::function<void()>& fail)
+    {
+        if (!b.isEmpty() && file.write(b) != b.size())
+            fail();
+    }
+};
+
+// A 97 workbook (.xls) of one sheet. The sheet's cells are written as they
+// come into a spool file, their texts into the workbook's one table of
+// texts, each text once; at the end the workbook's part before its sheet
+// (fonts, formats, cell styles, the sheet's place, the texts) is made, the
+// sheet's columns and extent go before its cells, and the compound file is
+// written around the lot.
+class Workbook97Writer : public SheetWriter {
+public:
+    Workbook97Writer(const QString& path, const QString& sheetName)
+        : SheetWriter(path, sheetName, 256, 65536), m_file(path)
+    {
+        refuseDatabaseFile(path);
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !m_spool.open())
+            fail();
+    }
+    ~Workbook97Writer() override
+    {
+        if (!m_finished) {
+            m_file.close();
+            QFile::remove(m_path);
+        }
+    }
+
+private:
+    static constexpr int kRecordData = 8224;  // a record's bytes beyond its header
+    static constexpr int kFirstStyle = 16;    // the cell styles after the fifteen a workbook keeps and its default
+
+    [[noreturn]] void fail() { throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(m_path)); }
+
+    static void record(QByteArray& out, quint16 id, const QByteArray& data)
+    {
+        putLe16(out, id);
+        putLe16(out, quint16(data.size()));
+        out += data;
+    }
+
+    void cellRecord(quint16 id, quint32 row, int c, int style, const QByteArray& tail)
+    {
+        QByteArray d;
+        putLe16(d, quint16(row));
+        putLe16(d, quint16(c));
+        putLe16(d, quint16(kFirstStyle + style));
+        d += tail;
+        record(m_cells, id, d);
+        m_last = qMax(m_last, row + 1);
+        if (m_cells.size() >= 1 << 16)
+            flushCells();
+    }
+
+    void numberCell(quint32 row, int c, double x, int style) override
+    {
+        QByteArray t;
+        putLeDouble(t, x);
+        cellRecord(0x0203, row, c, style, t);
+    }
+
+    void textCell(quint32 row, int c, const QString& text, int style) override
+    {
+        auto at = m_textIndex.find(text);
+        if (at == m_textIndex.end()) {
+            at = m_textIndex.insert(text, quint32(m_texts.size()));
+            m_texts.push_back(text);
+        }
+        ++m_textUses;
+        QByteArray t;
+        putLe32(t, *at);
+        cellRecord(0x00fd, row, c, style, t);
+    }
+
+    void blankCell(quint32 row, int c, int style) override { cellRecord(0x0201, row, c, style, QByteArray()); }
+
+    void boolCell(quint32 row, int c, bool b, int style) override
+    {
+        QByteArray t;
+        t += char(b ? 1 : 0);
+        t += char(0);  // a value, not an error
+        cellRecord(0x0205, row, c, style, t);
+    }
+
+    void flushCells()
+    {
+        if (m_spool.write(m_cells) != m_cells.size())
+            fail();
+        m_cells.clear();
+    }
+
+    void finishSheet() override
+    {
+        flushCells();
+        if (!m_spool.flush() || !m_spool.seek(0))
+            fail();
+        QByteArray globals = globalPart();
+        const QByteArray head = sheetHead();
+        QByteArray tail;
+        QByteArray window;
+        putLe16(window, 0x06b6);  // grid, headings, zeros, outline symbols; selected and shown
+        putLe16(window, 0);       // top row
+        putLe16(window, 0);       // left column
+        putLe32(window, 0x40);    // the grid's own colour
+        putLe16(window, 0);
+        putLe16(window, 0);
+        putLe32(window, 0);
+        record(tail, 0x023e, window);
+        record(tail, 0x000a, QByteArray());
+        const quint64 sheetSize = quint64(head.size()) + quint64(m_spool.size()) + quint64(tail.size());
+        quint64 size = quint64(globals.size()) + sheetSize;
+        // A stream below 4096 bytes would belong in the compound file's
+        // mini stream: it is padded past it instead (a reader stops at the
+        // workbook's last end record).
+        const quint64 padding = size < 4096 ? 4096 - size : 0;
+        size += padding;
+        int part = 0;
+        CompoundFile::write(
+            m_file, size,
+            [&](QByteArray& chunk) {
+                switch (part) {
+                case 0: chunk = globals; part = 1; return;
+                case 1: chunk = head; part = 2; return;
+                case 2:
+                    chunk = m_spool.read(1 << 16);
+                    if (!chunk.isEmpty())
+                        return;
+                    if (m_spool.error() != QFileDevice::NoError)
+                        fail();
+                    chunk = tail;
+                    part = 3;
+                    return;
+                default: chunk = QByteArray(int(padding), '\0'); return;
+                }
+            },
+            [this] { fail(); });
+        if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
+            fail();
+        m_file.close();
+        m_spool.close();
+        m_finished = true;
+    }
+
+    // The sheet's opening: its columns' widths and the extent of its cells.
+    QByteArray sheetHead() const
+    {
+        QByteArray h;
+        record(h, 0x0809, bof(0x0010));
+        const std::vector<double> widths = columnWidths();
+        for (int c = 0; c < int(widths.size()); ++c) {
+            QByteArray d;
+            putLe16(d, quint16(c));
+            putLe16(d, quint16(c));
+            putLe16(d, quint16(qMin(65535.0, storedWidth(widths[size_t(c)]) * 256)));
+            putLe16(d, 15);  // the default cell style
+            putLe16(d, 0);
+            putLe16(d, 0);
+            record(h, 0x007d, d);
+        }
+        QByteArray d;
+        putLe32(d, 0);
+        putLe32(d, m_last);
+        putLe16(d, 0);
+        putLe16(d, quint16(columnsWritten()));
+        putLe16(d, 0);
+        record(h, 0x0200, d);
+        return h;
+    }
+
+    static QByteArray bof(quint16 kind)
+    {
+        QByteArray d;
+        putLe16(d, 0x0600);  // the 97 format
+        putLe16(d, kind);
+        putLe16(d, 0x0dbb);  // build
+        putLe16(d, 0x07cc);  // year
+        putLe32(d, 0);
+        putLe32(d, 0x00000006);  // the lowest version that reads it
+        return d;
+    }
+
+    static QByteArray font(bool bold)
+    {
+        QByteArray d;
+        putLe16(d, 200);  // 10 points, in twentieths
+        putLe16(d, bold ? 1 : 0);  // bold in the older readers' flag too; the weight says it to the rest
+        putLe16(d, 0x7fff);  // the window's text colour
+        putLe16(d, bold ? 700 : 400);
+        putLe16(d, 0);
+        d += char(0);  // not underlined
+        d += char(0);
+        d += char(0);
+        d += char(0);
+        const QString name = QStringLiteral("Arial");
+        d += char(name.size());
+        d += char(1);
+        putUtf16(d, name);
+        return d;
+    }
+
+    // A cell style: its font (5 is the bold one: a workbook has no font 4)
+    // and number format; a style of the workbook's own, or a cell's.
+    static QByteArray xf(int fontIndex, int format, bool ofTheWorkbook)
+    {
+        QByteArray d;
+        putLe16(d, quint16(fontIndex));
+        putLe16(d, quint16(format));
+        putLe16(d, ofTheWorkbook ? 0xfff5 : 0x0001);  // locked; a style has no parent
+        d += char(0x20);  // at the bottom
+        d += char(0);
+        d += char(0);
+        // A cell style says which of its parts are its own.
+        d += char(ofTheWorkbook ? 0 : (format ? 0x04 : 0) | (fontIndex ? 0x08 : 0));
+        putLe32(d, 0);  // no borders
+        putLe32(d, 0);
+        putLe16(d, 0x20c0);  // no fill
+        return d;
+    }
+
+    QByteArray globalPart() const
+    {
+        QByteArray g;
+        record(g, 0x0809, bof(0x0005));
+        QByteArray d;
+        putLe16(d, 1200);  // texts in UTF-16
+        record(g, 0x0042, d);
+        d.clear();
+        putLe16(d, 0);
+        putLe16(d, 0);
+        putLe16(d, 0x3a5c);
+        putLe16(d, 0x23be);
+        putLe16(d, 0x0038);
+        putLe16(d, 0);  // the shown sheet
+        putLe16(d, 0);
+        putLe16(d, 1);  // one sheet selected
+        putLe16(d, 0x0258);
+        record(g, 0x003d, d);
+        d.clear();
+        putLe16(d, 0);  // dates counted from 1900
+        record(g, 0x0022, d);
+        for (int i = 0; i < 4; ++i)
+            record(g, 0x0031, font(false));
+        record(g, 0x0031, font(true));
+        for (int i = 0; i < m_numFmts.size(); ++i) {
+            const QString code = QString::fromUtf8(m_numFmts[i]);
+            QByteArray f;
+            putLe16(f, quint16(164 + i));
+            putLe16(f, quint16(code.size()));
+            f += char(1);
+            putUtf16(f, code);
+            record(g, 0x041e, f);
+        }
+        // The workbook's own styles (the first its default), its default
+        // cell style, then the sheet's.
+        record(g, 0x00e0, xf(0, 0, true));
+        for (int i = 1; i < 15; ++i)
+            record(g, 0x00e0, xf(0, 0, true));
+        record(g, 0x00e0, xf(0, 0, false));
+        for (const Style& st : m_styles)
+            record(g, 0x00e0, xf(st.bold ? 5 : 0, st.numFmt, false));
+        d.clear();
+        putLe16(d, 0x8000);  // the built-in style of the first cell style: Normal
+        d += char(0);
+        d += char(char(0xff));
+        record(g, 0x0293, d);
+        // The sheet's place in the stream is known once the texts are in.
+        const int sheetAt = int(g.size()) + 4;
+        d.clear();
+        putLe32(d, 0);
+        d += char(0);  // shown
+        d += char(0);  // a worksheet
+        d += char(m_sheetName.size());
+        d += char(1);
+        putUtf16(d, m_sheetName);
+        record(g, 0x0085, d);
+        texts(g);
+        record(g, 0x000a, QByteArray());
+        const quint32 sheetStart = quint32(g.size());
+        for (int i = 0; i < 4; ++i)
+            g[sheetAt + i] = char((sheetStart >> (8 * i)) & 0xff);
+        return g;
+    }
+
+    // The table of texts, in records of at most kRecordData bytes: a text
+    // that does not fit goes on in the next record, after a byte saying its
+    // characters are two bytes each; its count and that byte never part.
+    // Then the index a reader uses to find every eighth text (or more, so
+    // that it fits one record).
+    void texts(QByteArray& g) const
+    {
+        const quint32 perBucket = qMax<quint32>(8, quint32((m_texts.size() + 1026) / 1027));
+        struct Bucket {
+            quint32 at;
+            quint16 inRecord;
+        };
+        std::vector<Bucket> buckets;
+        QByteArray r;
+        quint16 id = 0x00fc;
+        putLe32(r, m_textUses);
+        putLe32(r, quint32(m_texts.size()));
+        auto flush = [&] {
+            record(g, id, r);
+            id = 0x003c;
+            r.clear();
+        };
+        for (size_t i = 0; i < m_texts.size(); ++i) {
+            const QString& s = m_texts[i];
+            if (r.size() + 3 + 2 > kRecordData)
+                flush();
+            if (i % perBucket == 0)
+                buckets.push_back({quint32(g.size() + 4 + r.size()), quint16(4 + r.size())});
+            putLe16(r, quint16(s.size()));
+            r += char(1);
+            qsizetype done = 0;
+            while (done < s.size()) {
+                const qsizetype room = (kRecordData - r.size()) / 2;
+                if (room == 0) {
+                    flush();
+                    r += char(1);
+                    continue;
+                }
+                const qsizetype take = qMin(room, s.size() - done);
+                putUtf16(r, s.mid(done, take));
+                done += take;
+            }
+        }
+        flush();
+        QByteArray x;
+        putLe16(x, quint16(perBucket));
+        for (const Bucket& b : buckets) {
+            putLe32(x, b.at);
+            putLe16(x, b.inRecord);
+            putLe16(x, 0);
+        }
+        record(g, 0x00ff, x);
+    }
+
+    QFile m_file;
+    QTemporaryFile m_spool;  // the sheet's cells until the texts and the extent are known
+    QByteArray m_cells;
+    QHash<QString, quint32> m_textIndex;
+    std::vector<QString> m_texts;
+    quint32 m_textUses = 0;
+    quint32 m_last = 0;  // the rows that hold a cell
     bool m_finished = false;
 };
 
@@ -942,6 +1538,11 @@ private:
 std::unique_ptr<TableWriter> workbookWriter(const QString& path, const QString& sheetName)
 {
     return std::make_unique<WorkbookWriter>(path, sheetName);
+}
+
+std::unique_ptr<TableWriter> workbook97Writer(const QString& path, const QString& sheetName)
+{
+    return std::make_unique<Workbook97Writer>(path, sheetName);
 }
 
 std::unique_ptr<TableWriter> csvWriter(const QString& path) { return std::make_unique<CsvWriter>(path); }

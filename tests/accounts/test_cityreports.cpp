@@ -10,8 +10,10 @@
 #include "reportengine/report.h"
 #include "core/sitesettings.h"
 #include "support/builders.h"
+#include "support/workbook97.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 
 using namespace hotel;
@@ -226,15 +228,47 @@ TEST_F(CityReports, TheWorkbooksAreWrittenIntoTheExportFolder)
     row("HA0300", 300, 0, d2);
     row("HA0300", 0, 100, d2, "Cash");
     row("HA0117", 77, 0, d2, "", "BANK", "CHEQUE ACCOUNT");
-    for (WorkbookKind k : {WorkbookKind::Transaction, WorkbookKind::CurrentBalance, WorkbookKind::Statement}) {
-        const QString path = exportWorkbook(database(), k, "ACME TRADING", d1, d2, d2);
+    // Each a 97 workbook, as another program reads it: its texts, its
+    // figures as numbers and its dates as dates.
+    const struct {
+        WorkbookKind kind;
+        QStringList texts;
+        std::vector<double> figures;
+    } books[] = {
+        {WorkbookKind::Transaction,
+         {"Date from 01-Dec-2026 To 17-Dec-2026", "HA0300", "HA0117", "CHEQUE ACCOUNT", "Cash: 100.00    Cheque: 0.00"},
+         {300, 100, 77, 377}},
+        {WorkbookKind::CurrentBalance, {"Company Ledger As On 17-Dec-2026", "HA0300", "HA0117"}, {200, 77, 277}},
+        {WorkbookKind::Statement,
+         {"HA0300 (ACME TRADING)", "Balance of the period: 200.00    Balance to date: 200.00"},
+         {300, 100, 200}},
+    };
+    for (const auto& b : books) {
+        const QString path = exportWorkbook(database(), b.kind, "ACME TRADING", d1, d2, d2);
         SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(path, dir.filePath(workbookFileName(k)));
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.read(2), QByteArray("PK"));   // an .xlsx is a zip
+        EXPECT_EQ(path, dir.filePath(workbookFileName(b.kind)));
+        const hotel::test::Workbook97 book = hotel::test::readWorkbook97(path);
+        ASSERT_TRUE(book.opened) << book.error.toStdString();
+        EXPECT_EQ(book.biffVersion, 8);
+        QStringList texts, dates;
+        std::vector<double> figures;
+        for (const auto& [at, cell] : book.cells) {
+            if (cell.kind == hotel::test::Workbook97Cell::Text)
+                texts << cell.text;
+            else if (cell.kind == hotel::test::Workbook97Cell::Date)
+                dates << cell.text;
+            else
+                figures.push_back(cell.number);
+        }
+        for (const QString& t : b.texts)
+            EXPECT_TRUE(texts.contains(t)) << t.toStdString() << " in " << texts.join(" | ").toStdString();
+        for (double x : b.figures)
+            EXPECT_NE(std::find(figures.begin(), figures.end(), x), figures.end()) << x;
+        if (b.kind != WorkbookKind::CurrentBalance) {
+            EXPECT_TRUE(dates.contains("2026-12-17")) << dates.join(" | ").toStdString();
+        }
     }
-    EXPECT_EQ(workbookFileName(WorkbookKind::Transaction), "Transaction.xlsx");
+    EXPECT_EQ(workbookFileName(WorkbookKind::Transaction), "Transaction.xls");
     // The statement's workbook carries its account's rows only.
     const report::ReportRequest st = workbookRequest(database(), WorkbookKind::Statement, "ACME TRADING", d1, d2, d2);
     const RecordSet rows = database().query(st.selection, st.params);

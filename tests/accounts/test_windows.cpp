@@ -679,7 +679,7 @@ TEST_F(AccountWindows, AReceiptIsFoundAndReprinted)
     EXPECT_TRUE(report::lastDocument().text().contains("C202612170001"));
 }
 
-TEST_F(AccountWindows, TheLedgerWindowWritesTransactionXlsxAndSaysWhere)
+TEST_F(AccountWindows, TheLedgerWindowWritesTransactionXlsAndSaysWhere)
 {
     QTemporaryDir dir;
     setSiteSetting(database(), QString::fromLatin1(kExportFolderKey), dir.path());
@@ -689,7 +689,7 @@ TEST_F(AccountWindows, TheLedgerWindowWritesTransactionXlsxAndSaysWhere)
     EXPECT_TRUE(f.cmdShow->isEnabled());
     EXPECT_FALSE(f.DTPicker1->isHidden());
     f.cmdExport_Click();
-    EXPECT_TRUE(QFile::exists(dir.filePath("Transaction.xlsx")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("Transaction.xls")));
     EXPECT_EQ(prompts.lastText(), "Export path is '" + dir.path());
     f.cmdShow_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptDailyTransection.rpt");

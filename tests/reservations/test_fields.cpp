@@ -175,24 +175,6 @@ TEST_F(Fields, PickingAContactPersonNeverEmptiesTheEmailTyped)
     EXPECT_EQ(f.txtAddress->text(), "typed@guest.test");
 }
 
-// The check-in refuses a guest whose nationality is "N/A": the booking says
-// so beside its Country while it holds "N/A", and no longer once one is chosen.
-TEST_F(Fields, ACountryOfNAIsToldAtTheBooking)
-{
-    frmhotel1& f = test::openForm<frmhotel1>();
-    f.cmdNew_Click();
-    ASSERT_GE(f.cboNational->findText("UNITED KINGDOM"), 0);
-    for (const char* country : {"N/A", "UNITED KINGDOM", "N/A", ""}) {
-        SCOPED_TRACE(country);
-        if (*country)
-            f.cboNational->setCurrentIndex(f.cboNational->findText(QString::fromLatin1(country)));
-        else
-            f.cboNational->setCurrentIndex(-1);
-        EXPECT_EQ(f.lblNationalityNote->isVisibleTo(&f), QByteArray(country) == "N/A");
-    }
-    EXPECT_EQ(f.lblNationalityNote->text(), frmhotel1::nationalityNoteText());
-}
-
 TEST_F(Fields, TheNationalityQuestionAndTheRemarksEnter)
 {
     frmhotel1& f = form<frmhotel1>();

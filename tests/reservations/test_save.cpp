@@ -647,10 +647,10 @@ TEST_F(Save, APrivateGuestIsBookedOnANewDatabase)
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE Compay_Name = 'N/A' AND roomno = 101 AND Last_name = 'SMITH'"), 1);
 }
 
-// Rooms booked several at once are stored with room 0: the save tells the
-// clerk so, and how each line gets its room, before it asks about more
-// rooms; one room booked is told nothing of it.
-TEST_F(Save, SeveralRoomsBookedAtOnceShowTheWayToGiveThemTheirRooms)
+// Rooms booked several at once are stored with room 0, one room with its
+// number; either way the save's one question is whether more rooms follow
+// (an Enter there answers it, with nothing in between).
+TEST_F(Save, SeveralRoomsBookedAtOnceAreStoredWithoutNumbersAndOnlyTheQuestionFollows)
 {
     addRoom(101);
     for (const char* rooms : {"1", "3"}) {
@@ -660,12 +660,8 @@ TEST_F(Save, SeveralRoomsBookedAtOnceShowTheWayToGiveThemTheirRooms)
         prompts.clear();
         prompts.answer(ui::Answer::No);
         f.cmdSave_Click();
-        const QString question = QStringLiteral("Would you like to make multi reservation ...???");
-        if (QLatin1String(rooms) == QLatin1String("1")) {
-            EXPECT_EQ(prompts.texts(), QStringList{question});
-        } else {
-            const QString regno = f.txtregno->text();
-            EXPECT_EQ(prompts.texts(), (QStringList{frmhotel1::roomsWithoutNumbersText(regno, 3), question}));
+        EXPECT_EQ(prompts.texts(), QStringList{"Would you like to make multi reservation ...???"});
+        if (QLatin1String(rooms) == QLatin1String("3")) {
             EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE roomno = 0"), 3);
         }
         forms::unloadAll();

@@ -190,17 +190,6 @@ void frmhotel1::buildUi()
     ++row;
     put(0, QStringLiteral("E-Mail"), txtAddress);
     put(1, QStringLiteral("Cell No."), txtPhone);
-    // The check-in refuses a guest of no nationality: said here, at the booking.
-    lblNationalityNote = new QLabel(nationalityNoteText(), this);
-    lblNationalityNote->setObjectName(QStringLiteral("lblNationalityNote"));
-    lblNationalityNote->hide();
-    auto* notes = new QVBoxLayout;
-    notes->setContentsMargins(0, 0, 0, 0);
-    notes->addWidget(lblNationalityNote);
-    grid->addLayout(notes, row, 6, 1, 3);
-    onSignal(cboNational, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        lblNationalityNote->setVisible(t.trimmed().compare(QLatin1String("N/A"), Qt::CaseInsensitive) == 0);
-    });
     ++row;
     put(0, QStringLiteral("Room Type"), cboRType);
     put(1, QStringLiteral("Room No"), txtRoomNo);

@@ -64,8 +64,6 @@ public:
     QLabel *lblRoomNo, *lblUser, *Label6, *lblRefId;
     // Shown while the service charge and VAT are the chosen company's own
     // (the sales master's terms) rather than the hotel's.
-    QLabel* lblNationalityNote;  // shown while the Country is "N/A"
-    static QString nationalityNoteText();
     QGroupBox *FrameReseCancel, *FrameRefundAdvance;
     QPushButton *cmdNew, *cmdSave, *cmdMore, *cmdSave2, *cmdEdit, *cmdUpdate, *cmdUpgrade, *cmdSegregation;
     QPushButton *cmdSearch, *cmdSearchRegistration, *CmdAdvPayment, *cmdcancle, *Cmddelete, *cmdRefund;
@@ -186,10 +184,6 @@ private:
     void showStoredState();
     void askForClash(int room);
     void savedBooking(const reservations::BookingResult& r);
-public:
-    // What the save tells of several rooms booked at once, stored without numbers.
-    static QString roomsWithoutNumbersText(const QString& regno, int rooms);
-private:
     void printLetter(report::ReportControl& control, const report::ReportRequest& r);
 
     QHash<QObject*, Events> m_events;

@@ -154,20 +154,6 @@ static bool refusal(const BookingResult& r, frmhotel1& f, const std::function<vo
     return true;
 }
 
-QString frmhotel1::nationalityNoteText()
-{
-    return QStringLiteral("Country N/A: the check-in asks for the guest's nationality.");
-}
-
-QString frmhotel1::roomsWithoutNumbersText(const QString& regno, int rooms)
-{
-    return QStringLiteral("The %1 rooms of reservation %2 are booked without room numbers. Before they check in as a "
-                          "group, give each its room: choose its line in the room list, type its Room No and press "
-                          "Update. Or take the lines over into the registration one by one.")
-        .arg(rooms)
-        .arg(regno);
-}
-
 // After the first save or an add: the stored state, the room list and the
 // question whether more rooms follow.
 void frmhotel1::savedBooking(const BookingResult& r)
@@ -197,11 +183,6 @@ void frmhotel1::savedBooking(const BookingResult& r)
     ENADSA(false);
     focusTo(cmdNew);
     prcListRooms();
-    // Rooms booked several at once are stored without their numbers: the
-    // clerk is shown how they get them before the group checks in.
-    if (r.keys.size() > 1)
-        ui::msgBox(roomsWithoutNumbersText(r.regnoText, int(r.keys.size())), ui::Icon::Information,
-                   QStringLiteral("Message"));
     if (ui::msgBox(QStringLiteral("Would you like to make multi reservation ...???"), ui::Icon::Question,
                    QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)
         == ui::Answer::Yes) {
