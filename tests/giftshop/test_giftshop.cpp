@@ -13,6 +13,7 @@
 #include "giftshop/reports.h"
 #include "pos/orderdesk.h"
 #include "support/readers.h"
+#include "support/storedrows.h"
 
 #include <gtest/gtest.h>
 
@@ -630,4 +631,30 @@ TEST_F(GiftShopSale, TheBookRefusesAQuantityPastItsPlacesAndAnOrderNumberPastIts
     EXPECT_EQ(database().query("SELECT KotMain FROM salesGF").integer(0), 2147483647);
     EXPECT_EQ(editLine(database(), a.lineId, Money::fromMillionths(1), 7, {"a", "w"}, clerk()), ChangeResult::BadNumber);
     EXPECT_EQ(database().query("SELECT quentity FROM salesGF").money(0), hotel::test::amount("0.125"));
+}
+
+// The day's serial counts the gift shop's own receipts of the business date
+// alone: the SPA's "SD" of that day, an "R" of that day and an "S" of the
+// day before take no part. Two parts received in cash, 350.50 and 350.75:
+// each amount stored as received, its words of the whole Taka, the half to
+// the even one.
+TEST_F(GiftShopSale, TheReceiptSerialIsTheDaysOwnAndItsWordsAreOfTheWholeTaka)
+{
+    for (const char* no : {"SD202403300009", "S202403290007", "R202403300005"})
+        database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES('03/30/2024', ?, 1)",
+                        {QString::fromLatin1(no)});
+    line("W1", "GS001", 1);
+    const Processed p = process("W1");
+    for (const char* a : {"350.5", "350.75"})
+        ASSERT_EQ(settleBill(database(), settlement(p, "Cash", hotel::test::amount(a)), clerk()).kind,
+                  SettlementResult::Settled)
+            << a;
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM tblMoneyReceipt WHERE fldReceiptNo LIKE 'S2024033%' "
+                                                  "ORDER BY fldReceiptNo"),
+              (QStringList{"date=03/30/2024 | fldreceiptno=S202403300001 | fldguestname= | fldcompany= | roomno= | "
+                           "rcard= | taka=350.5 | takainword=Three Hundred Fifty Taka Only. | onaccountof= | "
+                           "paymode=Cash | bankname= | checkdate=01/01/1900 | userid=CASHIER",
+                           "date=03/30/2024 | fldreceiptno=S202403300002 | fldguestname= | fldcompany= | roomno= | "
+                           "rcard= | taka=350.75 | takainword=Three Hundred Fifty One Taka Only. | onaccountof= | "
+                           "paymode=Cash | bankname= | checkdate=01/01/1900 | userid=CASHIER"}));
 }

@@ -10,6 +10,8 @@
 #include "giftshop/windows/frmgfmenu.h"
 #include "giftshop/windows/frmgforder.h"
 #include "giftshop/windows/frmgfreport.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -738,4 +740,88 @@ TEST_F(GiftShopForm, TheReportWindowByKeysPrintsThePickersRangeAndTheTypedBillsD
     hotel::test::settle();
     EXPECT_EQ(report::lastRequest().templateName, "rptGiftShopControl.rpt");
     EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+}
+
+// The bill page by the keys: the walk-in recalled by Enter (Process in
+// front), 12.5 % typed and Enter (Ok in front), Ok by Space, Don't Add and
+// Process: the discount row, the printable lines, the header, the lines and
+// the audit row read whole; then Complimentary, whose Process keeps itself
+// open for the charge-to, updates the one header and audits the note again.
+TEST_F(GiftShopForm, ADiscountTypedByTheKeysAndDontAddAreStoredWholeAndTheNoteStaysForTheNextProcess)
+{
+    frmGFOrder& f = opened();
+    sell(f, "W1", {{"GS001", "1"}, {"GS002", "1"}});
+    f.activateWindow();
+    QApplication::setActiveWindow(f.window());
+    f.Pesk->setCurrentIndex(1);
+    hotel::test::settle();
+    f.txtPrTableNo->setFocus();
+    QTest::keyClicks(f.txtPrTableNo, "W1");
+    QTest::keyClick(f.txtPrTableNo, Qt::Key_Return);
+    EXPECT_TRUE(f.cmdBillPrint->hasFocus());
+    EXPECT_FALSE(f.cmdBillPrintDont->isEnabled());
+    f.txtFoodDis->setFocus();
+    f.txtFoodDis->selectAll();
+    QTest::keyClicks(f.txtFoodDis, "12.5");
+    QTest::keyClick(f.txtFoodDis, Qt::Key_Return);
+    ASSERT_TRUE(f.cmdOk->hasFocus());
+    QTest::keyClick(f.cmdOk, Qt::Key_Space);
+    EXPECT_FALSE(f.cmdOk->isEnabled());
+    EXPECT_TRUE(f.cmdBillPrintDont->isEnabled());
+    EXPECT_TRUE(f.cmdBillPrint->hasFocus());
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM AllDiscountGF"),
+              QStringList{"kotno=1 | food=12.5 | beverage=0 | tips=0"});
+    const QString head = "date=03/30/2024 | tableno=W1 | roomno=0 | waiterno=GIFT SHOP | time=OTHERS | entrytime=? | "
+                         "itementryuser=CASHIER | printuser=CASHIER | kotmain=1 | person=7 | sin=";
+    auto marker = [&](const char* code, const char* name, const char* total, int sin) {
+        return QStringLiteral("itemcode=%1 | kotno=1 | itemname=%2 | quentity=NULL | unitprice=NULL | totalprice=%3 | ")
+                   .arg(QString::fromLatin1(code), QString::fromLatin1(name), QString::fromLatin1(total)) +
+               head + QString::number(sin);
+    };
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM SalesSubGF ORDER BY sin", {}, {"entrytime"}),
+              (QStringList{"itemcode=GS001 | kotno=1 | itemname=Brass Boat | quentity=1 | unitprice=600 | "
+                           "totalprice=600 | " + QString(head).replace("printuser=CASHIER", "printuser=Nil") + "1",
+                           "itemcode=GS002 | kotno=1 | itemname=Silk Scarf | quentity=1 | unitprice=400 | "
+                           "totalprice=400 | " + QString(head).replace("printuser=CASHIER", "printuser=Nil") + "2",
+                           marker("FD9999", "NULL", "NULL", 3),
+                           marker("FD9999", "Summary of housekeeping total ................", "1000", 4),
+                           marker("FD9999", "housekeeping discount       ............. % 12.5", "-125", 5),
+                           marker("FD9999", "Sub total of housekeeping ........................", "875", 6),
+                           marker("BG9999", "NULL", "NULL", 7), marker("BG9999", "NULL", "NULL", 8)}));
+
+    QTest::mouseClick(f.cmdBillPrintDont, Qt::LeftButton);
+    QTest::mouseClick(f.cmdBillPrint, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_TRUE(f.txtAmount->hasFocus());
+    EXPECT_FALSE(f.cmdBillPrint->isEnabled());
+    EXPECT_EQ(f.txtDisamount->text(), "125");
+    EXPECT_EQ(f.txtTotalPrice->text(), "875");
+    EXPECT_EQ(f.txtnet->text(), "875");
+    const QStringList header{"date=03/30/2024 | tableno=W1 | kotno=1 | drate=12.5 | damount=125 | totalcost=875 | "
+                             "gtotal=1000 | service=0 | tax=0 | stotal=875 | ttotal=875 | serp=0 | taxp=0 | "
+                             "waiterno=GIFT SHOP | time=OTHERS | roomno=0 | userid=CASHIER | kotmain=1 | fldextra1=0 | "
+                             "fldextra2=0"};
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM tblDiscountGF"), header);
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT printuser, billprint, discount, disamt FROM salesGF ORDER BY LineId"),
+              (QStringList{"printuser=CASHIER | billprint=Y | discount=12.5 | disamt=75",
+                           "printuser=CASHIER | billprint=Y | discount=12.5 | disamt=50"}));
+    const QString audit = "flddetails=Gift Shop Bill Process | fldaction=Room: W1, Order No.: 1, Waiter ID: 7, Dis.: 0 % , "
+                          "Dont Add Service + VAT | flddate=03/30/2024 | flduser=CASHIER | fldwhat=Type : OTHERS, "
+                          "Bill No.: 1, Net Amount: 875 Tk.";
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT flddetails, fldaction, flddate, flduser, fldwhat FROM tblAudit"),
+              QStringList{audit});
+
+    f.txtAmount_LostFocus();
+    f.cboPay->setCurrentIndex(f.cboPay->findText("Complimentary"));
+    emit f.cboPay->activated(f.cboPay->currentIndex());
+    f.cboPay_LostFocus();
+    ASSERT_TRUE(f.cmdBillPrint->isEnabled());
+    QTest::mouseClick(f.cmdBillPrint, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_TRUE(f.cbocharge->isVisible());
+    EXPECT_TRUE(f.cbocharge->hasFocus());
+    EXPECT_TRUE(f.cmdBillPrint->isEnabled());
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM tblDiscountGF"), header);
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT flddetails, fldaction, flddate, flduser, fldwhat FROM tblAudit"),
+              (QStringList{audit, audit}));
 }

@@ -12,7 +12,11 @@
 #include "desktop/forms.h"
 #include "core/globals.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -289,4 +293,68 @@ TEST_F(BillUpdating, EnterInThePayModeReadiesSaveAndARoomTransferWithoutARoomRem
     EXPECT_EQ(count("SELECT COUNT(*) FROM billHK WHERE paymode = 'Room Transfer'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Lad./Min. Bill Edit'"), 0);
+}
+
+// The update by the keys and the mouse: the bill clicked in the grid, the
+// amount taken with Enter, "Room Transfer" by Enter and left by Tab, room
+// 102 by Enter, Save by Space; the settled row, the new folio line and the
+// audit row read whole (the old room's line and no city row left).
+TEST_F(BillUpdating, AKeyedRoomTransferWritesTheSettledRowTheFolioLineAndTheAuditWhole)
+{
+    inHouse(102);
+    toRoom();
+    G().PasswordGrant = 3;
+    windows::open(QStringLiteral("frmHKBillUpdate"));
+    auto* f = static_cast<frmHKBillUpdate*>(forms::findInstance(typeid(frmHKBillUpdate)));
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    QApplication::setActiveWindow(f->window());
+    hotel::test::settle();
+    QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton, {},
+                      f->DataGrid1->visualItemRect(f->DataGrid1->item(0, 0)).center());
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Bill already received, do you want update...???"});
+    prompts.clear();
+    ASSERT_TRUE(f->txtAmount->hasFocus());
+    EXPECT_EQ(f->txtAmount->text(), "506");
+    QTest::keyClick(f->txtAmount, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_TRUE(f->cboPay->hasFocus());
+    EXPECT_FALSE(f->cmdSave->isEnabled());
+    f->cboPay->setCurrentIndex(f->cboPay->findText("Room Transfer"));
+    QTest::keyClick(f->cboPay, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_TRUE(f->cmdSave->isEnabled());
+    f->cboPay->setFocus();
+    QTest::keyClick(f->cboPay, Qt::Key_Tab);
+    hotel::test::settle();
+    ASSERT_TRUE(f->cbocharge->hasFocus());
+    f->cbocharge->setCurrentIndex(f->cbocharge->findText("102"));
+    QTest::keyClick(f->cbocharge, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_TRUE(f->cmdSave->hasFocus());
+    QTest::keyClick(f->cmdSave, Qt::Key_Space);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"The bill is posted in room no : 102"});
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM billHK"),
+              QStringList{"tableno=0 | roomno=102 | chargeto=102 | date=03/30/2024 | kotno=1 | waiterno=LAUNDRY | "
+                          "totalprice=400 | amount=506 | paymode=Room Transfer | discount=0 | paid=1 | disamount=0 | "
+                          "time=LAUNDRY | scode=RT001 | userid=HKEEPER | kotmain=1 | cancelreason=NULL"});
+    // The line's number is the ledger's next, never the removed line's again.
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM s1", {}, {"time"}),
+              QStringList{"itemid=2 | date=03/30/2024 | billno=202403300102 | roomno=102 | name=JOHN SMITH | passno= | "
+                          "sname=LAUNDRY | ammount=400 | credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
+                          "nat=BRITISH | fldadd=London | cto=0 | payment=N | close=0 | sel=1 | st=0 | nameco=N/A | "
+                          "balance=0 | print=0 | service=40 | tax=66 | scode=SL002 | trbillno=1 | paid_out=6 | "
+                          "gtype=WALK-IN | userid=HKEEPER | time=? | regno=housekeeping | fldshiftid=NULL | "
+                          "mgremarks=N/A | gstremarks=N/A"});
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT fldaction, flddate, flduser, fldwhat FROM tblAudit "
+                                                  "WHERE fldDetails = 'Lad./Min. Bill Edit'"),
+              QStringList{"fldaction=Price: 400, Amount: 506, Payable: 506, Pay Mode: Room Transfer | "
+                          "flddate=03/30/2024 | flduser=HKEEPER | fldwhat=Discount %: 0, Charge To: 102"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_FALSE(f->cmdSave->isEnabled());
+    EXPECT_FALSE(f->cbocharge->isVisible());
+    EXPECT_TRUE(f->txtnet->text().isEmpty());
+    EXPECT_TRUE(f->DataGrid1->isEnabled());
 }

@@ -4,7 +4,8 @@
 // and "Bill &Receive". The bill's header, its lines, the audit row and the
 // money receipt are read whole as stored (an empty text told from NULL), the
 // bill and the receipt on their printed pages, each figure with a half of a
-// poisa or of a Taka worked by hand.
+// poisa or of a Taka worked by hand. Also the discount row and the member's
+// lookup typed by the keys, and a bill charged to a room's folio read whole.
 
 #include "spafixture.h"
 
@@ -18,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -209,4 +211,100 @@ TEST_F(SpaProcessKeys, DontAddChargesNothingAndAHalfTakaReceiptIsWordedToTheEven
                           "roomno= | rcard= | taka=1501.5 | takainword=One Thousand Five Hundred Two Taka Only. | "
                           "onaccountof= | paymode=Credit Card | bankname=MASTER CITY SPA | checkdate=01/01/1900 | "
                           "userid=SPADESK"});
+}
+
+// The bill tab's discount row typed by the keys: a percent with its sign
+// and an emptied box (left by Tab and by Shift+Tab), a tip of 150 in taka,
+// Enter to Ok; the member's lookup by its id, a wrong id told and a right
+// one (blanks around it) putting the type's SPA percent in the four boxes,
+// the tip kept; the second Ok updates the one row.
+TEST_F(SpaProcessKeys, OkStoresTheTypedDiscountRowAndAMembersPercentReplacesItOnTheNextOk)
+{
+    database().exec("INSERT INTO tblMembershipInfo(MemID, MemType, Dis1, Dis2, Dis3, Dis4, Dis5, Dis6) "
+                    "VALUES(1, 'GOLD', 1, 2, 3, 4, 5, 15)");
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldMemIDMain, fldMeberShip) VALUES(70, 'M-1', 'GOLD')");
+    frmSPAOrder& f = ordered({{"S01", "1"}, {"F01", "2"}});
+    f.Pesk->setCurrentIndex(1);
+    test::settle();
+    typeInto(f.txtPrTableNo, "101");
+    QTest::keyClick(f.txtPrTableNo, Qt::Key_Return);
+    test::settle();
+    typeInto(f.txtFoodDis, "12.5%");
+    QTest::keyClick(f.txtFoodDis, Qt::Key_Tab);
+    test::settle();
+    typeInto(f.txtBeverageDis, "");
+    QTest::keyClick(f.txtBeverageDis, Qt::Key_Backtab);
+    test::settle();
+    typeInto(f.txtTips, "150");
+    QTest::keyClick(f.txtTips, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f.cmdOk->hasFocus());
+    QTest::keyClick(f.cmdOk, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_TRUE(f.cmdBillPrint->hasFocus());
+    EXPECT_EQ(f.txtService->text(), "10");
+    EXPECT_EQ(f.txtVAT->text(), "15");
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM AllSPADiscount"),
+              QStringList{"kotno=1 | food=12.5 | beverage=0 | spa=0 | massage=0 | tips=150"});
+
+    press(f.cmdMembershipID);
+    EXPECT_TRUE(f.FrameMemberId->isVisible());
+    ASSERT_TRUE(f.txtMembershipID->hasFocus());
+    QTest::keyClicks(f.txtMembershipID, "M-9");
+    QTest::keyClick(f.txtMembershipID, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].text, "Wrong membership id...!!!");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(f.txtFoodDis->text(), "12.5%");
+    prompts.clear();
+    f.txtMembershipID->setFocus();
+    f.txtMembershipID->selectAll();
+    QTest::keyClicks(f.txtMembershipID, " M-1 ");
+    QTest::keyClick(f.txtMembershipID, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList());
+    for (QLineEdit* e : {f.txtFoodDis, f.txtBeverageDis, f.txtRoomDis, f.txtOtherDis})
+        EXPECT_EQ(e->text(), "15") << qPrintable(e->objectName());
+    EXPECT_EQ(f.txtTips->text(), "150");
+    // Nothing is stored before Ok.
+    EXPECT_EQ(test::storedRows(database(), "SELECT food FROM AllSPADiscount"), QStringList{"food=12.5"});
+    press(f.cmdOk);
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM AllSPADiscount"),
+              QStringList{"kotno=1 | food=15 | beverage=15 | spa=15 | massage=15 | tips=150"});
+}
+
+// A bill with a tip and a discount charged to room 305: the settled row and
+// the folio line read whole, the guest's columns from the stay, the net of
+// the group discounts as the amount, the tip posted nowhere.
+TEST_F(SpaProcessKeys, ARoomTransferStoresTheSettledRowAndTheFolioLineWhole)
+{
+    frmSPAOrder& f = ordered({{"S01", "1"}, {"F01", "2"}});
+    recalled(f, "30");
+    typeInto(f.txtTips, "150");
+    QTest::keyClick(f.txtTips, Qt::Key_Return);
+    test::settle();
+    QTest::keyClick(f.cmdOk, Qt::Key_Space);
+    test::settle();
+    press(f.cmdBillPrint);
+    receivedBy(f, "Room Transfer", "305");
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].text, "The bill is posted in room no : 305");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    // 600 less 30 % and 600: 1020 net, 102 of service, 168.30 of VAT.
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM billSPA"),
+              QStringList{"tableno=0 | roomno=305 | chargeto=305 | date=03/30/2024 | kotno=1 | waiterno=7 | "
+                          "totalprice=1020 | amount=1290.3 | paymode=Room Transfer | discount=0 | paid=1 | "
+                          "disamount=180 | time=10:30 | scode=JSS04 | userid=SPADESK | kotmain=1 | fldcash=0 | "
+                          "fldcredit=0 | fldcard=0 | fldvoid=0 | fldcomp=0 | fldstring=Charge to 305"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1", {}, {"time"}),
+              QStringList{"itemid=1 | date=03/30/2024 | billno=202403300305 | roomno=305 | name=JOHN SMITH | passno= | "
+                          "sname=SPA | ammount=1020 | credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
+                          "nat=BRITISH | fldadd=London | cto=0 | payment=N | close=0 | sel=1 | st=0 | nameco=N/A | "
+                          "balance=0 | print=0 | service=102 | tax=168.3 | scode=JSS04 | trbillno=1 | paid_out=9 | "
+                          "gtype=WALK-IN | userid=SPADESK | time=? | regno=spa | fldshiftid=NULL | mgremarks=N/A | "
+                          "gstremarks=N/A"});
 }

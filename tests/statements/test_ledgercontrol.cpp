@@ -400,6 +400,25 @@ TEST_F(LedgerControlTest, TheBillOfAStay)
     EXPECT_EQ(variantText(h.value(5)), "20-Mar-2024   12:00:00 PM");
 }
 
+// Two guests in room 101, each with a bill of their own card: the print
+// gives each stay its own head with its lines under it. Ordered by room and
+// line alone, the two bills' lines alternated, and the print, which starts a
+// stay's page at each change of card, cut both bills into a page a line.
+TEST_F(LedgerControlTest, TwoStaysInOneRoomPrintEachBillWholeUnderItsOwnHead)
+{
+    stay(101, "R1");
+    stay(101, "R2");
+    for (const char* card : {"R1", "R2"}) {
+        post({{"scode", "SR001"}, {"ammount", 1000}, {"billno", card}});
+        post({{"scode", "SP001"}, {"ammount", 50}, {"billno", card}});
+    }
+    ASSERT_EQ(runRoomWiseGuestBill(database(), Money::fromTaka(85)), 2);
+    const QString text = rendered(roomWiseBillRequest(database(), day));
+    EXPECT_EQ(text.count("Reg. Card : R1"), 1) << qPrintable(text);
+    EXPECT_EQ(text.count("Reg. Card : R2"), 1) << qPrintable(text);
+    EXPECT_EQ(text.count("Total Balance"), 2) << qPrintable(text);
+}
+
 // The bill's service charge and VAT are net of adjustments, as the folio
 // balance counts them: an allowance of 100 with 10 service and 15 VAT takes
 // those off. Adding the allowance's service and VAT to the charges' instead
