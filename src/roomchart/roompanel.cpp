@@ -67,10 +67,8 @@ StayPanel readStayPanel(Database& db, int room, Money dollarRate, const QString&
         nations += guests.text("nat") + QStringLiteral(" / ");
         if (!guests.isNull("mobile"))
             mobiles += guests.text("mobile") + othersSeparator;
-        // A null date of birth adds nothing; a stored one, 01-Jan-1900 (the
-        // forms' "none given") included, shows as stored.
-        if (!guests.isNull("birth") && guests.date("birth").isValid())
-            births += LongDate(guests.date("birth")) + othersSeparator;
+        if (!guests.isNull("birth") && !isNoDate(guests.date("birth")))  // no date of birth: nothing, not 01-Jan-1900
+            births += dateText(guests.date("birth")) + othersSeparator;
     }
     p.guestInfo = guestLines;
     p.stayInfo = stay.text(QStringLiteral("gtype")).trimmed() + QLatin1Char('\n') + dateText(stay.date(QStringLiteral("doar")))

@@ -271,20 +271,10 @@ TEST_F(RoomChart, TheLoadShowsTheFirstInHouseRoomWithItsOwnSeparator)
     frmroomcntl& f = chart();
     EXPECT_EQ(f.txtOthersView->toPlainText(), "01711000000/\n05-Mar-1980/\nLondon");
     EXPECT_EQ(f.txtBalance->text(), "Pay : 0 / Bal : 0");
-    // The stored date of birth shows as it is, the forms' "none given"
-    // (01-Jan-1900) too; only a guest with no date at all adds nothing.
-    const struct {
-        QVariant birth;
-        const char* shown;
-    } chartBirthCases[] = {
-        {QDate(1900, 1, 1), "01711000000 /\n01-Jan-1900 /\nLondon"},
-        {QVariant(QMetaType(QMetaType::QDate)), "01711000000 /\n\nLondon"},
-    };
-    for (const auto& c : chartBirthCases) {
-        database().exec("UPDATE MasterSub SET birth = ?", {c.birth});
-        f.RoomLb_Click(label(f, 101));
-        EXPECT_EQ(f.txtOthersView->toPlainText(), c.shown) << c.shown;
-    }
+    // A guest with no date of birth (the forms store 01-Jan-1900) shows none.
+    database().exec("UPDATE MasterSub SET birth = ?", {QDate(1900, 1, 1)});
+    f.RoomLb_Click(label(f, 101));
+    EXPECT_EQ(f.txtOthersView->toPlainText(), "01711000000 /\n\nLondon");
 }
 
 TEST_F(RoomChart, VacantDirtyOutOfOrderOutOfServiceAndArrivalPanels)
