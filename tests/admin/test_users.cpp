@@ -270,6 +270,50 @@ TEST_F(Users, TheSearchListLoadsTheUserOfTheRowEvenWithDotsInTheId)
               "A.B.........Clerk...........Name" + QString(100, '.') + "a.b");
 }
 
+// The search list by keys: the start of an id typed in any case, with blanks
+// before it, picks and loads the first match in list order; a text that
+// starts no id leaves the pick and the editor; the arrow keys load each user
+// in turn; Enter closes. Closed without a pick, the editor stays in new-user
+// entry.
+TEST_F(Users, TheSearchListLoadsByTypingAndByTheArrowKeysAndEnterCloses)
+{
+    addUser("CASH2", "pw", "User");
+    addUser("cash1", "pw", "User");
+    addUser("ZED", "pw", "User");
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QStringList loaded;
+    bool closedByEnter = false;
+    prompts.onDialog([&](QDialog& d) {
+        auto& s = static_cast<frmSearch&>(d);
+        EXPECT_EQ(s.windowTitle(), "Search Window . . .");
+        EXPECT_EQ(s.lblExistRecord->text(), "User Id.........Designation...........User Name");
+        EXPECT_FALSE(s.txtSearchLCno->isVisibleTo(&s));
+        QTest::keyClicks(s.txtSearchAdvNo, " Ca");
+        loaded << f.txtUserID->text();
+        QTest::keyClicks(s.txtSearchAdvNo, "x");
+        loaded << f.txtUserID->text();
+        s.lstExistAdvise->setFocus();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(s.lstExistAdvise, k);
+            loaded << f.txtUserID->text();
+        }
+        QTest::keyClick(s.lstExistAdvise, Qt::Key_Return);
+        closedByEnter = s.result() == QDialog::Accepted;
+        return s.result();
+    });
+    f.cmdSearch_Click();
+    EXPECT_EQ(loaded, QStringList({"cash1", "cash1", "CASH2", "ZED", "CASH2"}));
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_TRUE(f.EditMode);
+    prompts.onDialog([](QDialog& d) {
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    f.cmdSearch_Click();
+    EXPECT_FALSE(f.EditMode);
+    EXPECT_EQ(f.txtUserID->text(), "");
+}
+
 TEST_F(Users, RightsAreStoredByNameWithMissingRowsInsertedAndUnknownIdsRefused)
 {
     addUser("CLERK", "pw", "User");
