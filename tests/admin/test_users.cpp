@@ -19,6 +19,7 @@
 #include "core/password.h"
 #include "shell/login.h"
 #include "shell/windows/frmfirststart.h"
+#include "shell/windows/frmmdihotel.h"
 #include "shell/sitecatalogue.h"
 #include "core/sitesettings.h"
 #include "statements/recap.h"
@@ -670,6 +671,43 @@ TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
     p.txtPW_Enter();
     p.cmdOk_Click();
     EXPECT_EQ(lastOpened().window, "frmRestRebill");
+}
+
+// The night audit's password, typed by keys into the prompt a restaurant
+// report opened: Enter matches it whatever the opener preset; opened again
+// meanwhile, the prompt comes forward with its text and match; Ok enables
+// the main window's "Admin" item for a user without the administration menu
+// and closes the prompt, whose next opening starts afresh.
+TEST_F(Users, ThePromptsNightAuditPasswordEnablesTheAdminItemAndClosesThePrompt)
+{
+    addUser("CLERK", "pw", "User", {{"menu_Admin", "0"}, {"menu_Res1", "4"}});
+    G().UserId = "CLERK";
+    G().UserPassword = "pw";
+    frmMDIHotel& m = form<frmMDIHotel>();
+    setPromptPassword(database(), 1, "ab-123");
+    ASSERT_FALSE(m.isItemEnabled("mnuNightAuditReport"));
+    G().PasswordPurpose = 2;
+    ASSERT_TRUE(windows::open("frmPassword"));
+    frmPassword& p = form<frmPassword>();
+    QTest::keyClicks(p.txtPW, "AB-123");
+    QTest::keyClick(p.txtPW, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    EXPECT_EQ(p.txtPW->text(), "AB-123");
+    EXPECT_EQ(G().PasswordPurpose, 1);
+    ASSERT_TRUE(windows::open("frmPassword"));
+    EXPECT_EQ(&form<frmPassword>(), &p);
+    EXPECT_EQ(p.txtPW->text(), "AB-123");
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    QTest::mouseClick(p.cmdOk, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(m.isItemEnabled("mnuNightAuditReport"));
+    EXPECT_EQ(forms::findInstance(typeid(frmPassword)), nullptr);
+    ASSERT_TRUE(windows::open("frmPassword"));
+    frmPassword& again = form<frmPassword>();
+    EXPECT_EQ(again.txtPW->text(), "");
+    EXPECT_FALSE(again.cmdOk->isEnabled());
+    EXPECT_TRUE(m.isItemEnabled("mnuNightAuditReport"));
 }
 
 // The rebill password grants the one window OK opens, while it opens: not
