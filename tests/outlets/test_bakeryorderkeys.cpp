@@ -589,3 +589,46 @@ TEST_F(BakeryOrderKeys, TheCodeBoxLeftEveryWayFindsATrimmedCodeAndAsksOfBlanks)
     EXPECT_EQ(test::storedRows(database(), "SELECT itemcode, itemname, foodtype, kitchen, outlet FROM salesB"),
               QStringList{"itemcode=K0001 | itemname=Cake | foodtype=FOOD | kitchen=Continental | outlet=Bakery"});
 }
+
+// The table box's forms, each line typed by keys: blanks around a table are
+// not stored, a "T" table is a table, an "R" room stores table "0" and the
+// room. The same item typed again on the bill asks to edit its line with the
+// quantities summed: No leaves the stored line as it was and the boxes
+// showing the sum.
+TEST_F(BakeryOrderKeys, TheTableFormsAreStoredAsTheirPlaceAndARepeatedItemAsksToSum)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    inHouse(204);
+    const struct {
+        const char* typed;
+        const char* stored;
+    } places[] = {{" 7 ", "tableno=7 | roomno=0"}, {"T3", "tableno=T3 | roomno=0"}, {"R204", "tableno=0 | roomno=204"}};
+    OrderWindow* last = nullptr;
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.typed);
+        forms::unloadAll();
+        database().exec("DELETE FROM salesB");
+        OrderWindow& w = open();
+        last = &w;
+        typeLine(w, p.typed, "K0001", "2");
+        EXPECT_EQ(test::storedRows(database(), "SELECT tableno, roomno FROM salesB"), QStringList{p.stored});
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    }
+    ASSERT_NE(last, nullptr);
+    OrderWindow& w = *last;
+    w.txtItemCode->setFocus();
+    test::settle();
+    typeAlongTheChain({"K0001", "", "3"});
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    w.txtOrderKotNo->setFocus();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Do you want to edit this item...???");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(w.txtOredrQty->text(), "5");
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "2500");
+    EXPECT_EQ(test::storedRows(database(), "SELECT quentity, totalprice, Flug FROM salesB"),
+              QStringList{"quentity=2 | totalprice=1000 | flug=0"});
+}
