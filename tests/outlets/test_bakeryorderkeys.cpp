@@ -632,3 +632,58 @@ TEST_F(BakeryOrderKeys, TheTableFormsAreStoredAsTheirPlaceAndARepeatedItemAsksTo
     EXPECT_EQ(test::storedRows(database(), "SELECT quentity, totalprice, Flug FROM salesB"),
               QStringList{"quentity=2 | totalprice=1000 | flug=0"});
 }
+
+// "&Continue" on a table whose printed bill is open, by the Space key: No
+// (its default) sends the cashier to "&New"; Yes takes the bill's number,
+// KOT number, order text, covers and waiter from its first line, locks them,
+// fills the menu list with its first entry chosen and goes to the item name.
+// A line of the printed bill then picked and cancelled is refused.
+TEST_F(BakeryOrderKeys, ContinueTakesUpThePrintedBillWhoseLinesCannotBeCancelled)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    addItem("K0003", "Coffee", 120, "Soft Drink", "BEVERAGE", "Bakery");
+    seed("INSERT INTO salesB(kotno, tableno, roomno, itemcode, itemname, quentity, unitprice, totalprice, closer, "
+         "cancel, staffno, Flug, paid, date, entrytime, time, waiterno, person, KotMain, billprint, LineId) VALUES "
+         "(4, '5', 0, 'K0001', 'Cake', 2, 500, 1000, 'N', 'N', 3, 9, 'N', ?, '10:00', 'Bakery(LUNCH)', '1', 3, '7', 'Y', 1), "
+         "(4, '5', 0, 'K0003', 'Coffee', 1, 120, 120, 'N', 'N', 3, 9, 'N', ?, '10:01', 'Bakery(LUNCH)', '1', 3, '7', 'Y', 2)",
+         {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    OrderWindow& w = open();
+    typeTable(w, "5");
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdUpdate);
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Do you want to continue this table...???");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
+    EXPECT_TRUE(w.txtOrderBillNo->text().isEmpty());
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdUpdate->setFocus();
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(w.txtOrderBillNo->text(), "4");
+    EXPECT_EQ(w.txtOrderKotNo->text(), "7");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "Bakery(LUNCH)");
+    EXPECT_EQ(w.txtPAX->text(), "3");
+    EXPECT_EQ(w.waiterText(), "1");
+    EXPECT_TRUE(w.txtTableNo->isReadOnly());
+    EXPECT_TRUE(w.txtOrderBillNo->isReadOnly());
+    EXPECT_TRUE(w.txtPAX->isReadOnly());
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_GT(w.ListMenuRestaurant->count(), 0);
+    EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtOrderItemName);
+
+    pickLine(w, "K0003");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), (QStringList{"Message: Do you want to Cancel this item...???",
+                                                     "Warning: Printed bill can not be canceled...!!!"}));
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE cancel = 'N' AND Flug = 9"), 2);
+}
