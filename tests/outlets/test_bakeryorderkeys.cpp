@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -396,7 +397,8 @@ TEST_F(BakeryOrderKeys, ALineIsEditedAndCancelledFromThePickedRow)
 // The bakery's meal chooser from the keys: it comes up on BREAKFAST, the
 // arrows choose the option they reach, the last choice wins, "&New" by the
 // Space key writes the bakery's order text and code and hands on to the
-// waiter, the order type box then disabled with one entry more.
+// waiter, the order type box then disabled with one entry more. The order
+// type it was handed is not shown in it.
 TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
 {
     struct Case {
@@ -415,12 +417,15 @@ TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
         typeTable(w, "5");
         ASSERT_EQ(QApplication::focusWidget(), w.txtOrderTime);
         const int listed = w.txtOrderTime->count();
-        QString caption, start;
+        QString caption, start, handed;
+        bool typeShown = true;
         prompts.onDialog([&](QDialog& d) {
             auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
             d.show();
             QApplication::processEvents();
             caption = d.windowTitle();
+            handed = chooser.lblName->text();
+            typeShown = chooser.lblName->isVisible();
             start = chooser.Option1->isChecked() ? chooser.Option1->text() : QString();
             QRadioButton* const options[] = {chooser.Option1, chooser.Option2, chooser.Option3, chooser.Option4};
             chooser.Option1->setFocus();
@@ -438,6 +443,9 @@ TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
         QTest::keyClick(w.txtOrderTime, Qt::Key_Return);
         test::settle();
         EXPECT_EQ(caption, "Options (Bakery)");
+        // The order type is handed over unseen.
+        EXPECT_EQ(handed, "Bakery");
+        EXPECT_FALSE(typeShown);
         EXPECT_EQ(start, "BREAKFAST");
         EXPECT_EQ(w.txtOrderTime->currentText(), c.text);
         EXPECT_EQ(w.orderServiceCode(), c.code);
