@@ -36,6 +36,7 @@ Outlet describeBakery()
     o.orders.linesServiceVat = false;        // salesB has no Service and VAT columns
     o.mealWindow = QStringLiteral("frmRestaurantModuleB");
     o.mealCaption = QStringLiteral("Options (Bakery)");
+    o.mealTypeShown = false;  // its chooser carries the order type unseen
     // Yes to a name no item begins with empties the name, listing the first items again.
     o.lineEntry.unknownNameEmpties = true;
     // A printed bill's line may still be lowered (its cancel stays refused).

@@ -152,6 +152,7 @@ struct Outlet : pos::Desk {
                                                         {"TAKEAWAY", '4'},   {"BANQUET", '5'},      {"CONFERENCE", '6'}};
                                     // the settlement's own table where it differs; empty: typeDigits
     QString mealCaption = QStringLiteral("Options ");  // the meal chooser's caption
+    bool mealTypeShown = true;      // the meal chooser shows the order type it was handed (its lblName)
     QString foodSummaryText = QStringLiteral("Summary of Food ...");  // the bill's food total line
     QString multiChequeSet = QStringLiteral("MobileBankingAccounts");  // the multi payment's cheque accounts (CityAccountSettings)
     bool mealChooserModeless = false;  // the meal chooser stays open beside the order window; its "&New" hands the text back

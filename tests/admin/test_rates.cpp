@@ -293,6 +293,9 @@ TEST_F(Rates, TheOfferRefreshSaysSoWithNoOffersAndItsStatementsDoNotGrowWithThem
 {
     window().cmdRefresh_Click();
     EXPECT_EQ(prompts.texts(), QStringList({"Marketing Offer is updated ...!!!"}));
+    EXPECT_EQ(prompts.lastTitle(), "Message");
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().back().icon, ui::Icon::Information);
     database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('DELUXE', 120, 'DLX', 140)");
     auto statementsFor = [&](int offers) {
         database().exec("DELETE FROM MKTDiscount");

@@ -19,6 +19,7 @@
 #include "core/password.h"
 #include "shell/login.h"
 #include "shell/windows/frmfirststart.h"
+#include "shell/windows/frmmdihotel.h"
 #include "shell/sitecatalogue.h"
 #include "core/sitesettings.h"
 #include "statements/recap.h"
@@ -268,6 +269,50 @@ TEST_F(Users, TheSearchListLoadsTheUserOfTheRowEvenWithDotsInTheId)
     EXPECT_TRUE(f.EditMode);
     EXPECT_EQ(frmSearch::userRow("a.b", "Clerk", "Name"),
               "A.B.........Clerk...........Name" + QString(100, '.') + "a.b");
+}
+
+// The search list by keys: the start of an id typed in any case, with blanks
+// before it, picks and loads the first match in list order; a text that
+// starts no id leaves the pick and the editor; the arrow keys load each user
+// in turn; Enter closes. Closed without a pick, the editor stays in new-user
+// entry.
+TEST_F(Users, TheSearchListLoadsByTypingAndByTheArrowKeysAndEnterCloses)
+{
+    addUser("CASH2", "pw", "User");
+    addUser("cash1", "pw", "User");
+    addUser("ZED", "pw", "User");
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QStringList loaded;
+    bool closedByEnter = false;
+    prompts.onDialog([&](QDialog& d) {
+        auto& s = static_cast<frmSearch&>(d);
+        EXPECT_EQ(s.windowTitle(), "Search Window . . .");
+        EXPECT_EQ(s.lblExistRecord->text(), "User Id.........Designation...........User Name");
+        EXPECT_FALSE(s.txtSearchLCno->isVisibleTo(&s));
+        QTest::keyClicks(s.txtSearchAdvNo, " Ca");
+        loaded << f.txtUserID->text();
+        QTest::keyClicks(s.txtSearchAdvNo, "x");
+        loaded << f.txtUserID->text();
+        s.lstExistAdvise->setFocus();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            QTest::keyClick(s.lstExistAdvise, k);
+            loaded << f.txtUserID->text();
+        }
+        QTest::keyClick(s.lstExistAdvise, Qt::Key_Return);
+        closedByEnter = s.result() == QDialog::Accepted;
+        return s.result();
+    });
+    f.cmdSearch_Click();
+    EXPECT_EQ(loaded, QStringList({"cash1", "cash1", "CASH2", "ZED", "CASH2"}));
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_TRUE(f.EditMode);
+    prompts.onDialog([](QDialog& d) {
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    f.cmdSearch_Click();
+    EXPECT_FALSE(f.EditMode);
+    EXPECT_EQ(f.txtUserID->text(), "");
 }
 
 TEST_F(Users, RightsAreStoredByNameWithMissingRowsInsertedAndUnknownIdsRefused)
@@ -626,6 +671,43 @@ TEST_F(Users, ThePromptsPasswordDecidesThePurposeInOrderAndInAnyCase)
     p.txtPW_Enter();
     p.cmdOk_Click();
     EXPECT_EQ(lastOpened().window, "frmRestRebill");
+}
+
+// The night audit's password, typed by keys into the prompt a restaurant
+// report opened: Enter matches it whatever the opener preset; opened again
+// meanwhile, the prompt comes forward with its text and match; Ok enables
+// the main window's "Admin" item for a user without the administration menu
+// and closes the prompt, whose next opening starts afresh.
+TEST_F(Users, ThePromptsNightAuditPasswordEnablesTheAdminItemAndClosesThePrompt)
+{
+    addUser("CLERK", "pw", "User", {{"menu_Admin", "0"}, {"menu_Res1", "4"}});
+    G().UserId = "CLERK";
+    G().UserPassword = "pw";
+    frmMDIHotel& m = form<frmMDIHotel>();
+    setPromptPassword(database(), 1, "ab-123");
+    ASSERT_FALSE(m.isItemEnabled("mnuNightAuditReport"));
+    G().PasswordPurpose = 2;
+    ASSERT_TRUE(windows::open("frmPassword"));
+    frmPassword& p = form<frmPassword>();
+    QTest::keyClicks(p.txtPW, "AB-123");
+    QTest::keyClick(p.txtPW, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    EXPECT_EQ(p.txtPW->text(), "AB-123");
+    EXPECT_EQ(G().PasswordPurpose, 1);
+    ASSERT_TRUE(windows::open("frmPassword"));
+    EXPECT_EQ(&form<frmPassword>(), &p);
+    EXPECT_EQ(p.txtPW->text(), "AB-123");
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    QTest::mouseClick(p.cmdOk, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(m.isItemEnabled("mnuNightAuditReport"));
+    EXPECT_EQ(forms::findInstance(typeid(frmPassword)), nullptr);
+    ASSERT_TRUE(windows::open("frmPassword"));
+    frmPassword& again = form<frmPassword>();
+    EXPECT_EQ(again.txtPW->text(), "");
+    EXPECT_FALSE(again.cmdOk->isEnabled());
+    EXPECT_TRUE(m.isItemEnabled("mnuNightAuditReport"));
 }
 
 // The rebill password grants the one window OK opens, while it opens: not

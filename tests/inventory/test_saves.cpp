@@ -264,3 +264,24 @@ TEST_F(Inventory, SavesAndTheStockListDoNotGrowWithTheItems)
         database().query("SELECT * FROM vwBarStock07");
     });
 }
+
+// A section's item grid lists its items by item code, whatever order they
+// were opened in, and no item of another section.
+TEST_F(Inventory, ASectionsItemsAreListedByTheirCode)
+{
+    const struct {
+        const char* section;
+        const char* name;
+        const char* code;
+    } items[] = {{"BAR", "ZINFANDEL", "Z001"}, {"KITCHEN", "BUTTER", "B001"}, {"BAR", "ALE", "A002"},
+                 {"BAR", "ABSINTHE", "A001"}};
+    for (const auto& item : items) {
+        OpeningEntry e{item.section, item.name, item.code, "BOTTLE", "100", "1", "ML", "10", "1", ""};
+        ASSERT_EQ(saveOpening(database(), e, ctx()).kind, OpeningResult::Saved) << item.name;
+    }
+    const RecordSet bar = sectionItems(database(), "BAR");
+    QStringList codes;
+    for (const RecordRow& r : bar.each())
+        codes << r.text("Item_code");
+    EXPECT_EQ(codes, QStringList({"A001", "A002", "Z001"}));
+}

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -396,7 +397,8 @@ TEST_F(BakeryOrderKeys, ALineIsEditedAndCancelledFromThePickedRow)
 // The bakery's meal chooser from the keys: it comes up on BREAKFAST, the
 // arrows choose the option they reach, the last choice wins, "&New" by the
 // Space key writes the bakery's order text and code and hands on to the
-// waiter, the order type box then disabled with one entry more.
+// waiter, the order type box then disabled with one entry more. The order
+// type it was handed is not shown in it.
 TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
 {
     struct Case {
@@ -415,12 +417,15 @@ TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
         typeTable(w, "5");
         ASSERT_EQ(QApplication::focusWidget(), w.txtOrderTime);
         const int listed = w.txtOrderTime->count();
-        QString caption, start;
+        QString caption, start, handed;
+        bool typeShown = true;
         prompts.onDialog([&](QDialog& d) {
             auto& chooser = dynamic_cast<frmRestaurantModule&>(d);
             d.show();
             QApplication::processEvents();
             caption = d.windowTitle();
+            handed = chooser.lblName->text();
+            typeShown = chooser.lblName->isVisible();
             start = chooser.Option1->isChecked() ? chooser.Option1->text() : QString();
             QRadioButton* const options[] = {chooser.Option1, chooser.Option2, chooser.Option3, chooser.Option4};
             chooser.Option1->setFocus();
@@ -438,6 +443,9 @@ TEST_F(BakeryOrderKeys, TheMealChooserIsWalkedByTheArrowsAndTheLastChoiceWins)
         QTest::keyClick(w.txtOrderTime, Qt::Key_Return);
         test::settle();
         EXPECT_EQ(caption, "Options (Bakery)");
+        // The order type is handed over unseen.
+        EXPECT_EQ(handed, "Bakery");
+        EXPECT_FALSE(typeShown);
         EXPECT_EQ(start, "BREAKFAST");
         EXPECT_EQ(w.txtOrderTime->currentText(), c.text);
         EXPECT_EQ(w.orderServiceCode(), c.code);
@@ -588,4 +596,102 @@ TEST_F(BakeryOrderKeys, TheCodeBoxLeftEveryWayFindsATrimmedCodeAndAsksOfBlanks)
     typeLine(w, "5", " k0001 ", "2");
     EXPECT_EQ(test::storedRows(database(), "SELECT itemcode, itemname, foodtype, kitchen, outlet FROM salesB"),
               QStringList{"itemcode=K0001 | itemname=Cake | foodtype=FOOD | kitchen=Continental | outlet=Bakery"});
+}
+
+// The table box's forms, each line typed by keys: blanks around a table are
+// not stored, a "T" table is a table, an "R" room stores table "0" and the
+// room. The same item typed again on the bill asks to edit its line with the
+// quantities summed: No leaves the stored line as it was and the boxes
+// showing the sum.
+TEST_F(BakeryOrderKeys, TheTableFormsAreStoredAsTheirPlaceAndARepeatedItemAsksToSum)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    inHouse(204);
+    const struct {
+        const char* typed;
+        const char* stored;
+    } places[] = {{" 7 ", "tableno=7 | roomno=0"}, {"T3", "tableno=T3 | roomno=0"}, {"R204", "tableno=0 | roomno=204"}};
+    OrderWindow* last = nullptr;
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.typed);
+        forms::unloadAll();
+        database().exec("DELETE FROM salesB");
+        OrderWindow& w = open();
+        last = &w;
+        typeLine(w, p.typed, "K0001", "2");
+        EXPECT_EQ(test::storedRows(database(), "SELECT tableno, roomno FROM salesB"), QStringList{p.stored});
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    }
+    ASSERT_NE(last, nullptr);
+    OrderWindow& w = *last;
+    w.txtItemCode->setFocus();
+    test::settle();
+    typeAlongTheChain({"K0001", "", "3"});
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    w.txtOrderKotNo->setFocus();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, "Do you want to edit this item...???");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(w.txtOredrQty->text(), "5");
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "2500");
+    EXPECT_EQ(test::storedRows(database(), "SELECT quentity, totalprice, Flug FROM salesB"),
+              QStringList{"quentity=2 | totalprice=1000 | flug=0"});
+}
+
+// "&Continue" on a table whose printed bill is open, by the Space key: No
+// (its default) sends the cashier to "&New"; Yes takes the bill's number,
+// KOT number, order text, covers and waiter from its first line, locks them,
+// fills the menu list with its first entry chosen and goes to the item name.
+// A line of the printed bill then picked and cancelled is refused.
+TEST_F(BakeryOrderKeys, ContinueTakesUpThePrintedBillWhoseLinesCannotBeCancelled)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    addItem("K0003", "Coffee", 120, "Soft Drink", "BEVERAGE", "Bakery");
+    seed("INSERT INTO salesB(kotno, tableno, roomno, itemcode, itemname, quentity, unitprice, totalprice, closer, "
+         "cancel, staffno, Flug, paid, date, entrytime, time, waiterno, person, KotMain, billprint, LineId) VALUES "
+         "(4, '5', 0, 'K0001', 'Cake', 2, 500, 1000, 'N', 'N', 3, 9, 'N', ?, '10:00', 'Bakery(LUNCH)', '1', 3, '7', 'Y', 1), "
+         "(4, '5', 0, 'K0003', 'Coffee', 1, 120, 120, 'N', 'N', 3, 9, 'N', ?, '10:01', 'Bakery(LUNCH)', '1', 3, '7', 'Y', 2)",
+         {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    OrderWindow& w = open();
+    typeTable(w, "5");
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdUpdate);
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Do you want to continue this table...???");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
+    EXPECT_TRUE(w.txtOrderBillNo->text().isEmpty());
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdUpdate->setFocus();
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(w.txtOrderBillNo->text(), "4");
+    EXPECT_EQ(w.txtOrderKotNo->text(), "7");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "Bakery(LUNCH)");
+    EXPECT_EQ(w.txtPAX->text(), "3");
+    EXPECT_EQ(w.waiterText(), "1");
+    EXPECT_TRUE(w.txtTableNo->isReadOnly());
+    EXPECT_TRUE(w.txtOrderBillNo->isReadOnly());
+    EXPECT_TRUE(w.txtPAX->isReadOnly());
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_GT(w.ListMenuRestaurant->count(), 0);
+    EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtOrderItemName);
+
+    pickLine(w, "K0003");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), (QStringList{"Message: Do you want to Cancel this item...???",
+                                                     "Warning: Printed bill can not be canceled...!!!"}));
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE cancel = 'N' AND Flug = 9"), 2);
 }

@@ -265,7 +265,8 @@ TEST_F(DeskDescriptions, EachTabThatAsksOfTheAmountNamesItsOwnAnswer)
 // waiting for a line stored or edited; "&Item Edit" is usable when the
 // window opens only at the main restaurant, whose load disables no button,
 // the others waiting for a line picked; a waiter found sends the cursor to
-// the PAX, at the bar straight to the item code.
+// the PAX, at the bar straight to the item code; the meal chooser shows
+// the order type it was handed everywhere but at the bakery.
 TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
 {
     struct Row {
@@ -274,10 +275,11 @@ TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
         bool ticketAtLoad;
         bool itemEditAtLoad;
         bool waiterToItemCode;
+        bool mealTypeShown;  // the meal chooser's label of the order type it was handed
     };
-    const Row rows[] = {{"frmRestOrder", false, true, true, false}, {"frmRestOrderB", true, false, false, false},
-                        {"frmRestOrderK", true, false, false, true}, {"frmRestOrderR", true, false, false, false},
-                        {"frmRestOrderS", true, false, false, false}};
+    const Row rows[] = {{"frmRestOrder", false, true, true, false, true}, {"frmRestOrderB", true, false, false, false, false},
+                        {"frmRestOrderK", true, false, false, true, true}, {"frmRestOrderR", true, false, false, false, true},
+                        {"frmRestOrderS", true, false, false, false, true}};
     const auto& all = outlets::outletDescriptions();
     ASSERT_EQ(all.size(), std::size(rows));
     for (const Row& r : rows) {
@@ -286,6 +288,7 @@ TEST_F(DeskDescriptions, EachDeskNamesHowItsOrderTabStarts)
                                     [&](const outlets::Outlet& x) { return x.orders.window == QLatin1String(r.window); });
         ASSERT_NE(o, all.end());
         EXPECT_EQ(o->lineEntry.continueToItemName, r.toItemName);
+        EXPECT_EQ(o->mealTypeShown, r.mealTypeShown);
         EXPECT_EQ(o->lineEntry.itemEditAtLoad, r.itemEditAtLoad);
         EXPECT_EQ(o->lineEntry.waiterToItemCode, r.waiterToItemCode);
         ASSERT_TRUE(o->kitchen.has_value());

@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QHeaderView>
+#include <QTableWidget>
 
 using namespace hotel;
 
@@ -101,6 +103,32 @@ TEST_P(OrderBoxBounds, TypingPastEveryBoundNeitherThrowsNorTakesTheWindowDown)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, OrderBoxBounds, ::testing::ValuesIn(outletKeys()),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// The open-bills grid beside the tabs, as the window opens: both columns in
+// view, each as wide as its caption, so the table and the amount of a bill
+// show without scrolling.
+class OrderPendingGrid : public OutletTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(OrderPendingGrid, ShowsBothColumnsWholeAsTheWindowOpens)
+{
+    const outlets::Outlet& o = outletOf(GetParam());
+    QPointer<QWidget> w = openedOrderWindow(o.orders.window);
+    ASSERT_TRUE(w) << qPrintable(o.orders.window);
+    auto* grid = w->findChild<QTableWidget*>(QStringLiteral("msgBillPending"));
+    ASSERT_NE(grid, nullptr);
+    QApplication::processEvents();
+    const QFontMetrics fm(grid->horizontalHeader()->font());
+    int columns = 0;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QString caption = grid->horizontalHeaderItem(c)->text();
+        EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(caption)) << qPrintable(caption);
+        columns += grid->columnWidth(c);
+    }
+    EXPECT_GE(grid->viewport()->width(), columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlets, OrderPendingGrid, ::testing::ValuesIn(outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 // A handler that throws: connected through the window kit (onSignal), it is

@@ -294,6 +294,29 @@ TEST_F(Sheet, OpensOnTheBusinessDateWithOnlyRefreshNewRowAndClose)
     EXPECT_EQ(f.TextMatrix(1, 0), "1");
 }
 
+// Each header caption, in the header's own letters, fits its column with its
+// spaces: none is cut or wrapped onto a second line.
+TEST_F(Sheet, EverySheetsCaptionsFitTheirColumns)
+{
+    for (const SheetDescription& s : sheets::all()) {
+        SCOPED_TRACE(s.form.toStdString());
+        ASSERT_TRUE(windows::open(s.form));
+        DaySheetWindow* f = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == s.form)
+                f = qobject_cast<DaySheetWindow*>(w);
+        ASSERT_NE(f, nullptr);
+        const QStringList captions = s.captions();
+        for (int c = 0; c < f->Cols(); ++c) {
+            const QTableWidgetItem* head = f->msgCheckOut->item(0, c);
+            ASSERT_NE(head, nullptr);
+            EXPECT_GE(f->msgCheckOut->columnWidth(c), QFontMetrics(head->font()).horizontalAdvance(captions[c]))
+                << qPrintable(captions[c]);
+        }
+        f->cmdClose_Click();
+    }
+}
+
 TEST_F(Sheet, AnEmptyDayOpensTheEditorOnlyWhereTheDescriptionSaysSo)
 {
     {

@@ -643,6 +643,8 @@ TEST_F(Vendor, TheDiscountListPrintsEachCompanyOnceAndSingleTheOneLastEdited)
     prompts.clear();
     QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please select a company ...!!!"}));
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().back().icon, ui::Icon::Information);
     searchAndEdit(f, "ACME");
     f.cmdCancel_Click();
     QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
@@ -764,6 +766,8 @@ TEST_F(Vendor, TheCompanyListRebuildsItsTextsAndSinglePrintsTheReferenceUsersCom
     ASSERT_TRUE(f.OptSingle2->isChecked());
     QTest::mouseClick(f.cmdPreview2, Qt::LeftButton);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Warning: Please select a company ...!!!"}));
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    EXPECT_EQ(prompts.shown().back().icon, ui::Icon::Information);
     EXPECT_EQ(text("SELECT ContactPerson FROM tblContactPerson WHERE VID = ? AND fldWorkstation = ?",
                    {acme, database().workstation()}),
               "KAMAL (CEO)");

@@ -44,6 +44,7 @@ frmRestaurantModule::frmRestaurantModule(const outlets::Outlet& outlet, const QS
 {
     m_outlet = &outlet;
     setWindowTitle(outlet.mealCaption);
+    lblName->setVisible(outlet.mealTypeShown);
     optionClicked(outlets::mealPeriods().first());
 }
 

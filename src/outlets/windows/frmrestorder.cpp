@@ -37,6 +37,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTime>
 #include <QTreeWidget>
@@ -103,6 +104,20 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
     msgBillPending->setHorizontalHeaderLabels({QStringLiteral("Table #"), QStringLiteral("Amount")});
     msgBillPending->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgBillPending->verticalHeader()->hide();
+    {
+        // Each column as wide as its caption with the spaces the design gives
+        // it (" Table #", "Amount          "), and the grid wide enough to
+        // show both beside its scroll bar: narrower, it showed a part of the
+        // table column and no amount at all.
+        const QFontMetrics fm(msgBillPending->horizontalHeader()->font());
+        const int pad = 2 * fm.horizontalAdvance(QLatin1Char(' '));
+        const int table = fm.horizontalAdvance(QStringLiteral(" Table #  ")) + pad;
+        const int amount = fm.horizontalAdvance(QStringLiteral("Amount          ")) + pad;
+        msgBillPending->setColumnWidth(0, table);
+        msgBillPending->setColumnWidth(1, amount);
+        msgBillPending->setMinimumWidth(table + amount + msgBillPending->verticalScrollBar()->sizeHint().width()
+                                        + 2 * msgBillPending->frameWidth());
+    }
 
     buildOrderTab(orderTab);
     buildBillTab(billTab);

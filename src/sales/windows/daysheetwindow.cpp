@@ -77,13 +77,15 @@ DaySheetWindow::DaySheetWindow(const sales::SheetDescription& description) : m_s
     const QStringList captions = m_sheet.captions();
     msgCheckOut->setColumnCount(m_sheet.dataColumns() + 1);
     msgCheckOut->setRowCount(2);
-    const QFontMetrics fm(msgCheckOut->font());
+    QFont headFont = msgCheckOut->font();
+    headFont.setBold(true);
+    // Measured in the header's own (bold) letters: a caption measured in the
+    // plain ones is wider than its column and wraps onto a second line.
+    const QFontMetrics fm(headFont);
     for (int c = 0; c < captions.size() && c < msgCheckOut->columnCount(); ++c) {
         auto* head = new QTableWidgetItem(captions[c].trimmed());
         head->setTextAlignment(Qt::AlignCenter);
-        QFont f = head->font();
-        f.setBold(true);
-        head->setFont(f);
+        head->setFont(headFont);
         head->setBackground(palette().button());
         head->setFlags(Qt::ItemIsEnabled);
         msgCheckOut->setItem(0, c, head);
