@@ -196,6 +196,7 @@ private:
     static QString cardAccountsSql();
     static QString companyAccountsSql();
     void showState();
+    void showFoodTotal();
     void recordBill(bool print);
     qint64 orderBill() const;
     qint64 prBill() const;
