@@ -110,6 +110,8 @@ TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwar
     f.txtAmount->setText("abc");
     f.txtAmount_KeyDown();
     EXPECT_EQ(prompts.lastText(), "Amount should be numeric.");
+    EXPECT_EQ(prompts.lastTitle(), "Error");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::None);
     EXPECT_TRUE(entry::isMarkedRefused(f.txtAmount));  // the words name no box
     EXPECT_EQ(f.txtAmount->text(), "abc");
     EXPECT_TRUE(f.optcash->isHidden());
@@ -143,6 +145,19 @@ TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwar
     f.part->setChecked(false);
     f.part_Click();
     EXPECT_FALSE(f.cmdSave->isEnabled());
+
+    // Letters typed into the amount after the pay modes showed: the save
+    // says so in the same words, and writes nothing.
+    f.optcash->setChecked(true);
+    f.optcash_Click();
+    f.txtAmount->setText("12abc");
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Amount should be numeric.");
+    EXPECT_EQ(prompts.lastTitle(), "Error");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::None);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1"), 1);
 }
 
 // The advance's greyed Save says what it waits for, beside it and on it, at
