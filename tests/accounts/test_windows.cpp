@@ -2195,6 +2195,41 @@ TEST_F(AccountWindows, EachQuestionOfTheRowEditorAndEachAnswer)
     }
 }
 
+// A debit typed into the row editor and taken with Edit and Yes: the row
+// stores the amount the box reads (grouped, with poisa, below nought as a
+// correction that undoes, or nothing), and the audit row quotes the box as
+// the clerk left it.
+TEST_F(AccountWindows, AnEditStoresTheDebitItsBoxReadsAndItsAuditRowQuotesTheBox)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"1,500", "1500"}, {"500.00", "500"}, {"-5", "-5"}, {"", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        seed("DELETE FROM city");
+        seed("DELETE FROM tblAudit");
+        CityEntry e = acmeCharge();
+        post(database(), {e});
+        const QString id = variantText(database().scalar("SELECT ItemId FROM city"));
+        frmDeleteAccLedger2& f = rowEditorAtItsFirstRow();
+        f.txtCr->selectAll();
+        QTest::keyClick(f.txtCr, Qt::Key_Delete);
+        QTest::keyClicks(f.txtCr, QString::fromLatin1(c.typed));
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(f.cmdEdit, Qt::LeftButton, {}, f.cmdEdit->rect().center());
+        hotel::test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), (QStringList{"Warning: Are you sure to Edit the record...???",
+                                                         "Update: One record is updated...!!!"}));
+        EXPECT_EQ(Money::fromSql(database().scalar("SELECT DR FROM city")), *Money::parse(c.stored));
+        EXPECT_EQ(variantText(database().scalar("SELECT fldWhat FROM tblAudit")),
+                  QStringLiteral("Ref No-%1, Dr Amount=%2, Cr Amount=0").arg(id, QString::fromLatin1(c.typed)));
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A case loaded from the due list and keyed along the cashier's Enter order
 // with real keys, then updated: the row read back whole holds what was
 // typed and picked, the edit's user, and nothing else changed (still due);
