@@ -18,6 +18,7 @@
 #include "support/listclicks.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <QAbstractItemView>
@@ -596,6 +597,57 @@ TEST_P(BillTab, ARecalledDinersRoomIsLookedUpAsItIsSetWhereTheOutletsTabDoesSo)
     const bool afresh = looksUp.at(GetParam());
     EXPECT_EQ(w.txtGuestName->text(), afresh ? QStringLiteral("MR.  JOHN  SMITH") : QStringLiteral("MR X"));
     EXPECT_EQ(w.cboCompany->currentText(), afresh ? QStringLiteral("ACME TRAVELS") : QStringLiteral("WALK IN"));
+}
+
+// "Credit" set up, a company picked in Charge To and Enter readying "&Bill
+// Receive"; then "Credit" picked again from the pay-mode list: the pick
+// closes "&Bill Receive" again, and leaving the list sets the tab up afresh
+// with the first company chosen, which waits for Enter in Charge To before
+// the bill can be received (open, the bill would go to a company the
+// cashier never confirmed).
+TEST_P(BillTab, APayModePickedAgainFromTheListClosesBillReceiveUntilItsChargeToIsConfirmed)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0201', 'BETA LTD')");
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    if (w.cboPay->findText("Credit") < 0)
+        GTEST_SKIP() << "the desk offers no company credit";
+    QApplication::processEvents();
+    auto pickFromList = [](QComboBox* box, const QString& text) {
+        box->setFocus();
+        QApplication::processEvents();
+        box->showPopup();
+        QApplication::processEvents();
+        box->view()->setCurrentIndex(box->model()->index(box->findText(text), 0));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box->view(), &enter);
+        QApplication::processEvents();
+    };
+    auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    };
+    prompts.clear();
+    pickFromList(w.cboPay, "Credit");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w.cbocharge);
+    pickFromList(w.cbocharge, "BETA LTD");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    ASSERT_EQ(w.cbocharge->currentText(), "BETA LTD");
+
+    pickFromList(w.cboPay, "Credit");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(w.cbocharge->currentText(), "ACME LTD");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cbocharge);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
 
 // The tools each outlet's window shows: "&Membership", the course filter

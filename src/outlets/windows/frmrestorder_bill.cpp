@@ -308,15 +308,11 @@ void OrderWindow::wireBillTab()
         }
     }, formkit::asField);
     formkit::onEnter(cboPay, guard(&OrderWindow::cboPay_KeyPress), formkit::asField);
-    // A pick from the list waits for Enter. The box commits its typed text
-    // (and says so as a pick) when the focus leaves it: the mode the tab was
-    // just set up for, confirmed with Enter, keeps its "&Bill Receive".
-    onSignal(cboPay, &QComboBox::activated, this, [this](int index) {
-        if (!m_payModeSetUp.isEmpty() && cboPay->itemText(index) == m_payModeSetUp)
-            return;
-        m_payModeSetUp.clear();
-        cmdSave->setEnabled(false);
-    });
+    // A pick from the list (a click or the arrow keys), the mode picked
+    // before included, waits for Enter or the box's leave; the box's own
+    // commit of its typed text at Enter or as the focus leaves is no pick,
+    // so the mode confirmed with Enter keeps its "&Bill Receive".
+    formkit::onPick(cboPay, [this] { cmdSave->setEnabled(false); });
     formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {
@@ -423,7 +419,6 @@ void OrderWindow::Clear()
                          txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
         b->clear();
     cboPay->setCurrentIndex(-1);
-    m_payModeSetUp.clear();
     cbocharge->setCurrentIndex(-1);
     m_received = Money();
 }
@@ -596,7 +591,6 @@ void OrderWindow::discountEdited()
     if (m_loading)
         return;
     cboPay->setCurrentIndex(-1);
-    m_payModeSetUp.clear();
     cboPay->setEnabled(false);
     cmdSave->setEnabled(false);
     txtRestCancel->hide();
@@ -798,7 +792,6 @@ void OrderWindow::cmdBillPrint_Click() { recordBill(true); }
 void OrderWindow::prcPayModeSetup()
 {
     const QString mode = cboPay->currentText();
-    m_payModeSetUp = mode;
     if (mode.isEmpty()) {
         lblgName->clear();
         return;
