@@ -201,7 +201,6 @@ LoadedBill loadBill(Database& db, const Outlet& o, const TableRef& t, const Cler
         percentages.VatPercent = LeadingMoney(lines.text("taxp"));
         b.amount = lines.money("ttotal");
         b.discountAmount = lines.money("damount");
-        b.headerGross = lines.money("gtotal");
         b.discountRate = lines.money("drate");
         b.guestName = lines.text("gName");
         b.company = lines.text("Company");

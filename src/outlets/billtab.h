@@ -37,7 +37,6 @@ struct LoadedBill {
     // A bill with a header: what it was priced with.
     Money amount;          // ttotal: txtAmount and txtnet
     Money discountAmount;  // damount
-    Money headerGross;     // gtotal
     Money discountRate;    // drate
     qint64 advanceId = 0;  // lblAdvId
     Money advance;         // lblAdvance

@@ -255,8 +255,8 @@ struct Bills {
     bool autoPrintRoomZero = false; // the settled bill's automatic print shows a stored room 0 as "0" (not empty)
     bool settledCopiesShowPayMode = true;  // the settled copy ("Auto Print") and the report form's duplicate
                                            //   print the settled row's pay mode; else its line stays empty
-    bool recallShowsTotals = false; // a recalled bill not yet printed shows the totals its bill procedure priced
-                                    //   (total price, net and amount), not 0 until Process
+    bool recallShowsTotals = false; // a recalled bill shows the net and amount its bill procedure priced, not
+                                    //   0 (or the header's) until Process; every recall shows its food total
     bool wholeSubTotal = false;     // the header's sub-total (stotal) to the whole Taka, halves away from zero
     bool totalPricePlain = false;   // the bill tab's total price, and the audit text that quotes it, in
                                     //   plain decimal form ("1234"), not with two decimals ("1234.00")

@@ -110,6 +110,8 @@ TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwar
     f.txtAmount->setText("abc");
     f.txtAmount_KeyDown();
     EXPECT_EQ(prompts.lastText(), "Amount should be numeric.");
+    EXPECT_EQ(prompts.lastTitle(), "Error");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::None);
     EXPECT_TRUE(entry::isMarkedRefused(f.txtAmount));  // the words name no box
     EXPECT_EQ(f.txtAmount->text(), "abc");
     EXPECT_TRUE(f.optcash->isHidden());
@@ -143,6 +145,19 @@ TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwar
     f.part->setChecked(false);
     f.part_Click();
     EXPECT_FALSE(f.cmdSave->isEnabled());
+
+    // Letters typed into the amount after the pay modes showed: the save
+    // says so in the same words, and writes nothing.
+    f.optcash->setChecked(true);
+    f.optcash_Click();
+    f.txtAmount->setText("12abc");
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.lastText(), "Amount should be numeric.");
+    EXPECT_EQ(prompts.lastTitle(), "Error");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::None);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM r1"), 1);
 }
 
 // The advance's greyed Save says what it waits for, beside it and on it, at
@@ -2175,6 +2190,41 @@ TEST_F(AccountWindows, EachQuestionOfTheRowEditorAndEachAnswer)
                 EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please select a record...!!!"});
             }
         }
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A debit typed into the row editor and taken with Edit and Yes: the row
+// stores the amount the box reads (grouped, with poisa, below nought as a
+// correction that undoes, or nothing), and the audit row quotes the box as
+// the clerk left it.
+TEST_F(AccountWindows, AnEditStoresTheDebitItsBoxReadsAndItsAuditRowQuotesTheBox)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"1,500", "1500"}, {"500.00", "500"}, {"-5", "-5"}, {"", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        seed("DELETE FROM city");
+        seed("DELETE FROM tblAudit");
+        CityEntry e = acmeCharge();
+        post(database(), {e});
+        const QString id = variantText(database().scalar("SELECT ItemId FROM city"));
+        frmDeleteAccLedger2& f = rowEditorAtItsFirstRow();
+        f.txtCr->selectAll();
+        QTest::keyClick(f.txtCr, Qt::Key_Delete);
+        QTest::keyClicks(f.txtCr, QString::fromLatin1(c.typed));
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(f.cmdEdit, Qt::LeftButton, {}, f.cmdEdit->rect().center());
+        hotel::test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), (QStringList{"Warning: Are you sure to Edit the record...???",
+                                                         "Update: One record is updated...!!!"}));
+        EXPECT_EQ(Money::fromSql(database().scalar("SELECT DR FROM city")), *Money::parse(c.stored));
+        EXPECT_EQ(variantText(database().scalar("SELECT fldWhat FROM tblAudit")),
+                  QStringLiteral("Ref No-%1, Dr Amount=%2, Cr Amount=0").arg(id, QString::fromLatin1(c.typed)));
         forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

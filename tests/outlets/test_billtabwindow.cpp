@@ -18,6 +18,7 @@
 #include "support/listclicks.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <QAbstractItemView>
@@ -519,6 +520,134 @@ TEST_P(BillTab, ATypedDinersRoomIsLookedUpWhereTheOutletsTabDoesSo)
     const bool filled = looksUp.at(GetParam());
     EXPECT_EQ(w.txtGuestName->text(), filled ? "MR.  JOHN  SMITH" : "");
     EXPECT_EQ(w.cboCompany->currentText(), filled ? "ACME TRAVELS" : "");
+}
+
+// A bill of 1000 in food and 300 in drinks loaded by the table's number
+// and Enter shows the food total its bill procedure priced, never printed
+// (not "0") and printed (not the header's gross of both): a discount amount
+// typed next is a share of the food.
+TEST_P(BillTab, ALoadShowsTheFoodTotalAndADiscountAmountIsAShareOfIt)
+{
+    const qint64 bill = order("5", "1000");
+    saveOrderLine(database(), outlet(), line("5", "B0001", "1", "300", bill, outlet().orderTypes.value(0)), clerk());
+    OrderWindow& w = window();
+    inFront(w);
+    auto loadByKeys = [&w] {
+        w.txtPrTableNo->setFocus();
+        w.txtPrTableNo->clear();
+        QTest::keyClicks(w.txtPrTableNo, "5");
+        QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    loadByKeys();
+    ASSERT_EQ(w.txtPrBillno->text(), QString::number(bill));
+    EXPECT_EQ(Money::parse(w.txtTotalPrice->text()), Money::fromTaka(1000)) << w.txtTotalPrice->text().toStdString();
+    if (!outlet().bills.discountOfPayable) {
+        w.txtPeskDis->setFocus();
+        QTest::keyClicks(w.txtPeskDis, "100");
+        QTest::keyClick(w.txtPeskDis, Qt::Key_Return);
+        EXPECT_EQ(Money::parse(w.txtFoodDis->text()), Money::fromTaka(10)) << w.txtFoodDis->text().toStdString();
+        w.txtFoodDis->setText("0");
+    }
+    recallAndPrint(w, "5", "0", "0");
+    ASSERT_EQ(money(QStringLiteral("SELECT gtotal FROM %1 WHERE kotno = ?").arg(outlet().bills.headerTable), {bill}),
+              Money::fromTaka(1300));
+    loadByKeys();
+    EXPECT_EQ(Money::parse(w.txtTotalPrice->text()), Money::fromTaka(1000)) << w.txtTotalPrice->text().toStdString();
+}
+
+// A printed bill that named the diner's room and a guest typed over the
+// room's: loaded again, the room is set as the cashier sets it, so where
+// the desk looks a room up as it is set, the stay names the guest and the
+// company afresh; elsewhere the bill's own stay.
+TEST_P(BillTab, ARecalledDinersRoomIsLookedUpAsItIsSetWhereTheOutletsTabDoesSo)
+{
+    if (!outlet().roomBox)
+        GTEST_SKIP() << "no diner's room box";
+    const std::map<QString, bool> looksUp = {
+        {"restaurant", true}, {"bakery", false}, {"finedining", false}, {"poolbar", false}};
+    test::addRoom(database(), {.no = 101});
+    test::StaySpec stay;
+    stay.company = "ACME TRAVELS";
+    test::addStay(database(), stay);
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndProcess(w, "5");
+    w.cboRoomNo->setEditText("101");
+    w.txtGuestName->setText("MR X");
+    w.cboCompany->setEditText("WALK IN");
+    w.cmdBillPrintDont_Click();
+    prompts.onDialog([](QDialog& d) {
+        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        return int(QDialog::Accepted);
+    });
+    w.cmdBillPrint_Click();
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND gName = 'MR X' AND NewRoom = 101")
+                        .arg(outlet().bills.headerTable),
+                    {bill}),
+              1);
+    // Another bill loaded between, then this one again.
+    order("6", "500");
+    w.txtPrTableNo->setText("6");
+    w.txtPrTableNo_KeyPress();
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    EXPECT_EQ(w.cboRoomNo->currentText(), "101");
+    const bool afresh = looksUp.at(GetParam());
+    EXPECT_EQ(w.txtGuestName->text(), afresh ? QStringLiteral("MR.  JOHN  SMITH") : QStringLiteral("MR X"));
+    EXPECT_EQ(w.cboCompany->currentText(), afresh ? QStringLiteral("ACME TRAVELS") : QStringLiteral("WALK IN"));
+}
+
+// "Credit" set up, a company picked in Charge To and Enter readying "&Bill
+// Receive"; then "Credit" picked again from the pay-mode list: the pick
+// closes "&Bill Receive" again, and leaving the list sets the tab up afresh
+// with the first company chosen, which waits for Enter in Charge To before
+// the bill can be received (open, the bill would go to a company the
+// cashier never confirmed).
+TEST_P(BillTab, APayModePickedAgainFromTheListClosesBillReceiveUntilItsChargeToIsConfirmed)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0201', 'BETA LTD')");
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    if (w.cboPay->findText("Credit") < 0)
+        GTEST_SKIP() << "the desk offers no company credit";
+    QApplication::processEvents();
+    auto pickFromList = [](QComboBox* box, const QString& text) {
+        box->setFocus();
+        QApplication::processEvents();
+        box->showPopup();
+        QApplication::processEvents();
+        box->view()->setCurrentIndex(box->model()->index(box->findText(text), 0));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box->view(), &enter);
+        QApplication::processEvents();
+    };
+    auto press = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    };
+    prompts.clear();
+    pickFromList(w.cboPay, "Credit");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w.cbocharge);
+    pickFromList(w.cbocharge, "BETA LTD");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    ASSERT_EQ(w.cbocharge->currentText(), "BETA LTD");
+
+    pickFromList(w.cboPay, "Credit");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(w.cbocharge->currentText(), "ACME LTD");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w.cbocharge);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
 
 // The tools each outlet's window shows: "&Membership", the course filter

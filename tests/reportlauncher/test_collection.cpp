@@ -101,20 +101,22 @@ TEST_F(Collection, TheRefundTotalRoundsEachSourceAndCountsOnlyRefundsThatStand)
 TEST_F(Collection, TheCommissionsLeaveOutTheCardSchemesAndSplitInTheFullReport)
 {
     ledger("HA0131", "AMEX CREDIT CARD (CBL)", 0, 37.5, "Adjustment", "FOOD", "", "AMEX CREDIT CARD (CBL)", from);
+    // The settlements write their commission rows in capitals: the same kind.
+    ledger("HA0131", "AMEX CREDIT CARD (CBL)", 0, 10, "ADJUSTMENT", "FOOD", "", "AMEX CREDIT CARD (CBL)", from);
     ledger("HA0200", "ABC TRAVELS", 0, 100, "Adjustment", "", "TDS", "", to);
     ledger("HA0200", "ABC TRAVELS", 0, 12.25, "Adjustment", "", "", "", to);
     ledger("HA0001", "AMEX CREDIT CARD", 0, 500, "Adjustment", "FOOD", "", "", to);  // a card scheme
     ledger("HA0200", "ABC TRAVELS", 0, 800, "Cash", "", "", "", to);                 // a payment
     ledger("HA0200", "ABC TRAVELS", 0, 900, "Adjustment", "", "", "", business);     // after the period
     const Commissions c = commissions(database(), from, to);
-    EXPECT_EQ(c.all, M("149.75"));
-    EXPECT_EQ(c.food, M("37.5"));
+    EXPECT_EQ(c.all, M("159.75"));
+    EXPECT_EQ(c.food, M("47.5"));
     EXPECT_EQ(c.tax, Money::fromTaka(100));
 
     const LauncherReport daily = launch(17);
-    EXPECT_EQ(formula(daily, "forComis"), "149.75");
+    EXPECT_EQ(formula(daily, "forComis"), "159.75");
     const LauncherReport full = launch(20);
-    EXPECT_EQ(formula(full, "forComis"), "37.50");
+    EXPECT_EQ(formula(full, "forComis"), "47.50");
     EXPECT_EQ(formula(full, "forTAX"), "100.00");
     EXPECT_EQ(formula(full, "forAdjustment"), "12.25");
     // The full report's three make the daily report's one.

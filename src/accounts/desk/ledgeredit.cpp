@@ -78,7 +78,8 @@ std::optional<Money> amountOrZero(const QString& text)
 
 LedgerEditResult changeLedgerRow(Database& db, const LedgerRowEdit& e)
 {
-    const std::optional<Money> dr = amountOrZero(e.drText), cr = amountOrZero(e.crText);
+    const std::optional<Money> dr = e.debit ? e.debit : amountOrZero(e.drText);
+    const std::optional<Money> cr = e.credit ? e.credit : amountOrZero(e.crText);
     if (!dr || !cr)
         return {LedgerEditResult::BadAmount};
     LedgerEditResult r;

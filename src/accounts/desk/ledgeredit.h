@@ -30,11 +30,14 @@ QString accountNoOf(Database& db, const QString& name);
 struct LedgerRowEdit {
     qint64 itemId = 0;
     QString dateText, billText;    // lblDate, lblBillNo: the audit's text
-    QString drText, crText;        // txtCr (debit), txtDr (credit)
+    QString drText, crText;        // txtCr (debit), txtDr (credit): the audit's text
     QString accountName;           // txtAccName
     // The older editor: the reference typed (stored as text, and the audit's
     // "Ref No-").
     std::optional<QString> ref = {};
+    // The amounts as their boxes read them, of either sign; without them
+    // the texts are read.
+    std::optional<Money> debit = {}, credit = {};
 };
 
 struct LedgerEditResult {

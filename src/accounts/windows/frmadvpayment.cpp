@@ -183,7 +183,7 @@ bool frmadvpayment::amountOk()
     const bool pastPoisa = typed && typed->roundToPoisa() != *typed;
     if (!pastPoisa && amountFault(txtAmount->text(), AmountFloor::Any) != AmountFault::TooLarge
         && !accounts::parseAmount(txtAmount->text())) {
-        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::Critical, QStringLiteral("Error"));
+        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::None, QStringLiteral("Error"));
         // The words name no box: the box is marked, its text kept.
         entry::focusField(txtAmount);
         return false;
@@ -359,7 +359,7 @@ void frmadvpayment::cmdSave_Click()
         ui::msgBox(QStringLiteral("Booking No not found"), ui::Icon::Information, QStringLiteral("Incomplete data"));
         return;
     case AdvanceResult::BadAmount:
-        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::Critical, QStringLiteral("Error"));
+        ui::msgBox(QStringLiteral("Amount should be numeric."), ui::Icon::None, QStringLiteral("Error"));
         txtAmount->setFocus();
         return;
     case AdvanceResult::UnknownAccount:

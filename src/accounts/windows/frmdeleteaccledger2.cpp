@@ -303,7 +303,7 @@ void frmDeleteAccLedger2::cmdEdit_Click()
         return;
     // The amounts and the account are checked before the question, the
     // amounts by their boxes' kind, refused naming the box; the change gets
-    // each as it was read.
+    // each as it was read (a sign included), the audit row the boxes' texts.
     const std::optional<Money> debit = entry::typedValue(txtCr);
     if (!debit)
         return;
@@ -311,8 +311,8 @@ void frmDeleteAccLedger2::cmdEdit_Click()
     if (!credit)
         return;
     accounts::LedgerRowEdit e = edit();
-    e.drText = debit->toString();
-    e.crText = credit->toString();
+    e.debit = *debit;
+    e.credit = *credit;
     const QString no = accounts::accountNoOf(db(), e.accountName);
     if (no.isEmpty()) {
         ui::msgBox(QStringLiteral("No account of the city ledger has this name; nothing was changed."),

@@ -196,6 +196,7 @@ private:
     static QString cardAccountsSql();
     static QString companyAccountsSql();
     void showState();
+    void showFoodTotal();
     void recordBill(bool print);
     qint64 orderBill() const;
     qint64 prBill() const;
@@ -221,7 +222,6 @@ private:
     QString m_menuPickText;
     QString m_selectedPayMode;
     QString m_roomsGuest, m_roomsCompany;  // what the room's look-up last wrote into the guest name and company
-    QString m_payModeSetUp;       // the pay mode the tab was last set up for: its text committed again changes nothing
     int m_challanCounter = 0;
     qint64 m_selectedLine = 0;
     bool m_loading = false;

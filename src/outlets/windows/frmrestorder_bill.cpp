@@ -308,15 +308,11 @@ void OrderWindow::wireBillTab()
         }
     }, formkit::asField);
     formkit::onEnter(cboPay, guard(&OrderWindow::cboPay_KeyPress), formkit::asField);
-    // A pick from the list waits for Enter. The box commits its typed text
-    // (and says so as a pick) when the focus leaves it: the mode the tab was
-    // just set up for, confirmed with Enter, keeps its "&Bill Receive".
-    onSignal(cboPay, &QComboBox::activated, this, [this](int index) {
-        if (!m_payModeSetUp.isEmpty() && cboPay->itemText(index) == m_payModeSetUp)
-            return;
-        m_payModeSetUp.clear();
-        cmdSave->setEnabled(false);
-    });
+    // A pick from the list (a click or the arrow keys), the mode picked
+    // before included, waits for Enter or the box's leave; the box's own
+    // commit of its typed text at Enter or as the focus leaves is no pick,
+    // so the mode confirmed with Enter keeps its "&Bill Receive".
+    formkit::onPick(cboPay, [this] { cmdSave->setEnabled(false); });
     formkit::onLeave(cboPay, [this] {
         ui::guarded([this] {
             if (cboPay->currentText().isEmpty()) {
@@ -423,7 +419,6 @@ void OrderWindow::Clear()
                          txtRoomNo, txtdate, txtPrTableNo, txtPrWaiter, txtPrPAX, txtPrBillno, txtPrKotNo})
         b->clear();
     cboPay->setCurrentIndex(-1);
-    m_payModeSetUp.clear();
     cbocharge->setCurrentIndex(-1);
     m_received = Money();
 }
@@ -432,9 +427,14 @@ void OrderWindow::Clear()
 // due: a bill received in part before presets the rest, so that receiving
 // the amount as shown closes it (the whole net again would be more than is
 // due, refused, and the bill would stay open for good).
-void OrderWindow::showState()
+void OrderWindow::showFoodTotal()
 {
     txtTotalPrice->setText(m_outlet.bills.totalPricePlain ? m_bill.FoodGross.toString() : FormatMoney(m_bill.FoodGross));
+}
+
+void OrderWindow::showState()
+{
+    showFoodTotal();
     txtnet->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal));
     txtAmount->setText(formatBillAmount(m_outlet, m_bill.BillGrandTotal - m_received));
 }
@@ -469,16 +469,18 @@ void OrderWindow::txtPrTableNo_KeyPress()
     m_bill = b.state;
     m_built = b.built;
     m_received = b.received;
-    // The room first: where the desk looks a room up as it is set, its stay
-    // fills the guest and company the stored bill leaves empty; what the
-    // bill stored is kept.
-    txtGuestName->clear();
-    formkit::emptyList(cboCompany);
-    cboRoomNo->setEditText(b.dinerRoom > 0 ? QString::number(b.dinerRoom) : QString());
-    if (!b.guestName.isEmpty() || b.hasHeader)
-        txtGuestName->setText(b.guestName);
-    if (!b.company.isEmpty() || b.hasHeader)
+    // The guest and company the bill stored (a new room order's: its
+    // guests'), then the diner's room, set afresh so that where the desk
+    // looks a room up as it is set, the stay of the room in house names them
+    // as it does now.
+    formkit::emptyList(cboRoomNo);
+    txtGuestName->setText(b.guestName);
+    if (b.company.isEmpty())
+        formkit::emptyList(cboCompany);
+    else
         cboCompany->setEditText(b.company);
+    if (b.dinerRoom > 0)
+        cboRoomNo->setEditText(QString::number(b.dinerRoom));
     // The percentages the bill charges: its header's, else the desk's rates
     // or a room order's stay's (0 where they are typed on the bill).
     txtService->setText(b.state.SerPercent.toString());
@@ -487,7 +489,6 @@ void OrderWindow::txtPrTableNo_KeyPress()
         txtAmount->setText(formatBillAmount(m_outlet, b.amount - b.received));
         txtnet->setText(formatBillAmount(m_outlet, b.amount));
         txtDisamount->setText(FormatMoney(b.discountAmount));
-        txtTotalPrice->setText(FormatMoney(b.headerGross));
         txtDiscount->setText(b.discountRate.toString());
         // Where the desk's recall prices the bill, a bill previewed before
         // shows what its lines come to now, not the header's older figures
@@ -498,7 +499,7 @@ void OrderWindow::txtPrTableNo_KeyPress()
         lblAdvId->setText(keep ? QString::number(b.advanceId) : QString());
         lblAdvance->setText(keep ? b.advance.toString() : QString());
     } else {
-        for (QLineEdit* x : {txtDiscount, txtDisamount, txtBalance, txtAmount, txtnet, txtTotalPrice})
+        for (QLineEdit* x : {txtDiscount, txtDisamount, txtBalance, txtAmount, txtnet})
             x->setText(QStringLiteral("0"));
         // Where the desk's recall prices the bill, its figures show at once.
         if (m_outlet.bills.recallShowsTotals)
@@ -511,6 +512,11 @@ void OrderWindow::txtPrTableNo_KeyPress()
         for (QLineEdit* x : {txtFoodDis, txtPeskDis, txtTips})
             x->setEnabled(true);
     }
+    // The bill procedure the load ends with shows the food total it priced,
+    // a bill previewed before as well: the discount amount typed next is a
+    // share of it (with the stored gross, or the "0" of a bill never priced,
+    // it would be a share of the drinks too, or of nothing).
+    showFoodTotal();
     m_loading = false;
     cmdOk->setEnabled(true);
     cmdOk->setFocus();
@@ -585,7 +591,6 @@ void OrderWindow::discountEdited()
     if (m_loading)
         return;
     cboPay->setCurrentIndex(-1);
-    m_payModeSetUp.clear();
     cboPay->setEnabled(false);
     cmdSave->setEnabled(false);
     txtRestCancel->hide();
@@ -787,7 +792,6 @@ void OrderWindow::cmdBillPrint_Click() { recordBill(true); }
 void OrderWindow::prcPayModeSetup()
 {
     const QString mode = cboPay->currentText();
-    m_payModeSetUp = mode;
     if (mode.isEmpty()) {
         lblgName->clear();
         return;
