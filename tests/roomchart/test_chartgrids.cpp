@@ -696,3 +696,52 @@ TEST_F(ArrivalTakeOver, TheListsAndTheProfileNumberedNoughtFillTheirBoxes)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// What the booked room's status and a check-in at another desk since the grid
+// was filled make of a Yes: only a vacant room that is dusty, out of order,
+// house use or blocked is not ready (out of service is), and a booking
+// arrived meanwhile is no longer valid. A refusal fills nothing but the
+// reservation box the chart keys afterwards.
+TEST_F(ArrivalTakeOver, TheRoomsStatusAndAnArrivalMeanwhileDecideWhetherTheFormIsFilled)
+{
+    const QString notReady =
+        QStringLiteral("This room is not ready ('Vacant Dust'/'Out Of Order'/'House Use'/'Block')\nMake it clear...!!!");
+    const QString notValid = QStringLiteral("This reservation is not valid...!!!");
+    struct Case {
+        const char* status;
+        int arrived;      // ar of the booking when it is double-clicked
+        QString refusal;  // empty: filled
+    };
+    const Case cases[] = {
+        {"Ok", 0, {}},           {"Out Of Service", 0, {}},   {"Vacant Dust", 0, notReady},
+        {"Out Of Order", 0, notReady}, {"House Use", 0, notReady}, {"Block", 0, notReady},
+        {"Ok", 1, notValid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + " ar=" + std::to_string(c.arrived));
+        database().exec("UPDATE reseSub SET ar = 0 WHERE Regno = 1");
+        database().exec("UPDATE rlist SET status = 'Ok' WHERE Room_No = 101");
+        frmroomcntl& f = chart();
+        database().exec("UPDATE rlist SET status = ? WHERE Room_No = 101", {QString::fromLatin1(c.status)});
+        database().exec("UPDATE reseSub SET ar = ? WHERE Regno = 1", {c.arrived});
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        doubleClick(f, "00000001-01");
+        QStringList after = prompts.texts();
+        ASSERT_FALSE(after.isEmpty());
+        after.removeFirst();  // the question
+        EXPECT_EQ(after, c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal});
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+            EXPECT_EQ(prompts.shown().last().title, "Warning");
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmhotel2& reg = form<frmhotel2>();
+        EXPECT_EQ(reg.txt1[0]->text(), c.refusal.isEmpty() ? "LAST1" : "");
+        EXPECT_EQ(reg.txt1[15]->text(), c.refusal.isEmpty() ? "101" : "");
+        EXPECT_EQ(reg.txtadreg->text(), "00000001");
+        EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), nullptr);
+        reg.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
