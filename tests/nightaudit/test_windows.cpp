@@ -1002,3 +1002,32 @@ TEST_F(AdminWindow, TheRestaurantItemAndSummaryLabelsPrintThePeriodAndNamesTyped
     EXPECT_TRUE(prompts.shown().isEmpty());
     report::closePreviews();
 }
+
+// The previews of the window's report control carry its own title "Hotel
+// Report" until the police report or the check-in history sets "Report",
+// which every later preview of the window then carries.
+TEST_F(AdminWindow, TheReportsPreviewsCarryTheControlsTitleUntilOneSetsAnother)
+{
+    frmNightAudit& f = form<frmNightAudit>();
+    const struct {
+        const char* report;  // a label, or "PPS" for the profile statistics' Preview
+        const char* title;
+    } steps[] = {
+        {"PPS", "Hotel Report"},
+        {"lblWithOutRoomRate", "Hotel Report"},
+        {"lblRestDateAll", "Hotel Report"},
+        {"lblPoliceReport", "Report"},
+        {"PPS", "Report"},
+        {"lblDateWiseSalesSummeryReport", "Report"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.report);
+        if (QByteArray(s.report) == "PPS")
+            f.cmdPPS_Click();
+        else
+            f.Report_Click(QString::fromLatin1(s.report));
+        EXPECT_EQ(report::lastRequest().windowTitle, s.title);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    report::closePreviews();
+}

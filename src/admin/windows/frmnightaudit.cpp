@@ -133,6 +133,9 @@ frmNightAudit::frmNightAudit(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmNightAudit"));
     setWindowTitle(QStringLiteral("Admin ..."));
+    // The report control's own title, which its previews carry until a
+    // report that sets another (the police report, the check-in history).
+    CrystalReport1.setWindowTitle(QStringLiteral("Hotel Report"));
     buildChooser();
     buildPages();
 
