@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -744,4 +745,55 @@ TEST_F(ArrivalTakeOver, TheRoomsStatusAndAnArrivalMeanwhileDecideWhetherTheFormI
         reg.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The booking double-clicked by the mouse on the shown chart: the question,
+// Yes, and the registration form on screen with the booking in it, its
+// clock times the workstation's, the departure time 12:00:00, and the focus
+// in the US$ rent box ready for the clerk.
+TEST_F(ArrivalTakeOver, AMouseDoubleClickOnTheBookingsRowFillsTheShownRegistration)
+{
+    ASSERT_TRUE(windows::open(QStringLiteral("frmroomcntl")));
+    frmroomcntl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    QTableWidget* g = f.msgAdvanceBooking;
+    int row = -1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (cell(g, r, 2) == "00000001-01")
+            row = r;
+    ASSERT_GT(row, 0);
+    // The "Expected Arrival" tab clicked.
+    QTabBar* tabs = f.SSTabPesk->tabBar();
+    int tab = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == "Expected Arrival")
+            tab = i;
+    ASSERT_GE(tab, 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    ASSERT_TRUE(g->isVisible());
+    const QModelIndex at = g->model()->index(row, 2);
+    g->scrollTo(at);
+    const QPoint centre = g->visualRect(at).center();
+    prompts.answer(ui::Answer::Yes);
+    const QTime before = QTime::currentTime().addSecs(-1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre);
+    ASSERT_EQ(prompts.texts(), QStringList{"'YES' to check-in this reservation\n'NO' to save information in profile"});
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Question);
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), nullptr);
+    auto* reg = static_cast<frmhotel2*>(forms::findInstance(typeid(frmhotel2)));
+    ASSERT_NE(reg, nullptr);
+    EXPECT_TRUE(reg->isVisible());
+    EXPECT_EQ(reg->txt1[0]->text(), "LAST1");
+    EXPECT_EQ(reg->txt1[25]->text(), "12:00:00");
+    const QTime arrival = QTime::fromString(reg->txt1[13]->text(), QStringLiteral("HH:mm:ss"));
+    ASSERT_TRUE(arrival.isValid()) << reg->txt1[13]->text().toStdString();
+    EXPECT_GE(arrival, before);
+    EXPECT_LE(arrival, QTime::currentTime());
+    EXPECT_GE(reg->dtpCheckOutTime->time(), before);
+    EXPECT_EQ(reg->txtadreg->text(), "00000001");
+    EXPECT_TRUE(reg->txt1[19]->isEnabled());
+    EXPECT_EQ(reg->focusWidget(), reg->txt1[19]);
 }
