@@ -316,8 +316,8 @@ TEST_F(Save, APostingOnADayClosedElsewhereIsRefusedAndTheFormMovesOn)
     }
     prompts.clear();
     f.cmdSave->click();
-    EXPECT_EQ(shownMessages(), QStringList({"Warning: Would you like to save it ... !!!",
-                                            "Warning: The day 17-Dec-2026 is closed; the business date is 18-Dec-2026."}));
+    EXPECT_EQ(shownMessages(),
+              QStringList({"Warning: The day 17-Dec-2026 is closed; the business date is 18-Dec-2026."}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
     EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 18));
     EXPECT_TRUE(f.cmdSave->isEnabled());
@@ -645,4 +645,40 @@ TEST_F(Save, AChargeTypedAndClickedIsPostedWholeAndEnterOnTheQuestionWritesNothi
                        QString::number(G().ShiftId)));
     EXPECT_FALSE(f.cmdSave->isEnabled());
     EXPECT_TRUE(f.Option25->isChecked());
+}
+
+// A day closed at another desk meanwhile is said first, before what the
+// entry lacks is refused and before the question: a clerk told to type an
+// amount would type it only to hear then that the day is gone.
+TEST_F(Save, AClosedDayIsSaidBeforeWhatTheEntryLacks)
+{
+    const struct {
+        const char* what;
+        std::function<void(frmservice&)> spoil;
+    } cases[] = {
+        {"no charge chosen", [](frmservice& f) { f.Option25->setChecked(true); }},
+        {"no amount", [](frmservice& f) { f.Text11->clear(); }},
+        {"no bill number", [](frmservice& f) { f.txtbill->clear(); }},
+    };
+    QDate closed(2026, 12, 17);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmservice& f = lookUp(101);
+        choose(f, "Option1");
+        f.txtbill->setText("T1");
+        amount(f, "1000");
+        c.spoil(f);
+        {
+            auto other = connectAgain();
+            other->exec("UPDATE tblDate SET SDATE = ?", {closed.addDays(1)});
+        }
+        prompts.clear();
+        f.cmdSave->click();
+        EXPECT_EQ(shownMessages(), QStringList({QStringLiteral("Warning: The day %1 is closed; the business date is %2.")
+                                                    .arg(closed.toString("dd-MMM-yyyy"),
+                                                         closed.addDays(1).toString("dd-MMM-yyyy"))}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
+        closed = closed.addDays(1);
+        forms::unloadAll();
+    }
 }
