@@ -432,3 +432,35 @@ TEST_F(PaymentDialog, TheCardAndCurrencyPanelsWalkOnByTheKeysToClose)
     EXPECT_EQ(service().Text11->text(), "8000");
     EXPECT_EQ(service().Text9->text(), " Payment by USD  100");
 }
+
+// Enter on a box or a tick of the shown dialog confirms nothing until "Cash"
+// is clicked, which makes Close the default button: then Enter anywhere asks
+// the question. Close with the focus takes Enter at any time.
+TEST_F(PaymentDialog, EnterConfirmsFromABoxOnlyOnceCashMadeCloseTheDefault)
+{
+    frmpament& p = open();
+    p.show();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    prompts.forgetAnswerAlways(kPayStyleQuestion);
+    auto click = [](QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(r->height() / 2, r->height() / 2)); };
+    click(p.OptCard);
+    for (QWidget* w : std::initializer_list<QWidget*>{p.txtCard1, p.Check1, p.OptCard}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    }
+    p.cmdClose->setFocus();
+    QTest::keyClick(p.cmdClose, Qt::Key_Return);  // unscripted: answered No, as Enter answers it
+    EXPECT_EQ(prompts.texts(), QStringList{kPayStyleQuestion});
+    EXPECT_NE(p.result(), int(QDialog::Accepted));
+    prompts.clear();
+    click(p.Option3);
+    p.Check1->setFocus();
+    prompts.answer(ui::Answer::Yes);
+    QTest::keyClick(p.Check1, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{kPayStyleQuestion});
+    EXPECT_EQ(p.result(), int(QDialog::Accepted));
+    EXPECT_EQ(postingValues().PayWord, "Cash");
+}
