@@ -355,7 +355,7 @@ const QVector<HubReport>& hubReports()
     static const QVector<HubReport> v = {
         row(fo, "lblPoliceReport", "g. Police Report"),
 
-        row(re, "lblRestAll", "1. All", "a. Restaurant Control Chart"),
+        row(re, "lblRestAll", "1. All", "a. Restaurant Control Chart\ni. Date Wise"),
         row(re, "lblRestaurant", "2. Restaurant"),
         row(re, "lblRoomService", "3. Room Service"),
         row(re, "lblBarBQ", "4. Bar-B-Q"),
@@ -374,7 +374,7 @@ const QVector<HubReport>& hubReports()
         row(re, "lblHouseUseReport", "viii. House Use Report"),
         row(re, "lblEntertainmentReport", "ix. Entertainment Report"),
         row(re, "lblSalesVoidReport", "x. Sales Void Report"),
-        row(re, "lblRestDateAll", "1. All", "e. Item Sales Report"),
+        row(re, "lblRestDateAll", "1. All", "e. Item Sales Report\ni. Date Wise"),
         row(re, "lblRestDateItemWise", "2. Item Wise"),
         row(re, "lblDateWiseExecutiveMealsStatement", "f. Date Wise Executive Meals Statement", " "),
         row(re, "lblDateWiseExecutiveMealsSummery", "g. Date Wise Executive Meals Summery"),

@@ -27,7 +27,8 @@ enum class HubSection { FrontOffice, Restaurant, Marketing };
 struct HubReport {
     QString control;   // the label's name on the window
     QString caption;
-    QString heading;   // the inert heading it stands under (empty: under the previous one)
+    QString heading;   // the inert heading it stands under (empty: under the previous one); a line break
+                       // puts a sub-heading under it
     HubSection section;
     bool seen = true;  // false: hidden when the window opens, and nothing shows it
 };

@@ -13,12 +13,15 @@
 #include "support/reference.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QEvent>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -741,6 +744,41 @@ TEST_F(Hub, TheHubsCaptions)
         {"lblReverseCheckOption", "Reverse Check Option"},
     });
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+}
+
+// The restaurant page read top to bottom as the clerk sees it: each group of
+// entries under its heading, the control chart's and the item sales' entries
+// under their "i. Date Wise" too.
+TEST_F(Hub, TheRestaurantEntriesStandUnderTheirHeadings)
+{
+    frmNightAudit& f = test::openForm<frmNightAudit>();
+    QLabel* first = f.findChild<QLabel*>(QStringLiteral("lblRestAll"));
+    ASSERT_NE(first, nullptr);
+    // The page's columns read left to right, each from the top.
+    QStringList shown;
+    std::function<void(QLayout*)> walk = [&](QLayout* lay) {
+        for (int i = 0; i < lay->count(); ++i) {
+            QLayoutItem* item = lay->itemAt(i);
+            if (auto* l = qobject_cast<QLabel*>(item->widget()))
+                shown << l->text();
+            else if (item->layout())
+                walk(item->layout());
+        }
+    };
+    walk(first->parentWidget()->layout());
+    const QStringList expected = {
+        "a. Restaurant Control Chart", "i. Date Wise", "1. All", "2. Restaurant", "3. Room Service", "4. Bar-B-Q",
+        "5. Takeaway", "6. Banquet", "7. Conference", "b. Restaurant", "i. Date Wise Sales Summery Report",
+        "ii. Date Wise Sales Report", "d. Restaurant Sales and Revenue", "i. All Sales Report",
+        "ii. All Revenue Report", "iii. Cash Sales and Collection Report", "iv. Credit Card Sales and Charge Report",
+        "v. Company Credit Sales and Credit List Report", "vi. Room Credit Report With Room No",
+        "vii. Complimentary Sales Report", "viii. House Use Report", "ix. Entertainment Report",
+        "x. Sales Void Report", "e. Item Sales Report", "i. Date Wise", "1. All", "2. Item Wise",
+        "f. Date Wise Executive Meals Statement", "g. Date Wise Executive Meals Summery",
+        "h. Date Wise Individual Item Sales Report"};
+    const qsizetype at = shown.indexOf(QStringLiteral("a. Restaurant Control Chart"));
+    ASSERT_GE(at, 0) << shown.join(" | ").toStdString();
+    EXPECT_EQ(shown.mid(at, expected.size()), expected);
 }
 
 // The report options clicked as the administrator clicks them, each opening

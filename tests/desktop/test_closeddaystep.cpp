@@ -325,11 +325,10 @@ const QList<DayStepException>& dayStepExceptions()
 {
     static const QList<DayStepException> list = {
         {"the service entry window follows the business date on its half-second timer: a day closed elsewhere moves "
-         "the entry, its posting and its check-outs to the new day, with a note, instead of refusing them",
+         "the entry and its check-outs to the new day, with a note, instead of refusing them",
          {"folio/windows/frmservice_checkout.cpp: cmdCheckOut_Click -> checkOutRoom",
           "folio/windows/frmservice_checkout.cpp: cmdCheckoutMaster_Click -> checkOutMasterRoom",
-          "folio/windows/frmservice_checkout.cpp: cmdHold_Click -> holdRoomBill",
-          "folio/windows/frmservice_save.cpp: cmdSave_Click -> postToFolio"}},
+          "folio/windows/frmservice_checkout.cpp: cmdHold_Click -> holdRoomBill"}},
         {"the banquet print, receive and items say a closed day first in their own words and title (\"Date already "
          "closed.Check the date\", \"Day Closed\"), through IsBusinessDate",
          {"banquets/windows/frmfunbillprint.cpp: cmdpreview_Click -> printFunctionBill",

@@ -387,3 +387,80 @@ TEST_F(PaymentDialog, APayModeReachedByTheArrowKeysMovesOnToItsList)
         EXPECT_EQ(p.focusWidget(), c.focus);
     }
 }
+
+// The card and the foreign-currency panels typed by real keys on the shown
+// dialog: each full card group moves on to the next, the year to Close; in
+// the currency panel Enter walks from the list to the amount and on to
+// Close, and Enter on Close confirms (the question answered Yes).
+TEST_F(PaymentDialog, TheCardAndCurrencyPanelsWalkOnByTheKeysToClose)
+{
+    database().exec("INSERT INTO Currency(CurName, CurRate) VALUES('USD', 80)");
+    frmpament& p = open();
+    p.show();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    QTest::mouseClick(p.OptCard, Qt::LeftButton, {}, QPoint(p.OptCard->height() / 2, p.OptCard->height() / 2));
+    ASSERT_EQ(postingValues().PayWord, "Card");
+    p.txtCard1->setFocus();
+    const std::pair<QLineEdit*, QWidget*> walk[] = {{p.txtCard1, p.txtCard2}, {p.txtCard2, p.txtCard3},
+                                                    {p.txtCard3, p.txtCard4}, {p.txtCard4, p.txtMM},
+                                                    {p.txtMM, p.txtYY},       {p.txtYY, p.cmdClose}};
+    const char* typed[] = {"4111", "2222", "3333", "4444", "12", "29"};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(typed[i]);
+        ASSERT_TRUE(walk[i].first->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed[i]));
+        EXPECT_EQ(walk[i].first->text(), QString::fromLatin1(typed[i]));
+        EXPECT_EQ(QApplication::focusWidget(), walk[i].second);
+    }
+
+    QTest::mouseClick(p.OptFC, Qt::LeftButton, {}, QPoint(p.OptFC->height() / 2, p.OptFC->height() / 2));
+    ASSERT_TRUE(p.Combo2->hasFocus());
+    EXPECT_EQ(p.txtRate->text(), "80");
+    QTest::keyClick(p.Combo2, Qt::Key_Return);
+    ASSERT_TRUE(p.txtChange->hasFocus());
+    QTest::keyClicks(p.txtChange, "100");
+    EXPECT_EQ(p.txtTotAmt->text(), "8000");
+    QTest::keyClick(p.txtChange, Qt::Key_Return);
+    ASSERT_TRUE(p.cmdClose->hasFocus());
+    prompts.forgetAnswerAlways(kPayStyleQuestion);
+    prompts.answer(ui::Answer::Yes);
+    QTest::keyClick(p.cmdClose, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{kPayStyleQuestion});
+    EXPECT_EQ(p.result(), int(QDialog::Accepted));
+    EXPECT_EQ(postingValues().PostServiceCode, "SP008");
+    EXPECT_EQ(service().Text11->text(), "8000");
+    EXPECT_EQ(service().Text9->text(), " Payment by USD  100");
+}
+
+// Enter on a box or a tick of the shown dialog confirms nothing until "Cash"
+// is clicked, which makes Close the default button: then Enter anywhere asks
+// the question. Close with the focus takes Enter at any time.
+TEST_F(PaymentDialog, EnterConfirmsFromABoxOnlyOnceCashMadeCloseTheDefault)
+{
+    frmpament& p = open();
+    p.show();
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    prompts.forgetAnswerAlways(kPayStyleQuestion);
+    auto click = [](QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(r->height() / 2, r->height() / 2)); };
+    click(p.OptCard);
+    for (QWidget* w : std::initializer_list<QWidget*>{p.txtCard1, p.Check1, p.OptCard}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    }
+    p.cmdClose->setFocus();
+    QTest::keyClick(p.cmdClose, Qt::Key_Return);  // unscripted: answered No, as Enter answers it
+    EXPECT_EQ(prompts.texts(), QStringList{kPayStyleQuestion});
+    EXPECT_NE(p.result(), int(QDialog::Accepted));
+    prompts.clear();
+    click(p.Option3);
+    p.Check1->setFocus();
+    prompts.answer(ui::Answer::Yes);
+    QTest::keyClick(p.Check1, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{kPayStyleQuestion});
+    EXPECT_EQ(p.result(), int(QDialog::Accepted));
+    EXPECT_EQ(postingValues().PayWord, "Cash");
+}

@@ -6,7 +6,9 @@
 #include "folio/foliobalance.h"
 #include "desktop/entry.h"
 #include "support/storedrows.h"
+#include "support/windowtest.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace hotel;
@@ -314,8 +316,8 @@ TEST_F(Save, APostingOnADayClosedElsewhereIsRefusedAndTheFormMovesOn)
     }
     prompts.clear();
     f.cmdSave->click();
-    EXPECT_EQ(shownMessages(), QStringList({"Warning: Would you like to save it ... !!!",
-                                            "Warning: The day 17-Dec-2026 is closed; the business date is 18-Dec-2026."}));
+    EXPECT_EQ(shownMessages(),
+              QStringList({"Warning: The day 17-Dec-2026 is closed; the business date is 18-Dec-2026."}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
     EXPECT_EQ(G().BusinessDate, QDate(2026, 12, 18));
     EXPECT_TRUE(f.cmdSave->isEnabled());
@@ -579,5 +581,104 @@ TEST_F(Save, ACashPaymentsReceiptRowIsStoredWhole)
                                               "takainword=%3 | onaccountof= | paymode= | bankname= | "
                                               "checkdate=01/01/1900 | userid=CLERK")
                                    .arg(QLatin1String(c.number), QLatin1String(c.taka), QLatin1String(c.words))}));
+    }
+}
+
+// A charge and its adjustment posted as a cashier does it on the shown form:
+// the room typed and Enter, the option clicked, the bill number and the
+// amount typed, the amount left by Shift+Tab, Save clicked and the question
+// answered by Enter first (nothing written) and then by Yes; the line read
+// back whole.
+TEST_F(Save, AChargeTypedAndClickedIsPostedWholeAndEnterOnTheQuestionWritesNothing)
+{
+    database().exec("UPDATE Master SET service = 10, tax = 15 WHERE roomno = 101");
+    prompts.forgetAnswerAlways(kSaveQuestion);
+    ASSERT_TRUE(windows::open("frmservice", QVariantMap{{"tab", 0}}));
+    frmservice& f = service();
+    QApplication::setActiveWindow(f.window());
+    f.Text2->setFocus();
+    QTest::keyClicks(f.Text2, "101");
+    QTest::keyClick(f.Text2, Qt::Key_Return);
+    ASSERT_EQ(f.Text3->toPlainText(), "MR.  JOHN  SMITH\n");
+    QRadioButton* transport = f.option("Option1");
+    ASSERT_TRUE(transport->isVisible());
+    QTest::mouseClick(transport, Qt::LeftButton, {}, QPoint(transport->height() / 2, transport->height() / 2));
+    ASSERT_TRUE(f.txtbill->hasFocus());
+    f.txtbill->selectAll();
+    QTest::keyClicks(f.txtbill, "T-9");
+    f.Text11->setFocus();
+    QTest::keyClicks(f.Text11, "1500");
+    QTest::keyClick(f.Text11, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(f.Text16->text(), "150");
+    EXPECT_EQ(f.Text15->text(), "247.5");
+    const int before = count("SELECT COUNT(*) FROM s1");
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(enter.answered, QStringList{kSaveQuestion});
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), (QStringList{kSaveQuestion, "Record has been saved successfully"}));
+    EXPECT_EQ(prompts.lastTitle(), "Cofirmation");
+    const QStringList line = test::storedRows(
+        database(),
+        "SELECT date, billno, roomno, name, passno, Sname, ammount, credit, nat, cto, payment, close, nameco, service, "
+        "tax, scode, trbillno, paid_out, gtype, userid, fldShiftId, MgRemarks, GstRemarks, Bfast FROM s1 "
+        "WHERE scode = 'SR002'");
+    ASSERT_EQ(line.size(), 1);
+    auto stored = [&](const char* sql) { return variantText(database().scalar(QString::fromLatin1(sql))); };
+    const QString rcard = stored("SELECT rcard FROM Master WHERE roomno = 101");
+    EXPECT_EQ(line.first(),
+              QStringLiteral("date=12/17/2026 | billno=%1 | roomno=101 | name=MR.  JOHN  SMITH\n | passno=%2 | "
+                             "sname=Transport | ammount=1500 | credit=0 | nat=%3 | cto=%4 | payment=N | close=0 | "
+                             "nameco=%5 | service=150 | tax=247.5 | scode=SR002 | trbillno=T-9 | paid_out=0 | "
+                             "gtype=%6 | userid=%7 | fldshiftid=%8 | mgremarks=N/A | gstremarks=N/A | bfast=N")
+                  .arg(rcard, stored("SELECT Passport_No FROM Master WHERE roomno = 101"),
+                       stored("SELECT nat FROM Master WHERE roomno = 101"),
+                       stored("SELECT cto FROM cto1 WHERE SERNAME = 'TRANS' AND ROOMNO = 101"),
+                       stored("SELECT Nameco FROM Master WHERE roomno = 101"),
+                       stored("SELECT gtype FROM Master WHERE roomno = 101"), variantText(G().UserId),
+                       QString::number(G().ShiftId)));
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.Option25->isChecked());
+}
+
+// A day closed at another desk meanwhile is said first, before what the
+// entry lacks is refused and before the question: a clerk told to type an
+// amount would type it only to hear then that the day is gone.
+TEST_F(Save, AClosedDayIsSaidBeforeWhatTheEntryLacks)
+{
+    const struct {
+        const char* what;
+        std::function<void(frmservice&)> spoil;
+    } cases[] = {
+        {"no charge chosen", [](frmservice& f) { f.Option25->setChecked(true); }},
+        {"no amount", [](frmservice& f) { f.Text11->clear(); }},
+        {"no bill number", [](frmservice& f) { f.txtbill->clear(); }},
+    };
+    QDate closed(2026, 12, 17);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmservice& f = lookUp(101);
+        choose(f, "Option1");
+        f.txtbill->setText("T1");
+        amount(f, "1000");
+        c.spoil(f);
+        {
+            auto other = connectAgain();
+            other->exec("UPDATE tblDate SET SDATE = ?", {closed.addDays(1)});
+        }
+        prompts.clear();
+        f.cmdSave->click();
+        EXPECT_EQ(shownMessages(), QStringList({QStringLiteral("Warning: The day %1 is closed; the business date is %2.")
+                                                    .arg(closed.toString("dd-MMM-yyyy"),
+                                                         closed.addDays(1).toString("dd-MMM-yyyy"))}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
+        closed = closed.addDays(1);
+        forms::unloadAll();
     }
 }

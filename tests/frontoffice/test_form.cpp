@@ -15,6 +15,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -889,6 +891,55 @@ TEST_F(ModeOfPayments, WithoutARoomNothingIsWritten)
         s.cmdcancle_Click();
         EXPECT_FALSE(f.Option1->isChecked());
     }
+}
+
+// The dialog shown without blocking, as the registration's save check opens
+// it, worked by the keys: Enter on "Company Bill" writes nothing (only Enter
+// on "Guest Bill" moves on, to Ok), the mouse picks "Company Bill" and Enter
+// on the focused Ok routes the room; Esc in the list cancels.
+TEST_F(ModeOfPayments, TheKeysWriteTheRoutingOnlyThroughOk)
+{
+    addRoom(305);
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("305");
+    const auto company = [this] { return count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO = 305 AND cto = 1"); };
+    ASSERT_EQ(company(), 0);
+    ASSERT_TRUE(windows::open(QStringLiteral("frmhService"), QStringLiteral("modeless")));
+    frmhService* s = frmhService::instance();
+    ASSERT_NE(s, nullptr);
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QTest::mouseClick(s->Option1, Qt::LeftButton, {}, QPoint(s->Option1->height() / 2, s->Option1->height() / 2));
+    ASSERT_TRUE(s->Option1->isChecked());
+    EXPECT_EQ(s->List1->item(0)->checkState(), Qt::Checked);
+    s->Option1->setFocus();
+    QTest::keyClick(s->Option1, Qt::Key_Return);
+    EXPECT_EQ(company(), 0);
+    EXPECT_EQ(frmhService::instance(), s);
+    s->Option2->setFocus();
+    QTest::keyClick(s->Option2, Qt::Key_Return);
+    EXPECT_TRUE(s->Command1->hasFocus());
+    EXPECT_EQ(company(), 0);
+    QTest::mouseClick(s->Option1, Qt::LeftButton, {}, QPoint(s->Option1->height() / 2, s->Option1->height() / 2));
+    s->Command1->setFocus();
+    QTest::keyClick(s->Command1, Qt::Key_Return);
+    EXPECT_EQ(company(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO = 305 AND SERNAME = 'ROOM' AND cto = 1"), 1);
+    EXPECT_TRUE(f.Option1->isChecked());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frmhService::instance(), nullptr);
+
+    ASSERT_TRUE(windows::open(QStringLiteral("frmhService"), QStringLiteral("modeless")));
+    s = frmhService::instance();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    QTest::keyClick(s->List1, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmhService::instance(), nullptr);
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_EQ(company(), 1);
 }
 
 // ---------------------------------------------------------------- room nights and chart marks

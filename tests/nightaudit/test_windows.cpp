@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
@@ -956,4 +957,95 @@ TEST_F(Windows, EnterAtTheRoomRentQuestionChargesNothing)
     EXPECT_EQ(rentLines(101), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Room Rent'"), 0);
     EXPECT_EQ(forms::findInstance(typeid(frmservice)), nullptr);
+}
+
+// The restaurant's item and summary labels clicked on the shown window, with
+// the period typed into its pickers and the kitchen type and item name typed
+// into their lists: the item reports print this workstation's period, stored
+// before they print, and the names as typed; only "ALL" exactly lists every
+// item; the summary's period and figures are the typed period's.
+TEST_F(AdminWindow, TheRestaurantItemAndSummaryLabelsPrintThePeriodAndNamesTyped)
+{
+    frmNightAudit& f = hotel::test::openForm<frmNightAudit>();
+    f.OptRestaurant_Click();
+    auto typeDate = [](QDateEdit* d, const char* keys) {
+        d->setFocus();
+        d->setCurrentSectionIndex(0);
+        QTest::keyClicks(d, QString::fromLatin1(keys));
+        QTest::keyClick(d, Qt::Key_Tab);
+    };
+    typeDate(f.dtpRestDate1, "12/10/2026");
+    typeDate(f.dtpRestDate2, "12/11/2026");
+    ASSERT_EQ(f.dtpRestDate1->date(), QDate(2026, 12, 10));
+    ASSERT_EQ(f.dtpRestDate2->date(), QDate(2026, 12, 11));
+    auto typeName = [](QComboBox* c, const QString& text) {
+        c->setFocus();
+        c->lineEdit()->selectAll();
+        QTest::keyClicks(c, text);
+    };
+    auto click = [&](const char* control) {
+        HubLabel* l = f.reportLabel(QString::fromLatin1(control));
+        EXPECT_TRUE(l->isVisible()) << control;
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+        return report::lastRequest();
+    };
+    const QString period = QStringLiteral("From 10-Dec-2026 To 11-Dec-2026");
+    typeName(f.cboKType, QStringLiteral("CHEF'S"));
+    report::ReportRequest r = click("lblRestDateItemWise");
+    EXPECT_EQ(r.templateName, "rptRestItemWiseSlae.rpt");
+    EXPECT_TRUE(r.params.contains(QVariant(QStringLiteral("CHEF'S"))));
+    EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), period);
+    RecordSet para = database().query("SELECT Fdate, Ldate FROM ParaDate WHERE fldWorkstation = ?",
+                                      {database().workstation()});
+    ASSERT_FALSE(para.isEmpty());
+    EXPECT_EQ(para.date("Fdate"), QDate(2026, 12, 10));
+    EXPECT_EQ(para.date("Ldate"), QDate(2026, 12, 11));
+    struct Case {
+        const char* typed;
+        bool everyItem;
+    };
+    for (const Case& c : {Case{"ALL", true}, Case{"All", false}, Case{"O'NEIL PIE", false}}) {
+        SCOPED_TRACE(c.typed);
+        typeName(f.cboItemName, QString::fromLatin1(c.typed));
+        r = click("lblDateWiseIndividualItemSalesReport");
+        EXPECT_EQ(r.templateName, "rptRestDateWiseSlae.rpt");
+        EXPECT_EQ(r.params.contains(QVariant(QString::fromLatin1(c.typed))), !c.everyItem);
+    }
+    r = click("lblDateWiseSalesSummeryReport");
+    EXPECT_EQ(r.templateName, "rptRestaurantSalesSummary.rpt");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forDate"), period);
+    for (const char* figure : {"forTotalSale", "forNetSale", "forService", "forVAT", "forComHuVo", "forCash",
+                               "forCreditCard", "forCompany", "forGuestLedger", "forTips"})
+        EXPECT_EQ(report::formulaValue(r.formulas, figure), "0.00") << figure;
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    report::closePreviews();
+}
+
+// The previews of the window's report control carry its own title "Hotel
+// Report" until the police report or the check-in history sets "Report",
+// which every later preview of the window then carries.
+TEST_F(AdminWindow, TheReportsPreviewsCarryTheControlsTitleUntilOneSetsAnother)
+{
+    frmNightAudit& f = form<frmNightAudit>();
+    const struct {
+        const char* report;  // a label, or "PPS" for the profile statistics' Preview
+        const char* title;
+    } steps[] = {
+        {"PPS", "Hotel Report"},
+        {"lblWithOutRoomRate", "Hotel Report"},
+        {"lblRestDateAll", "Hotel Report"},
+        {"lblPoliceReport", "Report"},
+        {"PPS", "Report"},
+        {"lblDateWiseSalesSummeryReport", "Report"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.report);
+        if (QByteArray(s.report) == "PPS")
+            f.cmdPPS_Click();
+        else
+            f.Report_Click(QString::fromLatin1(s.report));
+        EXPECT_EQ(report::lastRequest().windowTitle, s.title);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    report::closePreviews();
 }

@@ -608,3 +608,63 @@ TEST_F(RoomChart, BoardClerkTypesAMessageWithAnApostropheAndLeavesTheBoxEveryWay
     EXPECT_TRUE(f.cmdHKUpdate->isHidden());
     EXPECT_EQ(prompts.shown().size(), 1);
 }
+
+// The pop-up by the mouse on the chart as the main window opens it: a right
+// click on an occupied room shows the frame where it stands, whole inside the
+// window, with its five buttons enabled; one on a vacant room disables the
+// stay's three; a left click hides it; a button clicked hands the header's
+// room on and hides the frame; the room-ready link clicked cleans the dirty
+// room named in the header.
+TEST_F(RoomChart, ThePopUpAndTheRoomReadyLinkByTheMouse)
+{
+    addRoom(101);
+    addRoom(102);
+    addRoom(103, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
+    addStay(stayIn(101));
+    rights("124", "12345");
+    QVariantMap* service = standIn("frmservice");
+    frmroomcntl& f = reopened();
+    QApplication::setActiveWindow(f.window());
+    auto clickRoom = [&](int room, Qt::MouseButton b) {
+        ClickLabel* l = f.labelOfRoom(room);
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(l->isVisible());
+        QTest::mouseClick(l, b);
+    };
+    const QList<QPushButton*> buttons = {f.cmdReservation, f.cmdRegistration, f.cmdServiceEntry, f.cmdGuestBill,
+                                         f.cmdGuestCheckout};
+    auto enabled = [&] {
+        QVector<bool> v;
+        for (QPushButton* b : buttons)
+            v << b->isEnabled();
+        return v;
+    };
+    clickRoom(101, Qt::RightButton);
+    ASSERT_TRUE(f.FramePopUp->isVisible());
+    EXPECT_EQ(f.Label34->text(), "101");
+    EXPECT_EQ(enabled(), (QVector<bool>{true, true, true, true, true}));
+    const QRect frame(f.FramePopUp->mapTo(&f, QPoint(0, 0)), f.FramePopUp->size());
+    EXPECT_TRUE(f.rect().contains(frame)) << frame.x() << "," << frame.y();
+    for (QPushButton* b : buttons) {
+        EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
+        EXPECT_TRUE(f.FramePopUp->rect().contains(QRect(b->mapTo(f.FramePopUp, QPoint(0, 0)), b->size())))
+            << b->text().toStdString();
+    }
+    clickRoom(102, Qt::RightButton);
+    EXPECT_EQ(f.Label34->text(), "102");
+    EXPECT_EQ(enabled(), (QVector<bool>{true, true, false, false, false}));
+    clickRoom(102, Qt::LeftButton);
+    EXPECT_TRUE(f.FramePopUp->isHidden());
+
+    clickRoom(101, Qt::RightButton);
+    QTest::mouseClick(f.cmdGuestBill, Qt::LeftButton);
+    EXPECT_EQ(*service, (QVariantMap{{"tab", 1}, {"room", "101"}}));
+    EXPECT_TRUE(f.FramePopUp->isHidden());
+
+    clickRoom(103, Qt::LeftButton);
+    ASSERT_TRUE(f.lblOk->isVisible());
+    QTest::mouseClick(f.lblOk, Qt::LeftButton);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 103"), "Ok");
+    EXPECT_EQ(background(f, 103), coloursOf(RoomClass::Vacant).background);
+}

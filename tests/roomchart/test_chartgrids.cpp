@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -695,4 +696,104 @@ TEST_F(ArrivalTakeOver, TheListsAndTheProfileNumberedNoughtFillTheirBoxes)
         reg.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// What the booked room's status and a check-in at another desk since the grid
+// was filled make of a Yes: only a vacant room that is dusty, out of order,
+// house use or blocked is not ready (out of service is), and a booking
+// arrived meanwhile is no longer valid. A refusal fills nothing but the
+// reservation box the chart keys afterwards.
+TEST_F(ArrivalTakeOver, TheRoomsStatusAndAnArrivalMeanwhileDecideWhetherTheFormIsFilled)
+{
+    const QString notReady =
+        QStringLiteral("This room is not ready ('Vacant Dust'/'Out Of Order'/'House Use'/'Block')\nMake it clear...!!!");
+    const QString notValid = QStringLiteral("This reservation is not valid...!!!");
+    struct Case {
+        const char* status;
+        int arrived;      // ar of the booking when it is double-clicked
+        QString refusal;  // empty: filled
+    };
+    const Case cases[] = {
+        {"Ok", 0, {}},           {"Out Of Service", 0, {}},   {"Vacant Dust", 0, notReady},
+        {"Out Of Order", 0, notReady}, {"House Use", 0, notReady}, {"Block", 0, notReady},
+        {"Ok", 1, notValid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + " ar=" + std::to_string(c.arrived));
+        database().exec("UPDATE reseSub SET ar = 0 WHERE Regno = 1");
+        database().exec("UPDATE rlist SET status = 'Ok' WHERE Room_No = 101");
+        frmroomcntl& f = chart();
+        database().exec("UPDATE rlist SET status = ? WHERE Room_No = 101", {QString::fromLatin1(c.status)});
+        database().exec("UPDATE reseSub SET ar = ? WHERE Regno = 1", {c.arrived});
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        doubleClick(f, "00000001-01");
+        QStringList after = prompts.texts();
+        ASSERT_FALSE(after.isEmpty());
+        after.removeFirst();  // the question
+        EXPECT_EQ(after, c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal});
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+            EXPECT_EQ(prompts.shown().last().title, "Warning");
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmhotel2& reg = form<frmhotel2>();
+        EXPECT_EQ(reg.txt1[0]->text(), c.refusal.isEmpty() ? "LAST1" : "");
+        EXPECT_EQ(reg.txt1[15]->text(), c.refusal.isEmpty() ? "101" : "");
+        EXPECT_EQ(reg.txtadreg->text(), "00000001");
+        EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), nullptr);
+        reg.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The booking double-clicked by the mouse on the shown chart: the question,
+// Yes, and the registration form on screen with the booking in it, its
+// clock times the workstation's, the departure time 12:00:00, and the focus
+// in the US$ rent box ready for the clerk.
+TEST_F(ArrivalTakeOver, AMouseDoubleClickOnTheBookingsRowFillsTheShownRegistration)
+{
+    ASSERT_TRUE(windows::open(QStringLiteral("frmroomcntl")));
+    frmroomcntl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    QTableWidget* g = f.msgAdvanceBooking;
+    int row = -1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (cell(g, r, 2) == "00000001-01")
+            row = r;
+    ASSERT_GT(row, 0);
+    // The "Expected Arrival" tab clicked.
+    QTabBar* tabs = f.SSTabPesk->tabBar();
+    int tab = -1;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == "Expected Arrival")
+            tab = i;
+    ASSERT_GE(tab, 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    ASSERT_TRUE(g->isVisible());
+    const QModelIndex at = g->model()->index(row, 2);
+    g->scrollTo(at);
+    const QPoint centre = g->visualRect(at).center();
+    prompts.answer(ui::Answer::Yes);
+    const QTime before = QTime::currentTime().addSecs(-1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, centre);
+    ASSERT_EQ(prompts.texts(), QStringList{"'YES' to check-in this reservation\n'NO' to save information in profile"});
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Question);
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms::findInstance(typeid(frmroomcntl)), nullptr);
+    auto* reg = static_cast<frmhotel2*>(forms::findInstance(typeid(frmhotel2)));
+    ASSERT_NE(reg, nullptr);
+    EXPECT_TRUE(reg->isVisible());
+    EXPECT_EQ(reg->txt1[0]->text(), "LAST1");
+    EXPECT_EQ(reg->txt1[25]->text(), "12:00:00");
+    const QTime arrival = QTime::fromString(reg->txt1[13]->text(), QStringLiteral("HH:mm:ss"));
+    ASSERT_TRUE(arrival.isValid()) << reg->txt1[13]->text().toStdString();
+    EXPECT_GE(arrival, before);
+    EXPECT_LE(arrival, QTime::currentTime());
+    EXPECT_GE(reg->dtpCheckOutTime->time(), before);
+    EXPECT_EQ(reg->txtadreg->text(), "00000001");
+    EXPECT_TRUE(reg->txt1[19]->isEnabled());
+    EXPECT_EQ(reg->focusWidget(), reg->txt1[19]);
 }

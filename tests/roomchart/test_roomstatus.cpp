@@ -6,12 +6,15 @@
 #include "roomchart/statusreport.h"
 #include "roomchart/windows/frmroomstatus.h"
 #include "roomchart/windows/frmroomstatusReport.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::roomchart;
@@ -66,6 +69,7 @@ TEST_F(RoomStatusEntryTest, TheChosenStatusIsStoredWithItsPeriodAndAuthor)
 
 TEST_F(RoomStatusEntryTest, WhatCannotBeSetIsRefusedAndNothingIsWritten)
 {
+    const char* const kRoomNoRefusal = "Room No must be a number from 1 to 32767, without decimals ...!!!";
     addRoom(101);
     addRoom(102);
     addStay(stayIn(102));
@@ -79,7 +83,10 @@ TEST_F(RoomStatusEntryTest, WhatCannotBeSetIsRefusedAndNothingIsWritten)
         {"an occupied room, even to Ok", "102", "Ok", QDate(2024, 4, 2), "This room is occupied...!!!"},
         {"no status", "101", "", QDate(2024, 4, 2), "Please select the room status...!!!"},
         {"a number that is no room", "999", "Out Of Order", QDate(2024, 4, 2), "There is no room # 999...!!!"},
-        {"a number past any room", "99999999999", "Ok", QDate(2024, 4, 2), "There is no room # 99999999999...!!!"},
+        {"a number past any room", "99999999999", "Ok", QDate(2024, 4, 2), kRoomNoRefusal},
+        // Read as its leading digits, each would set room 101's status.
+        {"a number with letters after it", "101abc", "Out Of Order", QDate(2024, 4, 2), kRoomNoRefusal},
+        {"a number with a decimal point", "101.5", "Out Of Order", QDate(2024, 4, 2), kRoomNoRefusal},
         {"no room at all", "", "Out Of Order", QDate(2024, 4, 2), nullptr},
     };
     for (const auto& c : cases) {
@@ -262,4 +269,43 @@ TEST_F(StatusReport, AClerkPreviewsTheReports)
     f.cmdpreview_Click();
     EXPECT_TRUE(report::lastDocument().text().contains("Occupied"));
     EXPECT_TRUE(report::lastDocument().text().contains("Rooms: 1"));
+}
+
+// The entry as housekeeping types it on the shown window: New by its access
+// letter, the room typed and Enter, the status picked by its first letter and
+// Enter, the remark typed and Enter onto Save, Save pressed by Enter. Only the
+// six columns of the save change in the room's row, and Save stays off until
+// New.
+TEST_F(RoomStatusEntryTest, HousekeepingTypesAnEntryByKeysAndOnlyTheSixColumnsChange)
+{
+    addRoom(101);
+    G().UserDepartment = "House Keeping";
+    const QString sql = QStringLiteral("SELECT * FROM rlist WHERE Room_No = 101");
+    const QString before = test::storedRows(database(), sql).value(0);
+    frmroomstatus& f = test::openForm<frmroomstatus>();
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_FALSE(f.txtRoom->isEnabled());
+    test::pressAccessLetter(f, Qt::Key_N);
+    ASSERT_TRUE(f.txtRoom->hasFocus());
+    QTest::keyClicks(f.txtRoom, "101");
+    QTest::keyClick(f.txtRoom, Qt::Key_Return);
+    ASSERT_TRUE(f.Combo1->hasFocus());
+    QTest::keyClicks(f.Combo1, "V");
+    EXPECT_EQ(f.Combo1->currentText(), "Vacant Dirty");
+    QTest::keyClick(f.Combo1, Qt::Key_Return);
+    ASSERT_TRUE(f.txtre->hasFocus());
+    QTest::keyClicks(f.txtre, "Mirror's frame");
+    QTest::keyClick(f.txtre, Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    QTest::keyClick(f.cmdSave, Qt::Key_Return);
+    ASSERT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(prompts.lastTitle(), "Cofirmation");
+    QStringList changed = test::changedColumns(before, test::storedRows(database(), sql).value(0));
+    changed.sort();
+    EXPECT_EQ(changed, (QStringList{"durfrom=NULL -> 03/30/2024", "durto=NULL -> 03/30/2024",
+                                    "frontid=NULL -> CLERK", "frontremarks=NULL -> House Keeping",
+                                    "rmarks=NULL -> Mirror's frame", "status=Ok -> Vacant Dust"}));
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdNew->hasFocus());
+    EXPECT_EQ(f.txtRoom->text(), "101");  // kept until New
 }

@@ -156,9 +156,6 @@ const std::vector<KnownException> kKnownExceptions = {
     // field can,t be empty" naming no box.
     {"frmhotel2/txt1_14", "No Of Night's count filter drops keys instead of refusing them"},
     {"frmhotel2/box14", "an empty entry refused naming no box"},
-    // Found once the sweep filled the window's other boxes before its save:
-    // the room box is taken by its leading digits ("12abc" holds room 12).
-    {"frmroomstatus/box0", "the room is read by its leading digits"},
 };
 
 // The windows swept in parts: each part a test of its own that sweeps the
@@ -1660,6 +1657,7 @@ const std::vector<KnownException> kKnownLetterExceptions = {
     {"frmfunsearch/Booking No.", "the search reads the booking it copies at Add To Booking"},
     {"frmgroupcheckout/Group Room", "the group check-out reads its rooms at the save"},
     {"frmgroupcheckout/Room No", "the group check-out reads its rooms at the save"},
+    {"frmroomstatus/Room No", "the room status entry reads its room at the save"},
     {"frmhotel2/Confirmation No.", "the reservation reads its figures at the save"},
     {"frmhotel2/PAX", "the reservation reads its figures at the save"},
     {"frmhotel3/Rack Rate (US$)", "the reservation reads its rate at the save"},

@@ -82,7 +82,8 @@ QWidget* beyondEdge(QWidget* parent, QLayout* lay)
 
 // What a section holds, laid out top to bottom; a section taller than its
 // panel (7215 twips, 481 px) goes on in a second column beside the first,
-// from the first heading at or past half its height: in one column the
+// from the heading that leaves the taller of the two columns lowest (never
+// between a heading and the sub-heading under it): in one column the
 // Front Office, Restaurant and Marketing sections are taller than a
 // 1366 x 768 screen's work area, and their entries were squashed over each
 // other.
@@ -112,16 +113,25 @@ void intoColumns(QWidget* body)
         auto* l = qobject_cast<QLabel*>(i->widget());
         return l && !qobject_cast<HubLabel*>(l) && l->font().bold();
     };
+    qsizetype split = items.size();
+    int best = total;
     int height = 0;
-    QVBoxLayout* into = left;
-    for (QLayoutItem* i : items) {
-        if (into == left && 2 * height >= total && isHeading(i))
-            into = right;
-        if (QLayout* l = i->layout())
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        if (k > 0 && isHeading(items[k]) && !isHeading(items[k - 1])) {
+            const int taller = qMax(height, total - height);
+            if (taller < best) {
+                best = taller;
+                split = k;
+            }
+        }
+        height += items[k]->sizeHint().height() + spacing;
+    }
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        QVBoxLayout* into = k < split ? left : right;
+        if (QLayout* l = items[k]->layout())
             into->addLayout(l);
         else
-            into->addItem(i);
-        height += i->sizeHint().height() + spacing;
+            into->addItem(items[k]);
     }
     left->addStretch();
     right->addStretch();
@@ -133,6 +143,9 @@ frmNightAudit::frmNightAudit(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmNightAudit"));
     setWindowTitle(QStringLiteral("Admin ..."));
+    // The report control's own title, which its previews carry until a
+    // report that sets another (the police report, the check-in history).
+    CrystalReport1.setWindowTitle(QStringLiteral("Hotel Report"));
     buildChooser();
     buildPages();
 

@@ -35,8 +35,11 @@ void frmNightAudit::addReportLabels(int section, QGroupBox* page, QWidget* body)
     for (const HubReport& r : hubReports()) {
         if (int(r.section) != section)
             continue;
-        if (!r.heading.trimmed().isEmpty()) {
-            auto* h = new QLabel(r.heading, body);
+        // A heading and the sub-heading under it stand one above the other.
+        for (const QString& line : r.heading.split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty())
+                continue;
+            auto* h = new QLabel(line, body);
             QFont f = h->font();
             f.setBold(true);
             h->setFont(f);

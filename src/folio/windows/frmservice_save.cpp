@@ -42,6 +42,10 @@ QDate dateOfBox(const QString& text)
 
 void frmservice::cmdSave_Click()
 {
+    // A day closed at another workstation meanwhile is said before anything
+    // chosen or typed is refused, and before the question.
+    if (!ui::dayStillOpen())
+        return;
     PostingValues& v = postingValues();
     if (Option25->isChecked()) {
         warnOnSave(QStringLiteral("Please select a service then save ... !!!"));

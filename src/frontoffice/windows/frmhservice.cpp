@@ -161,8 +161,13 @@ void frmhService::keyPressEvent(QKeyEvent* e)
         cmdcancle_Click();
         return;
     }
-    if (entry::isEnterKey(e->key()) && Option2->hasFocus()) {
-        Command1->setFocus();
+    // The dialog has no default button: Enter on "Guest Bill" moves on to Ok
+    // and a focused button takes Enter itself; anywhere else Enter does
+    // nothing. Left to the dialog, Enter on "Company Bill" pressed Ok and
+    // wrote the room's routing.
+    if (entry::isEnterKey(e->key())) {
+        if (Option2->hasFocus())
+            Command1->setFocus();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -26,6 +26,9 @@ frmroomstatus::frmroomstatus()
     setWindowTitle(QStringLiteral("Room Status Entry"));
     auto* g = new QGridLayout(this);
     txtRoom = new QLineEdit(this);
+    // A room's number: "101abc" or "1.5" names no room, and is refused naming
+    // the box rather than setting the status of room 101 or 1.
+    entry::rowBox(txtRoom, QStringLiteral("Room No"), entry::kLargestRoomNo);
     Combo1 = new QComboBox(this);
     Combo1->addItems(offeredStatuses());
     Combo1->setCurrentIndex(-1);
@@ -104,6 +107,10 @@ void frmroomstatus::cmdSave_Click()
 {
     // A day closed meanwhile is said before a box typed wrongly or a question.
     if (!ui::dayStillOpen())
+        return;
+    if (txtRoom->text().isEmpty())
+        return;
+    if (!entry::typedWhole(txtRoom))
         return;
     RoomStatusEntry e;
     e.roomText = txtRoom->text();
