@@ -640,7 +640,9 @@ TEST_P(PreviewByKeys, ProcessWithNoBillSaysSoAndWritesNothing)
 // there, each chosen as it is reached (Staff Sales' "50" in the food box at
 // once); Enter and Alt+O confirm, Esc, Alt+C and closing its frame
 // decline: nothing stored, Process given back, the "50" left in its box.
-TEST_P(PreviewByKeys, ThePayModeDialogIsAnsweredByItsKeys)
+class PayModeDialogByKeys : public PreviewByKeys {};
+
+TEST_P(PayModeDialogByKeys, ThePayModeDialogIsAnsweredByItsKeys)
 {
     enum Leave { Enter, AltO, AltC, Escape, Frame };
     struct Case {
@@ -728,6 +730,10 @@ TEST_P(PreviewByKeys, ThePayModeDialogIsAnsweredByItsKeys)
         EXPECT_EQ(focusIn(w), "cmdBillPrint");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desks, PayModeDialogByKeys,
+                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar"), QStringLiteral("bakery")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys, ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
