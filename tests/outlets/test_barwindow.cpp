@@ -6,6 +6,7 @@
 // administrator's date lock over Refresh.
 
 #include "orderfixture.h"
+#include "support/storedrows.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -879,4 +880,106 @@ TEST_F(BarWindowTest, TheBarsDuplicateBillRefusesARunningBillAndPrintsASettledOn
     report::closePreviews();
     forms::unloadAll();
     forms::setMdiArea(nullptr);
+}
+
+// The bar's entry strip by its keys: a quantity of 0 goes back to the name
+// without a word; letters for a quantity are refused ("Number") and emptied;
+// a ticket number "12a" is refused ("NUMBER") and emptied, nothing stored; an
+// emptied total is asked for at the quantity. Then the same drink ordered
+// again on the bill: Enter at the question (No) stores nothing, Yes adds the
+// quantities onto the one line, re-stamped with the ticket typed, marked
+// edited, and its audit row written.
+TEST_F(BarWindowTest, TheBarsEntryStripRefusesByItsKeysAndAddsAnItemOrderedAgain)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    const auto barTypeInto = [](QLineEdit* b, const QString& t) {
+        b->setFocus();
+        QApplication::processEvents();
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, t);
+    };
+    const auto barKey = [](QWidget* at, Qt::Key key) {
+        QTest::keyClick(at, key);
+        QApplication::processEvents();
+    };
+    const auto focusName = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; };
+    barTypeInto(w.txtItemCode, "K0001");
+    barKey(w.txtItemCode, Qt::Key_Return);
+    struct Case {
+        const char* qty;
+        Qt::Key leave;
+        QString said, title, focus, qtyAfter;
+    } const cases[] = {
+        {"0", Qt::Key_Tab, "", "", "txtOrderItemName", "0"},
+        {"ab", Qt::Key_Tab, "Please Enter Number", "Number", "txtOredrQty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qty);
+        prompts.clear();
+        barTypeInto(w.txtOredrQty, c.qty);
+        barKey(w.txtOredrQty, c.leave);
+        EXPECT_EQ(prompts.texts(), c.said.isEmpty() ? QStringList() : QStringList{c.said});
+        EXPECT_EQ(prompts.lastTitle(), c.title);
+        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(w.txtOredrQty->text(), c.qtyAfter);
+    }
+    barTypeInto(w.txtOredrQty, "2");
+    barKey(w.txtOredrQty, Qt::Key_Return);
+    ASSERT_EQ(focusName(), "txtOrderKotNo");
+    prompts.clear();
+    w.txtOrderKotNo->selectAll();
+    QTest::keyClicks(w.txtOrderKotNo, "12a");
+    barKey(w.txtOrderKotNo, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Insert Numeric Value...."});
+    EXPECT_EQ(prompts.lastTitle(), "NUMBER");
+    EXPECT_EQ(focusName(), "txtOrderKotNo");
+    EXPECT_EQ(w.txtOrderKotNo->text(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK"), 0);
+    w.txtOrderTotalPrice->clear();
+    QTest::keyClicks(w.txtOrderKotNo, "12");
+    prompts.clear();
+    barKey(w.txtOrderKotNo, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Insert the (Total Price)...!!!"});
+    EXPECT_EQ(focusName(), "txtOredrQty");
+    barTypeInto(w.txtOredrQty, "2");
+    barKey(w.txtOredrQty, Qt::Key_Return);
+    barKey(w.txtOrderKotNo, Qt::Key_Return);
+    const QString line = "SELECT itemcode, kotno, quentity, unitprice, totalprice, KotMain, Flug FROM salesK";
+    ASSERT_EQ(test::storedRows(database(), line),
+              QStringList{"itemcode=K0001 | kotno=1 | quentity=2 | unitprice=350 | totalprice=700 | kotmain=12 | flug=0"});
+
+    for (const ui::Answer a : {ui::Answer::No, ui::Answer::Yes}) {
+        SCOPED_TRACE(a == ui::Answer::Yes ? "Yes" : "Enter");
+        barTypeInto(w.txtItemCode, "K0001");
+        barKey(w.txtItemCode, Qt::Key_Return);
+        barTypeInto(w.txtOredrQty, "3");
+        barKey(w.txtOredrQty, Qt::Key_Return);
+        barTypeInto(w.txtOrderKotNo, "14");
+        prompts.clear();
+        if (a == ui::Answer::Yes)
+            prompts.answer(ui::Answer::Yes);
+        barKey(w.txtOrderKotNo, Qt::Key_Return);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].text, "Do you want to edit this item...???");
+        EXPECT_EQ(prompts.shown()[0].title, "Message");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Question);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    }
+    EXPECT_EQ(test::storedRows(database(), line),
+              QStringList{"itemcode=K0001 | kotno=1 | quentity=5 | unitprice=350 | totalprice=1750 | kotmain=14 | flug=2"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldWhat, fldUser FROM tblAudit"),
+              QStringList{"flddetails=Rest. Item Edit | fldaction=T/R : 4, Code: K0001, Qty: 5, Rate: 350, Total: 1750 | "
+                          "fldwhat=Item: Whisky Sour, Bill: 1, KOT: 14 | flduser=CASHIER"});
+    EXPECT_EQ(focusName(), "txtTableNo");
 }
