@@ -983,3 +983,95 @@ TEST_F(BarWindowTest, TheBarsEntryStripRefusesByItsKeysAndAddsAnItemOrderedAgain
                           "fldwhat=Item: Whisky Sour, Bill: 1, KOT: 14 | flduser=CASHIER"});
     EXPECT_EQ(focusName(), "txtTableNo");
 }
+
+// The bar's bill received under each of its pay modes, the bill of a Whisky
+// Sour and a Chicken Fry (750) at 10 % off the food (40, with its reason),
+// service 10 % and VAT 15 %: 898.15. A food discount with its reason emptied
+// is refused first ("Message"), the reason box shown and in hand. The
+// settled row read back (the charge-to, the five parts, the detail text, the
+// reason, the service code SBA01); the lines closed under the mode; the
+// challan mark of Void and Complimentary alone, and only the bar's own; a
+// money receipt for cash and for a card alone.
+TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0117', 'CITY CHEQUE', 'BANK', NULL)");
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* billed;  // chargeto | fldCash fldCredit fldCard fldVoid fldComp | fldString | CancelReason
+        const char* challan;
+        int receipts;
+    };
+    const Case cases[] = {
+        {"Cash", "", "0 | 898.15 0 0 0 0 | Cash | Regular", "x", 1},
+        {"Complimentary", "ACME LTD", "ACME LTD | 0 0 0 0 898.15 | Complimentary | Regular", "Complimentary", 0},
+        {"Void", "", "0 | 0 0 0 0 0 | Void | Regular", "Void", 0},
+        {"Credit Card", "CITY VISA", "CITY VISA | 0 0 898.15 0 0 | CITY VISA | Regular", "x", 1},
+        {"M-Banking", "BKASH", "BKASH | 0 0 0 898.15 0 | BKASH | Regular", "x", 0},
+        {"Bank Cheque", "CITY CHEQUE", "CITY CHEQUE | 0 0 0 898.15 0 | CITY CHEQUE | Regular", "x", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        forms::unloadAll();
+        OrderWindow& w = orderWindow();
+        w.cmdNewtable_Click();
+        w.txtTableNo->setText("4");
+        w.txtTableNo_KeyPress();
+        w.setWaiterText("RAHIM");
+        w.txtWaiterNo_LostFocus();
+        w.txtPAX->setText("2");
+        order(w, "K0001", "1");
+        order(w, "K0003", "1");
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        ASSERT_GT(bill, 0);
+        w.cmdSavetable_Click();
+        for (const char* outlet : {"BAR", "RESTAURANT"})
+            database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', ?)", {bill, outlet});
+        test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "10", .vat = "15", .food = "10"});
+        ASSERT_EQ(w.txtAmount->text(), "898.15");
+        w.txtRestCancel->clear();
+        // The list takes no typed text: each mode and account is picked.
+        w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
+        w.cboPay_KeyPress();
+        if (*c.chargeTo) {
+            const int at = w.cbocharge->findText(c.chargeTo);
+            ASSERT_GE(at, 0) << c.chargeTo;
+            w.cbocharge->setCurrentIndex(at);
+            w.cbocharge_KeyPress();
+            w.cbocharge_LostFocus();
+        }
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        prompts.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.texts(), QStringList{"Please write the discount details...!!"});
+        EXPECT_EQ(prompts.lastTitle(), "Message");
+        EXPECT_TRUE(w.txtRestCancel->isVisible());
+        EXPECT_TRUE(w.txtRestCancel->hasFocus());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = ?", {bill}), 0);
+        QTest::keyClicks(w.txtRestCancel, "Regular");
+        const qint64 receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
+        prompts.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        QApplication::processEvents();
+        const RecordSet b = database().query("SELECT * FROM billK WHERE kotno = ?", {bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        QStringList parts;
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            parts << b.money(col).toString();
+        EXPECT_EQ(QStringList({b.text("chargeto"), parts.join(' '), b.text("fldString"), b.text("CancelReason")}).join(" | "),
+                  c.billed);
+        EXPECT_EQ(b.text("paymode"), c.mode);
+        EXPECT_EQ(b.text("scode"), "SBA01");
+        EXPECT_EQ(b.money("amount"), *Money::parse("898.15"));
+        EXPECT_EQ(b.money("totalprice"), Money::fromTaka(710));
+        EXPECT_EQ(test::storedRows(database(), "SELECT paid, closer, paymode FROM salesK WHERE kotno = ?", {bill}),
+                  QStringList(2, QStringLiteral("paid=Y | closer=Y | paymode=%1").arg(c.mode)));
+        EXPECT_EQ(test::storedRows(database(), "SELECT Outlet, Cancelar FROM ChallanNo WHERE kotno = ? ORDER BY Outlet",
+                                   {bill}),
+                  (QStringList{QStringLiteral("outlet=BAR | cancelar=%1").arg(c.challan),
+                               "outlet=RESTAURANT | cancelar=x"}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
+        EXPECT_EQ(w.lblAdvId->text(), "");
+    }
+}
