@@ -986,12 +986,14 @@ TEST_F(BarWindowTest, TheBarsEntryStripRefusesByItsKeysAndAddsAnItemOrderedAgain
 
 // The bar's bill received under each of its pay modes, the bill of a Whisky
 // Sour and a Chicken Fry (750) at 10 % off the food (40, with its reason),
-// service 10 % and VAT 15 %: 898.15. A food discount with its reason emptied
+// service 10 % and VAT 15 %: 898.15, with a tip of 25. A food discount with its reason emptied
 // is refused first ("Message"), the reason box shown and in hand. The
 // settled row read back (the charge-to, the five parts, the detail text, the
 // reason, the service code SBA01); the lines closed under the mode; the
 // challan mark of Void and Complimentary alone, and only the bar's own; a
-// money receipt for cash and for a card alone.
+// money receipt for cash and for a card alone; the city rows read whole (the
+// tip posted after a card's or an account's rows, none for a complimentary
+// bill).
 TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
 {
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0117', 'CITY CHEQUE', 'BANK', NULL)");
@@ -1001,14 +1003,38 @@ TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
         const char* billed;  // chargeto | fldCash fldCredit fldCard fldVoid fldComp | fldString | CancelReason
         const char* challan;
         int receipts;
+        QStringList city;  // the bill's city rows, in the order written
     };
+    // A city row of the bill, dated by it, with the columns no posting names
+    // left empty.
+    const auto barCityRow = [](const char* account, const char* by, const char* dr, const char* cr, const char* text,
+                               const char* ledger, const char* crType, const char* card) {
+        return QStringLiteral("%1 | ref=12 | by=%2 | dr=%3 | cr=%4 | date=03/30/2024 | type=FOOD | perticular=%5 | "
+                              "ledgertype=%6 | cr_type=%7 | card=%8 | fldshiftid=NULL | s1id=NULL")
+            .arg(account, by, dr, cr, text, ledger, crType, card);
+    };
+    const char* visa = "ac_no=HA0136 | ac_name=CITY VISA";
+    const char* cityBank = "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD)";
+    // 898.15 at 3.5 %: 31.43525, 31.44.
     const Case cases[] = {
-        {"Cash", "", "0 | 898.15 0 0 0 0 | Cash | Regular", "x", 1},
-        {"Complimentary", "ACME LTD", "ACME LTD | 0 0 0 0 898.15 | Complimentary | Regular", "Complimentary", 0},
-        {"Void", "", "0 | 0 0 0 0 0 | Void | Regular", "Void", 0},
-        {"Credit Card", "CITY VISA", "CITY VISA | 0 0 898.15 0 0 | CITY VISA | Regular", "x", 1},
-        {"M-Banking", "BKASH", "BKASH | 0 0 0 898.15 0 | BKASH | Regular", "x", 0},
-        {"Bank Cheque", "CITY CHEQUE", "CITY CHEQUE | 0 0 0 898.15 0 | CITY CHEQUE | Regular", "x", 0},
+        {"Cash", "", "0 | 898.15 0 0 0 0 | Cash | Regular", "x", 1, {}},
+        {"Complimentary", "ACME LTD", "ACME LTD | 0 0 0 0 898.15 | Complimentary | Regular", "Complimentary", 0,
+         {barCityRow("ac_no=HA0200 | ac_name=ACME LTD", "CHARGE", "898.15", "0", "", "Complimentary", "NULL", "NULL")}},
+        {"Void", "", "0 | 0 0 0 0 0 | Void | Regular", "Void", 0, {}},
+        {"Credit Card", "CITY VISA", "CITY VISA | 0 0 898.15 0 0 | CITY VISA | Regular", "x", 1,
+         {barCityRow("ac_no=HA0003 | ac_name=VISA CREDIT CARD", "CHARGE", "898.15", "0", "BAR_Bar", "CREDIT CARD", "NULL",
+                     "CITY VISA"),
+          barCityRow(cityBank, "CHARGE", "898.15", "0", "BAR_Bar", "CREDIT CARD", "NULL", "CITY VISA"),
+          barCityRow(cityBank, "PAYMENT", "0", "31.44", "BAR(Bank Commission 3.50%)_Tolvex Bar", "CREDIT CARD",
+                     "ADJUSTMENT", "CITY VISA"),
+          barCityRow(visa, "CHARGE", "898.15", "0", "BAR_Bar", "CREDIT CARD", "NULL", "CITY VISA"),
+          barCityRow(visa, "CHARGE", "25", "0", "TIPS", "Credit Card", "NULL", "CITY VISA")}},
+        {"M-Banking", "BKASH", "BKASH | 0 0 0 898.15 0 | BKASH | Regular", "x", 0,
+         {barCityRow("ac_no=HA0116 | ac_name=BKASH", "CHARGE", "898.15", "0", "", "Others", "NULL", "NULL"),
+          barCityRow("ac_no=HA0116 | ac_name=BKASH", "CHARGE", "25", "0", "TIPS", "Others", "NULL", "NULL")}},
+        {"Bank Cheque", "CITY CHEQUE", "CITY CHEQUE | 0 0 0 898.15 0 | CITY CHEQUE | Regular", "x", 0,
+         {barCityRow("ac_no=HA0117 | ac_name=CITY CHEQUE", "CHARGE", "898.15", "0", "", "Others", "NULL", "NULL"),
+          barCityRow("ac_no=HA0117 | ac_name=CITY CHEQUE", "CHARGE", "25", "0", "TIPS", "Others", "NULL", "NULL")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -1027,7 +1053,7 @@ TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
         w.cmdSavetable_Click();
         for (const char* outlet : {"BAR", "RESTAURANT"})
             database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', ?)", {bill, outlet});
-        test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "10", .vat = "15", .food = "10"});
+        test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "10", .vat = "15", .food = "10", .tips = "25"});
         ASSERT_EQ(w.txtAmount->text(), "898.15");
         w.txtRestCancel->clear();
         // The list takes no typed text: each mode and account is picked.
@@ -1073,5 +1099,10 @@ TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
                                "outlet=RESTAURANT | cancelar=x"}));
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
         EXPECT_EQ(w.lblAdvId->text(), "");
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT AC_NO, AC_NAME, REF, BY, DR, CR, DATE, TYPE, PERTICULAR, LedgerType, CR_Type, "
+                                   "Card, fldShiftId, S1Id FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                   {QString::number(bill)}),
+                  c.city);
     }
 }
