@@ -20,6 +20,7 @@
 #include "outlets/outletkeys.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -1105,4 +1106,57 @@ TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
                                    {QString::number(bill)}),
                   c.city);
     }
+}
+
+// The settlement side set up for each bar pay mode in turn, once the bill is
+// printed, each picked in the list and taken with Enter: what shows, what
+// "&Bill Receive" allows and where the keys go next. Cash after a card hides
+// the charge-to again; Void asks its reason and allows the receive at once;
+// Multi Payment opens its frame on the cash part, ticked.
+TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0001", "1");
+    w.cmdSavetable_Click();
+    test::recallAndPrint(prompts, bar(), w, {.table = "4"});
+    prompts.clear();
+    QWidget* top = w.window();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    struct Case {
+        const char* mode;
+        bool charge, reason, frame, save;
+        QWidget* focus;
+    };
+    const Case cases[] = {
+        {"Credit Card", true, false, false, false, w.cbocharge},
+        {"Cash", false, false, false, true, w.cmdSave},
+        {"Void", false, true, false, true, w.txtRestCancel},
+        {"Multi Payment", false, true, true, true, w.txtCash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        w.cboPay->setFocus();
+        test::settle();
+        w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
+        test::keyAsTyped(w.cboPay, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(!w.cbocharge->isHidden(), c.charge);
+        EXPECT_EQ(!w.Label3->isHidden(), c.charge);
+        EXPECT_EQ(!w.txtRestCancel->isHidden(), c.reason);
+        EXPECT_EQ(!w.fremMultiPayment->isHidden(), c.frame);
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.save);
+        EXPECT_EQ(QApplication::focusWidget(), c.focus)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+    EXPECT_TRUE(w.CheckCash->isChecked());
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
