@@ -1160,3 +1160,73 @@ TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
     EXPECT_TRUE(w.CheckCash->isChecked());
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The bar's report window's buttons as the staff press them: Alt+L sets the
+// three pickers to the day before the business date and "&Refresh" (Alt+R)
+// brings them back; "&Advance Report" opens the advance report on the
+// bar's bookings (outlet 3), "Advance" the bar's booking window and
+// "&Money Receipt" the receipt search; the duplicate of a settled bill shows
+// its amounts whole (1234.56 as 1235) and its stored percentages, advance
+// and pay mode.
+TEST_F(BarWindowTest, TheBarsReportButtonsOpenTheirWindowsAndTheDuplicateShowsWholeAmounts)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    windows::open(bar().reports->window);
+    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    test::settle();
+    const QDate day(2024, 3, 30);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), day) << d->objectName().toStdString();
+    test::pressAccessLetter(*w, Qt::Key_L);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), day.addDays(-1)) << d->objectName().toStdString();
+    test::pressAccessLetter(*w, Qt::Key_R);
+    w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), day) << d->objectName().toStdString();
+
+    QTest::mouseClick(w->cmdAdvanceReport, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 3);
+    QTest::mouseClick(w->cmdRestAdvance, Qt::LeftButton);
+    test::settle();
+    EXPECT_NE(openedWindow<QWidget>(bar().bookings->window), nullptr);
+    QTest::mouseClick(w->cmdMoneyReceipt, Qt::LeftButton);
+    test::settle();
+    EXPECT_NE(openedWindow<QWidget>("frmMoneyReceipt"), nullptr);
+
+    database().exec("INSERT INTO tblDiscountK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
+                    "stotal, ttotal, serp, taxp, waiterno, time, roomno, userid, kotmain, gName, Promotion, NewRoom, "
+                    "Company, fldAdvanceId, fldAdvPayment, fldPrint, PAX) VALUES(?, '4', 9, 5, 64.5, 1234.56, 1299.06, "
+                    "123.46, 203.70, 1358.02, 1561.72, '10', '15', 'RAHIM', 'BAR', 0, 'CASHIER', '12,14', ' MR. KARIM ', "
+                    "0, 0, ' ACME LTD ', 3, 500, 1, 2)",
+                    {day});
+    database().exec("INSERT INTO billK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "paid, time, scode) VALUES('4', 0, 'CITY VISA', ?, 9, 'RAHIM', 1234.56, 1561.72, 'Credit Card', '1', "
+                    "'BAR', 'SBA01')",
+                    {day});
+    w->activateWindow();
+    w->txtDuplicate->setFocus();
+    QTest::keyClicks(w->txtDuplicate, "9");
+    QTest::keyClick(w->txtDuplicate, Qt::Key_Return);
+    test::settle();
+    test::pressAccessLetter(*w, Qt::Key_D);
+    const report::Formulas& f = report::lastRequest().formulas;
+    const std::pair<const char*, const char*> wanted[] = {
+        {"forRestaurentName", "Bar Bill"}, {"forGuestName", "MR. KARIM"},   {"forTotal", "1235"},
+        {"forDiscount", "65"},             {"forServiceCharge", "10"},      {"forVat", "15"},
+        {"forKotMain", "12,14"},           {"forRoomService", "0"},         {"forTotalServiceCharge", "123"},
+        {"forGovtTax", "204"},             {"forPromotion", "500"},         {"forRoomNo", "0"},
+        {"forCompany", "ACME LTD"},        {"forDuplicate", "Duplicate Bill"}, {"forPayMode", "Credit Card"},
+    };
+    for (const auto& [name, value] : wanted)
+        EXPECT_EQ(report::formulaValue(f, name), value) << name;
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestsurent_Pesk_K.rpt");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    report::closePreviews();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
