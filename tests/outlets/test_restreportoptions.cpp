@@ -712,3 +712,112 @@ TEST_F(RestReportOptions, TheBakerysDateRangeOptionsSelectItsOwnBills)
     EXPECT_EQ(para.date("Fdate"), d1);
     EXPECT_EQ(para.date("Ldate"), d3);
 }
+
+// The bar's date-range options over its own bills (201 to 212, beside the
+// main restaurant's 1 to 11): each pay mode's list on the bar's template, the
+// revenue list keeping Entertainment and Staff Sales; the service-wise report
+// under the bar's names by the meal's four codes; the multi payment's; the
+// old daily statement of the reporting day alone, without the non-revenue
+// modes and the conference code; the collection's range stored; the
+// individual item report's pay-mode set, Void alone listing every item.
+TEST_F(RestReportOptions, TheBarsDateRangeOptionsSelectItsOwnBills)
+{
+    reportDesk = &test::outletOf("bar");
+    settle(201, d1, "Cash", "SBA01", {{"F0001", 1, 600}});
+    settle(202, d1, "Credit Card", "SLA01", {{"F0002", 1, 400}});
+    settle(203, d2, "Void", "SDA01", {{"F0002", 1, 400}});
+    settle(204, d2, "House Use", "SSA01", {{"B0001", 1, 150}});
+    settle(205, d3, "Complimentary", "SLA01", {{"C0001", 1, 100}});
+    settle(206, d4, "Cash", "SBA01", {{"F0001", 1, 600}});
+    settle(207, d1, "Staff Sales", "JSC01", {{"R0001", 3, 30}});
+    settle(208, d3, "Multi Payment", "SBF01", {{"ZA001", 1, 135}});
+    settle(209, d2, "Credit", "SLA01", {{"B0001", 2, 150}});
+    settle(210, d3, "Room Transfer", "SDA01", {{"F0002", 1, 400}});
+    settle(211, d2, "Entertainment", "SSA01", {{"S0001", 1, 50}});
+    settle(212, d1, "Credit", "SBA01", {{"D0001", 1, 40}});
+    const struct {
+        const char* option;
+        const char* meal;
+        const char* templ;
+        const char* name;    // forReportName; null: none handed over
+        const char* titled;  // the formula that carries the range
+        const char* column;
+        QStringList rows;
+    } cases[] = {
+        {"Option1", "", "rptDtoDRestSales.rpt", "All Sales", "forTitle", "Kotno",
+         numbers({201, 202, 207, 212, 203, 204, 209, 211, 205, 208, 210})},
+        {"Option12", "", "rptDtoDRestSales.rpt", "All Revenue", "forTitle", "Kotno",
+         numbers({201, 202, 207, 212, 209, 211, 208, 210})},
+        {"Option3", "", "rptDtoDRestSalesCharge_K.rpt", "All Cash Receive", "forTitle", "Kotno", numbers({201})},
+        {"Option4", "", "rptDtoDRestSalesCharge_K.rpt", "All Credit Card", "forTitle", "Kotno", numbers({202})},
+        {"Option6", "", "rptDtoDRestSalesCharge_K.rpt", "All Company Payment", "forTitle", "Kotno", numbers({212, 209})},
+        {"Option9", "", "rptDtoDRestSalesCharge_K.rpt", "All Room Transfer", "forTitle", "Kotno", numbers({210})},
+        {"Option5", "", "rptDtoDRestSalesCharge_K.rpt", "All Complimentary", "forTitle", "Kotno", numbers({205})},
+        {"Option2", "", "rptDtoDRestSalesCharge_K.rpt", "All House Use", "forTitle", "Kotno", numbers({204})},
+        {"Option10", "", "rptDtoDRestSalesCharge_K.rpt", "All Entertainment", "forTitle", "Kotno", numbers({211})},
+        {"Option7", "", "rptDtoDRestSalesCharge_K.rpt", "All Void", "forTitle", "Kotno", numbers({203})},
+        {"Option16", "BREAKFAST", "rptRestControl_K.rpt", "Date To Date Tolvex Bar Sales (BREAKFAST)", "forDate", "itemid",
+         numbers({201, 212})},
+        {"Option16", "LUNCH", "rptRestControl_K.rpt", "Date To Date Tolvex Bar Sales (LUNCH)", "forDate", "itemid",
+         numbers({202, 205, 209})},
+        {"Option16", "DINNER", "rptRestControl_K.rpt", "Date To Date Tolvex Bar Sales (DINNER)", "forDate", "itemid",
+         numbers({203, 210})},
+        {"Option16", "SNACKS", "rptRestControl_K.rpt", "Date To Date Tolvex Bar Sales (SNACKS)", "forDate", "itemid",
+         numbers({204, 211})},
+        {"Option17", "", "rptRestControl_K.rpt", "Multi Payment Receive (Tolvex Bar)", "forDate", "itemid",
+         numbers({208})},
+        {"Option13", "", "rptDailyExeMealsSum.rpt", nullptr, "forTitle", nullptr, {}},
+        {"Option14", "", "rptDailyExeMealsSt.rpt", nullptr, "forTitle", nullptr, {}},
+        {"Option15", "", "rptRestCollection_K.rpt", nullptr, "fordate", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.meal);
+        if (*c.meal)
+            in.lists["cboTime"] = c.meal;
+        const report::ReportRequest r = request(c.option);
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forReportName"), c.name ? c.name : "");
+        EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(c.titled)),
+                  QString::fromLatin1(c.titled) == QLatin1String("fordate") ? "REPORT FROM 01-MAR-2024  TO  03-MAR-2024"
+                                                                            : "From 01-Mar-2024 To 03-Mar-2024");
+        if (c.column) {
+            EXPECT_EQ(rows(r, {QString::fromLatin1(c.column)}), c.rows);
+        }
+    }
+    const RecordSet para = database().query("SELECT Fdate, Ldate FROM ParaDate");
+    ASSERT_EQ(para.rowCount(), 1);
+    EXPECT_EQ(para.date("Fdate"), d1);
+    EXPECT_EQ(para.date("Ldate"), d3);
+
+    // The old statement: the reporting day's revenue bills, the conference
+    // code left out.
+    in.day = d1;
+    const report::ReportRequest old = request("Option18");
+    EXPECT_EQ(old.templateName, "rptRestControl_K_old.rpt");
+    EXPECT_EQ(report::formulaValue(old.formulas, "forDate"), "01-Mar-2024");
+    EXPECT_EQ(report::formulaValue(old.formulas, "forReportName"), "DAILY All REVENUE STATEMENT (Tolvex Bar)");
+    EXPECT_EQ(rows(old, {"itemid"}), numbers({201, 202, 212}));
+
+    // The individual item report: the revenue set of seven modes, or Void alone.
+    struct ItemCase {
+        const char* button;
+        const char* item;
+        const char* restName;
+        QStringList payModes;
+    } const items[] = {
+        {"OptItemWiseRev", "ALL", "",
+         {"Bank Cheque", "Cash", "Credit", "Credit Card", "M-Banking", "Multi Payment", "Room Transfer"}},
+        {"OptItemWiseVoid", "Chicken Curry", "Void", {"Void"}},
+    };
+    for (const ItemCase& c : items) {
+        SCOPED_TRACE(c.button);
+        in.payModeButton = c.button;
+        in.lists["cboItemName"] = c.item;
+        const report::ReportRequest r = request("Option11");
+        EXPECT_EQ(r.templateName, "rptRestDateWiseSlae_K.rpt");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), c.restName);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+        EXPECT_EQ(payModeList(), c.payModes);
+        EXPECT_FALSE(r.selection.contains("Chicken")) << r.selection.toStdString();
+    }
+}
