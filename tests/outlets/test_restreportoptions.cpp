@@ -821,3 +821,86 @@ TEST_F(RestReportOptions, TheBarsDateRangeOptionsSelectItsOwnBills)
         EXPECT_FALSE(r.selection.contains("Chicken")) << r.selection.toStdString();
     }
 }
+
+// The bar's other options over its own bills: the item-wise sales report's
+// pay-mode sets on the bar's templates, its footer summing the bills of the
+// set (house use by the bills' own totals); the day's revenue statement;
+// the menu print of the bar's items; the order lines of the bar's outlet;
+// the hidden sales summary on its template.
+TEST_F(RestReportOptions, TheBarsItemWiseRevenueAndSummaryOptions)
+{
+    reportDesk = &test::outletOf("bar");
+    addItem("K0001", "Whisky Sour", 350, "Hard Drink", "BEVERAGE", "BAR", "BAR");
+    settle(201, d1, "Cash", "SBA01", {{"K0001", 1, 600}});
+    settle(202, d1, "Credit Card", "SLA01", {{"K0001", 1, 400}});
+    settle(203, d2, "Void", "SDA01", {{"K0001", 1, 400}});
+    settle(204, d2, "House Use", "SSA01", {{"K0001", 1, 100}});
+    database().exec("UPDATE tblDiscountK SET ttotal = 150 WHERE kotno = 204");
+    settle(205, d3, "Complimentary", "SLA01", {{"K0001", 1, 100}});
+    settle(206, d4, "Cash", "SBA01", {{"K0001", 1, 600}});
+    database().exec("UPDATE salesK SET outlet = 'BAR'");
+    struct Case {
+        const char* button;
+        const char* food;
+        const char* templ;
+        QStringList payModes;
+        const char* name;   // forRestName; null: not handed over
+        const char* grand;  // forGrandTot; null: no footer
+    };
+    const QStringList revenue = {"Bank Cheque", "Cash", "Credit", "Credit Card", "M-Banking", "Multi Payment",
+                                 "Room Transfer"};
+    const Case cases[] = {
+        {"OptItemWiseRev", "FOOD", "rptRestItemWiseSlaeNew_K.rpt", revenue, "Revenue Report", "1,000.00"},
+        {"OptItemWiseAll", "ALL", "rptRestItemWiseSlaeNew_K.rpt",
+         sorted(revenue + QStringList{"Complimentary", "House Use", "Void"}), "All Payment Mode", "1,600.00"},
+        {"OptItemWiseAll", "BEVERAGE", "rptRestItemWiseSlaeNew_K_FB.rpt", revenue, nullptr, nullptr},
+        {"OptItemWiseVoid", "ALL", "rptRestItemWiseSlaeNew_K.rpt", {"Void"}, "Void", "400.00"},
+        {"OptItemWiseHU", "ALL", "rptRestItemWiseSlaeNew_K.rpt", {"House Use"}, "House Use", "150.00"},
+        {"OptItemWiseCompl", "ALL", "rptRestItemWiseSlaeNew_K.rpt", {"Complimentary"}, "Complimentary", "100.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.food);
+        in.payModeButton = c.button;
+        in.lists["cboFoodBeverage"] = c.food;
+        const report::ReportRequest r = request("Option8");
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(sorted(payModeList()), c.payModes);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+        bool named = false, footed = false;
+        const QString name = report::formulaValue(r.formulas, "forRestName", &named);
+        const QString grand = report::formulaValue(r.formulas, "forGrandTot", &footed);
+        EXPECT_EQ(named, c.name != nullptr);
+        EXPECT_EQ(footed, c.grand != nullptr);
+        if (c.name) {
+            EXPECT_EQ(name, c.name);
+        }
+        if (c.grand) {
+            EXPECT_EQ(grand, c.grand);
+        }
+        rows(r, {});
+    }
+
+    in.day = d1;
+    const report::ReportRequest day = request("OptionRestAll");
+    EXPECT_EQ(day.templateName, "rptRestControl_K.rpt");
+    EXPECT_EQ(report::formulaValue(day.formulas, "forDate"), "01-Mar-2024");
+    EXPECT_EQ(report::formulaValue(day.formulas, "forReportName"), "DAILY All REVENUE STATEMENT (Tolvex Bar)");
+    EXPECT_EQ(rows(day, {"itemid"}), numbers({201, 202}));
+
+    const report::ReportRequest menu = request("OptionMenuReport");
+    EXPECT_EQ(menu.templateName, "rptRestMenu.rpt");
+    EXPECT_EQ(report::formulaValue(menu.formulas, "forRestName"), "Tolvex Bar Menu");
+    EXPECT_EQ(rows(menu, {"repname"}), QStringList{"Whisky Sour"});
+
+    const report::ReportRequest lines = request("OptItemWiseInventory");
+    EXPECT_EQ(lines.templateName, "rptDtoDRestItemWiseSales.rpt");
+    EXPECT_EQ(report::formulaValue(lines.formulas, "forReportName"), "Bar");
+    EXPECT_EQ(rows(lines, {"Kotno"}), numbers({201, 202, 203, 204, 205}));
+
+    const report::ReportRequest summary = request("OptionRestSales");
+    EXPECT_EQ(summary.templateName, "rptRestaurantSalesSummary_B.rpt");
+    EXPECT_EQ(report::formulaValue(summary.formulas, "forDate"), "From 01-Mar-2024 To 03-Mar-2024");
+    EXPECT_EQ(report::formulaValue(summary.formulas, "forCash"), "600.00");
+    EXPECT_EQ(report::formulaValue(summary.formulas, "forCreditCard"), "400.00");
+    EXPECT_EQ(report::formulaValue(summary.formulas, "forComHuVo"), "600.00");
+}
