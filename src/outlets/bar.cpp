@@ -147,6 +147,9 @@ Outlet describeBar()
     o.billTab.recallKeepsAdvance = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
     o.billTab.staffHalfTakesBackPayMode = false;
+    // Its food box has no change handling: the beverage percent and the
+    // discount amount alone take back the pay mode.
+    o.billTab.foodEditTakesBackPayMode = false;
     // Enter in the beverage percent or the discount amount takes the pay mode back.
     o.billTab.discountEnterLocksPayMode = true;
     o.breakfastTotalBlank = false;

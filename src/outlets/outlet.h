@@ -212,6 +212,9 @@ struct Outlet : pos::Desk {
         bool staffHalfTakesBackPayMode = true;  // the "50" that "Staff Sales" puts into the food box takes back
                                                 //   the pay mode, as an edit of the box does (else the mode stays:
                                                 //   the desk's food box has no change handling)
+        bool foodEditTakesBackPayMode = true;   // a food percent typed, or set by the pay-mode dialog's "Staff
+                                                //   Sales", takes back the pay mode as a beverage edit does (else
+                                                //   only the beverage and discount-amount boxes do)
         bool recallKeepsAdvance = true;  // a recalled bill with a header shows the advance its header holds
                                          //   (else every recall empties the advance labels: the advance is
                                          //   chosen again from the advance list)

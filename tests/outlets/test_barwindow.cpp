@@ -6,6 +6,7 @@
 // administrator's date lock over Refresh.
 
 #include "orderfixture.h"
+#include "support/storedrows.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -19,6 +20,7 @@
 #include "outlets/outletkeys.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -876,6 +878,354 @@ TEST_F(BarWindowTest, TheBarsDuplicateBillRefusesARunningBillAndPrintsASettledOn
     EXPECT_EQ(report::lastRequest().templateName, "rptRestsurent_Pesk_K.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDuplicate"), "Duplicate Bill");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestaurentName"), "Bar Bill");
+    report::closePreviews();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// The bar's entry strip by its keys: a quantity of 0 goes back to the name
+// without a word; letters for a quantity are refused ("Number") and emptied;
+// a ticket number "12a" is refused ("NUMBER") and emptied, nothing stored; an
+// emptied total is asked for at the quantity. Then the same drink ordered
+// again on the bill: Enter at the question (No) stores nothing, Yes adds the
+// quantities onto the one line, re-stamped with the ticket typed, marked
+// edited, and its audit row written.
+TEST_F(BarWindowTest, TheBarsEntryStripRefusesByItsKeysAndAddsAnItemOrderedAgain)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    const auto barTypeInto = [](QLineEdit* b, const QString& t) {
+        b->setFocus();
+        QApplication::processEvents();
+        b->selectAll();
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, t);
+    };
+    const auto barKey = [](QWidget* at, Qt::Key key) {
+        QTest::keyClick(at, key);
+        QApplication::processEvents();
+    };
+    const auto focusName = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; };
+    barTypeInto(w.txtItemCode, "K0001");
+    barKey(w.txtItemCode, Qt::Key_Return);
+    struct Case {
+        const char* qty;
+        Qt::Key leave;
+        QString said, title, focus, qtyAfter;
+    } const cases[] = {
+        {"0", Qt::Key_Tab, "", "", "txtOrderItemName", "0"},
+        {"ab", Qt::Key_Tab, "Please Enter Number", "Number", "txtOredrQty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qty);
+        prompts.clear();
+        barTypeInto(w.txtOredrQty, c.qty);
+        barKey(w.txtOredrQty, c.leave);
+        EXPECT_EQ(prompts.texts(), c.said.isEmpty() ? QStringList() : QStringList{c.said});
+        EXPECT_EQ(prompts.lastTitle(), c.title);
+        EXPECT_EQ(focusName(), c.focus);
+        EXPECT_EQ(w.txtOredrQty->text(), c.qtyAfter);
+    }
+    barTypeInto(w.txtOredrQty, "2");
+    barKey(w.txtOredrQty, Qt::Key_Return);
+    ASSERT_EQ(focusName(), "txtOrderKotNo");
+    prompts.clear();
+    w.txtOrderKotNo->selectAll();
+    QTest::keyClicks(w.txtOrderKotNo, "12a");
+    barKey(w.txtOrderKotNo, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Insert Numeric Value...."});
+    EXPECT_EQ(prompts.lastTitle(), "NUMBER");
+    EXPECT_EQ(focusName(), "txtOrderKotNo");
+    EXPECT_EQ(w.txtOrderKotNo->text(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK"), 0);
+    w.txtOrderTotalPrice->clear();
+    QTest::keyClicks(w.txtOrderKotNo, "12");
+    prompts.clear();
+    barKey(w.txtOrderKotNo, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Insert the (Total Price)...!!!"});
+    EXPECT_EQ(focusName(), "txtOredrQty");
+    barTypeInto(w.txtOredrQty, "2");
+    barKey(w.txtOredrQty, Qt::Key_Return);
+    barKey(w.txtOrderKotNo, Qt::Key_Return);
+    const QString line = "SELECT itemcode, kotno, quentity, unitprice, totalprice, KotMain, Flug FROM salesK";
+    ASSERT_EQ(test::storedRows(database(), line),
+              QStringList{"itemcode=K0001 | kotno=1 | quentity=2 | unitprice=350 | totalprice=700 | kotmain=12 | flug=0"});
+
+    for (const ui::Answer a : {ui::Answer::No, ui::Answer::Yes}) {
+        SCOPED_TRACE(a == ui::Answer::Yes ? "Yes" : "Enter");
+        barTypeInto(w.txtItemCode, "K0001");
+        barKey(w.txtItemCode, Qt::Key_Return);
+        barTypeInto(w.txtOredrQty, "3");
+        barKey(w.txtOredrQty, Qt::Key_Return);
+        barTypeInto(w.txtOrderKotNo, "14");
+        prompts.clear();
+        if (a == ui::Answer::Yes)
+            prompts.answer(ui::Answer::Yes);
+        barKey(w.txtOrderKotNo, Qt::Key_Return);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].text, "Do you want to edit this item...???");
+        EXPECT_EQ(prompts.shown()[0].title, "Message");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Question);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    }
+    EXPECT_EQ(test::storedRows(database(), line),
+              QStringList{"itemcode=K0001 | kotno=1 | quentity=5 | unitprice=350 | totalprice=1750 | kotmain=14 | flug=2"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldWhat, fldUser FROM tblAudit"),
+              QStringList{"flddetails=Rest. Item Edit | fldaction=T/R : 4, Code: K0001, Qty: 5, Rate: 350, Total: 1750 | "
+                          "fldwhat=Item: Whisky Sour, Bill: 1, KOT: 14 | flduser=CASHIER"});
+    EXPECT_EQ(focusName(), "txtTableNo");
+}
+
+// The bar's bill received under each of its pay modes, the bill of a Whisky
+// Sour and a Chicken Fry (750) at 10 % off the food (40, with its reason),
+// service 10 % and VAT 15 %: 898.15, with a tip of 25. A food discount with its reason emptied
+// is refused first ("Message"), the reason box shown and in hand. The
+// settled row read back (the charge-to, the five parts, the detail text, the
+// reason, the service code SBA01); the lines closed under the mode; the
+// challan mark of Void and Complimentary alone, and only the bar's own; a
+// money receipt for cash and for a card alone; the city rows read whole (the
+// tip posted after a card's or an account's rows, none for a complimentary
+// bill).
+TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0117', 'CITY CHEQUE', 'BANK', NULL)");
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* billed;  // chargeto | fldCash fldCredit fldCard fldVoid fldComp | fldString | CancelReason
+        const char* challan;
+        int receipts;
+        QStringList city;  // the bill's city rows, in the order written
+    };
+    // A city row of the bill, dated by it, with the columns no posting names
+    // left empty.
+    const auto barCityRow = [](const char* account, const char* by, const char* dr, const char* cr, const char* text,
+                               const char* ledger, const char* crType, const char* card) {
+        return QStringLiteral("%1 | ref=12 | by=%2 | dr=%3 | cr=%4 | date=03/30/2024 | type=FOOD | perticular=%5 | "
+                              "ledgertype=%6 | cr_type=%7 | card=%8 | fldshiftid=NULL | s1id=NULL")
+            .arg(account, by, dr, cr, text, ledger, crType, card);
+    };
+    const char* visa = "ac_no=HA0136 | ac_name=CITY VISA";
+    const char* cityBank = "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD)";
+    // 898.15 at 3.5 %: 31.43525, 31.44.
+    const Case cases[] = {
+        {"Cash", "", "0 | 898.15 0 0 0 0 | Cash | Regular", "x", 1, {}},
+        {"Complimentary", "ACME LTD", "ACME LTD | 0 0 0 0 898.15 | Complimentary | Regular", "Complimentary", 0,
+         {barCityRow("ac_no=HA0200 | ac_name=ACME LTD", "CHARGE", "898.15", "0", "", "Complimentary", "NULL", "NULL")}},
+        {"Void", "", "0 | 0 0 0 0 0 | Void | Regular", "Void", 0, {}},
+        {"Credit Card", "CITY VISA", "CITY VISA | 0 0 898.15 0 0 | CITY VISA | Regular", "x", 1,
+         {barCityRow("ac_no=HA0003 | ac_name=VISA CREDIT CARD", "CHARGE", "898.15", "0", "BAR_Bar", "CREDIT CARD", "NULL",
+                     "CITY VISA"),
+          barCityRow(cityBank, "CHARGE", "898.15", "0", "BAR_Bar", "CREDIT CARD", "NULL", "CITY VISA"),
+          barCityRow(cityBank, "PAYMENT", "0", "31.44", "BAR(Bank Commission 3.50%)_Tolvex Bar", "CREDIT CARD",
+                     "ADJUSTMENT", "CITY VISA"),
+          barCityRow(visa, "CHARGE", "898.15", "0", "BAR_Bar", "CREDIT CARD", "NULL", "CITY VISA"),
+          barCityRow(visa, "CHARGE", "25", "0", "TIPS", "Credit Card", "NULL", "CITY VISA")}},
+        {"M-Banking", "BKASH", "BKASH | 0 0 0 898.15 0 | BKASH | Regular", "x", 0,
+         {barCityRow("ac_no=HA0116 | ac_name=BKASH", "CHARGE", "898.15", "0", "", "Others", "NULL", "NULL"),
+          barCityRow("ac_no=HA0116 | ac_name=BKASH", "CHARGE", "25", "0", "TIPS", "Others", "NULL", "NULL")}},
+        {"Bank Cheque", "CITY CHEQUE", "CITY CHEQUE | 0 0 0 898.15 0 | CITY CHEQUE | Regular", "x", 0,
+         {barCityRow("ac_no=HA0117 | ac_name=CITY CHEQUE", "CHARGE", "898.15", "0", "", "Others", "NULL", "NULL"),
+          barCityRow("ac_no=HA0117 | ac_name=CITY CHEQUE", "CHARGE", "25", "0", "TIPS", "Others", "NULL", "NULL")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        forms::unloadAll();
+        OrderWindow& w = orderWindow();
+        w.cmdNewtable_Click();
+        w.txtTableNo->setText("4");
+        w.txtTableNo_KeyPress();
+        w.setWaiterText("RAHIM");
+        w.txtWaiterNo_LostFocus();
+        w.txtPAX->setText("2");
+        order(w, "K0001", "1");
+        order(w, "K0003", "1");
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        ASSERT_GT(bill, 0);
+        w.cmdSavetable_Click();
+        for (const char* outlet : {"BAR", "RESTAURANT"})
+            database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', ?)", {bill, outlet});
+        test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "10", .vat = "15", .food = "10", .tips = "25"});
+        ASSERT_EQ(w.txtAmount->text(), "898.15");
+        w.txtRestCancel->clear();
+        // The list takes no typed text: each mode and account is picked.
+        w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
+        w.cboPay_KeyPress();
+        if (*c.chargeTo) {
+            const int at = w.cbocharge->findText(c.chargeTo);
+            ASSERT_GE(at, 0) << c.chargeTo;
+            w.cbocharge->setCurrentIndex(at);
+            w.cbocharge_KeyPress();
+            w.cbocharge_LostFocus();
+        }
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        prompts.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.texts(), QStringList{"Please write the discount details...!!"});
+        EXPECT_EQ(prompts.lastTitle(), "Message");
+        EXPECT_TRUE(w.txtRestCancel->isVisible());
+        EXPECT_TRUE(w.txtRestCancel->hasFocus());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = ?", {bill}), 0);
+        QTest::keyClicks(w.txtRestCancel, "Regular");
+        const qint64 receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
+        prompts.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        QApplication::processEvents();
+        const RecordSet b = database().query("SELECT * FROM billK WHERE kotno = ?", {bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        QStringList parts;
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            parts << b.money(col).toString();
+        EXPECT_EQ(QStringList({b.text("chargeto"), parts.join(' '), b.text("fldString"), b.text("CancelReason")}).join(" | "),
+                  c.billed);
+        EXPECT_EQ(b.text("paymode"), c.mode);
+        EXPECT_EQ(b.text("scode"), "SBA01");
+        EXPECT_EQ(b.money("amount"), *Money::parse("898.15"));
+        EXPECT_EQ(b.money("totalprice"), Money::fromTaka(710));
+        EXPECT_EQ(test::storedRows(database(), "SELECT paid, closer, paymode FROM salesK WHERE kotno = ?", {bill}),
+                  QStringList(2, QStringLiteral("paid=Y | closer=Y | paymode=%1").arg(c.mode)));
+        EXPECT_EQ(test::storedRows(database(), "SELECT Outlet, Cancelar FROM ChallanNo WHERE kotno = ? ORDER BY Outlet",
+                                   {bill}),
+                  (QStringList{QStringLiteral("outlet=BAR | cancelar=%1").arg(c.challan),
+                               "outlet=RESTAURANT | cancelar=x"}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
+        EXPECT_EQ(w.lblAdvId->text(), "");
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT AC_NO, AC_NAME, REF, BY, DR, CR, DATE, TYPE, PERTICULAR, LedgerType, CR_Type, "
+                                   "Card, fldShiftId, S1Id FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                   {QString::number(bill)}),
+                  c.city);
+    }
+}
+
+// The settlement side set up for each bar pay mode in turn, once the bill is
+// printed, each picked in the list and taken with Enter: what shows, what
+// "&Bill Receive" allows and where the keys go next. Cash after a card hides
+// the charge-to again; Void asks its reason and allows the receive at once;
+// Multi Payment opens its frame on the cash part, ticked.
+TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0001", "1");
+    w.cmdSavetable_Click();
+    test::recallAndPrint(prompts, bar(), w, {.table = "4"});
+    prompts.clear();
+    QWidget* top = w.window();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    struct Case {
+        const char* mode;
+        bool charge, reason, frame, save;
+        QWidget* focus;
+    };
+    const Case cases[] = {
+        {"Credit Card", true, false, false, false, w.cbocharge},
+        {"Cash", false, false, false, true, w.cmdSave},
+        {"Void", false, true, false, true, w.txtRestCancel},
+        {"Multi Payment", false, true, true, true, w.txtCash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        w.cboPay->setFocus();
+        test::settle();
+        w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
+        test::keyAsTyped(w.cboPay, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(!w.cbocharge->isHidden(), c.charge);
+        EXPECT_EQ(!w.Label3->isHidden(), c.charge);
+        EXPECT_EQ(!w.txtRestCancel->isHidden(), c.reason);
+        EXPECT_EQ(!w.fremMultiPayment->isHidden(), c.frame);
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.save);
+        EXPECT_EQ(QApplication::focusWidget(), c.focus)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+    EXPECT_TRUE(w.CheckCash->isChecked());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The bar's report window's buttons as the staff press them: Alt+L sets the
+// three pickers to the day before the business date and "&Refresh" (Alt+R)
+// brings them back; "&Advance Report" opens the advance report on the
+// bar's bookings (outlet 3), "Advance" the bar's booking window and
+// "&Money Receipt" the receipt search; the duplicate of a settled bill shows
+// its amounts whole (1234.56 as 1235) and its stored percentages, advance
+// and pay mode.
+TEST_F(BarWindowTest, TheBarsReportButtonsOpenTheirWindowsAndTheDuplicateShowsWholeAmounts)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    windows::open(bar().reports->window);
+    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    test::settle();
+    const QDate day(2024, 3, 30);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), day) << d->objectName().toStdString();
+    test::pressAccessLetter(*w, Qt::Key_L);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), day.addDays(-1)) << d->objectName().toStdString();
+    test::pressAccessLetter(*w, Qt::Key_R);
+    w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), day) << d->objectName().toStdString();
+
+    QTest::mouseClick(w->cmdAdvanceReport, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(form<frmRestAdvanceReport>().AdvanceReportOutlet, 3);
+    QTest::mouseClick(w->cmdRestAdvance, Qt::LeftButton);
+    test::settle();
+    EXPECT_NE(openedWindow<QWidget>(bar().bookings->window), nullptr);
+    QTest::mouseClick(w->cmdMoneyReceipt, Qt::LeftButton);
+    test::settle();
+    EXPECT_NE(openedWindow<QWidget>("frmMoneyReceipt"), nullptr);
+
+    database().exec("INSERT INTO tblDiscountK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
+                    "stotal, ttotal, serp, taxp, waiterno, time, roomno, userid, kotmain, gName, Promotion, NewRoom, "
+                    "Company, fldAdvanceId, fldAdvPayment, fldPrint, PAX) VALUES(?, '4', 9, 5, 64.5, 1234.56, 1299.06, "
+                    "123.46, 203.70, 1358.02, 1561.72, '10', '15', 'RAHIM', 'BAR', 0, 'CASHIER', '12,14', ' MR. KARIM ', "
+                    "0, 0, ' ACME LTD ', 3, 500, 1, 2)",
+                    {day});
+    database().exec("INSERT INTO billK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "paid, time, scode) VALUES('4', 0, 'CITY VISA', ?, 9, 'RAHIM', 1234.56, 1561.72, 'Credit Card', '1', "
+                    "'BAR', 'SBA01')",
+                    {day});
+    w->activateWindow();
+    w->txtDuplicate->setFocus();
+    QTest::keyClicks(w->txtDuplicate, "9");
+    QTest::keyClick(w->txtDuplicate, Qt::Key_Return);
+    test::settle();
+    test::pressAccessLetter(*w, Qt::Key_D);
+    const report::Formulas& f = report::lastRequest().formulas;
+    const std::pair<const char*, const char*> wanted[] = {
+        {"forRestaurentName", "Bar Bill"}, {"forGuestName", "MR. KARIM"},   {"forTotal", "1235"},
+        {"forDiscount", "65"},             {"forServiceCharge", "10"},      {"forVat", "15"},
+        {"forKotMain", "12,14"},           {"forRoomService", "0"},         {"forTotalServiceCharge", "123"},
+        {"forGovtTax", "204"},             {"forPromotion", "500"},         {"forRoomNo", "0"},
+        {"forCompany", "ACME LTD"},        {"forDuplicate", "Duplicate Bill"}, {"forPayMode", "Credit Card"},
+    };
+    for (const auto& [name, value] : wanted)
+        EXPECT_EQ(report::formulaValue(f, name), value) << name;
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestsurent_Pesk_K.rpt");
+    EXPECT_TRUE(prompts.shown().isEmpty());
     report::closePreviews();
     forms::unloadAll();
     forms::setMdiArea(nullptr);

@@ -635,6 +635,106 @@ TEST_P(PreviewByKeys, ProcessWithNoBillSaysSoAndWritesNothing)
     EXPECT_FALSE(w.cmdpreview->isEnabled());
 }
 
+// The pay-mode dialog from its keys alone. It opens with the keyboard on
+// the guest bill it shows chosen, so the arrow keys walk the choices from
+// there, each chosen as it is reached (Staff Sales' "50" in the food box at
+// once); Enter and Alt+O confirm, Esc, Alt+C and closing its frame
+// decline: nothing stored, Process given back, the "50" left in its box.
+class PayModeDialogByKeys : public PreviewByKeys {};
+
+TEST_P(PayModeDialogByKeys, ThePayModeDialogIsAnsweredByItsKeys)
+{
+    enum Leave { Enter, AltO, AltC, Escape, Frame };
+    struct Case {
+        const char* name;
+        const char* table;
+        std::vector<Qt::Key> arrows;
+        Leave leave;
+        const char* chosen;  // the option checked when the dialog is left
+        const char* payMode; // forPayMode; nullptr when declined
+        const char* food;    // the food box after, and the stored Food when confirmed
+        const char* serp;
+    };
+    const Case cases[] = {
+        {"Enter at once", "5", {}, Enter, "Option4", "", "10", "10"},
+        {"down to Staff Sales, Enter", "6", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, Enter, "Option5",
+         "Staff Sales", "50", "10"},
+        {"Staff Sales, up to House Use, Alt+O", "7",
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}, AltO, "Option2", "House Use",
+         "50", "0"},
+        {"down to Complementary, Enter", "8", {Qt::Key_Down}, Enter, "Option1", "Complementary", "10", "0"},
+        {"Staff Sales, Esc", "9", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, Escape, "Option5", nullptr,
+         "50", nullptr},
+        {"Entertainment, Alt+C", "10", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, AltC, "Option3", nullptr, "10", nullptr},
+        {"its frame closed", "11", {}, Frame, "Option4", nullptr, "10", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 bill = orderTable(QString::fromLatin1(c.table));
+        forms::unloadAll();
+        QApplication::processEvents();
+        OrderWindow& w = window();
+        recallAndProcess(w, QString::fromLatin1(c.table));
+        takeRates(w, "10", "10");
+        prompts.clear();
+        QString checked;
+        prompts.onDialog([&](QDialog& d) {
+            auto& p = dynamic_cast<frmRestpPaymode&>(d);
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            QApplication::processEvents();
+            EXPECT_EQ(focusName(), "Option4") << "the keyboard starts on the choice shown";
+            for (Qt::Key k : c.arrows) {
+                QTest::keyClick(QApplication::focusWidget(), k);
+                QApplication::processEvents();
+            }
+            for (QRadioButton* o : {p.Option1, p.Option2, p.Option3, p.Option4, p.Option5})
+                if (o->isChecked())
+                    checked = o->objectName();
+            switch (c.leave) {
+            case Enter:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                break;
+            case AltO:
+                test::pressAccessLetter(d, Qt::Key_O);
+                break;
+            case AltC:
+                test::pressAccessLetter(d, Qt::Key_C);
+                break;
+            case Escape:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                break;
+            case Frame:
+                d.close();
+                break;
+            }
+            QApplication::processEvents();
+            EXPECT_FALSE(d.isVisible()) << "the dialog is left";
+            return d.result();
+        });
+        clickOn(w.cmdpreview);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(checked, c.chosen);
+        EXPECT_EQ(w.txtFoodDis->text(), c.food);
+        if (!c.payMode) {
+            EXPECT_EQ(headerRow(bill), QStringList{"no header row"});
+            EXPECT_EQ(discountRow(bill), QStringList{QStringLiteral("%1, 10, 5, 50, 0").arg(bill)});
+            EXPECT_TRUE(w.cmdOk->isEnabled());
+            EXPECT_EQ(focusIn(w), "cmdOk");
+            continue;
+        }
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forPayMode"), c.payMode);
+        EXPECT_EQ(discountRow(bill), QStringList{QStringLiteral("%1, %2, 5, 50, 0").arg(bill).arg(c.food)});
+        EXPECT_TRUE(headerRow(bill).contains(QStringLiteral("serp=%1").arg(c.serp))) << headerRow(bill).join(" ").toStdString();
+        EXPECT_EQ(focusIn(w), "cmdBillPrint");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, PayModeDialogByKeys,
+                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar"), QStringLiteral("bakery")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
 INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys, ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 

@@ -1065,6 +1065,43 @@ TEST_P(BillTab, StaffSalesInThePayModeListKeepsTheModeWhereTheOutletsFoodBoxHasN
     EXPECT_FALSE(w.cmdSave->isEnabled());
 }
 
+// A food percent typed after the print, Cash chosen: where the desk's food
+// box has change handling the pay mode is taken back and the settle shut
+// until the bill is priced again; the bar's food box has none, and Cash
+// stays chosen and ready. A tip typed takes back nothing anywhere.
+TEST_P(BillTab, AFoodPercentTypedTakesBackThePayModeOnlyWhereTheDesksFoodBoxHasChangeHandling)
+{
+    struct Row {
+        const char* outlet;
+        bool takesBack;
+    };
+    const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", false}, {"finedining", true}, {"poolbar", true}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    inFront(w);
+    ASSERT_TRUE(w.cboPay->isEnabled());
+    w.cboPay->setCurrentText("Cash");
+    w.cboPay_KeyPress();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    for (QLineEdit* box : {w.txtTips, w.txtFoodDis}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, "5");
+        QApplication::processEvents();
+        const bool back = box == w.txtFoodDis && row->takesBack;
+        EXPECT_EQ(w.cboPay->currentText(), back ? QString() : QStringLiteral("Cash"));
+        EXPECT_EQ(w.cboPay->isEnabled(), !back);
+        EXPECT_EQ(w.cmdSave->isEnabled(), !back);
+    }
+}
+
 // Enter in the beverage percent after the print, the percent unchanged: at
 // the bar the pay mode is taken back; elsewhere the mode stays open and
 // Enter only goes to "&Process".

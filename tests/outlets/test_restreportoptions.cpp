@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace hotel;
@@ -65,27 +66,36 @@ protected:
         double total = 0;
         for (const Line& l : lines) {
             const RecordSet item = database().query("SELECT repname, foodtype, kitchen FROM Menu WHERE repid = ?", {l.code});
-            database().exec("INSERT INTO sales(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
-                            "roomno, waiterno, time, closer, paid, cancel, staffno, foodtype, kitchen, outlet, paymode) "
-                            "VALUES(?, ?, ?, ?, ?, ?, ?, '5', 0, 'RAHIM', 'RESTAURANT', 'Y', 'Y', ?, 3, ?, ?, "
-                            "'Restaurant', ?)",
+            database().exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, "
+                                           "date, tableno, roomno, waiterno, time, closer, paid, cancel, staffno, "
+                                           "foodtype, kitchen, outlet, paymode) "
+                                           "VALUES(?, ?, ?, ?, ?, ?, ?, '5', 0, ?, 'RESTAURANT', 'Y', 'Y', ?, 3, ?, ?, "
+                                           "'Restaurant', ?)")
+                                .arg(desk().orders.linesTable),
                             {l.code, bill, item.text(0), l.qty, l.price, l.qty * l.price, date,
-                             l.cancelled ? "Y" : "N", item.text(1), item.text(2), payMode});
+                             desk().tables->waiterByName ? "RAHIM" : "1", l.cancelled ? "Y" : "N", item.text(1),
+                             item.text(2), payMode});
             if (!l.cancelled)
                 total += l.qty * l.price;
         }
         const double net = total - discount;
-        database().exec("INSERT INTO bill1(tableno, Roomno, date, kotno, totalprice, amount, paymode, scode, time, userid) "
-                        "VALUES('5', 0, ?, ?, ?, ?, ?, ?, 'RESTAURANT', 'CASHIER')",
+        database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, date, kotno, totalprice, amount, paymode, scode, "
+                                       "time, userid) VALUES('5', 0, ?, ?, ?, ?, ?, ?, 'RESTAURANT', 'CASHIER')")
+                            .arg(desk().bills.settledTable),
                         {date, bill, net, net + service + tax, payMode, scode});
-        database().exec("INSERT INTO tbldiscount(date, tableno, kotno, damount, totalcost, gtotal, service, tax, ttotal) "
-                        "VALUES(?, '5', ?, ?, ?, ?, ?, ?, ?)",
+        database().exec(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, tax, "
+                                       "ttotal) VALUES(?, '5', ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(desk().bills.headerTable),
                         {date, bill, discount, net, total, service, tax, net + service + tax});
     }
 
+    // The desk whose tables settle() writes and whose options request() reads.
+    const Outlet& desk() const { return reportDesk ? *reportDesk : restaurant(); }
+    const Outlet* reportDesk = nullptr;
+
     report::ReportRequest request(const char* control)
     {
-        const ReportOption* o = reportOption(restaurant(), control);
+        const ReportOption* o = reportOption(desk(), control);
         EXPECT_NE(o, nullptr) << control;
         return o ? reportRequest(database(), *o, in) : report::ReportRequest{};
     }
@@ -621,4 +631,276 @@ TEST_F(RestReportOptions, TheItemWiseAndSummaryOptionsWithTheMouseAndKeys)
     w.txtLdate->setFocus();
     EXPECT_EQ(w.txtWaiterNo->currentText(), "ALL");
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The bakery's date-range options over its own bills (101 to 111, beside the
+// main restaurant's 1 to 11, which none of them shows): each bill listing
+// on its template under its report name, the period's bills of its pay mode
+// by day and number; the service-wise report by the meal's four codes (a
+// banquet code and the buffet's in none), the multi payment's; the
+// executive meals on the hotel-wide views; the collection storing its range.
+TEST_F(RestReportOptions, TheBakerysDateRangeOptionsSelectItsOwnBills)
+{
+    reportDesk = &test::outletOf("bakery");
+    settle(101, d1, "Cash", "SBA03", {{"F0001", 1, 600}});
+    settle(102, d1, "Credit Card", "SLA03", {{"F0002", 1, 400}});
+    settle(103, d2, "Void", "SDA03", {{"F0002", 1, 400}});
+    settle(104, d2, "House Use", "SSA03", {{"B0001", 1, 150}});
+    settle(105, d3, "Complimentary", "SLA03", {{"C0001", 1, 100}});
+    settle(106, d4, "Cash", "SBA03", {{"F0001", 1, 600}});
+    settle(107, d1, "Staff Sales", "SBA05", {{"R0001", 3, 30}});
+    settle(108, d3, "Multi Payment", "SBF01", {{"ZA001", 1, 135}});
+    settle(109, d2, "Credit", "SLA03", {{"B0001", 2, 150}});
+    settle(110, d3, "Room Transfer", "SDA03", {{"F0002", 1, 400}});
+    settle(111, d2, "Entertainment", "SSA03", {{"S0001", 1, 50}});
+    const struct {
+        const char* option;
+        const char* meal;      // cboTime
+        const char* templ;
+        const char* name;      // forReportName; null: none handed over
+        const char* titled;    // the formula that carries the range
+        const char* column;    // the rows' column read
+        QStringList rows;
+    } cases[] = {
+        {"Option1", "", "rptDtoDRestSales.rpt", "All Sales", "forTitle", "Kotno",
+         numbers({101, 102, 107, 103, 104, 109, 111, 105, 108, 110})},
+        {"Option12", "", "rptDtoDRestSales.rpt", "All Revenue", "forTitle", "Kotno",
+         numbers({101, 102, 107, 109, 111, 108, 110})},
+        {"Option3", "", "rptDtoDRestSalesCharge_B.rpt", "All Cash Receive", "forTitle", "Kotno", numbers({101})},
+        {"Option4", "", "rptDtoDRestSalesCharge_B.rpt", "All Credit Card", "forTitle", "Kotno", numbers({102})},
+        {"Option6", "", "rptDtoDRestSalesCharge_B.rpt", "All Company Payment", "forTitle", "Kotno", numbers({109})},
+        {"Option9", "", "rptDtoDRestSalesCharge_B.rpt", "All Room Transfer", "forTitle", "Kotno", numbers({110})},
+        {"Option5", "", "rptDtoDRestSalesCharge_B.rpt", "All Complimentary", "forTitle", "Kotno", numbers({105})},
+        {"Option2", "", "rptDtoDRestSalesCharge_B.rpt", "All House Use", "forTitle", "Kotno", numbers({104})},
+        {"Option10", "", "rptDtoDRestSalesCharge_B.rpt", "All Entertainment", "forTitle", "Kotno", numbers({111})},
+        {"Option7", "", "rptDtoDRestSalesCharge_B.rpt", "All Void", "forTitle", "Kotno", numbers({103})},
+        {"Option16", "BREAKFAST", "rptRestControl_B.rpt", "Date To Date Vantor Sales (BREAKFAST)", "forDate", "itemid",
+         numbers({101})},
+        {"Option16", "LUNCH", "rptRestControl_B.rpt", "Date To Date Vantor Sales (LUNCH)", "forDate", "itemid",
+         numbers({102, 105, 109})},
+        {"Option16", "DINNER", "rptRestControl_B.rpt", "Date To Date Vantor Sales (DINNER)", "forDate", "itemid",
+         numbers({103, 110})},
+        {"Option16", "SNACKS", "rptRestControl_B.rpt", "Date To Date Vantor Sales (SNACKS)", "forDate", "itemid",
+         numbers({104, 111})},
+        {"Option17", "", "rptRestControl_B.rpt", "Multi Payment Receive (Room Service)", "forDate", "itemid",
+         numbers({108})},
+        {"Option13", "", "rptDailyExeMealsSum.rpt", nullptr, "forTitle", nullptr, {}},
+        {"Option14", "", "rptDailyExeMealsSt.rpt", nullptr, "forTitle", nullptr, {}},
+        {"Option15", "", "rptRestCollection_B.rpt", nullptr, "fordate", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.meal);
+        if (*c.meal)
+            in.lists["cboTime"] = c.meal;
+        const report::ReportRequest r = request(c.option);
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forReportName"), c.name ? c.name : "");
+        EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(c.titled)),
+                  QString::fromLatin1(c.titled) == QLatin1String("fordate") ? "REPORT FROM 01-MAR-2024  TO  03-MAR-2024"
+                                                                            : "From 01-Mar-2024 To 03-Mar-2024");
+        if (c.column) {
+            EXPECT_EQ(rows(r, {QString::fromLatin1(c.column)}), c.rows);
+        }
+    }
+    for (const char* meals : {"Option13", "Option14"}) {
+        const QString selection = request(meals).selection;
+        EXPECT_TRUE(selection.contains(QRegularExpression(QStringLiteral("FROM vwDailyExeMeals(Summary|Statement) "))))
+            << meals << " " << selection.toStdString();
+    }
+    const RecordSet para = database().query("SELECT Fdate, Ldate FROM ParaDate");
+    ASSERT_EQ(para.rowCount(), 1);
+    EXPECT_EQ(para.date("Fdate"), d1);
+    EXPECT_EQ(para.date("Ldate"), d3);
+}
+
+// The bar's date-range options over its own bills (201 to 212, beside the
+// main restaurant's 1 to 11): each pay mode's list on the bar's template, the
+// revenue list keeping Entertainment and Staff Sales; the service-wise report
+// under the bar's names by the meal's four codes; the multi payment's; the
+// old daily statement of the reporting day alone, without the non-revenue
+// modes and the conference code; the collection's range stored; the
+// individual item report's pay-mode set, Void alone listing every item.
+TEST_F(RestReportOptions, TheBarsDateRangeOptionsSelectItsOwnBills)
+{
+    reportDesk = &test::outletOf("bar");
+    settle(201, d1, "Cash", "SBA01", {{"F0001", 1, 600}});
+    settle(202, d1, "Credit Card", "SLA01", {{"F0002", 1, 400}});
+    settle(203, d2, "Void", "SDA01", {{"F0002", 1, 400}});
+    settle(204, d2, "House Use", "SSA01", {{"B0001", 1, 150}});
+    settle(205, d3, "Complimentary", "SLA01", {{"C0001", 1, 100}});
+    settle(206, d4, "Cash", "SBA01", {{"F0001", 1, 600}});
+    settle(207, d1, "Staff Sales", "JSC01", {{"R0001", 3, 30}});
+    settle(208, d3, "Multi Payment", "SBF01", {{"ZA001", 1, 135}});
+    settle(209, d2, "Credit", "SLA01", {{"B0001", 2, 150}});
+    settle(210, d3, "Room Transfer", "SDA01", {{"F0002", 1, 400}});
+    settle(211, d2, "Entertainment", "SSA01", {{"S0001", 1, 50}});
+    settle(212, d1, "Credit", "SBA01", {{"D0001", 1, 40}});
+    const struct {
+        const char* option;
+        const char* meal;
+        const char* templ;
+        const char* name;    // forReportName; null: none handed over
+        const char* titled;  // the formula that carries the range
+        const char* column;
+        QStringList rows;
+    } cases[] = {
+        {"Option1", "", "rptDtoDRestSales.rpt", "All Sales", "forTitle", "Kotno",
+         numbers({201, 202, 207, 212, 203, 204, 209, 211, 205, 208, 210})},
+        {"Option12", "", "rptDtoDRestSales.rpt", "All Revenue", "forTitle", "Kotno",
+         numbers({201, 202, 207, 212, 209, 211, 208, 210})},
+        {"Option3", "", "rptDtoDRestSalesCharge_K.rpt", "All Cash Receive", "forTitle", "Kotno", numbers({201})},
+        {"Option4", "", "rptDtoDRestSalesCharge_K.rpt", "All Credit Card", "forTitle", "Kotno", numbers({202})},
+        {"Option6", "", "rptDtoDRestSalesCharge_K.rpt", "All Company Payment", "forTitle", "Kotno", numbers({212, 209})},
+        {"Option9", "", "rptDtoDRestSalesCharge_K.rpt", "All Room Transfer", "forTitle", "Kotno", numbers({210})},
+        {"Option5", "", "rptDtoDRestSalesCharge_K.rpt", "All Complimentary", "forTitle", "Kotno", numbers({205})},
+        {"Option2", "", "rptDtoDRestSalesCharge_K.rpt", "All House Use", "forTitle", "Kotno", numbers({204})},
+        {"Option10", "", "rptDtoDRestSalesCharge_K.rpt", "All Entertainment", "forTitle", "Kotno", numbers({211})},
+        {"Option7", "", "rptDtoDRestSalesCharge_K.rpt", "All Void", "forTitle", "Kotno", numbers({203})},
+        {"Option16", "BREAKFAST", "rptRestControl_K.rpt", "Date To Date Tolvex Bar Sales (BREAKFAST)", "forDate", "itemid",
+         numbers({201, 212})},
+        {"Option16", "LUNCH", "rptRestControl_K.rpt", "Date To Date Tolvex Bar Sales (LUNCH)", "forDate", "itemid",
+         numbers({202, 205, 209})},
+        {"Option16", "DINNER", "rptRestControl_K.rpt", "Date To Date Tolvex Bar Sales (DINNER)", "forDate", "itemid",
+         numbers({203, 210})},
+        {"Option16", "SNACKS", "rptRestControl_K.rpt", "Date To Date Tolvex Bar Sales (SNACKS)", "forDate", "itemid",
+         numbers({204, 211})},
+        {"Option17", "", "rptRestControl_K.rpt", "Multi Payment Receive (Tolvex Bar)", "forDate", "itemid",
+         numbers({208})},
+        {"Option13", "", "rptDailyExeMealsSum.rpt", nullptr, "forTitle", nullptr, {}},
+        {"Option14", "", "rptDailyExeMealsSt.rpt", nullptr, "forTitle", nullptr, {}},
+        {"Option15", "", "rptRestCollection_K.rpt", nullptr, "fordate", nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.meal);
+        if (*c.meal)
+            in.lists["cboTime"] = c.meal;
+        const report::ReportRequest r = request(c.option);
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forReportName"), c.name ? c.name : "");
+        EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(c.titled)),
+                  QString::fromLatin1(c.titled) == QLatin1String("fordate") ? "REPORT FROM 01-MAR-2024  TO  03-MAR-2024"
+                                                                            : "From 01-Mar-2024 To 03-Mar-2024");
+        if (c.column) {
+            EXPECT_EQ(rows(r, {QString::fromLatin1(c.column)}), c.rows);
+        }
+    }
+    const RecordSet para = database().query("SELECT Fdate, Ldate FROM ParaDate");
+    ASSERT_EQ(para.rowCount(), 1);
+    EXPECT_EQ(para.date("Fdate"), d1);
+    EXPECT_EQ(para.date("Ldate"), d3);
+
+    // The old statement: the reporting day's revenue bills, the conference
+    // code left out.
+    in.day = d1;
+    const report::ReportRequest old = request("Option18");
+    EXPECT_EQ(old.templateName, "rptRestControl_K_old.rpt");
+    EXPECT_EQ(report::formulaValue(old.formulas, "forDate"), "01-Mar-2024");
+    EXPECT_EQ(report::formulaValue(old.formulas, "forReportName"), "DAILY All REVENUE STATEMENT (Tolvex Bar)");
+    EXPECT_EQ(rows(old, {"itemid"}), numbers({201, 202, 212}));
+
+    // The individual item report: the revenue set of seven modes, or Void alone.
+    struct ItemCase {
+        const char* button;
+        const char* item;
+        const char* restName;
+        QStringList payModes;
+    } const items[] = {
+        {"OptItemWiseRev", "ALL", "",
+         {"Bank Cheque", "Cash", "Credit", "Credit Card", "M-Banking", "Multi Payment", "Room Transfer"}},
+        {"OptItemWiseVoid", "Chicken Curry", "Void", {"Void"}},
+    };
+    for (const ItemCase& c : items) {
+        SCOPED_TRACE(c.button);
+        in.payModeButton = c.button;
+        in.lists["cboItemName"] = c.item;
+        const report::ReportRequest r = request("Option11");
+        EXPECT_EQ(r.templateName, "rptRestDateWiseSlae_K.rpt");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), c.restName);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+        EXPECT_EQ(payModeList(), c.payModes);
+        EXPECT_FALSE(r.selection.contains("Chicken")) << r.selection.toStdString();
+    }
+}
+
+// The bar's other options over its own bills: the item-wise sales report's
+// pay-mode sets on the bar's templates, its footer summing the bills of the
+// set (house use by the bills' own totals); the day's revenue statement;
+// the menu print of the bar's items; the order lines of the bar's outlet;
+// the hidden sales summary on its template.
+TEST_F(RestReportOptions, TheBarsItemWiseRevenueAndSummaryOptions)
+{
+    reportDesk = &test::outletOf("bar");
+    addItem("K0001", "Whisky Sour", 350, "Hard Drink", "BEVERAGE", "BAR", "BAR");
+    settle(201, d1, "Cash", "SBA01", {{"K0001", 1, 600}});
+    settle(202, d1, "Credit Card", "SLA01", {{"K0001", 1, 400}});
+    settle(203, d2, "Void", "SDA01", {{"K0001", 1, 400}});
+    settle(204, d2, "House Use", "SSA01", {{"K0001", 1, 100}});
+    database().exec("UPDATE tblDiscountK SET ttotal = 150 WHERE kotno = 204");
+    settle(205, d3, "Complimentary", "SLA01", {{"K0001", 1, 100}});
+    settle(206, d4, "Cash", "SBA01", {{"K0001", 1, 600}});
+    database().exec("UPDATE salesK SET outlet = 'BAR'");
+    struct Case {
+        const char* button;
+        const char* food;
+        const char* templ;
+        QStringList payModes;
+        const char* name;   // forRestName; null: not handed over
+        const char* grand;  // forGrandTot; null: no footer
+    };
+    const QStringList revenue = {"Bank Cheque", "Cash", "Credit", "Credit Card", "M-Banking", "Multi Payment",
+                                 "Room Transfer"};
+    const Case cases[] = {
+        {"OptItemWiseRev", "FOOD", "rptRestItemWiseSlaeNew_K.rpt", revenue, "Revenue Report", "1,000.00"},
+        {"OptItemWiseAll", "ALL", "rptRestItemWiseSlaeNew_K.rpt",
+         sorted(revenue + QStringList{"Complimentary", "House Use", "Void"}), "All Payment Mode", "1,600.00"},
+        {"OptItemWiseAll", "BEVERAGE", "rptRestItemWiseSlaeNew_K_FB.rpt", revenue, nullptr, nullptr},
+        {"OptItemWiseVoid", "ALL", "rptRestItemWiseSlaeNew_K.rpt", {"Void"}, "Void", "400.00"},
+        {"OptItemWiseHU", "ALL", "rptRestItemWiseSlaeNew_K.rpt", {"House Use"}, "House Use", "150.00"},
+        {"OptItemWiseCompl", "ALL", "rptRestItemWiseSlaeNew_K.rpt", {"Complimentary"}, "Complimentary", "100.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.food);
+        in.payModeButton = c.button;
+        in.lists["cboFoodBeverage"] = c.food;
+        const report::ReportRequest r = request("Option8");
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(sorted(payModeList()), c.payModes);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+        bool named = false, footed = false;
+        const QString name = report::formulaValue(r.formulas, "forRestName", &named);
+        const QString grand = report::formulaValue(r.formulas, "forGrandTot", &footed);
+        EXPECT_EQ(named, c.name != nullptr);
+        EXPECT_EQ(footed, c.grand != nullptr);
+        if (c.name) {
+            EXPECT_EQ(name, c.name);
+        }
+        if (c.grand) {
+            EXPECT_EQ(grand, c.grand);
+        }
+        rows(r, {});
+    }
+
+    in.day = d1;
+    const report::ReportRequest day = request("OptionRestAll");
+    EXPECT_EQ(day.templateName, "rptRestControl_K.rpt");
+    EXPECT_EQ(report::formulaValue(day.formulas, "forDate"), "01-Mar-2024");
+    EXPECT_EQ(report::formulaValue(day.formulas, "forReportName"), "DAILY All REVENUE STATEMENT (Tolvex Bar)");
+    EXPECT_EQ(rows(day, {"itemid"}), numbers({201, 202}));
+
+    const report::ReportRequest menu = request("OptionMenuReport");
+    EXPECT_EQ(menu.templateName, "rptRestMenu.rpt");
+    EXPECT_EQ(report::formulaValue(menu.formulas, "forRestName"), "Tolvex Bar Menu");
+    EXPECT_EQ(rows(menu, {"repname"}), QStringList{"Whisky Sour"});
+
+    const report::ReportRequest lines = request("OptItemWiseInventory");
+    EXPECT_EQ(lines.templateName, "rptDtoDRestItemWiseSales.rpt");
+    EXPECT_EQ(report::formulaValue(lines.formulas, "forReportName"), "Bar");
+    EXPECT_EQ(rows(lines, {"Kotno"}), numbers({201, 202, 203, 204, 205}));
+
+    const report::ReportRequest summary = request("OptionRestSales");
+    EXPECT_EQ(summary.templateName, "rptRestaurantSalesSummary_B.rpt");
+    EXPECT_EQ(report::formulaValue(summary.formulas, "forDate"), "From 01-Mar-2024 To 03-Mar-2024");
+    EXPECT_EQ(report::formulaValue(summary.formulas, "forCash"), "600.00");
+    EXPECT_EQ(report::formulaValue(summary.formulas, "forCreditCard"), "400.00");
+    EXPECT_EQ(report::formulaValue(summary.formulas, "forComHuVo"), "600.00");
 }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <array>
 #include <map>
@@ -1162,4 +1163,86 @@ TEST_F(TableBookings, TheBakerysUpdateKeepsThePayModeAndLedgerAndPreviewPrintsTh
 
     QTest::mouseClick(w->cmdpreview, Qt::LeftButton);
     EXPECT_EQ(report::lastRequest().params, (QVariantList{booked.id}));
+}
+
+// The bakery's booking form by its keys alone: Alt+N offers booking 000001
+// with the booking date in hand; Enter walks the fields; the pay-mode box
+// offers "Cash" on entry, the Down key "Credit Card", whose accounts the
+// charge-to box then holds by name with the first chosen and the keyboard
+// in it; JCB CARD picked, Enter, Enter, the remarks, Enter and the space bar
+// save it. The booking row and its four ledger rows read back whole, the
+// JCB card's own three without a folio line number.
+TEST_F(TableBookings, TheBakerysCardBookingByItsKeysIsStoredWhole)
+{
+    const Outlet& bakery = outletOf("bakery");
+    const QScopedValueRollback<qint16> shift(G().ShiftId, qint16(2));
+    ASSERT_TRUE(windows::open(bakery.bookings->window));
+    TableBookingWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == bakery.bookings->window)
+            w = dynamic_cast<TableBookingWindow*>(x);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Restaurant Advance _|_ (Bakery)");
+    test::pressAccessLetter(*w, Qt::Key_N);
+    EXPECT_EQ(w->lblRestAdvPayId->text(), "000001");
+    ASSERT_EQ(QApplication::focusWidget(), w->dtpBookingDate);
+    const auto typeAndEnter = [](const QString& text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    typeAndEnter("");
+    typeAndEnter("T-2");
+    typeAndEnter("1 PM - 3 PM");
+    typeAndEnter("Mr. Karim");
+    typeAndEnter("ACME LTD");
+    typeAndEnter("1000");
+    ASSERT_EQ(QApplication::focusWidget(), w->cboPay);
+    EXPECT_EQ(w->cboPay->currentText(), "Cash");
+    QTest::keyClick(w->cboPay, Qt::Key_Down);
+    EXPECT_EQ(w->cboPay->currentText(), "Credit Card");
+    QTest::keyClick(w->cboPay, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->cbocharge) << "the card accounts are chosen next";
+    QStringList listed;
+    for (int i = 0; i < w->cbocharge->count(); ++i)
+        listed << w->cbocharge->itemText(i);
+    EXPECT_EQ(listed, (QStringList{"BANK ASIA MASTER", "CITY AMEX", "CITY VISA", "EBL MASTER", "JCB CARD"}));
+    EXPECT_EQ(w->cbocharge->currentText(), "BANK ASIA MASTER");
+    w->cbocharge->setCurrentIndex(w->cbocharge->findText("JCB CARD"));
+    QTest::keyClick(w->cbocharge, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->OptTentative);
+    typeAndEnter("");
+    ASSERT_EQ(QApplication::focusWidget(), w->txtRemarks);
+    typeAndEnter("Birthday");
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);
+    prompts.clear();
+    QTest::keyClick(w->cmdSave, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
+    EXPECT_EQ(prompts.shown().value(0).title, "Message");
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblRestaurantAdvanceB"),
+              QStringList{"fldadvanceid=1 | flddate=NULL | fldname=NULL | fldadvpayment=1000 | fldclose=N | "
+                          "fldcloseby= | fldcancel=N | fldrefund=N | fldrefunddate=01/01/1900 | fldrefundby= | "
+                          "fldrefundamt=NULL | fldtoday=03/30/2024 | fldbookingdate=03/30/2024 | fldtableno=T-2 | "
+                          "fldtime=1 PM - 3 PM | fldguestname=Mr. Karim | fldcompany=ACME LTD | fldstatus=Tentative | "
+                          "fldmenu=One Thousand Taka Only | fldremarks=Birthday | fldbillno=0 | fldtotalamount=0 | "
+                          "fldcanceldate=01/01/1900 | fldcancelby= | flduser=CASHIER | fldpaymode=Credit Card | "
+                          "fldchargeto=JCB CARD"});
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, DATE, CR, PERTICULAR, CR_Type, Card, "
+                               "LedgerType, fldShiftId, S1Id FROM city ORDER BY ItemId"),
+              (QStringList{"ac_no=HA0006 | ac_name=JCB CREDIT CARD | ref=1 | bill_no=T-2 | by=CHARGE | dr=1000 | "
+                           "date=03/30/2024 | cr=0 | perticular=Birthday | cr_type=NULL | card=JCB CREDIT CARD | "
+                           "ledgertype=CREDIT CARD | fldshiftid=2 | s1id=NULL",
+                           "ac_no=HA0023 | ac_name=PRIME BANK LTD. (CARD) | ref=1 | bill_no=T-2 | by=CHARGE | dr=1000 | "
+                           "date=03/30/2024 | cr=0 | perticular=Birthday | cr_type= | card=JCB CREDIT CARD | "
+                           "ledgertype=CREDIT CARD | fldshiftid=2 | s1id=NULL",
+                           "ac_no=HA0023 | ac_name=PRIME BANK LTD. (CARD) | ref=1 | bill_no=T-2 | by=PAYMENT | dr=0 | "
+                           "date=03/30/2024 | cr=28 | perticular=JCB CREDIT CARD (Bank Commission 2.80%) | "
+                           "cr_type=ADJUSTMENT | card=JCB CREDIT CARD | ledgertype=CREDIT CARD | fldshiftid=2 | s1id=NULL",
+                           "ac_no=HA0019 | ac_name=JCB CARD | ref=1 | bill_no=T-2 | by=CHARGE | dr=1000 | "
+                           "date=03/30/2024 | cr=0 | perticular=Birthday | cr_type=NULL | card=NULL | "
+                           "ledgertype=CREDIT CARD | fldshiftid=2 | s1id=0"}));
 }

@@ -414,3 +414,83 @@ TEST_F(TableChangeWindows, TheBarsChangeFormRefusesAsItSaysAndLogsAChangeThenATr
                                .arg(other.bill)
                                .arg(mine.bill)}));
 }
+
+// The bakery's Change Form on a room order, by its keys and access letters:
+// it opens on "R205" with the transfer frame at the room ("0", 205). Table 3
+// typed and the box left by Shift+Tab, Alt+C: the lines and the header
+// stand at table 3 with room 0. Alt+H with no table chosen in the
+// transfer list says so and goes to the list; table 8 chosen by the arrow
+// key and Alt+H take its bill onto this one, at table 3 (where the bill
+// stands now), its header given up to this bill's. Alt+L closes the form.
+TEST_F(TableChangeWindows, TheBakerysChangeFormMovesARoomOrderToATableAndTakesAnotherBillByItsKeys)
+{
+    inHouse(205);
+    const Outlet& o = test::outletOf("bakery");
+    const QString type = o.orderTypes.value(0);
+    const OrderLineResult mine = saveOrderLine(database(), o, line("R205", "F0001", "1", "600", 0, type), clerk());
+    ASSERT_EQ(mine.kind, OrderLineResult::Saved);
+    const OrderLineResult other = saveOrderLine(database(), o, line("8", "F0002", "1", "300", 0, type), clerk());
+    ASSERT_EQ(other.kind, OrderLineResult::Saved);
+    database().exec("INSERT INTO tblDiscountB(kotno, tableno, roomno) VALUES(?, '0', 205)", {mine.bill});
+    database().exec("INSERT INTO tblDiscountB(kotno, tableno, roomno) VALUES(?, '8', 0)", {other.bill});
+    TableChangeWindow* change = changeFormFor(o, "R205", mine.bill);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->txtOld->text(), "R205");
+    EXPECT_EQ(change->txtNewTabe->text(), "R205");
+    EXPECT_EQ(change->txtOld2->text(), "0");
+    EXPECT_EQ(change->lblRoomNo->text(), "205");
+    EXPECT_EQ(change->lblKOT2->text(), ".");
+
+    change->txtPAXNew->setFocus();
+    change->txtPAXNew->selectAll();
+    QTest::keyClicks(change->txtPAXNew, "5");
+    change->txtNewTabe->setFocus();
+    change->txtNewTabe->selectAll();
+    QTest::keyClicks(change->txtNewTabe, "3");
+    QTest::keyClick(change->txtNewTabe, Qt::Key_Tab, Qt::ShiftModifier);
+    settle(2);
+    prompts.clear();
+    test::pressAccessLetter(*change, Qt::Key_C);
+    EXPECT_EQ(prompts.texts(), QStringList{"The table/PAX is changed successfully ...!!!"});
+    EXPECT_FALSE(change->cmdSave->isEnabled());
+    EXPECT_EQ(test::storedRows(database(), "SELECT kotno, tableno, roomno, person FROM salesB ORDER BY LineId"),
+              (QStringList{QStringLiteral("kotno=%1 | tableno=3 | roomno=0 | person=5").arg(mine.bill),
+                           QStringLiteral("kotno=%1 | tableno=8 | roomno=0 | person=2").arg(other.bill)}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT kotno, tableno, roomno FROM tblDiscountB ORDER BY kotno"),
+              (QStringList{QStringLiteral("kotno=%1 | tableno=3 | roomno=0").arg(mine.bill),
+                           QStringLiteral("kotno=%1 | tableno=8 | roomno=0").arg(other.bill)}));
+
+    prompts.clear();
+    test::pressAccessLetter(*change, Qt::Key_H);
+    EXPECT_EQ(prompts.texts(), QStringList{"Select the new table no...!!!"});
+    EXPECT_EQ(prompts.shown().value(0).title, "Warning");
+    EXPECT_TRUE(change->cboNewTable2->hasFocus());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport"), 1);
+
+    // The list: one entry a bill, as the form opened ("0" the room order).
+    QStringList listed;
+    for (int i = 0; i < change->cboNewTable2->count(); ++i)
+        listed << change->cboNewTable2->itemText(i);
+    EXPECT_EQ(listed, (QStringList{"0", "8"}));
+    QTest::keyClick(change->cboNewTable2, Qt::Key_Down);
+    QTest::keyClick(change->cboNewTable2, Qt::Key_Down);
+    settle(2);
+    ASSERT_EQ(change->cboNewTable2->currentText(), "8");
+    EXPECT_EQ(change->lblKOT2->text(), QString::number(other.bill));
+    prompts.clear();
+    test::pressAccessLetter(*change, Qt::Key_H);
+    EXPECT_EQ(prompts.texts(), QStringList{"The table is transferred successfully ...!!!"});
+    EXPECT_EQ(prompts.shown().value(0).title, "Message");
+    EXPECT_EQ(test::storedRows(database(), "SELECT kotno, tableno, roomno, person FROM salesB ORDER BY LineId"),
+              (QStringList{QStringLiteral("kotno=%1 | tableno=3 | roomno=0 | person=5").arg(mine.bill),
+                           QStringLiteral("kotno=%1 | tableno=3 | roomno=0 | person=2").arg(mine.bill)}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT kotno, tableno, roomno FROM tblDiscountB ORDER BY kotno"),
+              QStringList{QStringLiteral("kotno=%1 | tableno=3 | roomno=0").arg(mine.bill)});
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldTable, fldRoom FROM tblUserReport ORDER BY fldId"),
+              (QStringList{"fldtable=Old Tbl:R205, New Tbl:3 | fldroom=Old Pax:2, New Pax:5",
+                           QStringLiteral("fldtable=Old Tbl:0, New Tbl:8 | fldroom=Old Bill No.:%1, New Bill No.:%2")
+                               .arg(other.bill)
+                               .arg(mine.bill)}));
+    test::pressAccessLetter(*change, Qt::Key_L);
+    EXPECT_FALSE(change->isVisible());
+}

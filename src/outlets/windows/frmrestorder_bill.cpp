@@ -295,8 +295,11 @@ void OrderWindow::wireBillTab()
             cmdOk->setFocus();
         }, formkit::asField);
     }
+    // A desk whose food box has no change handling keeps the pay mode when
+    // the food percent is typed, or set by the dialog's "Staff Sales".
     for (QLineEdit* b : {txtFoodDis, txtBeverageDis, txtPeskDis})
-        onSignal(b, &QLineEdit::textChanged, this, [this] { discountEdited(); });
+        if (b != txtFoodDis || m_outlet.billTab.foodEditTakesBackPayMode)
+            onSignal(b, &QLineEdit::textChanged, this, [this] { discountEdited(); });
     formkit::onEnter(txtService, [this] { (cmdService->isEnabled() ? cmdService : cmdOk)->setFocus(); }, formkit::asField);
     formkit::onEnter(txtVAT, [this] { (cmdVAT->isEnabled() ? cmdVAT : cmdOk)->setFocus(); }, formkit::asField);
     formkit::onEnter(txtRestCancel, [this] {

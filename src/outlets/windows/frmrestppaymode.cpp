@@ -30,6 +30,10 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
     for (QRadioButton* o : {Option4, Option1, Option2, Option3, Option5})
         layout->addWidget(o);
     Option4->setChecked(true);
+    // The keyboard starts on the choice shown: on another, the arrow keys
+    // would walk the options without choosing any, and Enter would confirm
+    // the guest bill while the mark stood on the choice the clerk walked to.
+    Option4->setFocus();
     // Each choice hands back its own caption, "Complementary" the outlet's
     // word for it; the ordinary bill none.
     onSignal(Option1, &QRadioButton::clicked, this,
