@@ -8,6 +8,8 @@
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "support/listclicks.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestadvance.h"
@@ -39,6 +41,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <typeindex>
 
 using namespace hotel;
@@ -1069,4 +1072,204 @@ TEST_F(PoolBarWindow, TheAdvanceListHandsTheBookingPickedToThePoolBarsBillOrNoth
         EXPECT_EQ(*Money::parse(order.lblAdvance->text().isEmpty() ? "0" : order.lblAdvance->text()),
                   *Money::parse(std::string(way.amount).empty() ? "0" : way.amount));
     }
+}
+
+// The kitchen's papers of a pool-bar table run by the keys: a new, an edited
+// and a cancelled line reach both tickets in that order ("&K.O.T" reached by
+// Tab and pressed by Space), with the six formulas the tickets carry and
+// "Qird Bill" as the outlet; all three are then sent (9), the cancelled one
+// still cancelled and out of the list, and the cursor is on "&New". A second
+// K.O.T prints both tickets with no line. The course filter picked by the
+// keys lists only the course picked; Course Edit, its course typed, gives the
+// ticked line alone its course and writes its audit row; Course Fire prints
+// the course in its box (every line with "ALL" typed) on the pool bar's own
+// course ticket and marks nothing.
+TEST_F(PoolBarWindow, TheKitchenPapersOfATableCarryItsLinesInTheirStateOrderAndMarkWhatTheyShowed)
+{
+    addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");
+    QMainWindow main;
+    test::showWorkingArea(main);
+    struct PoolBarPrint {
+        QString name;
+        report::ReportRequest request;
+        QString text;
+    };
+    QVector<PoolBarPrint> prints;
+    report::setPrintHandler([&prints](const report::ReportDocument& d) {
+        prints.push_back({d.templateName, report::lastRequest(), d.text()});
+        return true;
+    });
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("P5");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime->setEditText("BAR(SNACKS)");
+    w.setWaiterText("1");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    for (const char* code : {"Q0001", "Q0002", "F0001"}) {
+        w.txtItemCode->setText(code);
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText("1");
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText("12");
+        w.txtOrderKotNo_LostFocus();
+    }
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P5'"), 3);
+    const QString bill = w.txtOrderBillNo->text();
+    ASSERT_FALSE(bill.isEmpty());
+    auto rowOf = [&w](const char* code) -> QTreeWidgetItem* {
+        for (int i = 0; i < w.lstVwService->topLevelItemCount(); ++i)
+            if (w.lstVwService->topLevelItem(i)->text(0) == QLatin1String(code))
+                return w.lstVwService->topLevelItem(i);
+        return nullptr;
+    };
+    auto stateOf = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT itemcode, Flug, cancel, Course FROM salesS ORDER BY LineId");
+        for (int i = 0; i < rs.rowCount(); ++i)
+            v << rs.row(i).text("itemcode") + QLatin1Char(':') + variantText(rs.at(i, "Flug")) +
+                     rs.row(i).text("cancel") + QLatin1Char(':') + rs.row(i).text("Course");
+        return v.join(' ');
+    };
+    // The sandwich edited (its quantity 2), the mojito cancelled.
+    ASSERT_TRUE(rowOf("Q0002"));
+    hotel::test::clickRow(w.lstVwService, rowOf("Q0002"));
+    w.txtOredrQty->setText("2");
+    w.txtOredrQty_LostFocus();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdItemEdit_Click();
+    ASSERT_TRUE(rowOf("Q0001"));
+    hotel::test::clickRow(w.lstVwService, rowOf("Q0001"));
+    prompts.answer(ui::Answer::Yes);
+    w.cmdItemcancel_Click();
+    ASSERT_EQ(stateOf(), "Q0001:3Y: Q0002:2N: F0001:0N:");
+
+    const QStringList inStateOrder = {"Chicken Curry", "Club Sandwich", "Mojito"};
+    auto linesIn = [&inStateOrder](const QString& text) {
+        std::vector<std::pair<qsizetype, QString>> at;
+        for (const QString& name : inStateOrder)
+            if (text.contains(name))
+                at.emplace_back(text.indexOf(name), name);
+        std::sort(at.begin(), at.end());
+        QStringList v;
+        for (const auto& [pos, name] : at)
+            v << name;
+        return v;
+    };
+    const std::vector<std::pair<const char*, QString>> formulas = {
+        {"forDate", "03/30/2024"},  {"forBillno", bill},        {"forWaiter", "1"},
+        {"forTableRoom", "P5"},     {"forCashier", "CASHIER"}, {"forOutletName", "Qird Bill"}};
+    const char* kot[] = {"rptRest_KOT_5.rpt", "rptRest_KOT_55.rpt"};
+    const struct {
+        const char* what;
+        QStringList lines;
+    } runs[] = {{"the first K.O.T", inStateOrder}, {"the second K.O.T", {}}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        prints.clear();
+        w.txtTableNo->setFocus();
+        QApplication::processEvents();
+        w.cmdSavetable->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.cmdSavetable->hasFocus());
+        QTest::keyClick(w.cmdSavetable, Qt::Key_Space);
+        QApplication::processEvents();
+        ASSERT_EQ(prints.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(kot[k]);
+            EXPECT_EQ(prints[k].name, kot[k]);
+            EXPECT_EQ(prints[k].request.destination, report::Destination::Printer);
+            EXPECT_EQ(prints[k].request.formulas.size(), 6);
+            for (const auto& [name, value] : formulas)
+                EXPECT_EQ(report::formulaValue(prints[k].request.formulas, name), value) << name;
+            EXPECT_EQ(linesIn(prints[k].text), run.lines);
+        }
+        EXPECT_EQ(stateOf(), "Q0001:9Y: Q0002:9N: F0001:9N:");
+        EXPECT_TRUE(w.cmdNewtable->hasFocus());
+        EXPECT_TRUE(prompts.texts().filter("receive").isEmpty());
+    }
+
+    // The course filter picked from its list by the keys: "1st Course", then "ALL".
+    const struct {
+        const char* course;
+        int listed;
+    } filters[] = {{"1st Course", 0}, {"ALL", 2}};
+    for (const auto& f : filters) {
+        SCOPED_TRACE(f.course);
+        w.cboCourse1->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const int from = w.cboCourse1->currentIndex(), to = w.cboCourse1->findText(QString::fromLatin1(f.course));
+        for (int i = from; i != to; i += to > from ? 1 : -1)
+            QTest::keyClick(w.cboCourse1, to > from ? Qt::Key_Down : Qt::Key_Up);
+        QApplication::processEvents();
+        ASSERT_EQ(w.cboCourse1->currentText(), f.course);
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), f.listed);
+    }
+    ASSERT_TRUE(rowOf("Q0002"));
+    rowOf("Q0002")->setCheckState(0, Qt::Checked);
+    w.cboCourse1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    w.cboCourse1->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboCourse1->lineEdit(), "2nd Course");
+    w.cmdCourseUpdate->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    database().exec("DELETE FROM tblAudit");
+    prompts.clear();
+    prompts.answer(ui::Answer::Ok);
+    QTest::keyClick(w.cmdCourseUpdate, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Course is updated successfully ...");
+    EXPECT_EQ(prompts.shown().front().title, "Message");
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::None);
+    EXPECT_EQ(stateOf(), "Q0001:9Y: Q0002:9N:2nd Course F0001:9N:");
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat FROM tblAudit",
+                               {}, {"fldtime"}),
+              QStringList{"flddetails= | fldaction=Restaurant course update | flddate=03/30/2024 | fldtime=? | "
+                          "flduser=CASHIER | fldwhat="});
+
+    const struct {
+        const char* course;
+        QStringList lines;
+    } fires[] = {{"2nd Course", {"Club Sandwich"}},
+                 {"3rd Course", {}},
+                 // all sent now: in the order they were stored
+                 {"ALL", {"Mojito", "Club Sandwich", "Chicken Curry"}}};
+    for (const auto& f : fires) {
+        SCOPED_TRACE(f.course);
+        prints.clear();
+        w.cboCourse2->setFocus(Qt::TabFocusReason);
+        w.cboCourse2->lineEdit()->selectAll();
+        QTest::keyClicks(w.cboCourse2->lineEdit(), f.course);
+        QTest::mouseClick(w.cmdCourseFire, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(prints.size(), 1);
+        EXPECT_EQ(prints[0].name, "rptRestsurent_Pesk_KOT_Fire.rpt");
+        EXPECT_EQ(prints[0].request.destination, report::Destination::Printer);
+        EXPECT_EQ(prints[0].request.formulas.size(), 5);
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(report::formulaValue(prints[0].request.formulas, formulas[k].first), formulas[k].second);
+        EXPECT_EQ(linesIn(prints[0].text), f.lines);
+        EXPECT_EQ(stateOf(), "Q0001:9Y: Q0002:9N:2nd Course F0001:9N:");
+        EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    }
+    // The course box emptied: neither the K.O.T nor the course fire prints.
+    prints.clear();
+    w.cboCourse1->setFocus(Qt::TabFocusReason);
+    w.cboCourse1->lineEdit()->selectAll();
+    QTest::keyClick(w.cboCourse1->lineEdit(), Qt::Key_Delete);
+    ASSERT_TRUE(w.cboCourse1->currentText().isEmpty());
+    for (QPushButton* b : {w.cmdSavetable, w.cmdCourseFire})
+        QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prints.isEmpty());
+    report::setPrintHandler(nullptr);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }
