@@ -8,6 +8,7 @@
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "support/listclicks.h"
+#include "support/auditrows.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
@@ -1271,5 +1272,165 @@ TEST_F(PoolBarWindow, TheKitchenPapersOfATableCarryItsLinesInTheirStateOrderAndM
     EXPECT_TRUE(prints.isEmpty());
     report::setPrintHandler(nullptr);
     forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// "Item &Cancel" on a pool-bar bill, run by the mouse: with no bill taken up
+// it asks nothing and sends the cursor to "&New"; its question answered No
+// (its default, Enter's) changes nothing; Yes cancels the line picked alone
+// (state 3, cancelled), even where another line of the bill has its item,
+// with the cancel's audit row, empties the item boxes and takes both
+// correction buttons away. The bill's last live line is refused after the
+// question, and a printed bill's before that; both close buttons close the
+// window at once with the open lines kept.
+TEST_F(PoolBarWindow, ItemCancelTakesThePickedLineAloneAndRefusesTheLastAndAPrintedBillsLine)
+{
+    addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    // A bill of two mojitos on lines of their own (two tables' rounds
+    // joined) and a sandwich.
+    auto orderAt = [this](const char* table, const char* code, const char* price, qint64 onBill) {
+        OrderLine l = line(table, code, "1", price, onBill, "BAR(SNACKS)");
+        l.waiter = "1";
+        const OrderLineResult r = saveOrderLine(database(), poolBar(), l, clerk());
+        EXPECT_EQ(r.kind, OrderLineResult::Saved) << code;
+        return r.bill;
+    };
+    const qint64 bill = orderAt("P7", "Q0001", "625", 0);
+    ASSERT_GT(bill, 0);
+    orderAt("P7", "Q0002", "617", bill);
+    TableTransfer joined;
+    joined.bill = bill;
+    joined.table = "P7";
+    joined.fromTable = "P8";
+    joined.fromBill = orderAt("P8", "Q0001", "625", 0);
+    ASSERT_EQ(transferTable(database(), poolBar(), joined, clerk()).kind, TableChangeResult::Changed);
+    auto lines = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT itemcode, Flug, cancel FROM salesS ORDER BY LineId");
+        for (int i = 0; i < rs.rowCount(); ++i)
+            v << rs.row(i).text("itemcode") + QLatin1Char(':') + variantText(rs.at(i, "Flug")) + rs.row(i).text("cancel");
+        return v.join(' ');
+    };
+    ASSERT_EQ(lines(), "Q0001:0N Q0002:0N Q0001:0N");
+    database().exec("DELETE FROM tblAudit");
+
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    prompts.clear();
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+
+    // Leaving the table box locked it: "&New" again, as the clerk's cursor stands on it.
+    QTest::keyClick(w.cmdNewtable, Qt::Key_Space);
+    QApplication::processEvents();
+    QTest::keyClicks(w.txtTableNo, "P7");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 3);
+    ASSERT_TRUE(w.cmdUpdate->hasFocus());
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.texts(), QStringList{"Do you want to continue this table...???"});
+    ASSERT_EQ(w.txtOrderBillNo->text(), QString::number(bill));
+    auto pickLine = [&w](int row) {
+        hotel::test::clickRow(w.lstVwService, w.lstVwService->topLevelItem(row));
+        QApplication::processEvents();
+    };
+    auto cancelAnswered = [&](ui::Answer a) {
+        prompts.clear();
+        prompts.answer(a);
+        QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        const auto& q = prompts.shown().front();
+        EXPECT_EQ(q.text, "Do you want to Cancel this item...???");
+        EXPECT_EQ(q.title, "Message");
+        EXPECT_EQ(q.icon, ui::Icon::Question);
+        EXPECT_EQ(q.buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(q.defaultButton, ui::Answer::No);
+    };
+    // The last line picked: the second mojito.
+    pickLine(2);
+    ASSERT_EQ(w.txtItemCode->text(), "Q0001");
+    cancelAnswered(ui::Answer::No);
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(lines(), "Q0001:0N Q0002:0N Q0001:0N");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    cancelAnswered(ui::Answer::Yes);
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(lines(), "Q0001:0N Q0002:0N Q0001:3Y");
+    EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel"),
+              QStringList{QStringLiteral("Item Cancel | T/R : P7, Cancel Code: Q0001, Qty: 1 | Item: Mojito, Bill: %1, KOT: 12")
+                              .arg(bill)});
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    for (QLineEdit* b : {w.txtItemCode, w.txtOrderItemName, w.txtOredrQty, w.txtOrderRate, w.txtOrderTotalPrice})
+        EXPECT_TRUE(b->text().isEmpty()) << qPrintable(b->objectName());
+    EXPECT_FALSE(w.cmdItemcancel->isEnabled());
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+
+    // The sandwich goes; the mojito left is the bill's last live line.
+    ASSERT_EQ(w.lstVwService->topLevelItem(1)->text(0), "Q0002");
+    pickLine(1);
+    cancelAnswered(ui::Answer::Yes);
+    EXPECT_EQ(lines(), "Q0001:0N Q0002:3Y Q0001:3Y");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    // The last live line; then the bill printed (every line marked) and a
+    // sandwich ordered after the print, its line refused too.
+    const struct {
+        const char* what;
+        bool printed;
+        const char* message;
+        const char* lines;
+    } refusals[] = {{"the last live line", false, "Single item can not be deleted...!!!", "Q0001:0N Q0002:3Y Q0001:3Y"},
+                    {"a line ordered after the print", true, "Printed bill can not be canceled...!!!",
+                     "Q0001:0N Q0002:3Y Q0001:3Y Q0002:0N"}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.what);
+        if (r.printed) {
+            database().exec("UPDATE salesS SET billprint = 'Y'");
+            orderAt("P7", "Q0002", "617", bill);
+            QTest::keyClick(w.cmdNewtable, Qt::Key_Space);
+            QTest::keyClicks(w.txtTableNo, "P7");
+            QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+            prompts.answer(ui::Answer::Yes);
+            QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+            QApplication::processEvents();
+            ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+        }
+        pickLine(w.lstVwService->topLevelItemCount() - 1);
+        cancelAnswered(ui::Answer::Yes);
+        ASSERT_EQ(prompts.shown().size(), 2);
+        EXPECT_EQ(prompts.shown()[1].text, r.message);
+        EXPECT_EQ(prompts.shown()[1].title, "Warning");
+        EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Information);
+        EXPECT_TRUE(w.cmdNewtable->hasFocus());
+        EXPECT_EQ(lines(), r.lines);
+        EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 2);
+    }
+
+    // Either close button closes the window at once, the open line kept.
+    for (const char* button : {"cmdExit", "cmdClose"}) {
+        SCOPED_TRACE(button);
+        OrderWindow& open = orderWindow();
+        QApplication::processEvents();
+        auto* b = open.findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->text(), QLatin1String(button) == QLatin1String("cmdExit") ? "C&lose" : "Cl&ose");
+        prompts.clear();
+        QMetaObject::invokeMethod(b, "click");
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(forms::findInstance(orderWindowType(poolBar())), nullptr);
+        EXPECT_EQ(lines(), "Q0001:0N Q0002:3Y Q0001:3Y Q0002:0N");
+    }
     forms::setMdiArea(nullptr);
 }
