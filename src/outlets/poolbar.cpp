@@ -160,6 +160,15 @@ Outlet describePoolBar()
         }
         if (r.ledger == pos::Ledger::Account)
             r.particular.clear();
+        // Its settled row: a void bill's amount in the void column, a bill
+        // of M-Banking, a bank cheque or a mode the table does not name in
+        // the credit column (the reason not stored), where the main
+        // restaurant's row leaves a void bill's amount out and files those
+        // modes' amounts as void.
+        if (r.mode == QLatin1String("Void"))
+            r.column = pos::AmountColumn::Void;
+        if (r.ledger == pos::Ledger::Account && r.ledgerType == QLatin1String("Others"))
+            r.column = pos::AmountColumn::Credit;
     }
     o.postings.postedTitle = QStringLiteral("Qird Bill");
     // Its card-account routing table has no row for HA0118 to HA0121 (nor

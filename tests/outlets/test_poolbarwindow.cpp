@@ -1434,3 +1434,143 @@ TEST_F(PoolBarWindow, ItemCancelTakesThePickedLineAloneAndRefusesTheLastAndAPrin
     }
     forms::setMdiArea(nullptr);
 }
+
+// Table P5's bill (two mojitos, 1250; service 10 %, 125, and VAT 15 % of
+// 1375, 206.25 to the whole Taka, 206; 1581 payable) received under each pay
+// mode the pool bar's list offers, its mode and charge-to picked from their
+// lists: the settled row read whole, the ledger, folio and receipt rows it
+// brings, the challan mark of the bills that bring no money, the audit row
+// and the lines closed under the mode.
+TEST_F(PoolBarWindow, EachPayModeReceivesTheBillWithTheSettledRowOfItsMode)
+{
+    inHouse(205);
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0300', 'GM OFFICE', 'HOUSE', NULL)");
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* reason;  // typed into the reason box; empty: none
+        const char* tips;
+        const char* row;     // chargeto | fldCash fldCredit fldCard fldVoid fldComp | fldString | CancelReason
+        QStringList city;    // the bill's ledger rows, in the order written
+        int folioRows, receipts;
+        const char* challan;  // Cancelar afterwards
+        const char* message = "";
+    };
+    using test::cityRow;
+    const char* card = "BAR(LUNCH)_Qird";
+    const Case cases[] = {
+        {"Cash", "", "", "0", "0 | 1581 0 0 0 0 | Cash | ", {}, 0, 1, "x"},
+        // The modes that bring no money: one row under the mode, no tips.
+        {"Complimentary", "GM OFFICE", "owner's guest", "50", "GM OFFICE | 0 0 0 0 1581 | Complimentary | owner's guest",
+         {cityRow("HA0300", "GM OFFICE", "", "1581.00", "0.00", "Complimentary")}, 0, 0, "Complimentary"},
+        {"Staff Sales", "ACME LTD", "staff", "0", "ACME LTD | 0 1581 0 0 0 | ACME LTD | staff",
+         {cityRow("HA0200", "ACME LTD", "", "1581.00", "0.00", "Staff Sales")}, 0, 0, "x"},
+        {"House Use", "GM OFFICE", "gm", "0", "GM OFFICE | 0 0 0 0 0 | House Use By: GM OFFICE | gm",
+         {cityRow("HA0300", "GM OFFICE", "", "1581.00", "0.00", "House Use")}, 0, 0, "House Use"},
+        // The void bill's amount in its column.
+        {"Void", "", "wrong table", "0", "0 | 0 0 0 1581 0 | Void | wrong table", {}, 0, 0, "Void"},
+        // 1581 x 3.5 / 100 = 55.335: 55.34 to the poisa.
+        {"Credit Card", "EBL VISA", "", "100", "EBL VISA | 0 0 1581 0 0 | EBL VISA | ",
+         {cityRow("HA0003", "VISA CREDIT CARD", card, "1581.00", "0.00", "CREDIT CARD"),
+          cityRow("HA0025", "EASTERN BANK LTD. (CARD)", card, "1581.00", "0.00", "CREDIT CARD"),
+          cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "BAR(LUNCH)(Bank Commission 3.50%)_Qird", "0.00", "55.34",
+                  "CREDIT CARD"),
+          cityRow("HA0126", "EBL VISA", card, "1581.00", "0.00", "CREDIT CARD"),
+          cityRow("HA0126", "EBL VISA", "TIPS", "100.00", "0.00", "Credit Card")},
+         0, 1, "x"},
+        {"Credit", "ACME LTD", "", "100", "ACME LTD | 0 1581 0 0 0 | ACME LTD | ",
+         {cityRow("HA0200", "ACME LTD", "", "1581.00", "0.00", "Company"),
+          cityRow("HA0200", "ACME LTD", "TIPS", "100.00", "0.00", "Company")},
+         0, 0, "x"},
+        // Any other mode: the credit column, no reason stored; its rows "Others".
+        {"M-Banking", "BKASH", "", "100", "BKASH | 0 1581 0 0 0 | BKASH | NULL",
+         {cityRow("HA0116", "BKASH", "", "1581.00", "0.00", "Others"),
+          cityRow("HA0116", "BKASH", "TIPS", "100.00", "0.00", "Others")},
+         0, 0, "x"},
+        {"Room Transfer", "205", "", "0", "205 | 0 0 0 0 0 | Credit to Room 205 | ", {}, 1, 0, "x",
+         "The bill is posted in room no : 205"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OrderLine l = line("P5", "Q0001", "2", "625", 0, "BAR(LUNCH)");
+        l.waiter = "1";
+        const qint64 bill = saveOrderLine(database(), poolBar(), l, clerk()).bill;
+        ASSERT_GT(bill, 0);
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'QIRD')", {bill});
+        OrderWindow& w = orderWindow();
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText("P5");
+        w.txtPrTableNo_KeyPress();
+        w.txtTips->setText(c.tips);
+        if (w.cboRoomNo->currentText().isEmpty())
+            prompts.answer(ui::Answer::No);
+        w.cmdOk_Click();
+        w.cmdBillPrintDont_Click();
+        w.txtService->setText("10");
+        w.cmdService_Click();
+        w.txtVAT->setText("15");
+        w.cmdVAT_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        ASSERT_EQ(w.txtAmount->text(), "1581");
+        w.cboPay->setEnabled(true);
+        w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
+        ASSERT_EQ(w.cboPay->currentText(), c.mode);
+        w.cboPay_KeyPress();
+        if (*c.chargeTo) {
+            w.cbocharge->setCurrentIndex(w.cbocharge->findText(c.chargeTo));
+            ASSERT_EQ(w.cbocharge->currentText(), c.chargeTo);
+            w.cbocharge_LostFocus();
+        }
+        if (*c.reason)
+            w.txtRestCancel->setText(c.reason);
+        w.cmdSave->setEnabled(true);
+        const int receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
+        prompts.clear();
+        w.cmdSave_Click();
+        EXPECT_EQ(prompts.texts().join(" | "), c.message);
+        // Every settled row of the pool bar: its table, no room, the waiter,
+        // the net (the mojitos' 1250) and the payable, no discount, paid, the
+        // bill's time and the code of its meal, the cashier and the KOT list.
+        const QStringList settled = test::storedRows(
+            database(),
+            "SELECT tableno, Roomno, date, waiterno, totalprice, amount, paymode, discount, paid, disamount, time, "
+            "scode, userid, kotmain FROM billS WHERE kotno = ?",
+            {bill});
+        const bool toRoom = QLatin1String(c.mode) == QLatin1String("Room Transfer");
+        EXPECT_EQ(settled, QStringList{QStringLiteral("tableno=%1 | roomno=%2 | date=03/30/2024 | waiterno=1 | "
+                                                      "totalprice=1250 | amount=1581 | paymode=%3 | discount=0 | paid=1 | "
+                                                      "disamount=0 | time=BAR(LUNCH) | scode=SLA01 | userid=CASHIER | "
+                                                      "kotmain=12")
+                                           .arg(toRoom ? "0" : "P5", toRoom ? "205" : "0", QString::fromLatin1(c.mode))});
+        const RecordSet b = database().query("SELECT * FROM billS WHERE kotno = ?", {bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        QStringList amounts;
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            amounts << b.money(col).toString();
+        EXPECT_EQ(QStringList({b.text("chargeto"), amounts.join(' '), b.text("fldString"),
+                               b.isNull("CancelReason") ? QStringLiteral("NULL") : b.text("CancelReason")})
+                      .join(" | "),
+                  c.row);
+        EXPECT_EQ(test::cityRowsOf(database(), bill), c.city);
+        // Every row "FOOD" of the bill's date under its KOT, a charge but the commission.
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND TYPE = 'FOOD' AND REF = '12' AND DATE = ? "
+                        "AND BY = CASE WHEN CR_TYPE = 'ADJUSTMENT' THEN 'PAYMENT' ELSE 'CHARGE' END",
+                        {QString::number(bill), QDate(2024, 3, 30)}),
+                  c.city.size());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE trbillno = ? AND paid_out = 5", {QString::number(bill)}), c.folioRows);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
+        EXPECT_EQ(variantText(database().scalar("SELECT Cancelar FROM ChallanNo WHERE kotno = ?", {bill})), c.challan);
+        EXPECT_EQ(test::auditRowsOf(database(), "Rest. Bill Receive").value(bill - 1),
+                  QStringLiteral("Rest. Bill Receive | Bill No.: %1, Price: 0, Amount: 1581, Payable: 1581, Discount %: 0 | "
+                                 "Pay Mode: %2, Charge To: %3")
+                      .arg(QString::number(bill), QString::fromLatin1(c.mode), QString::fromLatin1(c.chargeTo)));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE kotno = ? AND (paid <> 'Y' OR closer <> 'Y' OR paymode <> ?)",
+                        {bill, QString::fromLatin1(c.mode)}),
+                  0);
+    }
+    report::closePreviews();
+}
