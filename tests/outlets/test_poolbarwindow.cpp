@@ -1574,3 +1574,163 @@ TEST_F(PoolBarWindow, EachPayModeReceivesTheBillWithTheSettledRowOfItsMode)
     }
     report::closePreviews();
 }
+
+// A pool-bar bill of 1250 received in parts: the parts must come to the
+// payable (the complimentary part never counts, the figures compared to the
+// whole Taka); each ticked part's account is asked for before its rows; the
+// company and cheque rows carry the bill's room as their reference, the
+// cheque row the card's text only after a card part; an unticked part
+// counts nothing; no tips row and no receipt. A refusal writes nothing, a
+// company row before it included.
+TEST_F(PoolBarWindow, AMultiPaymentPostsItsTickedPartsAndRefusesWhatDoesNotAddUp)
+{
+    database().exec("UPDATE ca_list SET CA_LEDGER = 'COMPANY' WHERE CA_NO = 'HA0200'");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY CHEQUE', 'BANK')");
+    struct Part {
+        bool ticked;
+        const char* amount;
+        const char* account;
+    };
+    struct Case {
+        const char* what;
+        const char* cash;
+        Part company, card, cheque;
+        const char* complimentary;
+        const char* message;  // the refusal; empty: received
+        const char* title;
+        const char* focus;
+        QStringList city;     // AC_NO | AC_NAME | REF | PERTICULAR | DR | CR | LedgerType
+        const char* row;      // fldCash fldCredit fldCard fldVoid fldComp | fldString
+    };
+    const auto city = [](const char* no, const char* name, const char* ref, const char* text, const char* dr,
+                         const char* cr, const char* ledger) {
+        return QStringList{no, name, ref, text, dr, cr, ledger}.join(QLatin1String(" | "));
+    };
+    const char* card = "BAR(LUNCH)_Qird";
+    const Case cases[] = {
+        // 500 x 3.5 / 100 = 17.50 of commission.
+        {"cash, company and card", "250", {true, "500", "ACME LTD"}, {true, "500", "EBL VISA"}, {false, "", ""}, "", "",
+         "", "",
+         {city("HA0200", "ACME LTD", "0", "BAR(LUNCH)", "500.00", "0.00", "COMPANY"),
+          city("HA0003", "VISA CREDIT CARD", "12", card, "500.00", "0.00", "CREDIT CARD"),
+          city("HA0025", "EASTERN BANK LTD. (CARD)", "12", card, "500.00", "0.00", "CREDIT CARD"),
+          city("HA0025", "EASTERN BANK LTD. (CARD)", "12", "BAR(LUNCH)(Bank Commission 3.50%)_Qird", "0.00", "17.50",
+               "CREDIT CARD"),
+          city("HA0126", "EBL VISA", "12", card, "500.00", "0.00", "CREDIT CARD")},
+         "250 500 500 0 0 | Cash: 250, Company: ACME LTD :500, Credit Card: EBL VISA :500"},
+        {"cash and cheque", "750", {false, "", ""}, {false, "", ""}, {true, "500", "CITY CHEQUE"}, "", "", "", "",
+         {city("HA0117", "CITY CHEQUE", "0", "", "500.00", "0.00", "BANK")},
+         "750 0 0 500 0 | Cash: 750, Company:  :0, Credit Card:  :0"},
+        {"card and cheque", "500", {false, "", ""}, {true, "250", "EBL VISA"}, {true, "500", "CITY CHEQUE"}, "", "", "", "",
+         {city("HA0003", "VISA CREDIT CARD", "12", card, "250.00", "0.00", "CREDIT CARD"),
+          city("HA0025", "EASTERN BANK LTD. (CARD)", "12", card, "250.00", "0.00", "CREDIT CARD"),
+          city("HA0025", "EASTERN BANK LTD. (CARD)", "12", "BAR(LUNCH)(Bank Commission 3.50%)_Qird", "0.00", "8.75",
+               "CREDIT CARD"),
+          city("HA0126", "EBL VISA", "12", card, "250.00", "0.00", "CREDIT CARD"),
+          city("HA0117", "CITY CHEQUE", "0", card, "500.00", "0.00", "BANK")},
+         "500 0 250 500 0 | Cash: 500, Company:  :0, Credit Card: EBL VISA :250"},
+        // An unticked part's amount counts nothing: it would be received and posted nowhere.
+        {"an unticked company part", "950", {false, "300", "ACME LTD"}, {false, "", ""}, {false, "", ""}, "",
+         "Payable amount and receive amount are not same ...!!!", "Message", "txtCash", {}, ""},
+        {"short of the payable", "1000", {false, "", ""}, {true, "200", "EBL VISA"}, {false, "", ""}, "",
+         "Payable amount and receive amount are not same ...!!!", "Message", "txtCash", {}, ""},
+        {"the complimentary part", "1000", {false, "", ""}, {false, "", ""}, {false, "", ""}, "250",
+         "Payable amount and receive amount are not same ...!!!", "Message", "txtCash", {}, ""},
+        {"a company ticked without its account", "750", {true, "500", ""}, {false, "", ""}, {false, "", ""}, "",
+         "Please select a company...!!!", "Message", "cboComCredit", {}, ""},
+        {"a card ticked without its account", "250", {true, "500", "ACME LTD"}, {true, "500", ""}, {false, "", ""}, "",
+         "Please select a credit card...!!!", "Warning", "cboCreditCard", {}, ""},
+        {"a cheque ticked without its account", "750", {false, "", ""}, {false, "", ""}, {true, "500", ""}, "",
+         "Please select a company...!!!", "Warning", "cboBankCheque", {}, ""},
+    };
+    const auto put = [](QComboBox* box, const char* text) {
+        if (box->isEditable())
+            box->setEditText(QString::fromLatin1(text));
+        else
+            box->setCurrentIndex(*text ? box->findText(QString::fromLatin1(text)) : -1);
+    };
+    QMainWindow main;
+    test::showWorkingArea(main);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM city");
+        OrderLine l = line("P5", "Q0001", "2", "625", 0, "BAR(LUNCH)");
+        l.waiter = "1";
+        const qint64 bill = saveOrderLine(database(), poolBar(), l, clerk()).bill;
+        ASSERT_GT(bill, 0);
+        OrderWindow& w = orderWindow();
+        QApplication::processEvents();
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText("P5");
+        w.txtPrTableNo_KeyPress();
+        w.txtTips->setText("100");
+        if (w.cboRoomNo->currentText().isEmpty())
+            prompts.answer(ui::Answer::No);
+        w.cmdOk_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        ASSERT_EQ(w.txtAmount->text(), "1250");
+        w.cboPay->setEnabled(true);
+        w.cboPay->setCurrentIndex(w.cboPay->findText("Multi Payment"));
+        w.cboPay_KeyPress();
+        ASSERT_FALSE(w.fremMultiPayment->isHidden());
+        w.txtCash->setText(c.cash);
+        const std::tuple<QCheckBox*, QLineEdit*, QComboBox*, const Part*> parts[] = {
+            {w.CheckCompany, w.txtCompany, w.cboComCredit, &c.company},
+            {w.CheckCard, w.txtCard, w.cboCreditCard, &c.card},
+            {w.CheckBankCheque, w.txtCheque, w.cboBankCheque, &c.cheque}};
+        for (const auto& [tick, amount, account, p] : parts) {
+            tick->setChecked(p->ticked);
+            amount->setText(p->amount);
+            if (p->ticked || *p->account)
+                put(account, p->account);
+        }
+        w.txtComplementary->setText(c.complimentary);
+        const int receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
+        prompts.clear();
+        w.cmdSave_Click();
+        QApplication::processEvents();
+        const RecordSet rs = database().query(
+            "SELECT AC_NO, AC_NAME, REF, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+            {QString::number(bill)});
+        QStringList rows;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            rows << city(qPrintable(rs.row(i).text("AC_NO")), qPrintable(rs.row(i).text("AC_NAME")),
+                         qPrintable(rs.row(i).text("REF")), qPrintable(rs.row(i).text("PERTICULAR")),
+                         qPrintable(FormatMoney(rs.moneyAt(i, "DR"))), qPrintable(FormatMoney(rs.moneyAt(i, "CR"))),
+                         qPrintable(rs.row(i).text("LedgerType")));
+        EXPECT_EQ(rows, c.city);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), receipts);
+        if (*c.message) {
+            ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+            EXPECT_EQ(prompts.shown()[0].text, c.message);
+            EXPECT_EQ(prompts.shown()[0].title, c.title);
+            EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE kotno = ?", {bill}), 0);
+            EXPECT_TRUE(w.cmdSave->isEnabled());
+            // The bill goes on to be received in cash.
+            database().exec("UPDATE salesS SET paid = 'Y', closer = 'Y' WHERE kotno = ?", {bill});
+            continue;
+        }
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        const RecordSet b = database().query("SELECT * FROM billS WHERE kotno = ?", {bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        QStringList amounts;
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            amounts << b.money(col).toString();
+        EXPECT_EQ(amounts.join(' ') + QStringLiteral(" | ") + b.text("fldString"), c.row);
+        EXPECT_EQ(b.text("chargeto"), "0");
+        EXPECT_TRUE(b.isNull("CancelReason"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE kotno = ? AND paid = 'Y' AND closer = 'Y' AND paymode = "
+                        "'Multi Payment'",
+                        {bill}),
+                  1);
+    }
+    report::closePreviews();
+    forms::setMdiArea(nullptr);
+}
