@@ -135,6 +135,8 @@ Outlet describePoolBar()
     o.billTab.recallKeepsAdvance = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
     o.billTab.staffHalfTakesBackPayMode = false;
+    // A multi payment's tick only sends the cursor to its amount: the account is picked from its list.
+    o.billTab.partTickPicksAccount = false;
     o.breakfastTotalBlank = false;
     // The item list's seventh and twelfth headings as the pool bar's tab names them (over the PAX and the order type).
     o.billTab.itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",
