@@ -1734,3 +1734,131 @@ TEST_F(PoolBarWindow, AMultiPaymentPostsItsTickedPartsAndRefusesWhatDoesNotAddUp
     report::closePreviews();
     forms::setMdiArea(nullptr);
 }
+
+// A pool-bar bill of two dishes (1000) and two juices (300) taken along the
+// bill tab by the keys: recalled with Enter, food 10 %, beverage 5 % and
+// tips 50, "&Process" (No, its default, to choosing a room), "Don't Add",
+// 10 % and 15 % taken, "&Bill Preview" answered "Guest Bill". Discounts 100
+// and 15, net 1185 of 1300, rate 8.846... stored 8.85; service 118.5 to the
+// whole Taka 119, VAT 15 % of 1304 = 195.6, 196; payable 1500. The discount
+// row, the header, the lines and the audit row read whole; the preview's
+// formulas; the buttons it leaves.
+TEST_F(PoolBarWindow, ThePreviewByTheKeysStoresTheHeaderLinesAndAuditRowAsHandPriced)
+{
+    qint64 bill = 0;
+    for (const auto& [code, qty, price] : std::vector<std::tuple<QString, QString, QString>>{
+             {"F0001", "1", "600"}, {"F0002", "1", "400"}, {"B0001", "2", "150"}}) {
+        OrderLine l = line("5", code, qty, price, bill, "BAR(LUNCH)");
+        l.waiter = "1";
+        const OrderLineResult r = saveOrderLine(database(), poolBar(), l, clerk());
+        ASSERT_EQ(r.kind, OrderLineResult::Saved) << code.toStdString();
+        bill = r.bill;
+    }
+    OrderWindow& w = activeOrderWindow();
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    const auto poolBarRetype = [](QLineEdit* box, const char* text) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    const auto focusName = [] {
+        const QWidget* at = QApplication::focusWidget();
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    poolBarRetype(w.txtPrTableNo, "5");
+    QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    poolBarRetype(w.txtFoodDis, "10");
+    poolBarRetype(w.txtBeverageDis, "5");
+    poolBarRetype(w.txtTips, "50");
+    QTest::keyClick(w.txtTips, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(focusName(), "cmdOk");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::keyClick(w.cmdOk, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Do you like to select a room ? ");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(focusName(), "txtGuestName");
+    EXPECT_FALSE(w.cmdOk->isEnabled());
+    EXPECT_EQ(test::storedRows(database(), "SELECT kotno, Food, Beverage, Tips, Promotion FROM AllResDiscountS"),
+              QStringList{QStringLiteral("kotno=%1 | food=10 | beverage=5 | tips=50 | promotion=0").arg(bill)});
+
+    QTest::mouseClick(w.cmdBillPrintDont, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(focusName(), "txtService");
+    poolBarRetype(w.txtService, "10");
+    QTest::keyClick(w.txtService, Qt::Key_Return);
+    ASSERT_EQ(focusName(), "cmdService");
+    QTest::keyClick(w.cmdService, Qt::Key_Space);
+    QApplication::processEvents();
+    poolBarRetype(w.txtVAT, "15");
+    QTest::keyClick(w.txtVAT, Qt::Key_Return);
+    ASSERT_EQ(focusName(), "cmdVAT");
+    QTest::keyClick(w.cmdVAT, Qt::Key_Space);
+    QApplication::processEvents();
+    const QString discountShown = w.txtDiscount->text();
+
+    QString question;
+    prompts.clear();
+    prompts.onDialog([&question](QDialog& d) {
+        auto& p = dynamic_cast<frmRestpPaymode&>(d);
+        question = p.msgBox->text();
+        p.Option4->click();
+        p.cmdOk->click();
+        return d.result();
+    });
+    QTest::mouseClick(w.cmdpreview, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(question, "Do you like to print the bill  ?");
+    for (const auto& shown : prompts.shown())
+        EXPECT_EQ(shown.kind, "dialog") << shown.text.toStdString();
+    EXPECT_EQ(w.txtTotalPrice->text(), "1000");
+    EXPECT_EQ(w.txtnet->text(), "1500");
+    EXPECT_EQ(w.txtAmount->text(), "1500");
+    EXPECT_EQ(w.txtDisamount->text(), "115");
+    EXPECT_FALSE(w.cmdpreview->isEnabled());
+    for (QWidget* b : std::initializer_list<QWidget*>{w.cmdAdvance, w.cboPay, w.cmdBillPrint})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(w.focusWidget(), w.cmdBillPrint);
+
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, stotal, "
+                               "ttotal, serp, taxp, waiterno, time, roomno, userid, kotmain, gName, Promotion, NewRoom, "
+                               "Company, fldAdvanceId, fldAdvPayment, fldPrint, PAX FROM tbldiscountS"),
+              QStringList{QStringLiteral("date=03/30/2024 | tableno=5 | kotno=%1 | drate=8.85 | damount=115 | "
+                                         "totalcost=1185 | gtotal=1300 | service=119 | tax=196 | stotal=1304 | "
+                                         "ttotal=1500 | serp=10 | taxp=15 | waiterno=1 | time=BAR(LUNCH) | roomno=0 | "
+                                         "userid=CASHIER | kotmain=12 | gname= | promotion=0 | newroom=0 | company= | "
+                                         "fldadvanceid=0 | fldadvpayment=0 | fldprint=0 | pax=2")
+                              .arg(bill)});
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT itemcode, discount, disAmt, printuser, roomno, billprint FROM salesS ORDER BY itemcode"),
+              (QStringList{"itemcode=B0001 | discount=5 | disamt=15.00 | printuser=CASHIER | roomno=0 | billprint=N",
+                           "itemcode=F0001 | discount=10 | disamt=60.00 | printuser=CASHIER | roomno=0 | billprint=N",
+                           "itemcode=F0002 | discount=10 | disamt=40.00 | printuser=CASHIER | roomno=0 | billprint=N"}));
+    EXPECT_EQ(test::auditRowsOf(database(), "Rest. Bill Preview"),
+              QStringList{QStringLiteral("Rest. Bill Preview | T/R No.: 5, Room: 0, Person: 2, Dis.: %1 % , Add Govt. VAT | "
+                                         "BAR(LUNCH), Bill No.: %2, Net Amount: 1000 Tk.")
+                              .arg(discountShown)
+                              .arg(bill)});
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptRestsurent_Pesk_S.rpt");
+    QStringList formulas;
+    for (const report::Formula& f : r.formulas)
+        formulas << f.name + QLatin1Char('=') + f.value;
+    EXPECT_EQ(formulas,
+              (QStringList{"forRestaurentName=Qird Bill", "forGuestName=", "forTotal=1185", "forDiscount=115",
+                           "forServiceCharge=10", "forVat=15", "forKotMain=12", "forRoomService=0",
+                           "forTotalServiceCharge=119", "forGovtTax=196", "forChallanNo=Challan #", "forPromotion=0",
+                           "forPayMode=", "forRoomNo=", "forCompany=",
+                           // the total the bill's template prints
+                           "forGrandTotal=1500", "forBuffetMenu=", "forUPrc=", "forQty=",
+                           "forTotPrc="}));
+    report::closePreviews();
+}
