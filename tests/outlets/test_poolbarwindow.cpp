@@ -1862,3 +1862,57 @@ TEST_F(PoolBarWindow, ThePreviewByTheKeysStoresTheHeaderLinesAndAuditRowAsHandPr
                            "forTotPrc="}));
     report::closePreviews();
 }
+
+// "&Membership" shows its frame; a membership id typed and Enter: an id no
+// profile has is refused ("Wrong membership id...!!!", "Warning"); a member
+// of a type with a pool-bar discount (the membership table's seventh column)
+// takes it as both the food and the beverage percent; a profile without a
+// type, a type without its row and a profile numbered 0 change nothing.
+TEST_F(PoolBarWindow, AMembershipIdTypedGivesTheBillItsTypesPoolBarDiscount)
+{
+    database().exec("INSERT INTO tblMembershipInfo(MemID, MemType, Dis1, Dis2, Dis3, Dis4, Dis5, Dis6) "
+                    "VALUES('M1', 'GOLD', 5, 6, 7, 8, 15, 9)");
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldMemIDMain, fldMeberShip) VALUES(77, 'G-77', 'GOLD'), "
+                    "(78, 'N-78', ''), (79, 'S-79', 'SILVER'), (0, 'Z-0', 'GOLD')");
+    OrderWindow& w = activeOrderWindow();
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.FrameMemberId->isHidden());
+    QTest::mouseClick(w.cmdMembershipID, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(w.FrameMemberId->isHidden());
+    const struct {
+        const char* id;
+        const char* message;  // empty: none
+        const char* discount;
+    } cases[] = {
+        {"NOBODY", "Wrong membership id...!!!", "0"},
+        {"N-78", "", "0"},
+        {"S-79", "", "0"},
+        {"Z-0", "", "0"},
+        {" G-77 ", "", "15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        w.txtFoodDis->setText("0");
+        w.txtBeverageDis->setText("0");
+        w.txtMembershipID->setFocus();
+        QApplication::processEvents();
+        w.txtMembershipID->selectAll();
+        QTest::keyClicks(w.txtMembershipID, QString::fromLatin1(c.id));
+        prompts.clear();
+        QTest::keyClick(w.txtMembershipID, Qt::Key_Return);
+        QApplication::processEvents();
+        if (*c.message) {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(prompts.shown()[0].text, c.message);
+            EXPECT_EQ(prompts.shown()[0].title, "Warning");
+            EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        }
+        EXPECT_EQ(w.txtFoodDis->text(), c.discount);
+        EXPECT_EQ(w.txtBeverageDis->text(), c.discount);
+        EXPECT_FALSE(w.FrameMemberId->isHidden());
+    }
+}
