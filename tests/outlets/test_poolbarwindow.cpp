@@ -1496,6 +1496,12 @@ TEST_F(PoolBarWindow, EachPayModeReceivesTheBillWithTheSettledRowOfItsMode)
         l.waiter = "1";
         const qint64 bill = saveOrderLine(database(), poolBar(), l, clerk()).bill;
         ASSERT_GT(bill, 0);
+        // A juice on the house, on a ticket of its own: the bill's KOT list
+        // "12,5", its KOT number 12.
+        OrderLine juice = line("P5", "B0001", "1", "0", bill, "BAR(LUNCH)");
+        juice.waiter = "1";
+        juice.kotNo = "5";
+        ASSERT_EQ(saveOrderLine(database(), poolBar(), juice, clerk()).kind, OrderLineResult::Saved);
         database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'QIRD')", {bill});
         OrderWindow& w = orderWindow();
         w.Pesk->setCurrentIndex(1);
@@ -1544,7 +1550,7 @@ TEST_F(PoolBarWindow, EachPayModeReceivesTheBillWithTheSettledRowOfItsMode)
         EXPECT_EQ(settled, QStringList{QStringLiteral("tableno=%1 | roomno=%2 | date=03/30/2024 | waiterno=1 | "
                                                       "totalprice=1250 | amount=1581 | paymode=%3 | discount=0 | paid=1 | "
                                                       "disamount=0 | time=BAR(LUNCH) | scode=SLA01 | userid=CASHIER | "
-                                                      "kotmain=12")
+                                                      "kotmain=12,5")
                                            .arg(toRoom ? "0" : "P5", toRoom ? "205" : "0", QString::fromLatin1(c.mode))});
         const RecordSet b = database().query("SELECT * FROM billS WHERE kotno = ?", {bill});
         ASSERT_EQ(b.rowCount(), 1);
@@ -1556,10 +1562,15 @@ TEST_F(PoolBarWindow, EachPayModeReceivesTheBillWithTheSettledRowOfItsMode)
                       .join(" | "),
                   c.row);
         EXPECT_EQ(test::cityRowsOf(database(), bill), c.city);
-        // Every row "FOOD" of the bill's date under its KOT, a charge but the commission.
-        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND TYPE = 'FOOD' AND REF = '12' AND DATE = ? "
+        // Every row "FOOD" of the bill's date, a charge but the commission;
+        // a mode that brings no money under the bill's KOT number, the others
+        // under its KOT list.
+        const bool noMoney = !QString::fromLatin1(c.challan).startsWith(QLatin1Char('x'))
+            || QLatin1String(c.mode) == QLatin1String("Staff Sales");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND TYPE = 'FOOD' AND REF = ? AND DATE = ? "
                         "AND BY = CASE WHEN CR_TYPE = 'ADJUSTMENT' THEN 'PAYMENT' ELSE 'CHARGE' END",
-                        {QString::number(bill), QDate(2024, 3, 30)}),
+                        {QString::number(bill), noMoney ? QStringLiteral("12") : QStringLiteral("12,5"),
+                         QDate(2024, 3, 30)}),
                   c.city.size());
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE trbillno = ? AND paid_out = 5", {QString::number(bill)}), c.folioRows);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
