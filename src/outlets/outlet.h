@@ -224,6 +224,9 @@ struct Outlet : pos::Desk {
                                          //   mode is ever picked)
         bool discountEnterLocksPayMode = false;  // Enter in the beverage percent or the discount amount also
                                                  //   disables the pay mode, changed or not
+        bool partTickPicksAccount = true;  // a click on a multi payment's company, card or cheque tick, on or
+                                           //   off, also picks the first account of its list (else only the
+                                           //   focus goes to its amount: the account is the one picked)
     };
     BillTab billTab;
     bool breakfastTotalBlank = true;     // the breakfast list's total has one leading blank when not negative

@@ -135,6 +135,8 @@ Outlet describePoolBar()
     o.billTab.recallKeepsAdvance = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
     o.billTab.staffHalfTakesBackPayMode = false;
+    // A multi payment's tick only sends the cursor to its amount: the account is picked from its list.
+    o.billTab.partTickPicksAccount = false;
     o.breakfastTotalBlank = false;
     // The item list's seventh and twelfth headings as the pool bar's tab names them (over the PAX and the order type).
     o.billTab.itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",
@@ -160,6 +162,15 @@ Outlet describePoolBar()
         }
         if (r.ledger == pos::Ledger::Account)
             r.particular.clear();
+        // Its settled row: a void bill's amount in the void column, a bill
+        // of M-Banking, a bank cheque or a mode the table does not name in
+        // the credit column (the reason not stored), where the main
+        // restaurant's row leaves a void bill's amount out and files those
+        // modes' amounts as void.
+        if (r.mode == QLatin1String("Void"))
+            r.column = pos::AmountColumn::Void;
+        if (r.ledger == pos::Ledger::Account && r.ledgerType == QLatin1String("Others"))
+            r.column = pos::AmountColumn::Credit;
     }
     o.postings.postedTitle = QStringLiteral("Qird Bill");
     // Its card-account routing table has no row for HA0118 to HA0121 (nor

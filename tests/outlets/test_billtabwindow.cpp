@@ -774,7 +774,8 @@ TEST_P(BillTab, AHiddenMultiPaymentBoxNeverKeepsTheKeyboard)
 // The multi payment's account lists start with nothing chosen: a part the
 // cashier never ticks names no account in the settled row's breakdown (the
 // lists' first accounts, chosen by the window, stood there for parts never
-// paid). A tick chooses its list's first account.
+// paid). A tick chooses its list's first account where the outlet's form
+// does; elsewhere the cashier picks it.
 TEST_P(BillTab, AMultiPaymentsBreakdownNamesOnlyTheAccountsOfItsTickedParts)
 {
     const qint64 bill = order("5", "1000");
@@ -795,8 +796,10 @@ TEST_P(BillTab, AMultiPaymentsBreakdownNamesOnlyTheAccountsOfItsTickedParts)
     QTest::keyClicks(w.txtCash, (whole - Money::fromTaka(700)).toString());
     QTest::mouseClick(w.CheckCard, Qt::LeftButton, {}, QPoint(4, w.CheckCard->height() / 2));
     QApplication::processEvents();
-    EXPECT_EQ(w.cboCreditCard->currentText(), "EBL MASTER");
     EXPECT_EQ(QApplication::focusWidget(), w.txtCard);
+    if (!outlet().billTab.partTickPicksAccount)
+        w.cboCreditCard->setCurrentIndex(w.cboCreditCard->findText("EBL MASTER"));
+    EXPECT_EQ(w.cboCreditCard->currentText(), "EBL MASTER");
     QTest::keyClicks(w.txtCard, "700");
     w.cmdSave->setEnabled(true);
     w.cmdSave_Click();
@@ -1962,3 +1965,45 @@ INSTANTIATE_TEST_SUITE_P(Outlets, OrderTab,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// A click on a multi payment's company, card or cheque tick, ticking it and
+// then unticking it, sends the cursor to the part's amount; where the
+// outlet's form says so (the main restaurant's, the bakery's, the bar's) it
+// also picks the first account of the part's list, elsewhere the list keeps
+// what the cashier picked (nothing yet).
+TEST_P(BillTab, AMultiPaymentTickGoesToItsAmountAndPicksAnAccountWhereTheOutletsFormDoes)
+{
+    struct Row {
+        const char* outlet;
+        bool picks;
+    };
+    const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", true}, {"finedining", false}, {"poolbar", false}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY CHEQUE', 'BANK')");
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Multi Payment"));
+    w.cboPay_KeyPress();
+    ASSERT_FALSE(w.fremMultiPayment->isHidden());
+    QApplication::processEvents();
+    const std::tuple<QCheckBox*, QComboBox*, QLineEdit*> parts[] = {{w.CheckCompany, w.cboComCredit, w.txtCompany},
+                                                                   {w.CheckCard, w.cboCreditCard, w.txtCard},
+                                                                   {w.CheckBankCheque, w.cboBankCheque, w.txtCheque}};
+    for (const auto& [tick, account, amount] : parts) {
+        SCOPED_TRACE(tick->objectName().toStdString());
+        ASSERT_GT(account->count(), 0);
+        account->setCurrentIndex(-1);
+        for (const bool ticked : {true, false}) {
+            w.txtCash->setFocus();
+            QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(4, tick->height() / 2));
+            QApplication::processEvents();
+            EXPECT_EQ(tick->isChecked(), ticked);
+            EXPECT_EQ(QApplication::focusWidget(), amount);
+            EXPECT_EQ(account->currentIndex(), row->picks ? 0 : -1);
+        }
+    }
+}

@@ -8,6 +8,9 @@
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "support/listclicks.h"
+#include "support/auditrows.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestadvance.h"
@@ -39,6 +42,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <typeindex>
 
 using namespace hotel;
@@ -1068,5 +1072,858 @@ TEST_F(PoolBarWindow, TheAdvanceListHandsTheBookingPickedToThePoolBarsBillOrNoth
         EXPECT_EQ(order.lblAdvId->text(), way.id);
         EXPECT_EQ(*Money::parse(order.lblAdvance->text().isEmpty() ? "0" : order.lblAdvance->text()),
                   *Money::parse(std::string(way.amount).empty() ? "0" : way.amount));
+    }
+}
+
+// The kitchen's papers of a pool-bar table run by the keys: a new, an edited
+// and a cancelled line reach both tickets in that order ("&K.O.T" reached by
+// Tab and pressed by Space), with the six formulas the tickets carry and
+// "Qird Bill" as the outlet; all three are then sent (9), the cancelled one
+// still cancelled and out of the list, and the cursor is on "&New". A second
+// K.O.T prints both tickets with no line. The course filter picked by the
+// keys lists only the course picked; Course Edit, its course typed, gives the
+// ticked line alone its course and writes its audit row; Course Fire prints
+// the course in its box (every line with "ALL" typed) on the pool bar's own
+// course ticket and marks nothing.
+TEST_F(PoolBarWindow, TheKitchenPapersOfATableCarryItsLinesInTheirStateOrderAndMarkWhatTheyShowed)
+{
+    addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");
+    QMainWindow main;
+    test::showWorkingArea(main);
+    struct PoolBarPrint {
+        QString name;
+        report::ReportRequest request;
+        QString text;
+    };
+    QVector<PoolBarPrint> prints;
+    report::setPrintHandler([&prints](const report::ReportDocument& d) {
+        prints.push_back({d.templateName, report::lastRequest(), d.text()});
+        return true;
+    });
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("P5");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime->setEditText("BAR(SNACKS)");
+    w.setWaiterText("1");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    for (const char* code : {"Q0001", "Q0002", "F0001"}) {
+        w.txtItemCode->setText(code);
+        w.txtItemCode_LostFocus();
+        w.txtOredrQty->setText("1");
+        w.txtOredrQty_LostFocus();
+        w.txtOrderKotNo->setText("12");
+        w.txtOrderKotNo_LostFocus();
+    }
+    ASSERT_EQ(count("SELECT COUNT(*) FROM salesS WHERE tableno = 'P5'"), 3);
+    const QString bill = w.txtOrderBillNo->text();
+    ASSERT_FALSE(bill.isEmpty());
+    auto rowOf = [&w](const char* code) -> QTreeWidgetItem* {
+        for (int i = 0; i < w.lstVwService->topLevelItemCount(); ++i)
+            if (w.lstVwService->topLevelItem(i)->text(0) == QLatin1String(code))
+                return w.lstVwService->topLevelItem(i);
+        return nullptr;
+    };
+    auto stateOf = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT itemcode, Flug, cancel, Course FROM salesS ORDER BY LineId");
+        for (int i = 0; i < rs.rowCount(); ++i)
+            v << rs.row(i).text("itemcode") + QLatin1Char(':') + variantText(rs.at(i, "Flug")) +
+                     rs.row(i).text("cancel") + QLatin1Char(':') + rs.row(i).text("Course");
+        return v.join(' ');
+    };
+    // The sandwich edited (its quantity 2), the mojito cancelled.
+    ASSERT_TRUE(rowOf("Q0002"));
+    hotel::test::clickRow(w.lstVwService, rowOf("Q0002"));
+    w.txtOredrQty->setText("2");
+    w.txtOredrQty_LostFocus();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdItemEdit_Click();
+    ASSERT_TRUE(rowOf("Q0001"));
+    hotel::test::clickRow(w.lstVwService, rowOf("Q0001"));
+    prompts.answer(ui::Answer::Yes);
+    w.cmdItemcancel_Click();
+    ASSERT_EQ(stateOf(), "Q0001:3Y: Q0002:2N: F0001:0N:");
+
+    const QStringList inStateOrder = {"Chicken Curry", "Club Sandwich", "Mojito"};
+    auto linesIn = [&inStateOrder](const QString& text) {
+        std::vector<std::pair<qsizetype, QString>> at;
+        for (const QString& name : inStateOrder)
+            if (text.contains(name))
+                at.emplace_back(text.indexOf(name), name);
+        std::sort(at.begin(), at.end());
+        QStringList v;
+        for (const auto& [pos, name] : at)
+            v << name;
+        return v;
+    };
+    const std::vector<std::pair<const char*, QString>> formulas = {
+        {"forDate", "03/30/2024"},  {"forBillno", bill},        {"forWaiter", "1"},
+        {"forTableRoom", "P5"},     {"forCashier", "CASHIER"}, {"forOutletName", "Qird Bill"}};
+    const char* kot[] = {"rptRest_KOT_5.rpt", "rptRest_KOT_55.rpt"};
+    const struct {
+        const char* what;
+        QStringList lines;
+    } runs[] = {{"the first K.O.T", inStateOrder}, {"the second K.O.T", {}}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        prints.clear();
+        w.txtTableNo->setFocus();
+        QApplication::processEvents();
+        w.cmdSavetable->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(w.cmdSavetable->hasFocus());
+        QTest::keyClick(w.cmdSavetable, Qt::Key_Space);
+        QApplication::processEvents();
+        ASSERT_EQ(prints.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(kot[k]);
+            EXPECT_EQ(prints[k].name, kot[k]);
+            EXPECT_EQ(prints[k].request.destination, report::Destination::Printer);
+            EXPECT_EQ(prints[k].request.formulas.size(), 6);
+            for (const auto& [name, value] : formulas)
+                EXPECT_EQ(report::formulaValue(prints[k].request.formulas, name), value) << name;
+            EXPECT_EQ(linesIn(prints[k].text), run.lines);
+        }
+        EXPECT_EQ(stateOf(), "Q0001:9Y: Q0002:9N: F0001:9N:");
+        EXPECT_TRUE(w.cmdNewtable->hasFocus());
+        EXPECT_TRUE(prompts.texts().filter("receive").isEmpty());
+    }
+
+    // The course filter picked from its list by the keys: "1st Course", then "ALL".
+    const struct {
+        const char* course;
+        int listed;
+    } filters[] = {{"1st Course", 0}, {"ALL", 2}};
+    for (const auto& f : filters) {
+        SCOPED_TRACE(f.course);
+        w.cboCourse1->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const int from = w.cboCourse1->currentIndex(), to = w.cboCourse1->findText(QString::fromLatin1(f.course));
+        for (int i = from; i != to; i += to > from ? 1 : -1)
+            QTest::keyClick(w.cboCourse1, to > from ? Qt::Key_Down : Qt::Key_Up);
+        QApplication::processEvents();
+        ASSERT_EQ(w.cboCourse1->currentText(), f.course);
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), f.listed);
+    }
+    ASSERT_TRUE(rowOf("Q0002"));
+    rowOf("Q0002")->setCheckState(0, Qt::Checked);
+    w.cboCourse1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    w.cboCourse1->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboCourse1->lineEdit(), "2nd Course");
+    w.cmdCourseUpdate->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    database().exec("DELETE FROM tblAudit");
+    prompts.clear();
+    prompts.answer(ui::Answer::Ok);
+    QTest::keyClick(w.cmdCourseUpdate, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Course is updated successfully ...");
+    EXPECT_EQ(prompts.shown().front().title, "Message");
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::None);
+    EXPECT_EQ(stateOf(), "Q0001:9Y: Q0002:9N:2nd Course F0001:9N:");
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat FROM tblAudit",
+                               {}, {"fldtime"}),
+              QStringList{"flddetails= | fldaction=Restaurant course update | flddate=03/30/2024 | fldtime=? | "
+                          "flduser=CASHIER | fldwhat="});
+
+    const struct {
+        const char* course;
+        QStringList lines;
+    } fires[] = {{"2nd Course", {"Club Sandwich"}},
+                 {"3rd Course", {}},
+                 // all sent now: in the order they were stored
+                 {"ALL", {"Mojito", "Club Sandwich", "Chicken Curry"}}};
+    for (const auto& f : fires) {
+        SCOPED_TRACE(f.course);
+        prints.clear();
+        w.cboCourse2->setFocus(Qt::TabFocusReason);
+        w.cboCourse2->lineEdit()->selectAll();
+        QTest::keyClicks(w.cboCourse2->lineEdit(), f.course);
+        QTest::mouseClick(w.cmdCourseFire, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(prints.size(), 1);
+        EXPECT_EQ(prints[0].name, "rptRestsurent_Pesk_KOT_Fire.rpt");
+        EXPECT_EQ(prints[0].request.destination, report::Destination::Printer);
+        EXPECT_EQ(prints[0].request.formulas.size(), 5);
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(report::formulaValue(prints[0].request.formulas, formulas[k].first), formulas[k].second);
+        EXPECT_EQ(linesIn(prints[0].text), f.lines);
+        EXPECT_EQ(stateOf(), "Q0001:9Y: Q0002:9N:2nd Course F0001:9N:");
+        EXPECT_TRUE(w.cmdNewtable->hasFocus());
+    }
+    // The course box emptied: neither the K.O.T nor the course fire prints.
+    prints.clear();
+    w.cboCourse1->setFocus(Qt::TabFocusReason);
+    w.cboCourse1->lineEdit()->selectAll();
+    QTest::keyClick(w.cboCourse1->lineEdit(), Qt::Key_Delete);
+    ASSERT_TRUE(w.cboCourse1->currentText().isEmpty());
+    for (QPushButton* b : {w.cmdSavetable, w.cmdCourseFire})
+        QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prints.isEmpty());
+    report::setPrintHandler(nullptr);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// "Item &Cancel" on a pool-bar bill, run by the mouse: with no bill taken up
+// it asks nothing and sends the cursor to "&New"; its question answered No
+// (its default, Enter's) changes nothing; Yes cancels the line picked alone
+// (state 3, cancelled), even where another line of the bill has its item,
+// with the cancel's audit row, empties the item boxes and takes both
+// correction buttons away. The bill's last live line is refused after the
+// question, and a printed bill's before that; both close buttons close the
+// window at once with the open lines kept.
+TEST_F(PoolBarWindow, ItemCancelTakesThePickedLineAloneAndRefusesTheLastAndAPrintedBillsLine)
+{
+    addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    // A bill of two mojitos on lines of their own (two tables' rounds
+    // joined) and a sandwich.
+    auto orderAt = [this](const char* table, const char* code, const char* price, qint64 onBill) {
+        OrderLine l = line(table, code, "1", price, onBill, "BAR(SNACKS)");
+        l.waiter = "1";
+        const OrderLineResult r = saveOrderLine(database(), poolBar(), l, clerk());
+        EXPECT_EQ(r.kind, OrderLineResult::Saved) << code;
+        return r.bill;
+    };
+    const qint64 bill = orderAt("P7", "Q0001", "625", 0);
+    ASSERT_GT(bill, 0);
+    orderAt("P7", "Q0002", "617", bill);
+    TableTransfer joined;
+    joined.bill = bill;
+    joined.table = "P7";
+    joined.fromTable = "P8";
+    joined.fromBill = orderAt("P8", "Q0001", "625", 0);
+    ASSERT_EQ(transferTable(database(), poolBar(), joined, clerk()).kind, TableChangeResult::Changed);
+    auto lines = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT itemcode, Flug, cancel FROM salesS ORDER BY LineId");
+        for (int i = 0; i < rs.rowCount(); ++i)
+            v << rs.row(i).text("itemcode") + QLatin1Char(':') + variantText(rs.at(i, "Flug")) + rs.row(i).text("cancel");
+        return v.join(' ');
+    };
+    ASSERT_EQ(lines(), "Q0001:0N Q0002:0N Q0001:0N");
+    database().exec("DELETE FROM tblAudit");
+
+    QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+    prompts.clear();
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_TRUE(w.cmdNewtable->hasFocus());
+
+    // Leaving the table box locked it: "&New" again, as the clerk's cursor stands on it.
+    QTest::keyClick(w.cmdNewtable, Qt::Key_Space);
+    QApplication::processEvents();
+    QTest::keyClicks(w.txtTableNo, "P7");
+    QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 3);
+    ASSERT_TRUE(w.cmdUpdate->hasFocus());
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.texts(), QStringList{"Do you want to continue this table...???"});
+    ASSERT_EQ(w.txtOrderBillNo->text(), QString::number(bill));
+    auto pickLine = [&w](int row) {
+        hotel::test::clickRow(w.lstVwService, w.lstVwService->topLevelItem(row));
+        QApplication::processEvents();
+    };
+    auto cancelAnswered = [&](ui::Answer a) {
+        prompts.clear();
+        prompts.answer(a);
+        QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        const auto& q = prompts.shown().front();
+        EXPECT_EQ(q.text, "Do you want to Cancel this item...???");
+        EXPECT_EQ(q.title, "Message");
+        EXPECT_EQ(q.icon, ui::Icon::Question);
+        EXPECT_EQ(q.buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(q.defaultButton, ui::Answer::No);
+    };
+    // The last line picked: the second mojito.
+    pickLine(2);
+    ASSERT_EQ(w.txtItemCode->text(), "Q0001");
+    cancelAnswered(ui::Answer::No);
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(lines(), "Q0001:0N Q0002:0N Q0001:0N");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    cancelAnswered(ui::Answer::Yes);
+    EXPECT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(lines(), "Q0001:0N Q0002:0N Q0001:3Y");
+    EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel"),
+              QStringList{QStringLiteral("Item Cancel | T/R : P7, Cancel Code: Q0001, Qty: 1 | Item: Mojito, Bill: %1, KOT: 12")
+                              .arg(bill)});
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    for (QLineEdit* b : {w.txtItemCode, w.txtOrderItemName, w.txtOredrQty, w.txtOrderRate, w.txtOrderTotalPrice})
+        EXPECT_TRUE(b->text().isEmpty()) << qPrintable(b->objectName());
+    EXPECT_FALSE(w.cmdItemcancel->isEnabled());
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+
+    // The sandwich goes; the mojito left is the bill's last live line.
+    ASSERT_EQ(w.lstVwService->topLevelItem(1)->text(0), "Q0002");
+    pickLine(1);
+    cancelAnswered(ui::Answer::Yes);
+    EXPECT_EQ(lines(), "Q0001:0N Q0002:3Y Q0001:3Y");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    // The last live line; then the bill printed (every line marked) and a
+    // sandwich ordered after the print, its line refused too.
+    const struct {
+        const char* what;
+        bool printed;
+        const char* message;
+        const char* lines;
+    } refusals[] = {{"the last live line", false, "Single item can not be deleted...!!!", "Q0001:0N Q0002:3Y Q0001:3Y"},
+                    {"a line ordered after the print", true, "Printed bill can not be canceled...!!!",
+                     "Q0001:0N Q0002:3Y Q0001:3Y Q0002:0N"}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.what);
+        if (r.printed) {
+            database().exec("UPDATE salesS SET billprint = 'Y'");
+            orderAt("P7", "Q0002", "617", bill);
+            QTest::keyClick(w.cmdNewtable, Qt::Key_Space);
+            QTest::keyClicks(w.txtTableNo, "P7");
+            QTest::keyClick(w.txtTableNo, Qt::Key_Return);
+            prompts.answer(ui::Answer::Yes);
+            QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+            QApplication::processEvents();
+            ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+        }
+        pickLine(w.lstVwService->topLevelItemCount() - 1);
+        cancelAnswered(ui::Answer::Yes);
+        ASSERT_EQ(prompts.shown().size(), 2);
+        EXPECT_EQ(prompts.shown()[1].text, r.message);
+        EXPECT_EQ(prompts.shown()[1].title, "Warning");
+        EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Information);
+        EXPECT_TRUE(w.cmdNewtable->hasFocus());
+        EXPECT_EQ(lines(), r.lines);
+        EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 2);
+    }
+
+    // Either close button closes the window at once, the open line kept.
+    for (const char* button : {"cmdExit", "cmdClose"}) {
+        SCOPED_TRACE(button);
+        OrderWindow& open = orderWindow();
+        QApplication::processEvents();
+        auto* b = open.findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->text(), QLatin1String(button) == QLatin1String("cmdExit") ? "C&lose" : "Cl&ose");
+        prompts.clear();
+        QMetaObject::invokeMethod(b, "click");
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(forms::findInstance(orderWindowType(poolBar())), nullptr);
+        EXPECT_EQ(lines(), "Q0001:0N Q0002:3Y Q0001:3Y Q0002:0N");
+    }
+    forms::setMdiArea(nullptr);
+}
+
+// Table P5's bill (two mojitos, 1250; service 10 %, 125, and VAT 15 % of
+// 1375, 206.25 to the whole Taka, 206; 1581 payable) received under each pay
+// mode the pool bar's list offers, its mode and charge-to picked from their
+// lists: the settled row read whole, the ledger, folio and receipt rows it
+// brings, the challan mark of the bills that bring no money, the audit row
+// and the lines closed under the mode.
+TEST_F(PoolBarWindow, EachPayModeReceivesTheBillWithTheSettledRowOfItsMode)
+{
+    inHouse(205);
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0300', 'GM OFFICE', 'HOUSE', NULL)");
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        const char* reason;  // typed into the reason box; empty: none
+        const char* tips;
+        const char* row;     // chargeto | fldCash fldCredit fldCard fldVoid fldComp | fldString | CancelReason
+        QStringList city;    // the bill's ledger rows, in the order written
+        int folioRows, receipts;
+        const char* challan;  // Cancelar afterwards
+        const char* message = "";
+    };
+    using test::cityRow;
+    const char* card = "BAR(LUNCH)_Qird";
+    const Case cases[] = {
+        {"Cash", "", "", "0", "0 | 1581 0 0 0 0 | Cash | ", {}, 0, 1, "x"},
+        // The modes that bring no money: one row under the mode, no tips.
+        {"Complimentary", "GM OFFICE", "owner's guest", "50", "GM OFFICE | 0 0 0 0 1581 | Complimentary | owner's guest",
+         {cityRow("HA0300", "GM OFFICE", "", "1581.00", "0.00", "Complimentary")}, 0, 0, "Complimentary"},
+        {"Staff Sales", "ACME LTD", "staff", "0", "ACME LTD | 0 1581 0 0 0 | ACME LTD | staff",
+         {cityRow("HA0200", "ACME LTD", "", "1581.00", "0.00", "Staff Sales")}, 0, 0, "x"},
+        {"House Use", "GM OFFICE", "gm", "0", "GM OFFICE | 0 0 0 0 0 | House Use By: GM OFFICE | gm",
+         {cityRow("HA0300", "GM OFFICE", "", "1581.00", "0.00", "House Use")}, 0, 0, "House Use"},
+        // The void bill's amount in its column.
+        {"Void", "", "wrong table", "0", "0 | 0 0 0 1581 0 | Void | wrong table", {}, 0, 0, "Void"},
+        // 1581 x 3.5 / 100 = 55.335: 55.34 to the poisa.
+        {"Credit Card", "EBL VISA", "", "100", "EBL VISA | 0 0 1581 0 0 | EBL VISA | ",
+         {cityRow("HA0003", "VISA CREDIT CARD", card, "1581.00", "0.00", "CREDIT CARD"),
+          cityRow("HA0025", "EASTERN BANK LTD. (CARD)", card, "1581.00", "0.00", "CREDIT CARD"),
+          cityRow("HA0025", "EASTERN BANK LTD. (CARD)", "BAR(LUNCH)(Bank Commission 3.50%)_Qird", "0.00", "55.34",
+                  "CREDIT CARD"),
+          cityRow("HA0126", "EBL VISA", card, "1581.00", "0.00", "CREDIT CARD"),
+          cityRow("HA0126", "EBL VISA", "TIPS", "100.00", "0.00", "Credit Card")},
+         0, 1, "x"},
+        {"Credit", "ACME LTD", "", "100", "ACME LTD | 0 1581 0 0 0 | ACME LTD | ",
+         {cityRow("HA0200", "ACME LTD", "", "1581.00", "0.00", "Company"),
+          cityRow("HA0200", "ACME LTD", "TIPS", "100.00", "0.00", "Company")},
+         0, 0, "x"},
+        // Any other mode: the credit column, no reason stored; its rows "Others".
+        {"M-Banking", "BKASH", "", "100", "BKASH | 0 1581 0 0 0 | BKASH | NULL",
+         {cityRow("HA0116", "BKASH", "", "1581.00", "0.00", "Others"),
+          cityRow("HA0116", "BKASH", "TIPS", "100.00", "0.00", "Others")},
+         0, 0, "x"},
+        {"Room Transfer", "205", "", "0", "205 | 0 0 0 0 0 | Credit to Room 205 | ", {}, 1, 0, "x",
+         "The bill is posted in room no : 205"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OrderLine l = line("P5", "Q0001", "2", "625", 0, "BAR(LUNCH)");
+        l.waiter = "1";
+        const qint64 bill = saveOrderLine(database(), poolBar(), l, clerk()).bill;
+        ASSERT_GT(bill, 0);
+        // A juice on the house, on a ticket of its own: the bill's KOT list
+        // "12,5", its KOT number 12.
+        OrderLine juice = line("P5", "B0001", "1", "0", bill, "BAR(LUNCH)");
+        juice.waiter = "1";
+        juice.kotNo = "5";
+        ASSERT_EQ(saveOrderLine(database(), poolBar(), juice, clerk()).kind, OrderLineResult::Saved);
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'QIRD')", {bill});
+        OrderWindow& w = orderWindow();
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText("P5");
+        w.txtPrTableNo_KeyPress();
+        w.txtTips->setText(c.tips);
+        if (w.cboRoomNo->currentText().isEmpty())
+            prompts.answer(ui::Answer::No);
+        w.cmdOk_Click();
+        w.cmdBillPrintDont_Click();
+        w.txtService->setText("10");
+        w.cmdService_Click();
+        w.txtVAT->setText("15");
+        w.cmdVAT_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        ASSERT_EQ(w.txtAmount->text(), "1581");
+        w.cboPay->setEnabled(true);
+        w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
+        ASSERT_EQ(w.cboPay->currentText(), c.mode);
+        w.cboPay_KeyPress();
+        if (*c.chargeTo) {
+            w.cbocharge->setCurrentIndex(w.cbocharge->findText(c.chargeTo));
+            ASSERT_EQ(w.cbocharge->currentText(), c.chargeTo);
+            w.cbocharge_LostFocus();
+        }
+        if (*c.reason)
+            w.txtRestCancel->setText(c.reason);
+        w.cmdSave->setEnabled(true);
+        const int receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
+        prompts.clear();
+        w.cmdSave_Click();
+        EXPECT_EQ(prompts.texts().join(" | "), c.message);
+        // Every settled row of the pool bar: its table, no room, the waiter,
+        // the net (the mojitos' 1250) and the payable, no discount, paid, the
+        // bill's time and the code of its meal, the cashier and the KOT list.
+        const QStringList settled = test::storedRows(
+            database(),
+            "SELECT tableno, Roomno, date, waiterno, totalprice, amount, paymode, discount, paid, disamount, time, "
+            "scode, userid, kotmain FROM billS WHERE kotno = ?",
+            {bill});
+        const bool toRoom = QLatin1String(c.mode) == QLatin1String("Room Transfer");
+        EXPECT_EQ(settled, QStringList{QStringLiteral("tableno=%1 | roomno=%2 | date=03/30/2024 | waiterno=1 | "
+                                                      "totalprice=1250 | amount=1581 | paymode=%3 | discount=0 | paid=1 | "
+                                                      "disamount=0 | time=BAR(LUNCH) | scode=SLA01 | userid=CASHIER | "
+                                                      "kotmain=12,5")
+                                           .arg(toRoom ? "0" : "P5", toRoom ? "205" : "0", QString::fromLatin1(c.mode))});
+        const RecordSet b = database().query("SELECT * FROM billS WHERE kotno = ?", {bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        QStringList amounts;
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            amounts << b.money(col).toString();
+        EXPECT_EQ(QStringList({b.text("chargeto"), amounts.join(' '), b.text("fldString"),
+                               b.isNull("CancelReason") ? QStringLiteral("NULL") : b.text("CancelReason")})
+                      .join(" | "),
+                  c.row);
+        EXPECT_EQ(test::cityRowsOf(database(), bill), c.city);
+        // Every row "FOOD" of the bill's date, a charge but the commission;
+        // a mode that brings no money under the bill's KOT number, the others
+        // under its KOT list.
+        const bool noMoney = !QString::fromLatin1(c.challan).startsWith(QLatin1Char('x'))
+            || QLatin1String(c.mode) == QLatin1String("Staff Sales");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND TYPE = 'FOOD' AND REF = ? AND DATE = ? "
+                        "AND BY = CASE WHEN CR_TYPE = 'ADJUSTMENT' THEN 'PAYMENT' ELSE 'CHARGE' END",
+                        {QString::number(bill), noMoney ? QStringLiteral("12") : QStringLiteral("12,5"),
+                         QDate(2024, 3, 30)}),
+                  c.city.size());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE trbillno = ? AND paid_out = 5", {QString::number(bill)}), c.folioRows);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
+        EXPECT_EQ(variantText(database().scalar("SELECT Cancelar FROM ChallanNo WHERE kotno = ?", {bill})), c.challan);
+        EXPECT_EQ(test::auditRowsOf(database(), "Rest. Bill Receive").value(bill - 1),
+                  QStringLiteral("Rest. Bill Receive | Bill No.: %1, Price: 0, Amount: 1581, Payable: 1581, Discount %: 0 | "
+                                 "Pay Mode: %2, Charge To: %3")
+                      .arg(QString::number(bill), QString::fromLatin1(c.mode), QString::fromLatin1(c.chargeTo)));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE kotno = ? AND (paid <> 'Y' OR closer <> 'Y' OR paymode <> ?)",
+                        {bill, QString::fromLatin1(c.mode)}),
+                  0);
+    }
+    report::closePreviews();
+}
+
+// A pool-bar bill of 1250 received in parts: the parts must come to the
+// payable (the complimentary part never counts, the figures compared to the
+// whole Taka); each ticked part's account is asked for before its rows; the
+// company and cheque rows carry the bill's room as their reference, the
+// cheque row the card's text only after a card part; an unticked part
+// counts nothing; no tips row and no receipt. A refusal writes nothing, a
+// company row before it included.
+TEST_F(PoolBarWindow, AMultiPaymentPostsItsTickedPartsAndRefusesWhatDoesNotAddUp)
+{
+    database().exec("UPDATE ca_list SET CA_LEDGER = 'COMPANY' WHERE CA_NO = 'HA0200'");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY CHEQUE', 'BANK')");
+    struct Part {
+        bool ticked;
+        const char* amount;
+        const char* account;
+    };
+    struct Case {
+        const char* what;
+        const char* cash;
+        Part company, card, cheque;
+        const char* complimentary;
+        const char* message;  // the refusal; empty: received
+        const char* title;
+        const char* focus;
+        QStringList city;     // AC_NO | AC_NAME | REF | PERTICULAR | DR | CR | LedgerType
+        const char* row;      // fldCash fldCredit fldCard fldVoid fldComp | fldString
+    };
+    const auto city = [](const char* no, const char* name, const char* ref, const char* text, const char* dr,
+                         const char* cr, const char* ledger) {
+        return QStringList{no, name, ref, text, dr, cr, ledger}.join(QLatin1String(" | "));
+    };
+    const char* card = "BAR(LUNCH)_Qird";
+    const Case cases[] = {
+        // 500 x 3.5 / 100 = 17.50 of commission.
+        {"cash, company and card", "250", {true, "500", "ACME LTD"}, {true, "500", "EBL VISA"}, {false, "", ""}, "", "",
+         "", "",
+         {city("HA0200", "ACME LTD", "0", "BAR(LUNCH)", "500.00", "0.00", "COMPANY"),
+          city("HA0003", "VISA CREDIT CARD", "12", card, "500.00", "0.00", "CREDIT CARD"),
+          city("HA0025", "EASTERN BANK LTD. (CARD)", "12", card, "500.00", "0.00", "CREDIT CARD"),
+          city("HA0025", "EASTERN BANK LTD. (CARD)", "12", "BAR(LUNCH)(Bank Commission 3.50%)_Qird", "0.00", "17.50",
+               "CREDIT CARD"),
+          city("HA0126", "EBL VISA", "12", card, "500.00", "0.00", "CREDIT CARD")},
+         "250 500 500 0 0 | Cash: 250, Company: ACME LTD :500, Credit Card: EBL VISA :500"},
+        {"cash and cheque", "750", {false, "", ""}, {false, "", ""}, {true, "500", "CITY CHEQUE"}, "", "", "", "",
+         {city("HA0117", "CITY CHEQUE", "0", "", "500.00", "0.00", "BANK")},
+         "750 0 0 500 0 | Cash: 750, Company:  :0, Credit Card:  :0"},
+        {"card and cheque", "500", {false, "", ""}, {true, "250", "EBL VISA"}, {true, "500", "CITY CHEQUE"}, "", "", "", "",
+         {city("HA0003", "VISA CREDIT CARD", "12", card, "250.00", "0.00", "CREDIT CARD"),
+          city("HA0025", "EASTERN BANK LTD. (CARD)", "12", card, "250.00", "0.00", "CREDIT CARD"),
+          city("HA0025", "EASTERN BANK LTD. (CARD)", "12", "BAR(LUNCH)(Bank Commission 3.50%)_Qird", "0.00", "8.75",
+               "CREDIT CARD"),
+          city("HA0126", "EBL VISA", "12", card, "250.00", "0.00", "CREDIT CARD"),
+          city("HA0117", "CITY CHEQUE", "0", card, "500.00", "0.00", "BANK")},
+         "500 0 250 500 0 | Cash: 500, Company:  :0, Credit Card: EBL VISA :250"},
+        // An unticked part's amount counts nothing: it would be received and posted nowhere.
+        {"an unticked company part", "950", {false, "300", "ACME LTD"}, {false, "", ""}, {false, "", ""}, "",
+         "Payable amount and receive amount are not same ...!!!", "Message", "txtCash", {}, ""},
+        {"short of the payable", "1000", {false, "", ""}, {true, "200", "EBL VISA"}, {false, "", ""}, "",
+         "Payable amount and receive amount are not same ...!!!", "Message", "txtCash", {}, ""},
+        {"the complimentary part", "1000", {false, "", ""}, {false, "", ""}, {false, "", ""}, "250",
+         "Payable amount and receive amount are not same ...!!!", "Message", "txtCash", {}, ""},
+        {"a company ticked without its account", "750", {true, "500", ""}, {false, "", ""}, {false, "", ""}, "",
+         "Please select a company...!!!", "Message", "cboComCredit", {}, ""},
+        {"a card ticked without its account", "250", {true, "500", "ACME LTD"}, {true, "500", ""}, {false, "", ""}, "",
+         "Please select a credit card...!!!", "Warning", "cboCreditCard", {}, ""},
+        {"a cheque ticked without its account", "750", {false, "", ""}, {false, "", ""}, {true, "500", ""}, "",
+         "Please select a company...!!!", "Warning", "cboBankCheque", {}, ""},
+    };
+    const auto put = [](QComboBox* box, const char* text) {
+        if (box->isEditable())
+            box->setEditText(QString::fromLatin1(text));
+        else
+            box->setCurrentIndex(*text ? box->findText(QString::fromLatin1(text)) : -1);
+    };
+    QMainWindow main;
+    test::showWorkingArea(main);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM city");
+        OrderLine l = line("P5", "Q0001", "2", "625", 0, "BAR(LUNCH)");
+        l.waiter = "1";
+        const qint64 bill = saveOrderLine(database(), poolBar(), l, clerk()).bill;
+        ASSERT_GT(bill, 0);
+        OrderWindow& w = orderWindow();
+        QApplication::processEvents();
+        w.Pesk->setCurrentIndex(1);
+        w.txtPrTableNo->setText("P5");
+        w.txtPrTableNo_KeyPress();
+        w.txtTips->setText("100");
+        if (w.cboRoomNo->currentText().isEmpty())
+            prompts.answer(ui::Answer::No);
+        w.cmdOk_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        ASSERT_EQ(w.txtAmount->text(), "1250");
+        w.cboPay->setEnabled(true);
+        w.cboPay->setCurrentIndex(w.cboPay->findText("Multi Payment"));
+        w.cboPay_KeyPress();
+        ASSERT_FALSE(w.fremMultiPayment->isHidden());
+        w.txtCash->setText(c.cash);
+        const std::tuple<QCheckBox*, QLineEdit*, QComboBox*, const Part*> parts[] = {
+            {w.CheckCompany, w.txtCompany, w.cboComCredit, &c.company},
+            {w.CheckCard, w.txtCard, w.cboCreditCard, &c.card},
+            {w.CheckBankCheque, w.txtCheque, w.cboBankCheque, &c.cheque}};
+        for (const auto& [tick, amount, account, p] : parts) {
+            tick->setChecked(p->ticked);
+            amount->setText(p->amount);
+            if (p->ticked || *p->account)
+                put(account, p->account);
+        }
+        w.txtComplementary->setText(c.complimentary);
+        const int receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
+        prompts.clear();
+        w.cmdSave_Click();
+        QApplication::processEvents();
+        const RecordSet rs = database().query(
+            "SELECT AC_NO, AC_NAME, REF, PERTICULAR, DR, CR, LedgerType FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+            {QString::number(bill)});
+        QStringList rows;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            rows << city(qPrintable(rs.row(i).text("AC_NO")), qPrintable(rs.row(i).text("AC_NAME")),
+                         qPrintable(rs.row(i).text("REF")), qPrintable(rs.row(i).text("PERTICULAR")),
+                         qPrintable(FormatMoney(rs.moneyAt(i, "DR"))), qPrintable(FormatMoney(rs.moneyAt(i, "CR"))),
+                         qPrintable(rs.row(i).text("LedgerType")));
+        EXPECT_EQ(rows, c.city);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), receipts);
+        if (*c.message) {
+            ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+            EXPECT_EQ(prompts.shown()[0].text, c.message);
+            EXPECT_EQ(prompts.shown()[0].title, c.title);
+            EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM billS WHERE kotno = ?", {bill}), 0);
+            EXPECT_TRUE(w.cmdSave->isEnabled());
+            // The bill goes on to be received in cash.
+            database().exec("UPDATE salesS SET paid = 'Y', closer = 'Y' WHERE kotno = ?", {bill});
+            continue;
+        }
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        const RecordSet b = database().query("SELECT * FROM billS WHERE kotno = ?", {bill});
+        ASSERT_EQ(b.rowCount(), 1);
+        QStringList amounts;
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            amounts << b.money(col).toString();
+        EXPECT_EQ(amounts.join(' ') + QStringLiteral(" | ") + b.text("fldString"), c.row);
+        EXPECT_EQ(b.text("chargeto"), "0");
+        EXPECT_TRUE(b.isNull("CancelReason"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesS WHERE kotno = ? AND paid = 'Y' AND closer = 'Y' AND paymode = "
+                        "'Multi Payment'",
+                        {bill}),
+                  1);
+    }
+    report::closePreviews();
+    forms::setMdiArea(nullptr);
+}
+
+// A pool-bar bill of two dishes (1000) and two juices (300) taken along the
+// bill tab by the keys: recalled with Enter, food 10 %, beverage 5 % and
+// tips 50, "&Process" (No, its default, to choosing a room), "Don't Add",
+// 10 % and 15 % taken, "&Bill Preview" answered "Guest Bill". Discounts 100
+// and 15, net 1185 of 1300, rate 8.846... stored 8.85; service 118.5 to the
+// whole Taka 119, VAT 15 % of 1304 = 195.6, 196; payable 1500. The discount
+// row, the header, the lines and the audit row read whole; the preview's
+// formulas; the buttons it leaves.
+TEST_F(PoolBarWindow, ThePreviewByTheKeysStoresTheHeaderLinesAndAuditRowAsHandPriced)
+{
+    qint64 bill = 0;
+    for (const auto& [code, qty, price] : std::vector<std::tuple<QString, QString, QString>>{
+             {"F0001", "1", "600"}, {"F0002", "1", "400"}, {"B0001", "2", "150"}}) {
+        OrderLine l = line("5", code, qty, price, bill, "BAR(LUNCH)");
+        l.waiter = "1";
+        const OrderLineResult r = saveOrderLine(database(), poolBar(), l, clerk());
+        ASSERT_EQ(r.kind, OrderLineResult::Saved) << code.toStdString();
+        bill = r.bill;
+    }
+    OrderWindow& w = activeOrderWindow();
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    const auto poolBarRetype = [](QLineEdit* box, const char* text) {
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    const auto focusName = [] {
+        const QWidget* at = QApplication::focusWidget();
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    poolBarRetype(w.txtPrTableNo, "5");
+    QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    poolBarRetype(w.txtFoodDis, "10");
+    poolBarRetype(w.txtBeverageDis, "5");
+    poolBarRetype(w.txtTips, "50");
+    QTest::keyClick(w.txtTips, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(focusName(), "cmdOk");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::keyClick(w.cmdOk, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Do you like to select a room ? ");
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::No);
+    EXPECT_EQ(focusName(), "txtGuestName");
+    EXPECT_FALSE(w.cmdOk->isEnabled());
+    EXPECT_EQ(test::storedRows(database(), "SELECT kotno, Food, Beverage, Tips, Promotion FROM AllResDiscountS"),
+              QStringList{QStringLiteral("kotno=%1 | food=10 | beverage=5 | tips=50 | promotion=0").arg(bill)});
+
+    QTest::mouseClick(w.cmdBillPrintDont, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(focusName(), "txtService");
+    poolBarRetype(w.txtService, "10");
+    QTest::keyClick(w.txtService, Qt::Key_Return);
+    ASSERT_EQ(focusName(), "cmdService");
+    QTest::keyClick(w.cmdService, Qt::Key_Space);
+    QApplication::processEvents();
+    poolBarRetype(w.txtVAT, "15");
+    QTest::keyClick(w.txtVAT, Qt::Key_Return);
+    ASSERT_EQ(focusName(), "cmdVAT");
+    QTest::keyClick(w.cmdVAT, Qt::Key_Space);
+    QApplication::processEvents();
+    const QString discountShown = w.txtDiscount->text();
+
+    QString question;
+    prompts.clear();
+    prompts.onDialog([&question](QDialog& d) {
+        auto& p = dynamic_cast<frmRestpPaymode&>(d);
+        question = p.msgBox->text();
+        p.Option4->click();
+        p.cmdOk->click();
+        return d.result();
+    });
+    QTest::mouseClick(w.cmdpreview, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(question, "Do you like to print the bill  ?");
+    for (const auto& shown : prompts.shown())
+        EXPECT_EQ(shown.kind, "dialog") << shown.text.toStdString();
+    EXPECT_EQ(w.txtTotalPrice->text(), "1000");
+    EXPECT_EQ(w.txtnet->text(), "1500");
+    EXPECT_EQ(w.txtAmount->text(), "1500");
+    EXPECT_EQ(w.txtDisamount->text(), "115");
+    EXPECT_FALSE(w.cmdpreview->isEnabled());
+    for (QWidget* b : std::initializer_list<QWidget*>{w.cmdAdvance, w.cboPay, w.cmdBillPrint})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(w.focusWidget(), w.cmdBillPrint);
+
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, stotal, "
+                               "ttotal, serp, taxp, waiterno, time, roomno, userid, kotmain, gName, Promotion, NewRoom, "
+                               "Company, fldAdvanceId, fldAdvPayment, fldPrint, PAX FROM tbldiscountS"),
+              QStringList{QStringLiteral("date=03/30/2024 | tableno=5 | kotno=%1 | drate=8.85 | damount=115 | "
+                                         "totalcost=1185 | gtotal=1300 | service=119 | tax=196 | stotal=1304 | "
+                                         "ttotal=1500 | serp=10 | taxp=15 | waiterno=1 | time=BAR(LUNCH) | roomno=0 | "
+                                         "userid=CASHIER | kotmain=12 | gname= | promotion=0 | newroom=0 | company= | "
+                                         "fldadvanceid=0 | fldadvpayment=0 | fldprint=0 | pax=2")
+                              .arg(bill)});
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT itemcode, discount, disAmt, printuser, roomno, billprint FROM salesS ORDER BY itemcode"),
+              (QStringList{"itemcode=B0001 | discount=5 | disamt=15.00 | printuser=CASHIER | roomno=0 | billprint=N",
+                           "itemcode=F0001 | discount=10 | disamt=60.00 | printuser=CASHIER | roomno=0 | billprint=N",
+                           "itemcode=F0002 | discount=10 | disamt=40.00 | printuser=CASHIER | roomno=0 | billprint=N"}));
+    EXPECT_EQ(test::auditRowsOf(database(), "Rest. Bill Preview"),
+              QStringList{QStringLiteral("Rest. Bill Preview | T/R No.: 5, Room: 0, Person: 2, Dis.: %1 % , Add Govt. VAT | "
+                                         "BAR(LUNCH), Bill No.: %2, Net Amount: 1000 Tk.")
+                              .arg(discountShown)
+                              .arg(bill)});
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptRestsurent_Pesk_S.rpt");
+    QStringList formulas;
+    for (const report::Formula& f : r.formulas)
+        formulas << f.name + QLatin1Char('=') + f.value;
+    EXPECT_EQ(formulas,
+              (QStringList{"forRestaurentName=Qird Bill", "forGuestName=", "forTotal=1185", "forDiscount=115",
+                           "forServiceCharge=10", "forVat=15", "forKotMain=12", "forRoomService=0",
+                           "forTotalServiceCharge=119", "forGovtTax=196", "forChallanNo=Challan #", "forPromotion=0",
+                           "forPayMode=", "forRoomNo=", "forCompany=",
+                           // the total the bill's template prints
+                           "forGrandTotal=1500", "forBuffetMenu=", "forUPrc=", "forQty=",
+                           "forTotPrc="}));
+    report::closePreviews();
+}
+
+// "&Membership" shows its frame; a membership id typed and Enter: an id no
+// profile has is refused ("Wrong membership id...!!!", "Warning"); a member
+// of a type with a pool-bar discount (the membership table's seventh column)
+// takes it as both the food and the beverage percent; a profile without a
+// type, a type without its row and a profile numbered 0 change nothing.
+TEST_F(PoolBarWindow, AMembershipIdTypedGivesTheBillItsTypesPoolBarDiscount)
+{
+    database().exec("INSERT INTO tblMembershipInfo(MemID, MemType, Dis1, Dis2, Dis3, Dis4, Dis5, Dis6) "
+                    "VALUES('M1', 'GOLD', 5, 6, 7, 8, 15, 9)");
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldMemIDMain, fldMeberShip) VALUES(77, 'G-77', 'GOLD'), "
+                    "(78, 'N-78', ''), (79, 'S-79', 'SILVER'), (0, 'Z-0', 'GOLD')");
+    OrderWindow& w = activeOrderWindow();
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.FrameMemberId->isHidden());
+    QTest::mouseClick(w.cmdMembershipID, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(w.FrameMemberId->isHidden());
+    const struct {
+        const char* id;
+        const char* message;  // empty: none
+        const char* discount;
+    } cases[] = {
+        {"NOBODY", "Wrong membership id...!!!", "0"},
+        {"N-78", "", "0"},
+        {"S-79", "", "0"},
+        {"Z-0", "", "0"},
+        {" G-77 ", "", "15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        w.txtFoodDis->setText("0");
+        w.txtBeverageDis->setText("0");
+        w.txtMembershipID->setFocus();
+        QApplication::processEvents();
+        w.txtMembershipID->selectAll();
+        QTest::keyClicks(w.txtMembershipID, QString::fromLatin1(c.id));
+        prompts.clear();
+        QTest::keyClick(w.txtMembershipID, Qt::Key_Return);
+        QApplication::processEvents();
+        if (*c.message) {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(prompts.shown()[0].text, c.message);
+            EXPECT_EQ(prompts.shown()[0].title, "Warning");
+            EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        }
+        EXPECT_EQ(w.txtFoodDis->text(), c.discount);
+        EXPECT_EQ(w.txtBeverageDis->text(), c.discount);
+        EXPECT_FALSE(w.FrameMemberId->isHidden());
     }
 }

@@ -35,6 +35,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace hotel {
 
 using namespace outlets;
@@ -376,18 +378,14 @@ void OrderWindow::wireBillTab()
         if (m_outlet.billTab.roomLookupAsTyped && text.size() == 3)
             ui::guarded([this] { cboRoomNo_Click(); });
     });
-    onSignal(CheckCard, &QCheckBox::clicked, this, [this] {
-        cboCreditCard->setCurrentIndex(0);
-        txtCard->setFocus();
-    });
-    onSignal(CheckCompany, &QCheckBox::clicked, this, [this] {
-        cboComCredit->setCurrentIndex(0);
-        txtCompany->setFocus();
-    });
-    onSignal(CheckBankCheque, &QCheckBox::clicked, this, [this] {
-        cboBankCheque->setCurrentIndex(0);
-        txtCheque->setFocus();
-    });
+    for (const auto& [tick, account, amount] : {std::tuple{CheckCard, cboCreditCard, txtCard},
+                                                std::tuple{CheckCompany, cboComCredit, txtCompany},
+                                                std::tuple{CheckBankCheque, cboBankCheque, txtCheque}})
+        onSignal(tick, &QCheckBox::clicked, this, [this, account, amount] {
+            if (m_outlet.billTab.partTickPicksAccount)
+                account->setCurrentIndex(0);
+            amount->setFocus();
+        });
     onSignal(CheckCash, &QCheckBox::clicked, this, [this] { txtCash->setFocus(); });
     onClick(cmdOk, this, &OrderWindow::cmdOk_Click);
     onClick(cmdService, this, &OrderWindow::cmdService_Click);
