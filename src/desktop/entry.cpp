@@ -441,10 +441,12 @@ void hearEdits(QLineEdit* e)
     onSignal(e, &QLineEdit::textEdited, e, [e](const QString& text) { e->setProperty(kEditedText, text); });
 }
 
+// A window that writes the clerk's text back in capitals or trimmed as he
+// leaves the box (a title, a company) leaves it his.
 bool holdsClerksText(const QLineEdit* e)
 {
     const QVariant edited = e->property(kEditedText);
-    return edited.isValid() && edited.toString() == e->text();
+    return edited.isValid() && edited.toString().trimmed().compare(e->text().trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 // Every completer lists its matches below its box, case-insensitive, by the

@@ -435,6 +435,12 @@ TEST_F(ListCompletion, KeysStepFromAProgramsTextAndKeepTheClerks)
              r.list->setEditText(hint);
          },
          Qt::Key_Down, "101", 0, {0}},
+        {"typed \"x1\" written back in capitals by the window, and Down",
+         [](RoomList& r) {
+             r.type("x1");
+             r.list->setEditText("X1 ");
+         },
+         Qt::Key_Down, "X1 ", 0, {}},
         {"the program's hint typed over by the clerk, and Down",
          [hint](RoomList& r) {
              r.list->setEditText(hint);
