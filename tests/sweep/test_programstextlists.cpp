@@ -1,8 +1,9 @@
 // Every registered window's editable lists that hold a text of the window's
 // own (a hint such as "Enter the company name here", a value it loaded),
 // one no entry of the list is, where the clerk typed nothing: as the window
-// opens, after each of its options is clicked and after each entry of its
-// pick lists is chosen by the keys. Down in such a list takes its first
+// opens, after its New is clicked, after each of its options is clicked and
+// after each entry of its pick lists is chosen by the keys (the tab that
+// holds it clicked first). Down in such a list takes its first
 // entry, as in a list standing on none: the text is not the clerk's, so
 // nothing of his is kept by leaving it.
 
@@ -20,8 +21,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -68,6 +72,18 @@ QComboBox* programsTextListNamed(QWidget* window, const QString& name)
         if (programsTextListName(window, c) == name)
             return c;
     return nullptr;
+}
+
+// The tabs that hold `w` brought to the front, as the clerk clicks them.
+void programsTextShowTabsOf(QWidget* window, QWidget* w)
+{
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(w) && tabs->currentIndex() != i && tabs->isTabEnabled(i) &&
+                tabs->tabBar()->isVisibleTo(window)) {
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+                settle();
+            }
 }
 
 bool programsTextUsable(const QWidget* w, const QWidget* window)
@@ -175,10 +191,22 @@ protected:
             std::function<void()> make;
         };
         std::vector<Choice> choices;
+        // A new entry's New, which fills the boxes of a new record.
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (!b->objectName().isEmpty() && b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("New"))
+                choices.push_back({QStringLiteral("after %1 clicked").arg(b->objectName()), [&window, n = b->objectName()] {
+                                       QPointer<QPushButton> b = window->findChild<QPushButton*>(n);
+                                       if (b)
+                                           programsTextShowTabsOf(window, b);
+                                       if (programsTextUsable(b, window))
+                                           QTest::mouseClick(b, Qt::LeftButton);
+                                   }});
         for (QRadioButton* r : window->findChildren<QRadioButton*>())
             if (!r->objectName().isEmpty())
                 choices.push_back({QStringLiteral("after %1 clicked").arg(r->objectName()), [&window, n = r->objectName()] {
-                                       auto* b = window->findChild<QRadioButton*>(n);
+                                       QPointer<QRadioButton> b = window->findChild<QRadioButton*>(n);
+                                       if (b)
+                                           programsTextShowTabsOf(window, b);
                                        if (programsTextUsable(b, window))
                                            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
                                    }});
@@ -189,6 +217,8 @@ protected:
                         {QStringLiteral("after %1's entry %2 taken by the keys").arg(programsTextListName(window, c)).arg(i),
                          [&window, n = programsTextListName(window, c), i] {
                              QPointer<QComboBox> list = programsTextListNamed(window, n);
+                             if (list)
+                                 programsTextShowTabsOf(window, list);
                              if (!programsTextUsable(list, window) || i >= list->count())
                                  return;
                              list->setFocus(Qt::TabFocusReason);
@@ -275,6 +305,9 @@ TEST_F(ProgramsTextLists, DownInAListHoldingTheWindowsOwnTextTakesItsFirstEntry)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
     // The walk reached the in-house list's company box (its second list,
-    // unnamed), which shows its hint once the search by company is chosen.
-    EXPECT_TRUE(checked.contains(QStringLiteral("frmreglist/list 1"))) << found.join(QLatin1Char('\n')).toStdString();
+    // unnamed), which shows its hint once the search by company is chosen,
+    // and the room status view's, on its in-house guests' tab.
+    for (const char* list : {"frmreglist/list 1", "frmroomcntl/list 1"})
+        EXPECT_TRUE(checked.contains(QString::fromLatin1(list))) << list << "\n"
+                                                                << found.join(QLatin1Char('\n')).toStdString();
 }
