@@ -427,10 +427,33 @@ void keepEntriesOwn(QCompleter* c)
     });
 }
 
+// The text the clerk's last edit left in a box (his keys, a paste, a drop,
+// an undo or redo), heard from the box's first entry on: a text the program
+// wrote over it since (a hint, a record loaded, a fill) is not his.
+const char* kEditedText = "hotelEntryEditedText";
+const char* kEditsHeard = "hotelEntryEditsHeard";
+
+void hearEdits(QLineEdit* e)
+{
+    if (!e || e->property(kEditsHeard).toBool())
+        return;
+    e->setProperty(kEditsHeard, true);
+    onSignal(e, &QLineEdit::textEdited, e, [e](const QString& text) { e->setProperty(kEditedText, text); });
+}
+
+// A window that writes the clerk's text back in capitals or trimmed as he
+// leaves the box (a title, a company) leaves it his.
+bool holdsClerksText(const QLineEdit* e)
+{
+    const QVariant edited = e->property(kEditedText);
+    return edited.isValid() && edited.toString().trimmed().compare(e->text().trimmed(), Qt::CaseInsensitive) == 0;
+}
+
 // Every completer lists its matches below its box, case-insensitive, by the
 // start of each entry; the box's own text only ever changes by a pick.
 void listMatches(QCompleter* c)
 {
+    hearEdits(typedInto(c->widget()));
     if (c->completionMode() != QCompleter::PopupCompletion)
         c->setCompletionMode(QCompleter::PopupCompletion);
     c->setCaseSensitivity(Qt::CaseInsensitive);
@@ -555,6 +578,41 @@ bool keyInBox(QCompleter* c, QKeyEvent* k)
     return k->key() == Qt::Key_Escape;
 }
 
+// The first entry a list can take from `from`, a step of `by` at a time
+// (disabled entries passed over, as the list's own step passes them); -1
+// where there is none.
+int entryAfter(const QComboBox* list, int from, int by)
+{
+    const QAbstractItemModel* m = list->model();
+    for (int i = from + by; i >= 0 && i < list->count(); i += by)
+        if (m->index(i, list->modelColumn(), list->rootModelIndex()).flags() & Qt::ItemIsEnabled)
+            return i;
+    return -1;
+}
+
+// Up, Down, Page Up or Page Down in a list whose box holds a text the
+// program put there (a hint, a value loaded) and not the entry it stands
+// on: the text is not the clerk's to keep, so the keys step as from the
+// entry the text names, or from no entry where it names none (Down takes
+// the first entry, Up keeps the text, as a list standing on no entry
+// does). The clerk's own text is kept by the rules below.
+bool stepFromProgramsText(QObject* o, QCompleter* c, QKeyEvent* k)
+{
+    const int key = k->key();
+    if ((key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp && key != Qt::Key_PageDown) ||
+        (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QLineEdit* e = typedInto(o);
+    auto* list = qobject_cast<QComboBox*>(boxOf(c));
+    if (!list || !e || e->text().isEmpty() || holdsClerksText(e) ||
+        (list->currentIndex() >= 0 && list->currentText() == list->itemText(list->currentIndex())))
+        return false;
+    const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
+    if (const int next = entryAfter(list, entryTyped(list, e->text()), down ? 1 : -1); next >= 0)
+        takeEntry(list, next);
+    return true;
+}
+
 // Down in a box whose typed text some entries begin with opens the list of
 // them at its first, as from the list itself, rather than stepping from the
 // list's current entry. Where the typed text lists nothing, Down keeps it:
@@ -603,6 +661,11 @@ public:
             if (QCompleter* c = completerOf(o))
                 listMatches(c);
             break;
+        case QEvent::DragEnter:
+            // A drop edits a box that need not have had the focus.
+            if (QCompleter* c = completerOf(o))
+                hearEdits(typedInto(c->widget()));
+            break;
         case QEvent::Show:
             if (QCompleter* c = completerOfList(o)) {
                 keepHighlightsOut(c);
@@ -628,7 +691,7 @@ public:
                 listMatches(c);
                 if (listOpen(c))
                     return keyInBox(c, k);
-                return downIntoMatches(o, c, k) || keepTypedAgainstSteps(o, c, k);
+                return stepFromProgramsText(o, c, k) || downIntoMatches(o, c, k) || keepTypedAgainstSteps(o, c, k);
             }
             break;
         }

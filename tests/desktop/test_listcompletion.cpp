@@ -300,7 +300,8 @@ struct RoomList {
 // The program writing into the box or emptying it while its list is shown
 // (a pick in a grid, New, a record loaded) leaves the list showing the
 // matches of what the box then holds, or closed: Down and Enter then take
-// a match of the program's text, never an entry of the old list.
+// a match of the program's text (or, where it lists nothing, the first
+// entry), never an entry of the old list.
 TEST_F(ListCompletion, TheListFollowsTheBoxsTextHoweverTheProgramChangesIt)
 {
     struct Case {
@@ -314,7 +315,9 @@ TEST_F(ListCompletion, TheListFollowsTheBoxsTextHoweverTheProgramChangesIt)
         {"setCurrentIndex", [](QComboBox* l) { l->setCurrentIndex(0); }, {"101"}, "101"},
         {"the line's setText of fewer characters", [](QComboBox* l) { l->lineEdit()->setText("1"); },
          {"101", "110", "111"}, "101"},
-        {"setEditText of a text nothing begins with", [](QComboBox* l) { l->setEditText("2"); }, {}, "2"},
+        // The program's text, which names no entry, is not the clerk's to
+        // keep: Down takes the first entry, as from a list standing on none.
+        {"setEditText of a text nothing begins with", [](QComboBox* l) { l->setEditText("2"); }, {}, "101"},
         {"clearEditText", [](QComboBox* l) { l->clearEditText(); }, {}, nullptr},
         {"the line's clear", [](QComboBox* l) { l->lineEdit()->clear(); }, {}, nullptr},
         {"clear, which empties the list too", [](QComboBox* l) { l->clear(); }, {}, ""},
@@ -379,6 +382,103 @@ TEST_F(ListCompletion, DownWhereNothingIsListedKeepsTheTypedTextAndTheEntry)
         if (QLatin1String(c.afterEnter) == QLatin1String(c.typed ? c.typed : "")) {
             EXPECT_TRUE(picks.isEmpty());
         }
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    }
+}
+
+// A text the program put into the box (a hint such as "Enter the company
+// name here", a value loaded) is not the clerk's: where it names no entry,
+// Down (or Page Down) takes the list's first entry, as a list standing on
+// none does, and Up keeps it; where it names an entry, the keys step from
+// that entry. The clerk's own text, typed, pasted or undone back by his
+// keys, is kept as before, and an empty box steps from its entry.
+TEST_F(ListCompletion, KeysStepFromAProgramsTextAndKeepTheClerks)
+{
+    const QString hint = QStringLiteral("Enter the room number here");
+    struct Case {
+        const char* what;
+        std::function<void(RoomList&)> before;
+        Qt::Key key;
+        const char* after;  // the box's text once the key is in (and Enter, where listed)
+        int index;
+        QList<int> picks;  // the entries the list reports chosen
+    };
+    const auto typed = [](const char* text) { return [text](RoomList& r) { r.type(text); }; };
+    const auto written = [hint](int standsOn) {
+        return [hint, standsOn](RoomList& r) {
+            r.list->setCurrentIndex(standsOn);
+            r.list->setEditText(hint);
+        };
+    };
+    const Case cases[] = {
+        {"typed \"11\", which lists, and Down", typed("11"), Qt::Key_Down, "11", 0, {}},
+        {"typed \"19\", which lists nothing, and Down", typed("19"), Qt::Key_Down, "19", 0, {}},
+        {"typed \"19\" and Page Down", typed("19"), Qt::Key_PageDown, "19", 0, {}},
+        {"typed \"19\" and Up", typed("19"), Qt::Key_Up, "19", 0, {}},
+        {"the program's hint on no entry, and Down", written(-1), Qt::Key_Down, "101", 0, {0}},
+        {"the program's hint on no entry, and Page Down", written(-1), Qt::Key_PageDown, "101", 0, {0}},
+        {"the program's hint over the list's second entry, and Down", written(1), Qt::Key_Down, "101", 0, {0}},
+        {"the program's hint on no entry, and Up", written(-1), Qt::Key_Up, "Enter the room number here", -1, {}},
+        {"the program's hint over the list's third entry, and Page Up", written(2), Qt::Key_PageUp,
+         "Enter the room number here", 2, {}},
+        {"the program's text naming the second entry, and Down",
+         [](RoomList& r) { r.list->setEditText("110"); }, Qt::Key_Down, "111", 2, {2}},
+        {"the program's text naming the second entry, and Up",
+         [](RoomList& r) { r.list->setEditText("110"); }, Qt::Key_Up, "101", 0, {0}},
+        {"the program's text naming the last entry, and Down",
+         [](RoomList& r) { r.list->setEditText("111"); }, Qt::Key_Down, "111", 0, {}},
+        {"the program's entry taken by its index, and Down", [](RoomList& r) { r.list->setCurrentIndex(1); },
+         Qt::Key_Down, "111", 2, {2}},
+        {"typed \"19\" written over by the program, and Down",
+         [hint](RoomList& r) {
+             r.type("19");
+             r.list->setEditText(hint);
+         },
+         Qt::Key_Down, "101", 0, {0}},
+        {"typed \"x1\" written back in capitals by the window, and Down",
+         [](RoomList& r) {
+             r.type("x1");
+             r.list->setEditText("X1 ");
+         },
+         Qt::Key_Down, "X1 ", 0, {}},
+        {"the program's hint typed over by the clerk, and Down",
+         [hint](RoomList& r) {
+             r.list->setEditText(hint);
+             r.type("19");
+         },
+         Qt::Key_Down, "19", 0, {}},
+        {"the program's hint, a key typed and undone by Ctrl+Z, and Down",
+         [hint](RoomList& r) {
+             r.list->setCurrentIndex(-1);
+             r.list->setEditText(hint);
+             r.list->lineEdit()->end(false);
+             keyAsTyped(r.list, '9');
+             test::settle();
+             keyAsTyped(r.list, Qt::Key_Z, Qt::ControlModifier);
+             test::settle();
+             ASSERT_EQ(r.list->currentText(), hint);
+         },
+         Qt::Key_Down, "Enter the room number here", -1, {}},
+        {"an empty box, and Down", [](RoomList& r) { r.list->clearEditText(); }, Qt::Key_Down, "110", 1, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoomList r;
+        c.before(r);
+        test::settle();
+        QList<int> picks;
+        onSignal(r.list, &QComboBox::activated, &r.window, [&picks](int i) { picks << i; });
+        keyAsTyped(r.list, c.key);
+        test::settle();
+        // The list opened by a typed text's matches is left by Escape: the
+        // box then holds what the key left in it.
+        if (QApplication::activePopupWidget())
+            keyAsTyped(r.list, Qt::Key_Escape);
+        test::settle();
+        EXPECT_EQ(r.list->currentText(), c.after);
+        EXPECT_EQ(r.list->currentIndex(), c.index);
+        EXPECT_EQ(picks, c.picks);
+        EXPECT_TRUE(r.list->hasFocus());
         EXPECT_TRUE(prompts.shown().isEmpty());
     }
 }

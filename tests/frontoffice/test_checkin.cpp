@@ -1156,3 +1156,60 @@ TEST_F(CheckIn, TheStayAndGuestRowsAreWrittenWholeInTheirStoredOrder)
     EXPECT_EQ(test::storedRows(database(), "SELECT * FROM MasterSub", {}, unknown),
               QStringList{(before + QStringList{"newregno=000000000001"} + after).join(" | ")});
 }
+
+// The check-in save's boxes as the clerk meets them, each with its words,
+// title, icon, buttons and the answer Enter gives: the room's refusals and
+// the rate warning carry the critical icon, the confirmation none. Each case
+// checks a walk-in into a room of its own.
+TEST_F(CheckIn, EachBoxOfTheSaveCarriesItsTitleIconButtonsAndDefault)
+{
+    struct CheckInBox {
+        QString title, text;
+        ui::Icon icon;
+    };
+    struct Case {
+        const char* what;
+        int room;
+        std::function<void(frmhotel2&)> before;
+        std::vector<CheckInBox> boxes;
+        bool saved;
+    };
+    const CheckInBox saved{"Cofirmation", "Record has been saved successfully", ui::Icon::None};
+    const Case cases[] = {
+        {"a walk-in", 101, [](frmhotel2&) {}, {saved}, true},
+        {"a rate above the rack rent", 102, [](frmhotel2& f) { f.txt1[22]->setText("6000"); },
+         {{"Warning", "Sale rate is greater then rake rate, Are you sure to check-in ...!!!", ui::Icon::Critical},
+          saved},
+         true},
+        {"a room made dirty after it was taken", 103,
+         [this](frmhotel2&) { database().exec("UPDATE rlist SET status = 'Vacant Dust' WHERE Room_No = 103"); },
+         {{"Warning", "This room is dirty room...!!!", ui::Icon::Critical}}, false},
+        {"a room with a stay in house", 104, [](frmhotel2& f) { f.txt1[15]->setText("101"); },
+         {{"Warning", "The room is occupied, please select another room...!!!", ui::Icon::Critical}}, false},
+    };
+    for (const Case& c : cases)
+        addRoom(c.room);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmhotel2& f = walkIn(c.room);
+        c.before(f);
+        prompts.clear();
+        f.cmdSave_Click();
+        QVector<ui::ScriptedPrompter::Shown> messages;
+        for (const ui::ScriptedPrompter::Shown& s : prompts.shown())
+            if (s.kind == QLatin1String("message"))
+                messages << s;
+        ASSERT_EQ(messages.size(), qsizetype(c.boxes.size())) << prompts.texts().join('|').toStdString();
+        for (size_t i = 0; i < c.boxes.size(); ++i) {
+            const CheckInBox& b = c.boxes[i];
+            SCOPED_TRACE(b.text.toStdString());
+            EXPECT_EQ(messages[qsizetype(i)].text, b.text);
+            EXPECT_EQ(messages[qsizetype(i)].title, b.title);
+            EXPECT_EQ(messages[qsizetype(i)].icon, b.icon);
+            EXPECT_EQ(messages[qsizetype(i)].buttons, ui::Buttons::Ok);
+            EXPECT_EQ(messages[qsizetype(i)].defaultButton, ui::Answer::Ok);
+        }
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Master WHERE roomno = '%1' AND gust = 1").arg(c.room)),
+                  c.saved ? 1 : 0);
+    }
+}

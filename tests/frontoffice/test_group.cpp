@@ -65,6 +65,14 @@ TEST_F(GroupCheckIn, AReservationGroupChecksInEveryPickedRoomUnderTheReservation
     prompts.clear();
     f.cmdSave_Click();
     EXPECT_EQ(prompts.texts().filter("Record has been saved successfully").size(), 1);
+    // Once for the whole group, with its title, OK alone and no icon.
+    for (const ui::ScriptedPrompter::Shown& s : prompts.shown())
+        if (s.text == QLatin1String("Record has been saved successfully")) {
+            EXPECT_EQ(s.title, "Cofirmation");
+            EXPECT_EQ(s.icon, ui::Icon::None);
+            EXPECT_EQ(s.buttons, ui::Buttons::Ok);
+            EXPECT_EQ(s.defaultButton, ui::Answer::Ok);
+        }
 
     Database& d = database();
     RecordSet m = d.query("SELECT roomno, gtype, DD, taka, dis, discount, fname, rcard FROM Master ORDER BY roomno");

@@ -1850,8 +1850,9 @@ void frmhotel2::cmdSave_Click()
     G().CurrentRoomNo = qint16(intSaveRoomNo);
     for (const QString& notice : r.notices)
         ui::msgBox(notice, ui::Icon::Information, QStringLiteral("Waring"));
-    ui::msgBox(QStringLiteral("Record has been saved successfully"),
-               ui::Icon::Information, QStringLiteral("Cofirmation"));
+    // Given with its title and OK alone, as the room master's confirmations:
+    // no icon.
+    ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Cofirmation"));
     Option2->setEnabled(true);
     LockAllTxtBox();
     cmdSave->setEnabled(false);

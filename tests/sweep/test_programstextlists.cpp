@@ -1,0 +1,313 @@
+// Every registered window's editable lists that hold a text of the window's
+// own (a hint such as "Enter the company name here", a value it loaded),
+// one no entry of the list is, where the clerk typed nothing: as the window
+// opens, after its New is clicked, after each of its options is clicked and
+// after each entry of its pick lists is chosen by the keys (the tab that
+// holds it clicked first). Down in such a list takes its first
+// entry, as in a list standing on none: the text is not the clerk's, so
+// nothing of his is kept by leaving it.
+
+#include "core/globals.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
+#include "shell/windows/startup.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+using namespace hotel;
+using hotel::test::DbTest;
+using hotel::test::settle;
+
+namespace {
+
+// The last shard runs this walk: the window sweep's shards are dealt by what
+// each of its windows takes.
+bool programsTextListsRunHere()
+{
+    bool indexOk = false, totalOk = false;
+    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
+    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
+    if (!indexOk && !totalOk)
+        return true;
+    if (!indexOk || !totalOk || total < 1 || index < 0 || index >= total)
+        throw std::invalid_argument("HOTEL_TEST_SHARD_INDEX and HOTEL_TEST_TOTAL_SHARDS name no shard");
+    return index == total - 1;
+}
+
+// The entries of a pick list walked by the keys, at most: enough to reach
+// every option of a search's parameter list.
+constexpr int kProgramsTextPicksWalked = 12;
+
+// A list's name in the walk: its own, or its place among the window's lists
+// where it has none.
+QString programsTextListName(QWidget* window, const QComboBox* list)
+{
+    if (!list->objectName().isEmpty())
+        return list->objectName();
+    return QStringLiteral("list %1").arg(window->findChildren<QComboBox*>().indexOf(list));
+}
+
+QComboBox* programsTextListNamed(QWidget* window, const QString& name)
+{
+    for (QComboBox* c : window->findChildren<QComboBox*>())
+        if (programsTextListName(window, c) == name)
+            return c;
+    return nullptr;
+}
+
+// The tabs that hold `w` brought to the front, as the clerk clicks them.
+void programsTextShowTabsOf(QWidget* window, QWidget* w)
+{
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(w) && tabs->currentIndex() != i && tabs->isTabEnabled(i) &&
+                tabs->tabBar()->isVisibleTo(window)) {
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+                settle();
+            }
+}
+
+bool programsTextUsable(const QWidget* w, const QWidget* window)
+{
+    return w && window && w->isVisibleTo(window) && w->isEnabled();
+}
+
+// The first entry a list's Down can take from no entry (-1: none).
+int programsTextFirstEntry(const QComboBox* list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->model()->index(i, list->modelColumn(), list->rootModelIndex()).flags() & Qt::ItemIsEnabled)
+            return i;
+    return -1;
+}
+
+// A text in the list's box that none of its entries is, letter for letter.
+bool programsTextNamesNoEntry(const QComboBox* list)
+{
+    const QString text = list->currentText();
+    return !text.isEmpty() && list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0;
+}
+
+class ProgramsTextLists : public DbTest {
+protected:
+    void prepare() override
+    {
+        DbTest::prepare();
+        setBusinessDate(QDate(2026, 3, 2));
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        addUser("admin", "pw", "Administrator", {});
+        G().UserId = QStringLiteral("ADMIN");
+        G().UserPassword = QStringLiteral("pw");
+        Database& db = database();
+        test::addRoom(db, {.no = 101});
+        test::addStay(db, {.room = 101});
+        area.resize(1366, 668);
+        area.show();
+        forms::setMdiArea(&area);
+        QApplication::setActiveWindow(&area);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        before = QSet<QWidget*>(tops.begin(), tops.end());
+    }
+    void TearDown() override
+    {
+        closeAll();
+        forms::setMdiArea(nullptr);
+        DbTest::TearDown();
+    }
+
+    void closeAll()
+    {
+        forms::unloadAll();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &area && w->isVisible() && !before.contains(w))
+                w->close();
+        settle();
+    }
+
+    template <class F>
+    void step(const QString& what, F&& f)
+    {
+        test::walkStep(faults, what, std::forward<F>(f));
+    }
+
+    // The window `name` as its menu opens it, alone, walked by walk(): a
+    // modal one while it is open (its run handed to the walk), another
+    // once it stands in the area.
+    void openAndWalk(const QString& name)
+    {
+        closeAll();
+        prompts.clear();
+        bool walkedModal = false;
+        prompts.onDialog([&](QDialog& d) {
+            walkedModal = true;
+            d.show();
+            QApplication::setActiveWindow(&d);
+            settle();
+            walk(name, &d);
+            return int(QDialog::Rejected);
+        });
+        step(name + QStringLiteral(" opened"), [&] { windows::open(name); });
+        settle();
+        // A dialog not asked for by the opening is not the walk's.
+        prompts.clear();
+        if (walkedModal)
+            return;
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->isVisible() && s->widget())
+                return walk(name, s->widget());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &area && w->isVisible() && !before.contains(w) && qobject_cast<Form*>(w))
+                return walk(name, w);
+    }
+
+    // The window as it opened, then after each of the clerk's choices in
+    // it, each made on the window as the one before left it: every option
+    // clicked, every entry of every pick list taken by the keys.
+    void walk(const QString& name, QWidget* opened)
+    {
+        QPointer<QWidget> window = opened;
+        downInProgramsTexts(name, window, QStringLiteral("at opening"));
+        struct Choice {
+            QString what;
+            std::function<void()> make;
+        };
+        std::vector<Choice> choices;
+        // A new entry's New, which fills the boxes of a new record.
+        for (QPushButton* b : window->findChildren<QPushButton*>())
+            if (!b->objectName().isEmpty() && b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("New"))
+                choices.push_back({QStringLiteral("after %1 clicked").arg(b->objectName()), [&window, n = b->objectName()] {
+                                       QPointer<QPushButton> b = window->findChild<QPushButton*>(n);
+                                       if (b)
+                                           programsTextShowTabsOf(window, b);
+                                       if (programsTextUsable(b, window))
+                                           QTest::mouseClick(b, Qt::LeftButton);
+                                   }});
+        for (QRadioButton* r : window->findChildren<QRadioButton*>())
+            if (!r->objectName().isEmpty())
+                choices.push_back({QStringLiteral("after %1 clicked").arg(r->objectName()), [&window, n = r->objectName()] {
+                                       QPointer<QRadioButton> b = window->findChild<QRadioButton*>(n);
+                                       if (b)
+                                           programsTextShowTabsOf(window, b);
+                                       if (programsTextUsable(b, window))
+                                           QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+                                   }});
+        for (QComboBox* c : window->findChildren<QComboBox*>())
+            if (!c->isEditable())
+                for (int i = 0; i < std::min(int(c->count()), kProgramsTextPicksWalked); ++i)
+                    choices.push_back(
+                        {QStringLiteral("after %1's entry %2 taken by the keys").arg(programsTextListName(window, c)).arg(i),
+                         [&window, n = programsTextListName(window, c), i] {
+                             QPointer<QComboBox> list = programsTextListNamed(window, n);
+                             if (list)
+                                 programsTextShowTabsOf(window, list);
+                             if (!programsTextUsable(list, window) || i >= list->count())
+                                 return;
+                             list->setFocus(Qt::TabFocusReason);
+                             settle();
+                             QTest::keyClick(list, Qt::Key_Home);
+                             for (int k = 0; k < i && list; ++k)
+                                 QTest::keyClick(list, Qt::Key_Down);
+                         }});
+        for (const Choice& c : choices) {
+            if (!window)
+                return;
+            step(name + QLatin1Char(' ') + c.what, [&] {
+                c.make();
+                settle();
+            });
+            if (!window)
+                return;
+            downInProgramsTexts(name, window, c.what);
+        }
+    }
+
+    // Each editable list of the window holding a text of the window's own
+    // that names no entry, not yet checked: given the focus, read again,
+    // then Down.
+    void downInProgramsTexts(const QString& name, QWidget* window, const QString& after)
+    {
+        for (const QPointer<QComboBox> list : window->findChildren<QComboBox*>()) {
+            if (!list || !list->isEditable() || !programsTextUsable(list, window) || !programsTextNamesNoEntry(list))
+                continue;
+            const QString at = QStringLiteral("%1/%2").arg(name, programsTextListName(window, list));
+            if (checked.contains(at))
+                continue;
+            step(at + QStringLiteral(" focused"), [&] {
+                list->setFocus(Qt::TabFocusReason);
+                settle();
+            });
+            if (!list || !programsTextNamesNoEntry(list) || programsTextFirstEntry(list) < 0)
+                continue;
+            checked << at;
+            const QString text = list->currentText();
+            found << QStringLiteral("%1 \"%2\" (%3)").arg(at, text, after);
+            const int first = programsTextFirstEntry(list);
+            const QString entry = list->itemText(first);
+            // The entries the list reports chosen, as it reports them (the
+            // window's own handler may go on to empty the box: a search
+            // that finds nothing).
+            QList<int> picks;
+            QObject::connect(list, &QComboBox::activated, list, [&picks](int i) { picks << i; });
+            step(at + QStringLiteral(" Down"), [&] {
+                QTest::keyClick(list, Qt::Key_Down);
+                settle();
+            });
+            if (!list)
+                continue;
+            if (picks != QList<int>{first})
+                wrong << QStringLiteral("%1 \"%2\" (%3), Down: \"%4\" at %5, the entries chosen %6, where the first "
+                                        "entry is \"%7\"")
+                             .arg(at, text, after, list->currentText())
+                             .arg(list->currentIndex())
+                             .arg(QString::number(picks.value(0, -1)) + QStringLiteral(" of ") +
+                                  QString::number(picks.size()))
+                             .arg(entry);
+        }
+    }
+
+    QMdiArea area;
+    QSet<QWidget*> before;
+    QStringList faults, found, wrong;
+    QSet<QString> checked;
+};
+
+}  // namespace
+
+TEST_F(ProgramsTextLists, DownInAListHoldingTheWindowsOwnTextTakesItsFirstEntry)
+{
+    if (!programsTextListsRunHere())
+        GTEST_SKIP() << "the last shard runs the lists holding a window's own text";
+    shell::registerAll();
+    for (const QString& name : windows::registeredNames())
+        openAndWalk(name);
+    closeAll();
+    std::cout << "Lists holding a window's own text that names no entry:\n"
+              << found.join(QLatin1Char('\n')).toStdString() << "\n";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+    // The walk reached the in-house list's company box (its second list,
+    // unnamed), which shows its hint once the search by company is chosen,
+    // and the room status view's, on its in-house guests' tab.
+    for (const char* list : {"frmreglist/list 1", "frmroomcntl/list 1"})
+        EXPECT_TRUE(checked.contains(QString::fromLatin1(list))) << list << "\n"
+                                                                << found.join(QLatin1Char('\n')).toStdString();
+}
