@@ -58,6 +58,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -1357,6 +1360,123 @@ TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
 
 namespace {
 
+// What a header of Qt's fills in for a section it draws, reached by a
+// pointer to its protected member.
+struct CaptionFitHeaderPeek : QHeaderView {
+    static void styleOf(const QHeaderView* h, QStyleOptionHeader* o)
+    {
+        using Init = void (QHeaderView::*)(QStyleOptionHeader*) const;
+        (h->*static_cast<Init>(&CaptionFitHeaderPeek::initStyleOption))(o);
+    }
+};
+
+// The width a section's caption needs as the header draws it: in the
+// section's own font, bold where the header draws it bold (a header that
+// highlights the selected lines' sections draws their captions bold), with
+// the sort indicator where the header shows one and the style's margins.
+int captionFitNeeded(const QAbstractItemView* view, const QHeaderView* h, int section)
+{
+    const QAbstractItemModel* m = h->model();
+    QStyleOptionHeader opt;
+    CaptionFitHeaderPeek::styleOf(h, &opt);
+    opt.section = section;
+    const QVariant font = m->headerData(section, h->orientation(), Qt::FontRole);
+    QFont f = font.canConvert<QFont>() ? font.value<QFont>() : h->font();
+    if (h->highlightSections() && view->selectionMode() != QAbstractItemView::NoSelection)
+        f.setBold(true);
+    opt.fontMetrics = QFontMetrics(f);
+    opt.text = m->headerData(section, h->orientation(), Qt::DisplayRole).toString();
+    const QVariant icon = m->headerData(section, h->orientation(), Qt::DecorationRole);
+    opt.icon = icon.value<QIcon>();
+    if (opt.icon.isNull())
+        opt.icon = QIcon(icon.value<QPixmap>());
+    if (h->isSortIndicatorShown())
+        opt.sortIndicator = QStyleOptionHeader::SortDown;
+    return h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+}
+
+// A view by its name; a view left unnamed by its kind and its place among
+// the window's views of that kind.
+QString captionFitViewName(const QWidget* window, const QAbstractItemView* v)
+{
+    if (!v->objectName().isEmpty())
+        return v->objectName();
+    const char* kind = v->metaObject()->className();
+    int place = 0;
+    for (const QAbstractItemView* o : window->findChildren<QAbstractItemView*>()) {
+        if (o == v)
+            break;
+        if (qstrcmp(o->metaObject()->className(), kind) == 0)
+            ++place;
+    }
+    return QStringLiteral("%1#%2").arg(QString::fromLatin1(kind)).arg(place + 1);
+}
+
+// Each shown column of the window's tables and trees whose caption does not
+// fit it as its header draws it (wrapped or cut short): the window, the view,
+// the column, its caption and the widths. A column closed (width 0) or
+// hidden is not shown; a view on a tab page behind another is the clerk's.
+QStringList captionsPastTheirColumns(QPointer<QWidget>& window, const QString& name)
+{
+    QStringList out;
+    QList<QPointer<QAbstractItemView>> views;
+    for (QAbstractItemView* v : window->findChildren<QAbstractItemView*>())
+        views << v;
+    for (const QPointer<QAbstractItemView>& v : views) {
+        if (!window || !v)
+            break;
+        // Brought forward on its page, so that its columns are laid out as
+        // the clerk sees them.
+        if (shownOnItsPage(v, window)) {
+            showPageOf(v, window);
+            settle();
+        }
+        if (!window || !v)
+            continue;
+        QHeaderView* h = nullptr;
+        if (auto* t = qobject_cast<QTableView*>(v))
+            h = t->horizontalHeader();
+        else if (auto* t = qobject_cast<QTreeView*>(v))
+            h = t->header();
+        if (!h || !h->model() || v->window() != window->window() || !shownOnItsPage(v, window) || h->isHidden())
+            continue;
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c) || h->sectionSize(c) <= 0)
+                continue;
+            const QString caption = h->model()->headerData(c, h->orientation(), Qt::DisplayRole).toString();
+            if (caption.trimmed().isEmpty())
+                continue;
+            if (const int need = captionFitNeeded(v, h, c); h->sectionSize(c) < need)
+                out << QStringLiteral("%1/%2: column %3 \"%4\" is %5 px, its caption needs %6")
+                           .arg(name, captionFitViewName(window, v))
+                           .arg(c)
+                           .arg(caption.simplified())
+                           .arg(h->sectionSize(c))
+                           .arg(need);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every shown column's caption fits its column as the clerk sees it, in the
+// header's own letters (bold where it draws them bold), its sort indicator
+// and margins counted: none wraps onto a second line or is cut short.
+TEST_P(WindowSweep, EveryColumnsCaptionFitsItsColumn)
+{
+    QPointer<QWidget> window = openWhole();
+    if (!window)
+        return;
+    settle();
+    QStringList wrong;
+    step(QStringLiteral("captions measured"), [&] { wrong = captionsPastTheirColumns(window, m_name); });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
 // The number of connections to a signal of a Qt object; Qt keeps the count
 // to itself (a protected member), reached by a pointer to it.
 struct LinePickSignalPeek : QObject {
@@ -1925,6 +2045,78 @@ TEST_F(WindowSweep, FindsAListWhoseKeyPickSendsTheFocusOnOrPicksNothing)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(wrong, QStringList({"frmKeyPickMutants/grdLater: the key's pick sent the focus to txtAfter",
                                   "frmKeyPickMutants/lstKeyless: the key picked no line"}));
+}
+
+namespace {
+
+// Columns the sweep of captions is there to find beside those it passes: a
+// column narrowed below its caption, one as wide as its caption in plain
+// letters under a header that draws it bold, one as wide as its caption
+// with no room for the sort indicator its header shows; and a column that
+// fits, one closed by design, one hidden, and a tree that draws plain.
+class frmCaptionFitMutants : public Form {
+public:
+    frmCaptionFitMutants()
+    {
+        setObjectName(QStringLiteral("frmCaptionFitMutants"));
+        auto* v = new QVBoxLayout(this);
+        const QStringList captions = {QStringLiteral("Amount Received"), QStringLiteral("Room No"),
+                                      QStringLiteral("Closed"), QStringLiteral("Hidden"),
+                                      QStringLiteral("Fits")};
+        auto* narrowed = formkit::grid(this, "grdNarrowed", captions);
+        auto* sorted = formkit::grid(this, "grdSorted", {QStringLiteral("Guest Name")});
+        auto* plain = formkit::make<QTreeWidget>(this, "tvwPlain");
+        plain->setHeaderLabels({QStringLiteral("Guest Name")});
+        for (QWidget* w : std::initializer_list<QWidget*>{narrowed, sorted, plain})
+            v->addWidget(w);
+        QHeaderView* h = narrowed->horizontalHeader();
+        h->setStretchLastSection(false);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+        narrowed->setColumnWidth(0, 30);
+        narrowed->setColumnWidth(1, plainWidth(h, QStringLiteral("Room No")));
+        narrowed->setColumnWidth(2, 0);
+        narrowed->setColumnHidden(3, true);
+        narrowed->setColumnWidth(4, 200);
+        sorted->horizontalHeader()->setStretchLastSection(false);
+        sorted->horizontalHeader()->setHighlightSections(false);
+        sorted->horizontalHeader()->setSortIndicatorShown(true);
+        sorted->setColumnWidth(0, plainWidth(sorted->horizontalHeader(), QStringLiteral("Guest Name")));
+        plain->header()->setStretchLastSection(false);
+        plain->setColumnWidth(0, plainWidth(plain->header(), QStringLiteral("Guest Name")));
+    }
+    // The width a caption takes in the header's plain letters, with the
+    // style's margins and no sort indicator.
+    static int plainWidth(const QHeaderView* h, const QString& caption)
+    {
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        opt.text = caption;
+        return h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowSweep, FindsACaptionPastItsColumnInTheHeadersOwnLetters)
+{
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
+    windows::registerWindow(QStringLiteral("frmCaptionFitMutants"), [] { showForm<frmCaptionFitMutants>(); });
+    m_name = QStringLiteral("frmCaptionFitMutants");
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    QPointer<QWidget> window = open();
+    ASSERT_TRUE(window);
+    settle();
+    QStringList wrong = captionsPastTheirColumns(window, m_name);
+    windows::unregisterWindow(QStringLiteral("frmCaptionFitMutants"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // The widths each needs are the style's: the test names the columns.
+    for (QString& w : wrong)
+        w = w.section(QStringLiteral(" is "), 0, 0);
+    EXPECT_EQ(wrong, QStringList({"frmCaptionFitMutants/grdNarrowed: column 0 \"Amount Received\"",
+                                  "frmCaptionFitMutants/grdNarrowed: column 1 \"Room No\"",
+                                  "frmCaptionFitMutants/grdSorted: column 0 \"Guest Name\""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowsOfThisShard()),
