@@ -6,12 +6,16 @@
 #include "banquets/windows/frmfunbillprintdup.h"
 #include "banquets/windows/frmfunreppara.h"
 #include "desktop/forms.h"
+#include "desktop/windowinstance.h"
+#include "support/storedrows.h"
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportschema.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::banquets;
@@ -64,6 +68,70 @@ TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesB
     w.txtDuplicate->setText("40");
     w.cmdpreview_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The duplicate as the cashier asks for it by keys: the number typed and
+// Enter takes the focus to the button, Enter on it prints and changes no bill,
+// item or settlement row; a number of no function is said and the focus
+// comes back; a day closed since the window opened closes it and opens the
+// function bill print.
+TEST_F(FunReportTest, TheDuplicateByKeysWritesOnlyTheSheetAndSaysWhatItRefuses)
+{
+    addFunction(40, {{"FOOD", "DINNER", 10000}});
+    addBill(40, 10000, 1000, 1650, 12650);
+    ASSERT_EQ(settle(40, "12650", "CASH").kind, SettlementResult::Saved);
+    auto dupRowsOf = [this] {
+        QStringList all;
+        for (const char* sql : {"SELECT * FROM tblfunbill ORDER BY functionno",
+                                "SELECT * FROM tblfun_dtl_dtl ORDER BY itemid",
+                                "SELECT * FROM tblfunreceive ORDER BY functionno"})
+            all << hotel::test::storedRows(database(), QString::fromLatin1(sql));
+        return all;
+    };
+    const QStringList before = dupRowsOf();
+    frmFunBillPrintDup& w = hotel::test::openForm<frmFunBillPrintDup>();
+    QApplication::setActiveWindow(w.window());
+    w.txtDuplicate->setFocus();
+    QTest::keyClicks(w.txtDuplicate, "40");
+    QTest::keyClick(w.txtDuplicate, Qt::Key_Return);
+    ASSERT_TRUE(w.cmdpreview->hasFocus());
+    QTest::keyClick(w.cmdpreview, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(dupRowsOf(), before);
+    EXPECT_GT(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE functionno = 40"), 0);
+
+    struct Case {
+        const char* typed;
+    } refused[] = {{"41"}, {""}, {"abc"}, {"12abc"}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        w.txtDuplicate->setFocus();
+        w.txtDuplicate->clear();
+        QTest::keyClicks(w.txtDuplicate, QString::fromLatin1(c.typed));
+        QTest::keyClick(w.txtDuplicate, Qt::Key_Return);
+        QTest::keyClick(w.cmdpreview, Qt::Key_Return);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].text, "Invalid function number ...!!!");
+        EXPECT_EQ(prompts.shown()[0].title, "Message");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        EXPECT_TRUE(w.txtDuplicate->hasFocus());
+    }
+
+    prompts.clear();
+    w.txtDuplicate->setFocus();
+    w.txtDuplicate->clear();
+    QTest::keyClicks(w.txtDuplicate, "40");
+    day(ctx.businessDate.addDays(1));  // closed on another workstation
+    QTest::mouseClick(w.cmdpreview, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Date already closed.Check the date");
+    EXPECT_EQ(prompts.shown()[0].title, "Day Closed");
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+    EXPECT_EQ(windows::instanceOf("frmFunBillPrintDup"), nullptr);
+    EXPECT_NE(windows::instanceOf("frmFunBillPrint"), nullptr);
+    EXPECT_EQ(dupRowsOf(), before);
 }
 
 TEST_F(FunReportTest, TheCashSheetListsAdvancesAndSettlementsByKind)

@@ -1170,3 +1170,26 @@ TEST_F(EditStay, WithNoStayInHouseTheListSaysSoAtOpeningAndAtTheReload)
                                   "Message: Sorry No Record (" + info + ")"}));
     EXPECT_TRUE(linesAfter.isEmpty());
 }
+
+// The update's log rows come in caption order on both databases, a caption's
+// capitals and small letters taken alike: "No of Night" before "No Post",
+// "Person" after them.
+TEST_F(EditStay, TheLogRowsOfAnUpdateComeInCaptionOrder)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    f.cboPerson_GotFocus();
+    f.chkNoPost->click();
+    f.txtNoOfNight_GotFocus();
+    f.cboMF_GotFocus();
+    prompts.clear();
+    f.cmdUpdate_Click();  // Yes to the question (the default answer)
+    ASSERT_TRUE(prompts.texts().contains("Record has been updated successfully"))
+        << prompts.texts().join('|').toStdString();
+    QStringList names;
+    const RecordSet log = database().query("SELECT fldFieldName FROM tblDataEditReport ORDER BY AuditID");
+    for (int i = 0; i < log.rowCount(); ++i)
+        names << log.row(i).text(QStringLiteral("fldFieldName"));
+    EXPECT_EQ(names, QStringList({"Male/Female", "No of Night", "No Post", "Person"}));
+}

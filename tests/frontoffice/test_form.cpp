@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -1323,4 +1324,134 @@ TEST_F(RegistrationForm, ChoiceFieldsLeftByKeysKeepTheTextTheirRulesGive)
     EXPECT_EQ(f.txtService->text(), "5");
     EXPECT_EQ(f.txtTax->text(), "7.5");
     EXPECT_EQ(f.strRegReference, "KAREN");
+}
+
+// The guest type and its neighbouring lists typed by keys and left every way
+// a clerk leaves them: the rules run on each leave, Enter moves on by the
+// list's own rule, and the empty type's warning is said as given.
+TEST_F(RegistrationForm, TheGuestTypeAndItsNeighboursLeftByEveryWay)
+{
+    addRoom(101, "DELUXE", 43.75_tk, 3500);
+    frmhotel2& f = test::openForm<frmhotel2>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    test::settle();
+    f.cboMF->setCurrentText("M");  // the neighbour the Tab may reach refuses an empty text
+    f.txt1[15]->setText("101");
+    // Into a list as the clerk goes there, by a click, which keeps the focus
+    // where it went whatever the box left does.
+    auto clickInto = [](QComboBox* box) {
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        test::settle();
+        QWidget* now = QApplication::focusWidget();
+        return now && (now == box || box->isAncestorOf(now));
+    };
+    enum class GuestTypeLeave { Tab, Backtab, Click, Enter };
+    struct Case {
+        const char* typed;
+        GuestTypeLeave by;
+        const char* discountPct;  // txt1(21) after the leave
+        const char* discountTaka; // txt1(23)
+        bool backInBox;
+    } cases[] = {
+        {"HOUSE USE", GuestTypeLeave::Tab, "100", "3500", false},
+        {"COMPLIMENTARY", GuestTypeLeave::Backtab, "100", "3500", false},
+        {"FOLIO", GuestTypeLeave::Click, "100", "3500", false},
+        {"HOUSE USE", GuestTypeLeave::Enter, "100", "3500", false},
+        {"house use", GuestTypeLeave::Tab, "7", "9", false},
+        {"WALK-IN", GuestTypeLeave::Click, "7", "9", false},
+        {"n/A", GuestTypeLeave::Tab, "7", "9", true},
+        {"", GuestTypeLeave::Backtab, "7", "9", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " left by " + std::to_string(int(c.by)));
+        prompts.clear();
+        f.txt1[21]->setText("7");
+        f.txt1[23]->setText("9");
+        ASSERT_TRUE(clickInto(f.Combo2));
+        f.Combo2->lineEdit()->clear();
+        QTest::keyClicks(f.Combo2, QString::fromLatin1(c.typed));
+        switch (c.by) {
+        case GuestTypeLeave::Tab: test::keyAsTyped(f.Combo2, Qt::Key_Tab); break;
+        case GuestTypeLeave::Backtab: test::keyAsTyped(f.Combo2, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case GuestTypeLeave::Click: QTest::mouseClick(f.txt1[1], Qt::LeftButton); break;
+        case GuestTypeLeave::Enter: test::keyAsTyped(f.Combo2, Qt::Key_Return); break;
+        }
+        test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(f.txt1[21]->text(), c.discountPct);
+        EXPECT_EQ(f.txt1[23]->text(), c.discountTaka);
+        if (QString(c.discountPct) == "100") {
+            EXPECT_EQ(f.txt1[22]->text(), "0");
+        }
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_EQ(now && (now == f.Combo2 || f.Combo2->isAncestorOf(now)), c.backInBox);
+        if (c.by == GuestTypeLeave::Enter) {
+            EXPECT_EQ(now, f.cmdSave);
+        }
+    }
+
+    // Enter on an empty type: the warning, the box red, the focus kept.
+    prompts.clear();
+    ASSERT_TRUE(clickInto(f.Combo2));
+    f.Combo2->lineEdit()->clear();
+    test::keyAsTyped(f.Combo2, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Please select the Type of Guest...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(f.Combo2->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QTest::keyClicks(f.Combo2, "WALK-IN");  // a type, so that the list may be left
+
+    // Purpose of visit: Enter upper-cases and moves to "Coming From"; a leave
+    // keeps what was typed, an empty one becomes N/A. Occupation: upper-cased
+    // on leaving; Enter moves to the address.
+    struct Neighbour {
+        QComboBox* box;
+        const char* typed;
+        Qt::Key key;
+        const char* left;
+        QWidget* next;  // where Enter goes, nullptr for a leave by Tab
+    } neighbours[] = {
+        {f.Combo3, "business", Qt::Key_Return, "BUSINESS", f.txt1[11]},
+        {f.Combo3, "business", Qt::Key_Tab, "business", nullptr},
+        {f.Combo3, "", Qt::Key_Backtab, "N/A", nullptr},
+        {f.Combo4, "doctor", Qt::Key_Return, "DOCTOR", f.txt1[7]},
+        {f.Combo4, "doctor", Qt::Key_Backtab, "DOCTOR", nullptr},
+        {f.Combo4, "", Qt::Key_Tab, "N/A", nullptr},
+        {f.Combo1, "british", Qt::Key_Tab, "BRITISH", nullptr},
+        {f.Combo1, "", Qt::Key_Backtab, "N/A", nullptr},
+        {f.Combo1, "british", Qt::Key_Return, "BRITISH", f.dtpBirthDate},
+    };
+    for (const Neighbour& n : neighbours) {
+        SCOPED_TRACE(n.box->objectName().toStdString() + " \"" + n.typed + "\"");
+        prompts.clear();
+        ASSERT_TRUE(clickInto(n.box));
+        n.box->lineEdit()->clear();
+        QTest::keyClicks(n.box, QString::fromLatin1(n.typed));
+        test::keyAsTyped(n.box, n.key, n.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+        EXPECT_EQ(n.box->currentText(), QString::fromLatin1(n.left));
+        if (n.next) {
+            EXPECT_EQ(QApplication::focusWidget(), n.next);
+        }
+    }
+
+    // Enter in an empty nationality: the stop message with OK and Cancel and
+    // no title; OK keeps the focus in the list.
+    prompts.clear();
+    ASSERT_TRUE(clickInto(f.Combo1));
+    f.Combo1->lineEdit()->clear();
+    prompts.answer(ui::Answer::Ok);
+    test::keyAsTyped(f.Combo1, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "you should select the nationality of this GUEST");
+    EXPECT_EQ(prompts.shown()[0].title, "");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::OkCancel);
+    QWidget* now = QApplication::focusWidget();
+    EXPECT_TRUE(now && (now == f.Combo1 || f.Combo1->isAncestorOf(now)));
 }

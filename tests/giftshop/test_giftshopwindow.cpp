@@ -825,3 +825,90 @@ TEST_F(GiftShopForm, ADiscountTypedByTheKeysAndDontAddAreStoredWholeAndTheNoteSt
     EXPECT_EQ(hotel::test::storedRows(database(), "SELECT flddetails, fldaction, flddate, flduser, fldwhat FROM tblAudit"),
               (QStringList{audit, audit}));
 }
+
+// The order page's questions and refusals met by clicks: each question with
+// its title, icon and No preselected (Enter on it changes nothing), Item
+// Cancel of a bill's only line refused, of one of two lines done at once
+// with no question and no audit row; New Entry twice without a line gives
+// the same number.
+TEST_F(GiftShopForm, TheOrderPagesQuestionsAndRefusalsAsTheCashierMeetsThem)
+{
+    frmGFOrder& f = opened();
+    sell(f, "W1", {{"GS001", "1"}, {"GS002", "2"}});
+    sell(f, "W2", {{"GS001", "1"}});
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    const QString next = f.txtOrderBillNo->text();
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    EXPECT_EQ(f.txtOrderBillNo->text(), next);
+    EXPECT_EQ(f.txtOrderKotNo->text(), next);
+    EXPECT_EQ(f.txtWaiterNo->currentText(), "GIFT SHOP");
+    EXPECT_EQ(f.txtOrderTime->currentText(), "OTHERS");
+
+    auto takeUp = [&](const char* table) {
+        f.txtTableNo->setText(QString::fromLatin1(table));
+        f.txtTableNo_KeyPress();
+        ASSERT_TRUE(f.cmdUpdate->isEnabled());
+    };
+    struct Question {
+        const char* text;
+    };
+    auto expectQuestion = [&](const Question& q) {
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        const auto& s = prompts.shown().last();
+        EXPECT_EQ(s.text, q.text);
+        EXPECT_EQ(s.title, "Message");
+        EXPECT_EQ(s.icon, ui::Icon::Question);
+        EXPECT_EQ(s.buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(s.defaultButton, ui::Answer::No);
+    };
+    // Continue Order: No sends the cursor to New Entry and changes nothing.
+    takeUp("W1");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    expectQuestion({"Do you want to continue this table...???"});
+    EXPECT_TRUE(f.cmdNewtable->hasFocus());
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    // Yes, a line picked, the quantity changed, Edit answered No: nothing written.
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    f.DataGrid1_Click(0);
+    ASSERT_EQ(f.txtItemCode->text(), "GS001");
+    const QString before = test::storedRows(database(), "SELECT * FROM salesGF ORDER BY kotno, itemcode").join('\n');
+    const int audits = rows("tblAudit");
+    f.txtOredrQty->setText("5");
+    f.txtOredrQty_LostFocus();
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(f.cmdItemEdit, Qt::LeftButton);
+    expectQuestion({"Do you want to edit this item...???"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM salesGF ORDER BY kotno, itemcode").join('\n'), before);
+    EXPECT_EQ(rows("tblAudit"), audits);
+    EXPECT_TRUE(f.cmdItemEdit->isEnabled());
+    // Item Cancel of the picked line of two: no question, no audit row.
+    prompts.clear();
+    QTest::mouseClick(f.cmdItemcancel, Qt::LeftButton);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(rows("salesGF", "tableno = 'W1'"), 1);
+    EXPECT_EQ(rows("salesGF", "tableno = 'W1' AND itemcode = 'GS002'"), 1);
+    EXPECT_EQ(rows("tblAudit"), audits);
+    EXPECT_FALSE(f.cmdItemcancel->isEnabled());
+    EXPECT_FALSE(f.cmdItemEdit->isEnabled());
+
+    // The only line of W2: refused, the cursor on New Entry.
+    QTest::mouseClick(f.cmdSavetable, Qt::LeftButton);
+    takeUp("W2");
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    f.DataGrid1_Click(0);
+    prompts.clear();
+    QTest::mouseClick(f.cmdItemcancel, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Single item can not be deleted...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_TRUE(f.cmdNewtable->hasFocus());
+    EXPECT_EQ(rows("salesGF", "tableno = 'W2'"), 1);
+}

@@ -2676,3 +2676,52 @@ TEST_F(FineDiningWindow, TheItemBoxesAnswerWhatAWaiterTypesWronglyAsEachBoxSays)
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// The membership id typed and Enter: an id no profile has is said in the
+// window's words; a member's id gives both discount boxes the fine-dining
+// discount of the membership type; a profile without a type changes nothing.
+TEST_F(FineDiningWindow, AMembershipIdTypedGivesItsTypesDiscountOrIsSaidWrong)
+{
+    database().exec("INSERT INTO tblMembershipInfo(MemID, MemType, Dis1, Dis2, Dis3, Dis4, Dis5, Dis6) "
+                    "VALUES('M1', 'GOLD', 1, 2, 3, 12.5, 5, 6)");
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldMemIDMain, fldMeberShip) VALUES(41, 'G-77', 'GOLD')");
+    database().exec("INSERT INTO tblProfilePersonalInfo(fldID, fldMemIDMain, fldMeberShip) VALUES(42, 'N-1', '')");
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTest::mouseClick(w.cmdMembershipID, Qt::LeftButton);
+    ASSERT_TRUE(w.FrameMemberId->isVisible());
+    struct Case {
+        const char* typed;
+        bool wrong;
+        const char* discount;  // both boxes after Enter
+    } cases[] = {
+        {"X-9", true, "3"},
+        {"", true, "3"},
+        {"N-1", false, "3"},
+        {" G-77 ", false, "12.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        w.txtFoodDis->setText("3");
+        w.txtBeverageDis->setText("3");
+        w.txtMembershipID->setFocus();
+        w.txtMembershipID->clear();
+        QTest::keyClicks(w.txtMembershipID, QString::fromLatin1(c.typed));
+        QTest::keyClick(w.txtMembershipID, Qt::Key_Return);
+        QApplication::processEvents();
+        if (c.wrong) {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(prompts.shown()[0].text, "Wrong membership id...!!!");
+            EXPECT_EQ(prompts.shown()[0].title, "Warning");
+            EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+        }
+        EXPECT_EQ(w.txtFoodDis->text(), c.discount);
+        EXPECT_EQ(w.txtBeverageDis->text(), c.discount);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AllResDiscountR"), 0);  // nothing written until OK
+}

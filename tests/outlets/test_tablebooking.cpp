@@ -8,6 +8,7 @@
 #include "outletkeys.h"
 
 #include "outlets/tablebooking.h"
+#include "desktop/windowinstance.h"
 #include "support/failing.h"
 #include "support/listclicks.h"
 
@@ -448,6 +449,71 @@ TEST_F(TableBookings, ThePickerHandsTheAdvanceToTheOrderWindow)
     picker.lstBooking_KeyPress(Qt::Key_Return);
     EXPECT_EQ(order.lblAdvId->text(), QString::number(id));
     EXPECT_EQ(order.lblAdvance->text(), "1000");
+}
+
+// The picker as the cashier uses it, by keys and clicks: Enter at once takes
+// the first advance; Escape and "Close" leave the order window's labels as
+// they were; with no advance, a double click on the empty entry only closes.
+TEST_F(TableBookings, ThePickerByKeysAndClicksHandsOverOnlyWhatItPicks)
+{
+    const qint64 first = saved(booking());
+    Booking second = booking("Cash", {}, "2500");
+    second.table = "T-9";
+    saved(second);
+    auto& order = form<frmRestOrder>();
+    auto openPicker = [&] {
+        order.lblAdvId->setText("7");
+        order.lblAdvance->setText("70");
+        EXPECT_TRUE(windows::open("frmRestAdvanceList"));
+        auto* p = static_cast<frmRestAdvanceList*>(windows::instanceOf("frmRestAdvanceList"));
+        EXPECT_NE(p, nullptr);
+        if (p) {
+            QApplication::setActiveWindow(p->window());
+            p->lstBooking->setFocus();
+        }
+        return p;
+    };
+    enum class PickerWay { Enter, Escape, Close };
+    struct Case {
+        PickerWay way;
+        const char* id;
+        const char* amount;
+    } cases[] = {
+        {PickerWay::Escape, "7", "70"},
+        {PickerWay::Close, "7", "70"},
+        {PickerWay::Enter, "", "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.way));
+        auto* p = openPicker();
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->lstBooking->count(), 2);
+        EXPECT_EQ(p->lstBooking->item(0)->text(), bookingNumberText(first) + "  30-Mar-2024  T-4");
+        switch (c.way) {
+        case PickerWay::Enter: QTest::keyClick(p->lstBooking, Qt::Key_Return); break;
+        case PickerWay::Escape: QTest::keyClick(p->lstBooking, Qt::Key_Escape); break;
+        case PickerWay::Close: QTest::mouseClick(p->cmdClose, Qt::LeftButton); break;
+        }
+        test::settle();
+        EXPECT_EQ(windows::instanceOf("frmRestAdvanceList"), nullptr);
+        EXPECT_EQ(order.lblAdvId->text(), *c.id ? QString::fromLatin1(c.id) : QString::number(first));
+        EXPECT_EQ(order.lblAdvance->text(), c.amount);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+
+    database().exec("DELETE FROM tblRestaurantAdvance");
+    auto* p = openPicker();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->lstBooking->count(), 1);
+    QListWidgetItem* empty = p->lstBooking->item(0);
+    const QRect at = p->lstBooking->visualItemRect(empty);
+    // A double click is a click and then the second press.
+    QTest::mouseClick(p->lstBooking->viewport(), Qt::LeftButton, {}, at.center());
+    QTest::mouseDClick(p->lstBooking->viewport(), Qt::LeftButton, {}, at.center());
+    test::settle();
+    EXPECT_EQ(windows::instanceOf("frmRestAdvanceList"), nullptr);
+    EXPECT_EQ(order.lblAdvId->text(), "7");
+    EXPECT_EQ(order.lblAdvance->text(), "70");
 }
 
 // Every outlet's advance report names its own outlet under each option: a
