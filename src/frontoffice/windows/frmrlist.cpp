@@ -1,4 +1,5 @@
 #include "frmrlist.h"
+#include "core/listlineroom.h"
 
 #include "frmhotel2.h"
 #include "frontoffice/ratecalc.h"
@@ -55,7 +56,7 @@ frmrlist::frmrlist()
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-int frmrlist::roomOfLine(const QString& line) { return int(LeadingNumber(line.left(4).trimmed())); }
+int frmrlist::roomOfLine(const QString& line) { return listLineRoom(line); }
 
 void frmrlist::Form_Load()
 {
