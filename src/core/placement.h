@@ -28,10 +28,6 @@ struct Placement {
         // Its top edge at the area's top, its right edge at the middle of the
         // area's width: its left edge half the width less its own width in.
         TopEndingAtCentre,
-        // A working window beside the one it is opened from (a picker filling
-        // that window's boxes), narrowed to the room beside it down to its
-        // layout's minimum, covering as little of it as the area allows.
-        BesideOpener,
     };
     Kind kind = Kind::Cascaded;
     int leftTwips = 0;
@@ -49,7 +45,6 @@ struct Placement {
     static const Placement TopLeft;    // in the area's top left corner
     static const Placement CentredBelowTop;  // centred, 2000 twips below the top
     static const Placement TopEndingAtCentre;
-    static const Placement BesideOpener;
 
     friend constexpr bool operator==(const Placement&, const Placement&) = default;
 };
@@ -59,6 +54,5 @@ inline constexpr Placement Placement::TopCentre = Placement::centredAt(0);
 inline constexpr Placement Placement::TopLeft = Placement::fromCorner(0, 0);
 inline constexpr Placement Placement::CentredBelowTop = Placement::centredAt(2000);
 inline constexpr Placement Placement::TopEndingAtCentre{Placement::Kind::TopEndingAtCentre};
-inline constexpr Placement Placement::BesideOpener{Placement::Kind::BesideOpener};
 
 }  // namespace hotel

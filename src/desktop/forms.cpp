@@ -190,92 +190,6 @@ static void keepCentred(const QWidget* f, QWidget* w, const QRect& before)
     w->move(centredLeft(room, frame.width()), y);
 }
 
-// Where a window of `size` stands beside `opener` within `room` (both in
-// the same coordinates): to its right, its left, below or above it, each
-// narrowed (or lowered) to the room that side leaves, never below `least`,
-// and moved inside the room; whichever covers the least of the opener, on a
-// tie the first, so that it opens to the right where the room leaves space.
-static QRect besideOpener(const QRect& opener, const QSize& size, const QSize& least, const QRect& room)
-{
-    const int rightOf = room.right() - opener.right(), leftOf = opener.left() - room.left();
-    const int below = room.bottom() - opener.bottom(), above = opener.top() - room.top();
-    auto fit = [](int want, int space, int floor) { return space < want ? qMax(space, floor) : want; };
-    const int right = fit(size.width(), rightOf, least.width()), left = fit(size.width(), leftOf, least.width());
-    const int under = fit(size.height(), below, least.height()), over = fit(size.height(), above, least.height());
-    const QRect sides[] = {QRect(opener.right() + 1, opener.top(), right, size.height()),
-                           QRect(opener.left() - left, opener.top(), left, size.height()),
-                           QRect(opener.left(), opener.bottom() + 1, size.width(), under),
-                           QRect(opener.left(), opener.top() - over, size.width(), over)};
-    QRect best;
-    qint64 fewest = -1;
-    for (QRect at : sides) {
-        at.moveLeft(qMax(room.left(), qMin(at.left(), room.left() + room.width() - at.width())));
-        at.moveTop(qMax(room.top(), qMin(at.top(), room.top() + room.height() - at.height())));
-        const QRect covered = at.intersected(opener);
-        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
-        if (fewest < 0 || area < fewest) {
-            fewest = area;
-            best = at;
-        }
-    }
-    return best;
-}
-
-// The boxes of a working window a clerk types into or picks in, in the
-// coordinates of the area the window stands in.
-static QVector<QRect> typedBoxes(const QMdiSubWindow* opener)
-{
-    QVector<QRect> out;
-    const QWidget* inner = opener->widget();
-    if (!inner)
-        return out;
-    for (const QWidget* b : inner->findChildren<QWidget*>()) {
-        const bool box = qobject_cast<const QLineEdit*>(b) || qobject_cast<const QComboBox*>(b)
-            || qobject_cast<const QAbstractSpinBox*>(b) || qobject_cast<const QPlainTextEdit*>(b);
-        // A box inside another (a combo's or a spin box's own line edit) counts once.
-        if (!box || !b->isVisibleTo(inner) || !b->isEnabled() || qobject_cast<const QComboBox*>(b->parentWidget())
-            || qobject_cast<const QAbstractSpinBox*>(b->parentWidget()))
-            continue;
-        out << QRect(b->mapTo(opener, QPoint(0, 0)) + opener->pos(), b->size());
-    }
-    return out;
-}
-
-// No side of the opener has room for the picker (a window nearly as wide as
-// the area): the picker stands where it covers the fewest of the opener's
-// boxes, the least of them when it must cover some, so that the boxes the
-// clerk is filling stay in sight.
-static QRect clearOfBoxes(const QMdiSubWindow* opener, const QRect& beside, const QSize& size, const QRect& room)
-{
-    if (!beside.intersects(opener->geometry()))
-        return beside;
-    const QVector<QRect> boxes = typedBoxes(opener);
-    auto cost = [&](const QRect& at) {
-        qint64 count = 0, area = 0;
-        for (const QRect& b : boxes)
-            if (const QRect c = at.intersected(b); !c.isEmpty()) {
-                ++count;
-                area += qint64(c.width()) * c.height();
-            }
-        return std::pair(count, area);
-    };
-    QRect best = beside;
-    auto fewest = cost(beside);
-    // At its own size (not narrowed to a side), as far as the area holds it.
-    const QSize whole = size.expandedTo(beside.size()).boundedTo(room.size());
-    const int step = 8;
-    for (int y = room.top(); y + whole.height() - 1 <= room.bottom() && fewest.first > 0; y += step)
-        for (int x = room.left(); x + whole.width() - 1 <= room.right(); x += step) {
-            const QRect at(QPoint(x, y), whole);
-            const auto c = cost(at);
-            if (c < fewest) {
-                fewest = c;
-                best = at;
-            }
-        }
-    return best;
-}
-
 // The main window's work area on the screen (its MDI area's viewport, within
 // the screen's available part); invalid while no main window is up.
 static QRect workArea(const QRect& screen)
@@ -285,22 +199,6 @@ static QRect workArea(const QRect& screen)
     const QWidget* viewport = g_area->viewport();
     const QRect area(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
     return area.intersected(screen);
-}
-
-// Where a picker of its own that asks to stand beside its opener opens on
-// the screen: beside the working window in front, clear of its boxes, as a
-// picker in the area does; nullopt while no working window is in front.
-static std::optional<QPoint> besideItsOpener(const QWidget* w)
-{
-    if (!g_area || !g_area->isVisible())
-        return std::nullopt;
-    const QMdiSubWindow* opener = g_area->activeSubWindow();
-    if (!opener || !opener->isVisible() || opener->isMaximized())
-        return std::nullopt;
-    const QRect room(QPoint(0, 0), g_area->viewport()->size());
-    const QSize size = w->frameGeometry().size();
-    const QRect at = clearOfBoxes(opener, besideOpener(opener->geometry(), size, size, room), size, room);
-    return g_area->viewport()->mapToGlobal(at.topLeft());
 }
 
 // The room a window of its own opens in: the work area, below the title bar
@@ -687,9 +585,6 @@ void show(QWidget* w)
             place(sub, f->placement(), asked, room, centredAcross(f));
             if (centredAcross(f))
                 f->setProperty(kCentredRoom, room);
-            if (f->placement() == Placement::BesideOpener && opener && opener->isVisible())
-                sub->setGeometry(clearOfBoxes(
-                    opener, besideOpener(opener->geometry(), sub->size(), sub->minimumSizeHint(), room), sub->size(), room));
         } else if (BackToOpener* back = BackToOpener::of(sub); back && g_area->activeSubWindow() != sub) {
             back->openedFrom(g_area->activeSubWindow());
         }
@@ -721,9 +616,6 @@ void show(QWidget* w)
                 place(f, f->placement(), from, centredIn = area, centredAcross(f));
             else if (asked || f->placement() != Placement::Cascaded)
                 place(f, f->placement(), from, centredIn = screen, centredAcross(f));
-            if (f->placement() == Placement::BesideOpener && !asked)
-                if (const std::optional<QPoint> at = besideItsOpener(f))
-                    f->move(*at);
         }
     }
     f->show();

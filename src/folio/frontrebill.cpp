@@ -1,4 +1,5 @@
 #include "frontrebill.h"
+#include "core/listlineroom.h"
 
 #include "core/businessdate.h"
 
@@ -174,7 +175,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
         }
         StayLine receiving;
         const int receivingRoom =
-            in.payMode == QLatin1String("RT") ? transferRoom(style.roomReadWhole ? in.chargeTo : in.chargeTo.left(4)) : 0;
+            in.payMode == QLatin1String("RT") ? transferRoom(style.roomReadWhole ? in.chargeTo : listLineRoomText(in.chargeTo)) : 0;
         if (in.payMode == QLatin1String("RT")) {
             if (style.otherRoomOnly && receivingRoom == room) {
                 out.kind = RebillResult::OwnRoom;

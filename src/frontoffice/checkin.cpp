@@ -1,4 +1,5 @@
 #include "checkin.h"
+#include "core/listlineroom.h"
 #include "folio/foliolines.h"
 
 #include "core/businessdate.h"
@@ -189,7 +190,7 @@ bool nationalityChosen(const QString& nationality)
     return !n.isEmpty() && n.compare(QLatin1String("N/A"), Qt::CaseInsensitive) != 0;
 }
 
-int entryRoom(const QString& line) { return int(LeadingNumber(line.left(4).trimmed())); }
+int entryRoom(const QString& line) { return listLineRoom(line); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "bookinglists.h"
+#include "core/listlineroom.h"
 
 #include "chartmarks.h"
 #include "roomnights.h"
@@ -239,7 +240,7 @@ QStringList vacantRoomLines(Database& db, const QString& roomType, int blanksBef
     return out;
 }
 
-int roomOfLine(const QString& line) { return int(LeadingNumber(line.left(4))); }
+int roomOfLine(const QString& line) { return listLineRoom(line); }
 
 QString roomDetails(Database& db, int room, const QDate& arrival)
 {

@@ -183,7 +183,7 @@ TEST_F(GroupPickers, TheNewMasterRoomIsTheLastTickedSubRoom)
     m.lstNewSubroom->item(2)->setCheckState(Qt::Checked);
     m.lstNewSubroom->item(0)->setCheckState(Qt::Checked);
     m.lstNewSubroom_Click();
-    EXPECT_EQ(m.txtNewMasterRoom->text(), "1071");  // cut to four characters
+    EXPECT_EQ(m.txtNewMasterRoom->text(), "10712");  // whole, not the room 1071
     m.lstNewSubroom->item(2)->setCheckState(Qt::Unchecked);
     m.lstNewSubroom_Click();
     EXPECT_EQ(m.txtNewMasterRoom->text(), "103");

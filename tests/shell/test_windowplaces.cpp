@@ -204,31 +204,14 @@ TEST_F(WindowPlaces, AWindowOfItsOwnOpensBelowItsOpenersTitleBar)
 // A picker filling a form's boxes opens as a working window, with its title
 // bar: the occupied-room list at the top of the work area, centred across
 // it, and wholly inside it at 1366 x 768, also once a double click has taken
-// a room and left the list open; the vacant-room list beside the
-// registration form, over none of the boxes it fills; today's arrivals and
+// a room and left the list open; the vacant-room list of the registration
+// form centred across it, 1200 twips below its top; today's arrivals and
 // yesterday's no-shows centred across the area, 2000 twips below its top.
-TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
+TEST_F(WindowPlaces, APickerOpensWithItsTitleBarWhereItsLoadPlacesIt)
 {
     test::addRoom(database(), {.no = 101});
     test::addRoom(database(), {.no = 102});
     test::addStay(database(), {.room = 102});
-    // What of `boxes` the picker's sub-window covers; its frame as it is.
-    auto covered = [&](QWidget* picker, const QList<QWidget*>& boxes) {
-        QStringList out;
-        auto* sub = qobject_cast<QMdiSubWindow*>(picker->parentWidget());
-        if (!sub)
-            return QStringList{QStringLiteral("no title bar: not a working window")};
-        const QRect at(sub->mapToGlobal(QPoint(0, 0)), sub->size());
-        if (!work().contains(at))
-            out << QStringLiteral("reaches out of the work area");
-        if (picker->mapTo(sub, QPoint(0, 0)).y() <= 0)
-            out << QStringLiteral("no title bar above the list");
-        for (QWidget* b : boxes)
-            if (at.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
-                out << b->objectName();
-        return out;
-    };
-
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(windows::open(QStringLiteral("frmCurrencyToday")));
     QApplication::processEvents();
@@ -274,12 +257,6 @@ TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
     ASSERT_TRUE(windows::open(QStringLiteral("frmhotel2")));
     QApplication::processEvents();
     frmhotel2& reg = form<frmhotel2>();
-    QList<QWidget*> regBoxes;  // every box of the registration form the lists fill
-    for (QWidget* b : reg.findChildren<QWidget*>())
-        if (b->isVisibleTo(&reg) && (qobject_cast<QLineEdit*>(b) || qobject_cast<QComboBox*>(b)
-                                     || qobject_cast<QDateTimeEdit*>(b) || qobject_cast<QPlainTextEdit*>(b)))
-            regBoxes << b;
-    ASSERT_GT(regBoxes.size(), 30);
     reg.txt1[15]->setFocus();
     QApplication::processEvents();
     reg.txt1_KeyDown(15);  // Enter in the room box
@@ -287,7 +264,7 @@ TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
     auto* vacant = static_cast<frmrlist*>(forms::findInstance(typeid(frmrlist)));
     ASSERT_NE(vacant, nullptr);
     ASSERT_TRUE(vacant->isVisible());
-    EXPECT_EQ(covered(vacant, regBoxes), QStringList{});
+    EXPECT_EQ(offTopCentre(vacant, twipsToPixels(1200)), "");
     vacant->cmdClose_Click();
     QApplication::processEvents();
     prompts.answer(ui::Answer::Ok);  // "Sorry No Record Found": no arrival today
@@ -310,10 +287,9 @@ TEST_F(WindowPlaces, APickerOpensWithItsTitleBarBesideTheBoxesItFills)
     QApplication::processEvents();
 }
 
-// The booking form is nearly as wide as the work area (no side of it is
-// free at 1366 x 768): its vacant-room list opens where it covers none of
-// the boxes the clerk is filling, the room boxes above all.
-TEST_F(WindowPlaces, TheVacantRoomListCoversNoBoxOfTheBookingItFills)
+// The booking form's vacant-room list opens at the top of the work area,
+// 1305 twips from its left, over the form it fills, with its title bar.
+TEST_F(WindowPlaces, TheVacantRoomListOfABookingOpensAtTheTopOfTheArea)
 {
     test::addRoom(database(), {.no = 101});
     QApplication::setActiveWindow(&main);
@@ -334,17 +310,18 @@ TEST_F(WindowPlaces, TheVacantRoomListCoversNoBoxOfTheBookingItFills)
     ASSERT_NE(sub, nullptr);
     const QRect at(sub->mapToGlobal(QPoint(0, 0)), sub->size());
     EXPECT_TRUE(work().contains(at));
-    for (QWidget* b : std::initializer_list<QWidget*>{f.txtRoomNo, f.txtNoOfRoom, f.cboRType, f.DTPicker1, f.txtDep_date})
-        EXPECT_FALSE(at.intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+    EXPECT_EQ(at.topLeft(), work().topLeft() + QPoint(twipsToPixels(1305), 0));
+    EXPECT_GT(list->mapTo(sub, QPoint(0, 0)).y(), 0) << "no title bar above the list";
     forms::unloadAll();
     QApplication::processEvents();
 }
 
 // Function Registration's list of the day's bookings, a window of its own,
-// opens beside the registration it fills, over none of its boxes; and each
-// of the registration's boxes has a caption beside it, but the number of
-// shifts and the company code, which the form keeps without one.
-TEST_F(WindowPlaces, TheFunctionOrderListCoversNoBoxOfTheRegistrationItFills)
+// opens inside the work area where its row of the window places puts it
+// (the top, centred); and each of the registration's boxes has a caption beside it,
+// but the number of shifts and the company code, which the form keeps
+// without one.
+TEST_F(WindowPlaces, TheFunctionOrderListOpensAtTheTopAndEachBoxHasItsCaption)
 {
     QApplication::setActiveWindow(&main);
     ASSERT_TRUE(windows::open(QStringLiteral("frmfunmaster")));
@@ -364,7 +341,6 @@ TEST_F(WindowPlaces, TheFunctionOrderListCoversNoBoxOfTheRegistrationItFills)
             boxes << e;
     boxes << f.txtCompany << f.cboHallName;
     for (QWidget* b : boxes) {
-        EXPECT_FALSE(at.intersects(global(b))) << b->objectName().toStdString();
         // Its caption: a label on its row, to its left.
         bool captioned = false;
         for (const QLabel* l : f.findChildren<QLabel*>())
@@ -577,9 +553,7 @@ struct WindowPlacesRow {
 };
 
 // Every registered window. A window whose load sets no place opens where the
-// area puts it (Cascaded). Kept: the vacant-room lists and today's function
-// bookings open beside the form they fill, not at their load's place over
-// its boxes.
+// area puts it (Cascaded).
 const WindowPlacesRow kWindowPlacesRows[] = {
     {"fmrgroupguestlist", Placement::TopCentre},
     {"frmaccounts_report", Placement::TopCentre},
@@ -629,7 +603,7 @@ const WindowPlacesRow kWindowPlacesRows[] = {
     {"frmfundel", Placement::TopCentre},
     {"frmfundetail", Placement::TopLeft},
     {"frmfundtldtl", Placement::TopLeft},
-    {"frmfunlist", Placement::BesideOpener},
+    {"frmfunlist", Placement::TopCentre},
     {"frmfunmaster", Placement::TopLeft},
     {"frmfunmenu", Placement::TopCentre},
     {"frmfunrebill", Placement::TopCentre},
@@ -721,9 +695,9 @@ const WindowPlacesRow kWindowPlacesRows[] = {
     {"frmrestreports", Placement::TopLeft},
     {"frmrevenuefnb", Placement::TopCentre},
     {"frmrevenuereport", Placement::TopCentre},
-    {"frmrlist", Placement::BesideOpener},
+    {"frmrlist", Placement::centredAt(1200)},
     {"frmrlistexchange", Placement::TopCentre},
-    {"frmrlistres", Placement::BesideOpener},
+    {"frmrlistres", Placement::fromCorner(1305, 0)},
     {"frmrlistressub", Placement::fromCorner(3000, 1200)},
     {"frmroomchange", Placement::TopLeft},
     {"frmroomcntl", Placement::TopLeft},
@@ -788,8 +762,6 @@ std::optional<QPoint> windowPlacesExpected(const Placement& p, const QSize& size
             return std::nullopt;
         at = room.topLeft();  // a window of its own: the area's top left
         break;
-    case Placement::Kind::BesideOpener:
-        return std::nullopt;
     case Placement::Kind::Centred:
         at = QPoint(centred, room.top() + windowPlacesPixels(p.topTwips));
         break;

@@ -22,8 +22,8 @@ frmfunlist::frmfunlist(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("frmfunlist"));
     setWindowTitle(QStringLiteral(" Function Order List"));
-    // Beside the registration it fills, clear of its boxes.
-    setPlacement(Placement::BesideOpener);
+    // At the top, centred across.
+    setPlacement(Placement::TopCentre);
     auto* v = new QVBoxLayout(this);
     lstfun = make<QListWidget>(this, "lstfun");
     cmdOk = make<QPushButton>(this, "cmdOk", QStringLiteral("&Ok"));

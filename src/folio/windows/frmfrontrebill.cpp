@@ -1,4 +1,5 @@
 #include "frmfrontrebill.h"
+#include "core/listlineroom.h"
 
 #include "folio/splitpayment.h"
 #include "core/context.h"
@@ -177,7 +178,7 @@ void frmFrontRebill::cbocharge_LostFocus()
     QString text, title;
     if (number) {
         known = d.exists(QStringLiteral("SELECT 1 FROM rlist WHERE Room_No = ? AND Gust = 1"),
-                         {entry.left(4).trimmed().toInt()});
+                         {listLineRoom(entry.trimmed())});
         text = QStringLiteral("This Room no. is not Exsist or Checked Out.");
         title = QStringLiteral("EMPTY");
     } else {

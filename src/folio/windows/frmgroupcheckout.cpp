@@ -1,4 +1,5 @@
 #include "frmgroupcheckout.h"
+#include "core/listlineroom.h"
 #include "frmservice.h"
 
 #include "core/dollarrate.h"
@@ -347,7 +348,7 @@ void frmGroupCheckout::cmdAddToGroup_Click()
     QVector<int> rooms;
     for (int i = 0; i < lstNewRoom->count(); ++i)
         if (lstNewRoom->item(i)->isSelected())
-            rooms << roomOf(lstNewRoom->item(i)->text().left(4).trimmed());
+            rooms << roomOf(listLineRoomText(lstNewRoom->item(i)->text()));
     addRoomsToGroup(db(), groupOf(txtGroupNo->text()), rooms);
     GroupRoomNo = roomOf(txtRoomNo->text());
     prcGroupLookup();

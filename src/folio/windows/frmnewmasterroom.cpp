@@ -1,4 +1,5 @@
 #include "frmnewmasterroom.h"
+#include "core/listlineroom.h"
 
 #include "frmservice.h"
 #include "desktop/entry.h"
@@ -58,7 +59,7 @@ void frmNewMasterRoom::lstNewSubroom_Click()
     for (int i = 0; i < lstNewSubroom->count(); ++i) {
         QListWidgetItem* item = lstNewSubroom->item(i);
         if (item->checkState() == Qt::Checked)
-            txtNewMasterRoom->setText(item->text().left(4).trimmed());
+            txtNewMasterRoom->setText(listLineRoomText(item->text()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
+#include "desktop/widgethelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -91,6 +92,10 @@ frmGuestInfo::frmGuestInfo()
         QWidget* next = order[i + 1];
         formkit::onEnter(order[i], [this, next] { focusTo(next); }, formkit::asField);
     }
+    // The Tab key takes the same way, Save after the e-mail box, then the
+    // other buttons; left to the order they were made, Tab went from the
+    // e-mail box to New, past Save.
+    tabInReadingOrder(order + QList<QWidget*>{cmdNew, cmdUpdate, Cmddelete, cmdSearch, cmdFind, cmdCancel, cmdExit});
     formkit::onEnter(cbocomname, [this] { cbocomname_KeyPress(); }, formkit::asField);
     formkit::onLeave(cbocomname, [this] { cbocomname_LostFocus(); }, formkit::asField);
     onSignal(cbocomname, &QComboBox::editTextChanged, this, [this] {

@@ -1,4 +1,5 @@
 #include "frmreglist.h"
+#include "core/listlineroom.h"
 
 #include "core/typedprefix.h"
 #include "core/dollarrate.h"
@@ -287,7 +288,7 @@ void frmreglist::prcLoadForEdit()
 {
     if (!List1->currentItem())
         return;
-    const int room = int(LeadingNumber(List1->currentItem()->text().left(4).trimmed()));
+    const int room = listLineRoom(List1->currentItem()->text());
     RecordSet rs = db().query(QStringLiteral("SELECT * FROM Master WHERE roomno = ? AND gust = 1"), {room});
     if (rs.isEmpty())
         return;

@@ -1,4 +1,5 @@
 #include "frmrlist.h"
+#include "core/listlineroom.h"
 
 #include "frmhotel2.h"
 #include "frontoffice/ratecalc.h"
@@ -32,9 +33,9 @@ using frontoffice::numText;
 frmrlist::frmrlist()
 {
     setWindowTitle(QStringLiteral("List of Vacent Room"));
-    // A working window with its title bar, beside the registration form
-    // whose room and rate boxes it fills, never over them.
-    setPlacement(Placement::BesideOpener);
+    // A working window with its title bar, centred across the area, 1200
+    // twips below its top.
+    setPlacement(Placement::centredAt(1200));
     auto* v = new QVBoxLayout(this);
     auto* h = new QHBoxLayout;
     List1 = new QListWidget(this);
@@ -55,7 +56,7 @@ frmrlist::frmrlist()
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-int frmrlist::roomOfLine(const QString& line) { return int(LeadingNumber(line.left(4).trimmed())); }
+int frmrlist::roomOfLine(const QString& line) { return listLineRoom(line); }
 
 void frmrlist::Form_Load()
 {

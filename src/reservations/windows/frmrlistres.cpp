@@ -31,9 +31,8 @@ namespace {
 frmrlistRes::frmrlistRes()
 {
     setWindowTitle(QStringLiteral("List of Vacent Room"));
-    // Beside the booking form, or where it covers the fewest of its boxes:
-    // at the top left it covered the room boxes the list fills.
-    setPlacement(Placement::BesideOpener);
+    // At the top of the area, 1305 twips from its left.
+    setPlacement(Placement::fromCorner(1305, 0));
     auto* l = new QVBoxLayout(this);
     List1 = new QListWidget(this);
     TextDetails = new QPlainTextEdit(this);

@@ -1,4 +1,5 @@
 #include "groupwindows.h"
+#include "core/listlineroom.h"
 
 #include "roomchart/chartstate.h"
 #include "chartwidgets.h"
@@ -493,7 +494,7 @@ void frmRoomListAdditional::Form_Load()
     }
 }
 
-static int roomOfLine(const QListWidgetItem* it) { return it ? roomNumberOf(it->text().left(4)) : 0; }
+static int roomOfLine(const QListWidgetItem* it) { return it ? listLineRoom(it->text()) : 0; }
 
 void frmRoomListAdditional::List1_Click()
 {

@@ -1,0 +1,150 @@
+// The windows whose entry is given a Tab order: the real Tab key walks their
+// controls in that order and Shift+Tab walks it back, from the first one,
+// with the window set up as it opens for an entry (a hidden or disabled
+// control takes no turn). Left to the layout, the keys take the controls in
+// the order they were made, which is not the order the clerk is given.
+
+#include "accounts/windows/frmcompanyentry.h"
+#include "admin/windows/frmpw.h"
+#include "frontoffice/windows/frmguestinfo.h"
+#include "core/globals.h"
+#include "desktop/forms.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+#include "support/windowtest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QApplication>
+#include <QMdiArea>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace hotel;
+
+namespace {
+
+using TabOrderSetUp = std::function<std::vector<QWidget*>()>;
+
+struct TabOrderRow {
+    const char* window;
+    TabOrderSetUp setUp;  // opens the window for an entry, gives its order
+};
+
+QWidget* tabOrderFocused()
+{
+    return QApplication::focusWidget();
+}
+
+bool tabOrderIsOn(QWidget* focused, QWidget* w)
+{
+    return focused && (focused == w || w->isAncestorOf(focused));
+}
+
+std::string tabOrderName(QWidget* w)
+{
+    return w ? w->objectName().toStdString() : std::string("nothing");
+}
+
+// What the form gives, less what does not take a turn as it stands.
+std::vector<QWidget*> tabOrderTaking(std::initializer_list<QWidget*> given)
+{
+    std::vector<QWidget*> taking;
+    for (QWidget* w : given)
+        if (w->isVisible() && w->isEnabled())
+            taking.push_back(w);
+    return taking;
+}
+
+const TabOrderRow kTabOrderRows[] = {
+    {"frmCompanyEntry",
+     [] {
+         auto& f = test::openForm<frmCompanyEntry>();
+         f.cmdNew->click();
+         test::settle();
+         return tabOrderTaking({f.cmdNew, f.txtCom_id, f.txtCom_name, f.txtAddress, f.txtPostCode, f.txtPhone,
+                                f.txtFax, f.txtEmail, f.txtKperson, f.txtCperson, f.cboSigment, f.cboGroup,
+                                f.txtRate, f.cmdSave, f.cmdEdit, f.cmdUpdate, f.cmdcancle, f.cmdClose});
+     }},
+    {"frmGuestInfo",
+     [] {
+         auto& f = test::openForm<frmGuestInfo>();
+         f.cmdNew->click();
+         test::settle();
+         return tabOrderTaking({f.txtgname, f.txtNationalId, f.txtDesg, f.cbocomname, f.txtGContactNo,
+                                f.txtAddre1, f.txtAddre2, f.txtEmail, f.cmdSave});
+     }},
+    {"frmPW",
+     [] {
+         auto& f = test::openForm<frmPW>();
+         return tabOrderTaking(
+             {f.txtUserID, f.txtPassword, f.txtNewPassword, f.txtConfirmpassword, f.cmdOk, f.cmdClose});
+     }},
+};
+
+class TabOrders : public test::DbTest {
+protected:
+    void prepare() override
+    {
+        DbTest::prepare();
+        setBusinessDate(QDate(2026, 3, 2));
+        addUser("admin", "pw", "Administrator", {});
+        G().UserId = QStringLiteral("ADMIN");
+        G().UserPassword = QStringLiteral("pw");
+        tabOrderArea.resize(1366, 668);
+        tabOrderArea.show();
+        forms::setMdiArea(&tabOrderArea);
+    }
+    void TearDown() override
+    {
+        forms::unloadAll();
+        test::settle();
+        forms::setMdiArea(nullptr);
+        DbTest::TearDown();
+    }
+    QMdiArea tabOrderArea;
+};
+
+}  // namespace
+
+TEST_F(TabOrders, TabAndShiftTabWalkTheOrderTheFormGives)
+{
+    for (const TabOrderRow& row : kTabOrderRows) {
+        SCOPED_TRACE(row.window);
+        const std::vector<QWidget*> order = row.setUp();
+        ASSERT_GE(order.size(), 2u);
+        QWidget* top = order.front()->window();
+        top->activateWindow();
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(top);
+        QT_WARNING_POP
+        order.front()->setFocus(Qt::TabFocusReason);
+        test::settle();
+        ASSERT_TRUE(tabOrderIsOn(tabOrderFocused(), order.front())) << tabOrderName(tabOrderFocused());
+        for (size_t i = 1; i < order.size(); ++i) {
+            QTest::keyClick(tabOrderFocused(), Qt::Key_Tab);
+            test::settle();
+            EXPECT_TRUE(tabOrderIsOn(tabOrderFocused(), order[i]))
+                << "Tab from " << tabOrderName(order[i - 1]) << " went to " << tabOrderName(tabOrderFocused())
+                << ", not " << tabOrderName(order[i]);
+            order[i]->setFocus(Qt::TabFocusReason);
+            test::settle();
+        }
+        for (size_t i = order.size() - 1; i > 0; --i) {
+            QTest::keyClick(tabOrderFocused(), Qt::Key_Backtab, Qt::ShiftModifier);
+            test::settle();
+            EXPECT_TRUE(tabOrderIsOn(tabOrderFocused(), order[i - 1]))
+                << "Shift+Tab from " << tabOrderName(order[i]) << " went to " << tabOrderName(tabOrderFocused())
+                << ", not " << tabOrderName(order[i - 1]);
+            order[i - 1]->setFocus(Qt::TabFocusReason);
+            test::settle();
+        }
+        forms::unloadAll();
+        test::settle();
+    }
+}
