@@ -739,20 +739,71 @@ namespace {
 // button; it is made to take it where it is heard, so that any filter of
 // the button (an Enter chain of its own) and its window hear it first as
 // before. A dialog's buttons are left to the dialog, which presses its
-// default.
+// default: in the program's own dialogs only the one their window declares.
+const char* kDeclaredDefault = "hotelDeclaredDefault";
+
+// A dialog of the program's own (a window's, made straight on QDialog), not
+// one of Qt's (a message box, a file or print dialog), which keep their
+// defaults.
+bool ownDialog(const QObject* o)
+{
+    const auto* d = qobject_cast<const QDialog*>(o);
+    if (!d)
+        return false;
+    const QMetaObject* mo = d->metaObject();
+    return mo != &QDialog::staticMetaObject && mo->superClass() == &QDialog::staticMetaObject
+        && !QByteArray(mo->className()).startsWith('Q');
+}
+
+// Qt makes a dialog's first button its default as it shows, and a button
+// once focused its default after: Enter in any box then pressed it (saved,
+// asked or closed). A dialog's default is the one its window declares; the
+// others lose it (a focused button keeps the look while it has the focus,
+// and takes Enter itself).
+void dropUndeclaredDefaults(QDialog* d)
+{
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+        if (b->isDefault() && !b->hasFocus() && !b->property(kDeclaredDefault).toBool())
+            b->setDefault(false);
+}
+
 class ButtonEnterFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* ev) override
     {
-        if (ev->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(ev)->key()))
+        if (ev->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(ev)->key())) {
             if (auto* b = qobject_cast<QPushButton*>(o); b && !b->autoDefault() && !qobject_cast<QDialog*>(b->window()))
                 b->setAutoDefault(true);
+            // An Enter no box took reaches the dialog, which presses its
+            // default: only a declared one is left to press.
+            if (ownDialog(o))
+                dropUndeclaredDefaults(static_cast<QDialog*>(o));
+        } else if (ev->type() == QEvent::Show && ownDialog(o)) {
+            // The default Qt picks as the dialog shows is picked after this.
+            QPointer<QDialog> d = static_cast<QDialog*>(o);
+            QTimer::singleShot(0, d, [d] {
+                if (d)
+                    dropUndeclaredDefaults(d);
+            });
+        } else if (ev->type() == QEvent::FocusIn && o->isWidgetType() && !qobject_cast<QPushButton*>(o)) {
+            // A button left gives the default back to the one Qt remembers.
+            if (QWidget* top = static_cast<QWidget*>(o)->window(); ownDialog(top))
+                dropUndeclaredDefaults(static_cast<QDialog*>(top));
+        }
         return false;
     }
 };
 
 }  // namespace
+
+void declareDefault(QPushButton* button)
+{
+    button->setProperty(kDeclaredDefault, true);
+    button->setDefault(true);
+}
+
+bool declaredDefault(const QPushButton* button) { return button && button->property(kDeclaredDefault).toBool(); }
 
 void enterPressesButtons()
 {

@@ -17,6 +17,7 @@ class QDateEdit;
 class QEvent;
 class QWidget;
 class QLineEdit;
+class QPushButton;
 
 namespace hotel::entry {
 
@@ -106,9 +107,15 @@ void offerValue(QLineEdit* e, const QString& text);
 void listCompletions();
 
 // Enter on a focused button presses it, as Space does, in every window (a
-// dialog's buttons as the dialog takes them). Installed once, on the
-// application, by the program's application object and by forms::show.
+// dialog's buttons as the dialog takes them). A dialog of the program's own
+// has no default button but the one its window declares: Enter that no box
+// takes presses nothing else (Qt would press the dialog's first button).
+// Installed once, on the application, by the program's application object
+// and by forms::show.
 void enterPressesButtons();
+// Makes `button` its dialog's default, the button Enter in a box presses.
+void declareDefault(QPushButton* button);
+bool declaredDefault(const QPushButton* button);
 
 // A date box showing the date the forms store for "no date" (01-Jan-1900)
 // shows it blank; the box's date stays that date, which is what is stored.

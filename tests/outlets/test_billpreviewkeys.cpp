@@ -638,8 +638,10 @@ TEST_P(PreviewByKeys, ProcessWithNoBillSaysSoAndWritesNothing)
 // The pay-mode dialog from its keys alone. It opens with the keyboard on
 // the guest bill it shows chosen, so the arrow keys walk the choices from
 // there, each chosen as it is reached (Staff Sales' "50" in the food box at
-// once); Enter and Alt+O confirm, Esc, Alt+C and closing its frame
-// decline: nothing stored, Process given back, the "50" left in its box.
+// once); Enter on a choice presses nothing (the dialog has no default
+// button), Enter on Ok reached by Tab and Alt+O confirm, Esc, Alt+C and
+// closing its frame decline: nothing stored, Process given back, the "50"
+// left in its box.
 class PayModeDialogByKeys : public PreviewByKeys {};
 
 TEST_P(PayModeDialogByKeys, ThePayModeDialogIsAnsweredByItsKeys)
@@ -656,13 +658,13 @@ TEST_P(PayModeDialogByKeys, ThePayModeDialogIsAnsweredByItsKeys)
         const char* serp;
     };
     const Case cases[] = {
-        {"Enter at once", "5", {}, Enter, "Option4", "", "10", "10"},
-        {"down to Staff Sales, Enter", "6", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, Enter, "Option5",
+        {"Enter at once, Tab to Ok, Enter", "5", {}, Enter, "Option4", "", "10", "10"},
+        {"down to Staff Sales, Enter, Tab to Ok, Enter", "6", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, Enter, "Option5",
          "Staff Sales", "50", "10"},
         {"Staff Sales, up to House Use, Alt+O", "7",
          {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}, AltO, "Option2", "House Use",
          "50", "0"},
-        {"down to Complementary, Enter", "8", {Qt::Key_Down}, Enter, "Option1", "Complementary", "10", "0"},
+        {"down to Complementary, Enter, Tab to Ok, Enter", "8", {Qt::Key_Down}, Enter, "Option1", "Complementary", "10", "0"},
         {"Staff Sales, Esc", "9", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, Escape, "Option5", nullptr,
          "50", nullptr},
         {"Entertainment, Alt+C", "10", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, AltC, "Option3", nullptr, "10", nullptr},
@@ -694,6 +696,12 @@ TEST_P(PayModeDialogByKeys, ThePayModeDialogIsAnsweredByItsKeys)
                     checked = o->objectName();
             switch (c.leave) {
             case Enter:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_TRUE(d.isVisible()) << "Enter on a choice confirms nothing";
+                for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != p.cmdOk; ++tabs)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), p.cmdOk);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 break;
             case AltO:

@@ -195,19 +195,6 @@ bool frmpament::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-// Until "Cash" makes Close the default button, Enter on a box or a tick
-// confirms nothing: the dialog would otherwise take its only button for its
-// default and ask its question at an Enter meant for the box. Close with
-// the focus takes Enter itself.
-void frmpament::keyPressEvent(QKeyEvent* e)
-{
-    if (entry::isEnterKey(e->key()) && !m_closeIsDefault) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 void frmpament::showModal()
 {
     frmpament dlg;
@@ -294,8 +281,9 @@ void frmpament::Option3_Click()
     Check2->setChecked(false);
     Check3->setChecked(true);
     Check3_Click();
-    cmdClose->setDefault(true);
-    m_closeIsDefault = true;
+    // Until now Enter on a box or a tick confirms nothing (Close with the
+    // focus takes Enter itself).
+    entry::declareDefault(cmdClose);
 }
 
 void frmpament::OptCard_Click()

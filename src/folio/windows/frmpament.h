@@ -65,7 +65,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void stage(QCheckBox* changed, const char* mark);
@@ -76,7 +75,6 @@ private:
     folio::PayMode selectedMode(bool* any) const;
 
     QString m_mark = QStringLiteral("(Final)");
-    bool m_closeIsDefault = false;  // "Cash" clicked: Enter confirms
 };
 
 }  // namespace hotel

@@ -31,8 +31,8 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
         layout->addWidget(o);
     Option4->setChecked(true);
     // The keyboard starts on the choice shown: on another, the arrow keys
-    // would walk the options without choosing any, and Enter would confirm
-    // the guest bill while the mark stood on the choice the clerk walked to.
+    // would walk the options without choosing any while the mark stood on
+    // the choice the clerk walked to.
     Option4->setFocus();
     // Each choice hands back its own caption, "Complementary" the outlet's
     // word for it; the ordinary bill none.
