@@ -3,6 +3,7 @@
 #include "accessletters.h"
 #include "entry.h"
 #include "modalfocus.h"
+#include "optionfocus.h"
 #include "textareas.h"
 #include "ui.h"
 
@@ -56,6 +57,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     tabLeavesTextAreas(this);
     // A message over a window neither leaves nor enters the box it covers.
     messagesLeaveTheBoxAlone(this);
+    // The keyboard enters a set of options on the one shown chosen.
+    focusEntersOptionsOnTheChosen(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

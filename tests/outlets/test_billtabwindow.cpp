@@ -1105,6 +1105,57 @@ TEST_P(BillTab, AFoodPercentTypedTakesBackThePayModeOnlyWhereTheDesksFoodBoxHasC
     }
 }
 
+// A food percent typed after Room Transfer was chosen, the bill not priced
+// again: the folio line's food discount ("st") is worked out from the
+// percent in the box at the receive, while its amount is the one priced.
+// Where the food box takes back the pay mode the receive waits for the bill
+// to be priced again, and the folio line carries the discount its amount was
+// priced with.
+TEST_P(BillTab, AFoodPercentTypedAfterTheRoomTransferIsPostedOnlyAsPriced)
+{
+    inHouse(205);
+    const qint64 bill = order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    recallAndPrint(w, "5", "0", "0");
+    inFront(w);
+    if (w.cboPay->findText("Room Transfer") < 0)
+        GTEST_SKIP() << "the desk offers no Room Transfer";
+    auto chooseRoom = [&] {
+        w.cboPay->setCurrentText("Room Transfer");
+        w.cboPay_KeyPress();
+        ASSERT_TRUE(putChargeTo(w, "205"));
+        w.cbocharge_LostFocus();
+    };
+    chooseRoom();
+    w.txtFoodDis->setFocus();
+    QApplication::processEvents();
+    w.txtFoodDis->selectAll();
+    QTest::keyClicks(w.txtFoodDis, "10");
+    QApplication::processEvents();
+    if (w.cboPay->currentText().isEmpty()) {
+        // Priced and printed again at the percent typed, and the mode
+        // chosen again.
+        w.cmdOk_Click();
+        prompts.onDialog([](QDialog& d) {
+            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+            return int(QDialog::Accepted);
+        });
+        w.cmdBillPrint_Click();
+        inFront(w);
+        chooseRoom();
+    }
+    const Money pricedFood = w.bill().FoodDiscount;
+    w.txtRestCancel->setText("STAFF MEAL");
+    prompts.clear();
+    w.cmdSave_Click();
+    const RecordSet s1 = database().query("SELECT ammount, st FROM s1 WHERE roomno = 205 AND sel = ?",
+                                          {QString::number(bill)});
+    ASSERT_EQ(s1.rowCount(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(s1.money("st"), pricedFood.roundToTaka())
+        << "the folio's food discount against the " << pricedFood.toString().toStdString() << " the bill was priced with";
+}
+
 // Enter in the beverage percent after the print, the percent unchanged: at
 // the bar the pay mode is taken back; elsewhere the mode stays open and
 // Enter only goes to "&Process".

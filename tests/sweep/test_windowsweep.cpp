@@ -34,6 +34,7 @@
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/linepick.h"
+#include "desktop/optionfocus.h"
 #include "desktop/reportlaunch.h"
 #include "folio/windows/frmadjustmentsplit.h"
 #include "folio/windows/frmgroupsubdue.h"
@@ -2095,6 +2096,215 @@ public:
     }
 };
 
+// The sets of options a window shows: each its options shown (on their tab
+// page) and enabled, two or more, once each.
+QList<QList<QPointer<QAbstractButton>>> optionSetsShown(QWidget* window)
+{
+    QList<QList<QPointer<QAbstractButton>>> out;
+    QSet<QAbstractButton*> seen;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (seen.contains(b) || b->window() != window->window())
+            continue;
+        const QList<QAbstractButton*> set = ui::optionSetOf(b);
+        QList<QPointer<QAbstractButton>> shown;
+        for (QAbstractButton* o : set) {
+            seen.insert(o);
+            if (o->window() == window->window() && shownOnItsPage(o, window) && o->isEnabled()
+                && o->focusPolicy() != Qt::NoFocus)
+                shown << o;
+        }
+        if (shown.size() >= 2)
+            out << shown;
+    }
+    return out;
+}
+
+bool optionSetHolds(const QList<QPointer<QAbstractButton>>& set, const QWidget* w)
+{
+    for (const QPointer<QAbstractButton>& o : set)
+        if (o && o == w)
+            return true;
+    return false;
+}
+
+// The widget Tab (forward) or Shift+Tab (back) would come from into the
+// set: the nearest before (after) it in the focus chain that takes Tab,
+// outside the set.
+QWidget* optionSetNeighbour(const QList<QPointer<QAbstractButton>>& set, QWidget* from, bool before)
+{
+    QWidget* w = from;
+    for (int i = 0; i < 500 && w; ++i) {
+        w = before ? w->previousInFocusChain() : w->nextInFocusChain();
+        if (!w || w == from)
+            return nullptr;
+        if (!optionSetHolds(set, w) && w->window() == from->window() && w->isVisible() && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+QString optionSetNames(const QList<QPointer<QAbstractButton>>& set)
+{
+    QStringList n;
+    for (const QPointer<QAbstractButton>& o : set)
+        if (o)
+            n << (o->objectName().isEmpty() ? QString(o->text()).remove(QLatin1Char('&')) : o->objectName());
+    return n.join(QLatin1Char(','));
+}
+
+QAbstractButton* optionSetChosen(const QList<QPointer<QAbstractButton>>& set)
+{
+    for (const QPointer<QAbstractButton>& o : set)
+        if (o && o->isChecked())
+            return o;
+    return nullptr;
+}
+
+// Each set of options of the window, a non-first option chosen by a click
+// (as the window's code chooses, the focus left where it was), then entered
+// from the widget before it by Tab and from the one after it by Shift+Tab:
+// the focus is on the chosen option each time, and an arrow key then
+// chooses another. What is wrong, each line a set; `walked` names each set
+// and how it was entered.
+QStringList optionSetsEnteredOffTheirChoice(QPointer<QWidget>& window, const QString& name, QStringList& faults,
+                                            ui::ScriptedPrompter& prompts, QStringList& walked)
+{
+    QStringList wrong;
+    const QList<QList<QPointer<QAbstractButton>>> sets = optionSetsShown(window);
+    for (const QList<QPointer<QAbstractButton>>& set : sets) {
+        if (!window)
+            break;
+        const QString what = QStringLiteral("%1/{%2}").arg(name, optionSetNames(set));
+        QPointer<QAbstractButton> pick;
+        for (int i = 1; i < set.size() && !pick; ++i)
+            if (set[i] && !set[i]->isChecked())
+                pick = set[i];
+        if (!pick)
+            continue;
+        test::walkStep(faults, what + QStringLiteral(" chosen"), [&] {
+            showPageOf(pick, window);
+            pick->click();
+        });
+        prompts.clear();
+        settle();
+        QStringList ways;
+        for (const bool forward : {true, false}) {
+            if (!window)
+                break;
+            QAbstractButton* chosen = optionSetChosen(set);
+            if (!chosen || !shownOnItsPage(chosen, window) || !chosen->isEnabled())
+                break;  // the window's code took the choice away or the set down
+            QPointer<QWidget> out = optionSetNeighbour(set, chosen, forward);
+            if (!out)
+                continue;
+            const QString how = forward ? QStringLiteral("Tab") : QStringLiteral("Shift+Tab");
+            test::walkStep(faults, what + QStringLiteral(" left"), [&] {
+                if (out)
+                    out->setFocus(Qt::MouseFocusReason);
+            });
+            prompts.clear();
+            if (!out || QApplication::focusWidget() != out)
+                continue;  // its entry sent the focus on
+            test::walkStep(faults, what + QStringLiteral(" entered by ") + how, [&] {
+                key(out, forward ? Qt::Key_Tab : Qt::Key_Backtab, {},
+                    forward ? Qt::NoModifier : Qt::ShiftModifier);
+            });
+            prompts.clear();
+            settle();
+            if (!window)
+                break;
+            QWidget* now = QApplication::focusWidget();
+            if (!optionSetHolds(set, now))
+                continue;  // the box left went elsewhere
+            ways << how;
+            if (now != optionSetChosen(set)) {
+                wrong << QStringLiteral("%1: entered by %2 on %3 while %4 is chosen")
+                             .arg(what, how, now->objectName(),
+                                  optionSetChosen(set) ? optionSetChosen(set)->objectName() : QStringLiteral("none"));
+                continue;
+            }
+            QPointer<QAbstractButton> before = optionSetChosen(set);
+            bool moved = false;
+            for (const int k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+                test::walkStep(faults, what + QStringLiteral(" walked by an arrow"), [&] {
+                    if (QWidget* f = QApplication::focusWidget())
+                        key(f, k);
+                });
+                prompts.clear();
+                settle();
+                if (!window)
+                    break;
+                // Another option chosen is the arrow's work, the focus then
+                // where that option's own handler sends it (a box it
+                // readies), as a click on it sends it; the focus walked to
+                // another option with the choice left behind is the fault.
+                QAbstractButton* after = optionSetChosen(set);
+                QWidget* focused = QApplication::focusWidget();
+                if (after != before) {
+                    moved = true;
+                    break;
+                }
+                if (focused != before) {
+                    moved = true;
+                    if (optionSetHolds(set, focused))
+                        wrong << QStringLiteral("%1: an arrow after %2 moved the focus to %3 and chose none")
+                                     .arg(what, how, focused->objectName());
+                    break;
+                }
+            }
+            if (!moved && window)
+                wrong << QStringLiteral("%1: no arrow after %2 chose another option").arg(what, how);
+        }
+        walked << QStringLiteral("%1 entered by %2").arg(what, ways.isEmpty() ? QStringLiteral("no key (not reached)")
+                                                                              : ways.join(QStringLiteral(" and ")));
+    }
+    return wrong;
+}
+
+}  // namespace
+
+// The keyboard enters every set of options of every window on the option
+// the set shows chosen, whatever chose it, so that the arrow keys choose as
+// they walk and Enter confirms what the mark shows (held once for all by
+// desktop/optionfocus).
+TEST_P(WindowSweep, EveryOptionSetIsEnteredOnItsChosenOption)
+{
+    QPointer<QWidget> window = openWhole();
+    if (!window)
+        return;
+    QStringList walked;
+    const QStringList wrong = optionSetsEnteredOffTheirChoice(window, m_name, faults, prompts, walked);
+    for (const QString& w : walked)
+        std::printf("[ options ] %s\n", qPrintable(w));
+    step(QStringLiteral("unloaded"), [&] { forms::unloadAll(); });
+    report::closePreviews();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// A set of three options and a box on each side, its second chosen by the
+// window's code as it opens, with the keyboard put on its first.
+class frmOptionFocusMutants : public Form {
+public:
+    frmOptionFocusMutants()
+    {
+        setObjectName(QStringLiteral("frmOptionFocusMutants"));
+        auto* v = new QVBoxLayout(this);
+        auto* before = formkit::line(this, "txtBeforeOptions");
+        auto* one = formkit::make<QRadioButton>(this, "optOne");
+        auto* two = formkit::make<QRadioButton>(this, "optTwo");
+        auto* three = formkit::make<QRadioButton>(this, "optThree");
+        auto* after = formkit::line(this, "txtAfterOptions");
+        for (QWidget* w : std::initializer_list<QWidget*>{before, one, two, three, after})
+            v->addWidget(w);
+        two->setChecked(true);
+        one->setFocus();
+    }
+};
+
 }  // namespace
 
 TEST_F(WindowSweep, FindsACaptionPastItsColumnInTheHeadersOwnLetters)
@@ -2117,6 +2327,49 @@ TEST_F(WindowSweep, FindsACaptionPastItsColumnInTheHeadersOwnLetters)
     EXPECT_EQ(wrong, QStringList({"frmCaptionFitMutants/grdNarrowed: column 0 \"Amount Received\"",
                                   "frmCaptionFitMutants/grdNarrowed: column 1 \"Room No\"",
                                   "frmCaptionFitMutants/grdSorted: column 0 \"Guest Name\""}));
+}
+
+// Without the kit (its filter taken off the application for the moment),
+// the sweep finds the keyboard on an option not chosen; with it, none.
+TEST_F(WindowSweep, FindsAnOptionSetEnteredOffItsChoice)
+{
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
+    QObject* kit = QApplication::instance()->findChild<QObject*>(QString::fromLatin1(ui::kOptionFocusName),
+                                                                 Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(kit);
+    windows::registerWindow(QStringLiteral("frmOptionFocusMutants"), [] { showForm<frmOptionFocusMutants>(); });
+    m_name = QStringLiteral("frmOptionFocusMutants");
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    for (const bool withKit : {false, true}) {
+        if (!withKit)
+            QApplication::instance()->removeEventFilter(kit);
+        QPointer<QWidget> window = open();
+        ASSERT_TRUE(window);
+        settle();
+        const bool openedOnTheChoice = QApplication::focusWidget()
+            && QApplication::focusWidget()->objectName() == QLatin1String("optTwo");
+        QStringList walked;
+        const QStringList wrong = optionSetsEnteredOffTheirChoice(window, m_name, faults, prompts, walked);
+        forms::unloadAll();
+        if (!withKit) {
+            QApplication::instance()->installEventFilter(kit);
+            EXPECT_FALSE(openedOnTheChoice);
+            EXPECT_EQ(wrong,
+                      QStringList({"frmOptionFocusMutants/{optOne,optTwo,optThree}: entered by Tab on optOne while "
+                                   "optThree is chosen",
+                                   "frmOptionFocusMutants/{optOne,optTwo,optThree}: entered by Shift+Tab on optOne "
+                                   "while optThree is chosen"}));
+        } else {
+            EXPECT_TRUE(openedOnTheChoice);
+            EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(walked, QStringList({"frmOptionFocusMutants/{optOne,optTwo,optThree} entered by Tab and "
+                                           "Shift+Tab"}));
+        }
+    }
+    windows::unregisterWindow(QStringLiteral("frmOptionFocusMutants"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, WindowSweep, ::testing::ValuesIn(windowsOfThisShard()),

@@ -1,0 +1,100 @@
+#include "optionfocus.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace hotel::ui {
+
+// Its button group's, or its auto-exclusive siblings (as the buttons
+// themselves exclude).
+QList<QAbstractButton*> optionSetOf(const QAbstractButton* option)
+{
+    QList<QAbstractButton*> out;
+    if (!option || !option->isCheckable())
+        return out;
+    if (QButtonGroup* g = option->group())
+        return g->exclusive() ? g->buttons() : out;
+    if (!option->autoExclusive() || !option->parentWidget())
+        return out;
+    for (QAbstractButton* b : option->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (b->isCheckable() && b->autoExclusive() && !b->group())
+            out << b;
+    return out;
+}
+
+namespace {
+
+bool canTakeFocus(const QAbstractButton* b)
+{
+    return b && b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus;
+}
+
+QAbstractButton* chosenOf(const QAbstractButton* option)
+{
+    for (QAbstractButton* o : optionSetOf(option))
+        if (o->isChecked())
+            return o;
+    return nullptr;
+}
+
+class OptionFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            return redirected(o, static_cast<QFocusEvent*>(e));
+        return false;
+    }
+
+private:
+    // The focus coming to an option not chosen of a set that shows another
+    // chosen goes to that one instead; a click (or a letter) keeps its own.
+    static bool redirected(QObject* o, QFocusEvent* e)
+    {
+        const Qt::FocusReason r = e->reason();
+        if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ActiveWindowFocusReason
+            && r != Qt::OtherFocusReason)
+            return false;
+        auto* b = qobject_cast<QAbstractButton*>(o);
+        if (!b || b->isChecked())
+            return false;
+        QAbstractButton* chosen = chosenOf(b);
+        if (!chosen || chosen == b || chosen->window() != b->window())
+            return false;
+        if (!chosen->isVisible()) {
+            // A window showing gives the focus before its later options are
+            // shown: once they are, the focus still on the option it came to
+            // goes to the one chosen.
+            QPointer<QAbstractButton> from = b;
+            QTimer::singleShot(0, b, [from, r] {
+                if (!from || !from->hasFocus() || from->isChecked())
+                    return;
+                QAbstractButton* c = chosenOf(from);
+                if (canTakeFocus(c))
+                    c->setFocus(r);
+            });
+            return false;
+        }
+        if (!canTakeFocus(chosen))
+            return false;
+        chosen->setFocus(r);
+        return chosen->hasFocus();
+    }
+};
+
+}  // namespace
+
+void focusEntersOptionsOnTheChosen(QApplication* app)
+{
+    auto* filter = new OptionFocus(app);
+    filter->setObjectName(QString::fromLatin1(kOptionFocusName));
+    app->installEventFilter(filter);
+}
+
+}  // namespace hotel::ui
