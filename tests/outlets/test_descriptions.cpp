@@ -6,6 +6,9 @@
 #include "outletfixture.h"
 
 #include "giftshop/giftshop.h"
+#include "outlets/bakery.h"
+#include "outlets/bar.h"
+#include "outlets/poolbar.h"
 #include "laundry/laundrydesk.h"
 #include "spa/spadesk.h"
 #include "pos/paymodes.h"
@@ -411,5 +414,91 @@ TEST_F(DeskDescriptions, EachPayModeTableIsOneTheSettlementCanRun)
         EXPECT_LE(rooms, 1);
         EXPECT_EQ(d->bills.pricedTypes.size(), 2);
         EXPECT_FALSE(pos::listedPayModes(*d).isEmpty());
+    }
+}
+
+namespace {
+
+// The settled row's column a pay-mode row files the bill's amount under, by
+// the column's name ("" when the row keeps every amount column at 0).
+QString settledAmountColumnOf(pos::AmountColumn c)
+{
+    switch (c) {
+    case pos::AmountColumn::Cash: return QStringLiteral("fldCash");
+    case pos::AmountColumn::Credit: return QStringLiteral("fldCredit");
+    case pos::AmountColumn::Card: return QStringLiteral("fldCard");
+    case pos::AmountColumn::Void: return QStringLiteral("fldVoid");
+    case pos::AmountColumn::Comp: return QStringLiteral("fldComp");
+    case pos::AmountColumn::None: break;
+    }
+    return QString();
+}
+
+}  // namespace
+
+// Each desk's settled row files a pay mode's amount in the column its own
+// settlement names; a desk's rows taken over from another desk's table would
+// file a void or a bank mode where that other desk does.
+TEST_F(DeskDescriptions, EachDeskFilesEachPayModesAmountInItsOwnSettledColumn)
+{
+    const outlets::Outlet restaurant = outlets::describeMainRestaurant();
+    const outlets::Outlet bakery = outlets::describeBakery();
+    const outlets::Outlet bar = outlets::describeBar();
+    const outlets::Outlet poolBar = outlets::describePoolBar();
+    const pos::Desk& spa = spa::spaDesk();
+    struct Case {
+        const pos::Desk* desk;
+        const char* deskName;
+        const char* mode;
+        const char* column;  // "" : every amount column 0
+    };
+    const Case cases[] = {
+        {&restaurant, "restaurant", "Cash", "fldCash"},
+        {&restaurant, "restaurant", "Room Transfer", ""},
+        {&restaurant, "restaurant", "Credit", "fldCredit"},
+        {&restaurant, "restaurant", "Credit Card", "fldCard"},
+        {&restaurant, "restaurant", "M-Banking", "fldVoid"},
+        {&restaurant, "restaurant", "Bank Cheque", "fldVoid"},
+        {&restaurant, "restaurant", "Complimentary", "fldComp"},
+        {&restaurant, "restaurant", "Staff Sales", "fldCredit"},
+        {&restaurant, "restaurant", "House Use", ""},
+        {&restaurant, "restaurant", "Entertainment", "fldComp"},
+        {&restaurant, "restaurant", "Void", ""},
+        {&bakery, "bakery", "Cash", "fldCash"},
+        {&bakery, "bakery", "Room Transfer", ""},
+        {&bakery, "bakery", "Credit", "fldCredit"},
+        {&bakery, "bakery", "Credit Card", "fldCard"},
+        {&bakery, "bakery", "M-Banking", "fldVoid"},
+        {&bakery, "bakery", "Bank Cheque", "fldVoid"},
+        {&bakery, "bakery", "Complimentary", "fldComp"},
+        {&bakery, "bakery", "Staff Sales", "fldCredit"},
+        {&bakery, "bakery", "House Use", ""},
+        {&bakery, "bakery", "Entertainment", "fldComp"},
+        {&bakery, "bakery", "Void", ""},
+        {&bar, "bar", "Cash", "fldCash"},
+        {&bar, "bar", "Credit Card", "fldCard"},
+        {&bar, "bar", "M-Banking", "fldVoid"},
+        {&bar, "bar", "Bank Cheque", "fldVoid"},
+        {&bar, "bar", "Complimentary", "fldComp"},
+        {&bar, "bar", "Void", ""},
+        {&poolBar, "pool bar", "Cash", "fldCash"},
+        {&poolBar, "pool bar", "Credit Card", "fldCard"},
+        {&poolBar, "pool bar", "M-Banking", "fldCredit"},
+        {&poolBar, "pool bar", "Bank Cheque", "fldCredit"},
+        {&poolBar, "pool bar", "Void", "fldVoid"},
+        {&spa, "SPA", "Cash", "fldCash"},
+        {&spa, "SPA", "Room Transfer", ""},
+        {&spa, "SPA", "Credit", "fldCredit"},
+        {&spa, "SPA", "Credit Card", "fldCard"},
+        {&spa, "SPA", "Complimentary", ""},
+        {&spa, "SPA", "House Use", ""},
+        {&spa, "SPA", "Void", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(c.deskName), QString::fromLatin1(c.mode)).toStdString());
+        ASSERT_TRUE(c.desk->bills.partColumns);
+        const pos::PayModeRule* r = pos::payModeRule(*c.desk, QString::fromLatin1(c.mode));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(settledAmountColumnOf(r->column), QString::fromLatin1(c.column));
     }
 }
