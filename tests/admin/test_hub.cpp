@@ -926,3 +926,51 @@ TEST_F(HubLaunchers, EveryFrontOfficeEntryOfTheLauncherPrintsTheRangeItsPickersS
     report::useReportDatabase(nullptr);
     report::setReportsFolder(QString());
 }
+
+// The rights pair of a page worked with the mouse after Refresh: the "All"
+// tick cleared by a click, "Ok" clicked before a user is named (refused,
+// nothing stored, the button still open), then with one: the row stored as
+// the tick shows, each box with the information icon under "Message", and
+// the button shut while the next page's stays open.
+TEST_F(Hub, ARightsPairWorkedWithTheMouseStoresWhatItsTickShows)
+{
+    addUser("clerk", "pw", "User");
+    frmNightAudit& f = refreshed();
+    f.window()->show();
+    f.OptFrontOffice->click();
+    test::settle();
+    ASSERT_TRUE(f.cmdFoOk->isVisible());
+    ASSERT_TRUE(f.ChkFrontAll->isVisible());
+    QTest::mouseClick(f.ChkFrontAll, Qt::LeftButton, {}, QPoint(6, f.ChkFrontAll->height() / 2));
+    test::settle();
+    ASSERT_FALSE(f.ChkFrontAll->isChecked());
+    EXPECT_EQ(f.RightsValue, 0);
+    prompts.clear();
+    QTest::mouseClick(f.cmdFoOk, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().at(0).text, "Please select an user id ...!!!");
+    EXPECT_EQ(prompts.shown().at(0).title, "Message");
+    EXPECT_EQ(prompts.shown().at(0).icon, ui::Icon::Information);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermissionFr"), 0);
+    EXPECT_TRUE(f.cmdFoOk->isEnabled());
+
+    f.lblUserId2->setText("clerk");
+    prompts.clear();
+    QTest::mouseClick(f.cmdFoOk, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().at(0).text, "User permission is fixed ...!!!");
+    EXPECT_EQ(prompts.shown().at(0).title, "Message");
+    EXPECT_EQ(prompts.shown().at(0).icon, ui::Icon::Information);
+    EXPECT_EQ(moduleRow("clerk", "Front Office"), QStringList({"0", "0", "0"}));
+    EXPECT_FALSE(f.cmdFoOk->isEnabled());
+    f.OptRestaurant->click();
+    test::settle();
+    EXPECT_TRUE(f.cmdReOk->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(f.cmdReOk, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"User permission is fixed ...!!!"});
+    EXPECT_EQ(moduleRow("clerk", "Restaurant"), QStringList({"1", "1", "1"}));
+}

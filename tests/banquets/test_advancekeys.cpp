@@ -403,3 +403,70 @@ TEST_F(AdvanceByKeys, ARegisteredFunctionsAdvanceIsTakenFromTheRegistrationForm)
                                  " | taka=750 | takainword=Seven Hundred Fifty Taka Only | onaccountof= | "
                                  "paymode=Cash Payment | bankname= | checkdate=01/01/1900 | userid=CLERK");
 }
+
+// A registered function's card and room-credit advances, with the
+// registration form moved on to another function and then closed before each
+// Save: the advance rows, the card's four city rows, the receipt's card
+// number and the folio line carry the number the dialog was opened for.
+TEST_F(AdvanceByKeys, ARegisteredFunctionsCardAndRoomAdvancesKeepTheNumberTheDialogWasOpenedFor)
+{
+    const RegistrationResult a = registerFunction(database(), registrationOf(0), ctx);
+    ASSERT_EQ(a.kind, RegistrationResult::Saved);
+    Registration second = registrationOf(0);
+    second.host = "MR. KARIM";
+    second.companyName = "ACME TRADING";
+    const RegistrationResult b = registerFunction(database(), second, ctx);
+    ASSERT_EQ(b.kind, RegistrationResult::Saved);
+    const QString no = QString::number(b.functionNo);
+
+    frmfunmaster& reg = test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    const auto pickFunction = [&](const QString& number) {
+        const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(number, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << qPrintable(number);
+        QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
+                          reg.ListViewBookingNo->visualItemRect(found.first()).center());
+        test::settle();
+    };
+    pickFunction(no);
+    ASSERT_EQ(reg.txtfunctionno->text(), no);
+    QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
+    test::settle();
+    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Label3->text(), no);
+    pickFunction(QString::number(a.functionNo));
+    ASSERT_EQ(reg.txtfunctionno->text(), QString::number(a.functionNo));
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    test::settle();
+
+    typeAmount(*d, "1001");
+    clickMode(d->optcredit);
+    pickByKeys(d->cbodata, "AMEX CREDIT CARD (CBL)");
+    EXPECT_EQ(save(*d), QStringList{"Record has been saved successfully"});
+    reg.close();
+    test::settle();
+    ASSERT_NE(forms::findInstance(typeid(frmadvpayhallReg)), nullptr);
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    test::settle();
+    typeAmount(*d, "700");
+    clickMode(d->optroomcredit);
+    pickByKeys(d->cbodata, "101");
+    EXPECT_EQ(save(*d), QStringList{"Record has been saved successfully"});
+
+    EXPECT_EQ(test::storedRows(database(), "SELECT bookingno, amount, paytype FROM tblfunadvance "
+                                           "ORDER BY advid"),
+              (QStringList{"bookingno=" + no + " | amount=1001 | paytype=Credit Card",
+                           "bookingno=" + no + " | amount=700 | paytype=Room Transfer"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT AC_NO, REF, BILL_NO FROM city ORDER BY ItemId"),
+              (QStringList{"ac_no=HA0001 | ref=" + no + " | bill_no=" + no, "ac_no=HA0138 | ref=" + no + " | bill_no=" + no,
+                           "ac_no=HA0138 | ref=" + no + " | bill_no=" + no,
+                           "ac_no=HA0131 | ref=" + no + " | bill_no=" + no}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT Rcard, fldGuestName, fldCompany FROM tblMoneyReceipt"),
+              QStringList{"rcard=" + no + " | fldguestname=MR. KARIM | fldcompany=ACME TRADING"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT roomno, Sname, ammount, trno, trbillno, regno FROM s1"),
+              QStringList{"roomno=101 | sname=Adv. for booking no. " + no + " | ammount=700 | trno=" + no +
+                          " | trbillno=" + no + " | regno=" + no});
+}

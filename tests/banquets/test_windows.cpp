@@ -16,6 +16,7 @@
 #include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
 
 #include <QApplication>
@@ -998,4 +999,65 @@ TEST_F(BanquetWindowTest, TabTakesTheRegistrationsAndTheItemsBoxesInTheOrderEnte
         EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join(" | "));
         forms::unloadAll();
     }
+}
+
+// A reservation saved from the sheet is stored whole, column by column, with
+// the business date, the clerk, the default shifts and the first hall's
+// code; an update by another clerk changes only what the sheet holds, with
+// cUser, each box titled as the sheet gives it.
+TEST_F(BanquetWindowTest, TheSheetsSaveStoresTheReservationWholeAndAnUpdateOnlyWhatItHolds)
+{
+    frmfunction& sheet = hotel::test::openForm<frmfunction>();
+    sheet.cmdNew_Click();
+    sheet.fundate->setDate(QDate(2026, 1, 10));
+    sheet.txt[15]->setText("3");
+    sheet.txt_LostFocus(15);
+    sheet.txt[2]->setText("100");
+    sheet.txt_Enter(2);
+    sheet.cboevent->setEditText("MARRIAGE");
+    const char* typed[] = {nullptr, nullptr, nullptr, nullptr, nullptr, "BUFFET", "MR. O'HARA", "MS. RINA",
+                           "MR. KABIR", "FLOWERS", "MR. ALAM", nullptr, nullptr, "ROUND TABLES", "WEDDING"};
+    for (int i = 5; i <= 14; ++i)
+        if (typed[i])
+            sheet.txt[i]->setText(QString::fromLatin1(typed[i]));
+    sheet.cbocomname->setCurrentIndex(sheet.cbocomname->findText("N/A"));
+    sheet.cbocomname_Click();
+    sheet.txt[1]->setText("18:30:00");
+    sheet.txt[17]->setText("23:00:00");
+    sheet.cboPayMode->setCurrentIndex(sheet.cboPayMode->findText("SELF"));
+    sheet.cbofunmode->setCurrentIndex(sheet.cbofunmode->findText("TENTIVE"));
+    prompts.clear();
+    sheet.cmdSave_Click();
+    ASSERT_EQ(prompts.texts(), QStringList{"Records have been saved successfully"});
+    EXPECT_EQ(prompts.shown().at(0).title, "Saved");
+    const QString query = QStringLiteral("SELECT * FROM tblfunmaster WHERE bookingno = 1");
+    // The end date is held as a date (read below), shown "dd-MMM-yyyy".
+    const QStringList saved = test::storedRows(database(), query, {}, {"enddate"});
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(variantDate(database().scalar("SELECT enddate FROM tblfunmaster WHERE bookingno = 1")),
+              QDate(2026, 1, 13));
+    EXPECT_EQ(saved.at(0),
+              "bookingno=1 | bookingdate=01/05/2026 | fundate=01/10/2026 | funtime=18:30:00 | "
+              "shift=MORNING,LUNCH,DINNER,EVENING | event=MARRIAGE | minperson=100 | maxperson=100 | setupfor=100 | "
+              "funtype=BUFFET | bookby=MR. O'HARA | contperson=MS. RINA | incharge=MR. KABIR | instruction=SELF | "
+              "funmode=TENTIVE | otherinst=FLOWERS | userid=CLERK | shiftcount=0 | comcode= | comname=N/A | "
+              "comaddr=N/A | comcont=N/A | hotelcont=MR. ALAM | setupinst=ROUND TABLES | notice=WEDDING | days=3 | "
+              "enddate=? | endtime=23:00:00 | ar=0 | bcancel=Y | buser=CLERK | cuser= | bancon=BAN")
+        << qPrintable(saved.at(0));
+
+    G().UserId = QStringLiteral("MANAGER");
+    sheet.cmdEdit_Click();
+    sheet.txt[0]->setText("1");
+    sheet.setdata();
+    ASSERT_EQ(sheet.cmdEdit->text(), "Update");
+    sheet.txt[6]->setText("MR. KARIM");
+    sheet.txt[2]->setText("80");
+    prompts.clear();
+    sheet.cmdEdit_Click();
+    ASSERT_EQ(prompts.texts(), QStringList{"Record updated successfull"});
+    EXPECT_EQ(prompts.shown().at(0).title, "Updated");
+    const QStringList updated = test::storedRows(database(), query, {}, {"enddate"});
+    ASSERT_EQ(updated.size(), 1);
+    EXPECT_EQ(test::changedColumns(saved.at(0), updated.at(0)),
+              (QStringList{"minperson=100 -> 80", "bookby=MR. O'HARA -> MR. KARIM", "cuser= -> MANAGER"}));
 }

@@ -17,6 +17,7 @@
 #include "support/billtabruns.h"
 #include "support/listclicks.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
 #include "outlets/outletkeys.h"
 
 #include <QApplication>
@@ -1229,4 +1230,56 @@ TEST_F(BarWindowTest, TheBarsReportButtonsOpenTheirWindowsAndTheDuplicateShowsWh
     report::closePreviews();
     forms::unloadAll();
     forms::setMdiArea(nullptr);
+}
+
+// A bar bill received in cash from the window: the receipt row is stored
+// whole from the tab's boxes (the guest's name as typed, apostrophe and all,
+// and the company box), with the business date, the cashier and no bank
+// although a card account was picked in the charge-to before the cashier
+// switched to cash; the receipt opens in its own preview, selecting its row.
+TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
+{
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime_LostFocus();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0001", "1");
+    w.cmdSavetable_Click();
+    test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "0", .vat = "0"});
+    ASSERT_EQ(w.txtAmount->text(), "350.00");
+    w.txtGuestName->setText("Mr. O'Hara");
+    w.cboCompany->setEditText("O'BRIEN & CO");
+    w.cboPay->setCurrentText("Credit Card");
+    w.cboPay_KeyPress();
+    w.cbocharge->setCurrentText("CITY VISA");
+    w.cboPay->setCurrentText("Cash");
+    w.cboPay_KeyPress();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    report::closePreviews();
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM billK WHERE tableno = '4' AND fldCash = 350"), 1);
+    const RecordSet m = database().query("SELECT * FROM tblMoneyReceipt");
+    ASSERT_EQ(m.rowCount(), 1);
+    const QString number = m.text("fldReceiptNo");
+    EXPECT_EQ(number, "R202403300001");
+    EXPECT_EQ(m.date("date"), QDate(2024, 3, 30));
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT fldGuestName, fldCompany, Roomno, Rcard, Taka, TakaInWord, OnAccountOf, PayMode, "
+                               "BankName, UserId FROM tblMoneyReceipt"),
+              QStringList{"fldguestname= | fldcompany=O'BRIEN & CO | roomno= | rcard= | taka=350 | "
+                          "takainword=Three Hundred Fifty Taka Only. | onaccountof=Mr. O'Hara | paymode=Cash | "
+                          "bankname= | userid=CASHIER"});
+    EXPECT_EQ(m.date("CheckDate"), QDate(1900, 1, 1));
+    QStringList receipts;
+    for (report::frmReportPreview* p : report::openPreviews())
+        if (p->templateName() == QLatin1String("rptPayment.rpt"))
+            receipts << p->windowTitle();
+    EXPECT_EQ(receipts, QStringList{"Money Receipt"});
+    report::closePreviews();
 }

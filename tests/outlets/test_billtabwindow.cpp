@@ -1726,6 +1726,88 @@ TEST_P(BillTab, LeavingTheAmountAsksOfAnEmptyOrAPartialAmountWhereTheOutletsTabD
     EXPECT_EQ(w->txtAmount->text(), "");
 }
 
+// Where leaving Amount asks, it asks however the cashier leaves the box
+// (Shift+Tab, a click on another box), each box with the information icon,
+// and the refusal of more than the net is titled "Information". A received
+// whole net on a complimentary or house-use bill goes to the charge-to.
+TEST_P(BillTab, LeavingTheAmountAsksAlikeByShiftTabOrAClickAndCarriesItsIcon)
+{
+    if (!outlet().billTab.amountLeaveAsks)
+        GTEST_SKIP() << "this outlet's Amount asks nothing";
+    order("5", "1000");
+    OrderWindow* w = nullptr;
+    const auto billTabAmountFocused = [] {
+        const QWidget* at = QApplication::focusWidget();
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    const auto billTabTypeAmount = [&](const QString& typed, const QString& mode = {}) {
+        forms::unloadAll();
+        QApplication::processEvents();
+        w = &window();
+        inFront(*w);
+        recallAndProcess(*w, "5");
+        if (!mode.isEmpty()) {
+            prompts.clear();
+            w->cboPay->setCurrentText(mode);
+            w->cboPay_KeyPress();  // the mode set up as Enter in the box does
+            QApplication::processEvents();
+        }
+        w->txtAmount->setEnabled(true);
+        w->txtAmount->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        w->txtAmount->selectAll();
+        QTest::keyClick(w->txtAmount, Qt::Key_Backspace);
+        QTest::keyClicks(w->txtAmount, typed);
+        prompts.clear();
+    };
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "a click on the guest's name" : "Shift+Tab");
+        billTabTypeAmount("400");
+        prompts.answer(ui::Answer::Yes);
+        if (byClick) {
+            w->txtGuestName->setEnabled(true);
+            QTest::mouseClick(w->txtGuestName, Qt::LeftButton);
+        } else {
+            QTest::keyClick(w->txtAmount, Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().at(0).title, "AMOUNT");
+        EXPECT_EQ(prompts.shown().at(0).icon, ui::Icon::Information);
+        EXPECT_EQ(w->txtBalance->text(), "600");
+        EXPECT_TRUE(w->cmdSave->isEnabled());
+        EXPECT_EQ(billTabAmountFocused(), "cboPay");
+    }
+    billTabTypeAmount("");
+    prompts.answer(ui::Answer::No);
+    QTest::keyClick(w->txtAmount, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().at(0).title, "Amount");
+    EXPECT_EQ(prompts.shown().at(0).icon, ui::Icon::Information);
+    EXPECT_EQ(w->txtAmount->text(), "0");
+
+    billTabTypeAmount("1001");
+    QTest::keyClick(w->txtAmount, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().at(0).text, "You can't receive more than net amount");
+    EXPECT_EQ(prompts.shown().at(0).title, "Information");
+    EXPECT_EQ(prompts.shown().at(0).icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown().at(0).buttons, ui::Buttons::Ok);
+    EXPECT_EQ(w->txtAmount->text(), "");
+
+    for (const char* mode : {"Complimentary", "House Use"}) {
+        SCOPED_TRACE(mode);
+        billTabTypeAmount("1000", QString::fromLatin1(mode));
+        QTest::keyClick(w->txtAmount, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(w->txtBalance->text(), "0");
+        EXPECT_TRUE(w->cbocharge->isEnabled());
+        EXPECT_EQ(billTabAmountFocused(), "cbocharge");
+    }
+}
+
 // Enter in the discount amount moves on as Tab does at the outlets whose
 // tab says so (the bakery, the bar, fine dining); elsewhere it stays. (The
 // box is disabled on every tab; the cashier is given it here.)

@@ -17,6 +17,7 @@
 #include "support/testdb.h"
 #include "outlets/outletkeys.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -651,4 +652,133 @@ TEST_F(RebillWindows, ThePoolBarsAmountAndPayModeByKeys)
     ASSERT_EQ(prompts.texts(), QStringList{"Pay Type Is Empty"});
     EXPECT_EQ(prompts.shown().front().title, "PAY");
     EXPECT_TRUE(w.cmdRef->hasFocus());
+}
+
+namespace {
+
+struct GiftSpaRebillRow {
+    const char* name;
+    std::function<RebillWindow&()> open;  // as the hub opens it
+    const char* billTable;
+    const char* headerTable;
+    QStringList rooms;        // "Room Transfer" offers
+    bool chargeEnterSaves;    // Enter in a filled Charge To enables Save
+};
+
+}  // namespace
+
+// The gift shop's and the SPA's windows by keys and clicks, from the pick of
+// a bill settled in full to a room picked in Charge To: the whole amount
+// left with Enter asks nothing and opens the pay mode with Save still shut;
+// Enter in an empty pay mode readies Save and leaving it then says "Pay Type
+// Is Empty", the focus on Refresh; "Room Transfer" offers the window's rooms
+// with none taken, an empty Charge To keeps the focus at Enter and says
+// nothing when left; "House Use" after it keeps Charge To as it was; Enter on
+// a room picked readies Save at the gift shop only, both going to Save.
+TEST_F(RebillWindows, TheGiftShopsAndTheSpasPickAmountPayModeAndChargeToByKeys)
+{
+    const GiftSpaRebillRow rows[] = {
+        {"gift shop", []() -> RebillWindow& { return hotel::test::openForm<frmGiftShopRebill>(); }, "billGF", "tblDiscountGF", {"101", "305"},
+         true},
+        {"SPA", []() -> RebillWindow& {
+             G().PasswordGrant = 2;  // just past the rebill password
+             return hotel::test::openForm<frmSPARebill>();
+         }, "billSPA", "tblDiscountSPA", {"101", "305", "2000"},
+         false},
+    };
+    const QDate day(2024, 3, 30);
+    for (const GiftSpaRebillRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        database().exec(QStringLiteral("DELETE FROM %1").arg(row.billTable));
+        database().exec(QStringLiteral("DELETE FROM %1").arg(row.headerTable));
+        database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, "
+                                       "amount, paymode, discount, paid, disamount, time, scode, userid, kotmain) "
+                                       "VALUES('A1', 0, '0', ?, 57, 'RAHIM', 1000, 1150, 'Cash', 0, '1', 0, '11:00', "
+                                       "'RC001', 'CASHIER', '12')")
+                            .arg(row.billTable),
+                        {day});
+        database().exec(QStringLiteral("INSERT INTO %1(kotno, drate, damount, ttotal, totalcost, service, tax, KotMain) "
+                                       "VALUES(57, 0, 0, 1150, 1000, 50, 100, '12')")
+                            .arg(row.headerTable));
+        RebillWindow& w = row.open();
+        w.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+        const auto focusName = [] {
+            const QWidget* at = QApplication::focusWidget();
+            return at ? at->objectName() : QStringLiteral("none");
+        };
+        const auto pickTheBill = [&] {
+            w.Form_Load();
+            ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+            prompts.clear();
+            const QRect cell = w.DataGrid1->visualItemRect(w.DataGrid1->item(0, 0));
+            QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+            QApplication::processEvents();
+            ASSERT_EQ(prompts.texts(), QStringList{"Bill already received, do you want update...???"});
+            ASSERT_EQ(focusName(), "txtAmount");
+            ASSERT_EQ(w.txtAmount->text(), "1150");
+            prompts.clear();
+            QTest::keyClick(w.txtAmount, Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+            ASSERT_EQ(w.txtBalance->text(), "0");
+            ASSERT_TRUE(w.cboPay->isEnabled());
+            ASSERT_EQ(focusName(), "cboPay");
+        };
+        const auto choose = [&](const char* mode, Qt::Key key) {
+            w.cboPay->setFocus();
+            QApplication::processEvents();
+            w.cboPay->setCurrentIndex(w.cboPay->findText(QString::fromLatin1(mode)));
+            prompts.clear();
+            QTest::keyClick(w.cboPay, key);
+            QApplication::processEvents();
+        };
+        pickTheBill();
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+
+        prompts.clear();
+        QTest::keyClick(w.cboPay, Qt::Key_Return);  // nothing picked yet
+        QApplication::processEvents();
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().at(0).text, "Pay Type Is Empty");
+        EXPECT_EQ(prompts.shown().at(0).title, "PAY");
+        EXPECT_EQ(prompts.shown().at(0).icon, ui::Icon::Information);
+        EXPECT_EQ(focusName(), "cmdRef");
+
+        choose("Room Transfer", Qt::Key_Tab);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        EXPECT_TRUE(w.cbocharge->isVisibleTo(&w));
+        EXPECT_EQ(entries(w.cbocharge), row.rooms);
+        EXPECT_EQ(w.cbocharge->currentText(), "");
+        EXPECT_EQ(focusName(), "cbocharge");
+        QTest::keyClick(w.cbocharge, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(focusName(), "cbocharge");
+        QTest::keyClick(w.cbocharge, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+
+        choose("House Use", Qt::Key_Tab);
+        EXPECT_TRUE(w.cbocharge->isVisibleTo(&w));
+        EXPECT_EQ(entries(w.cbocharge), row.rooms);
+
+        // Afresh, Save shut: the room picked and taken with Enter.
+        QTest::mouseClick(w.cmdRef, Qt::LeftButton);
+        QApplication::processEvents();
+        pickTheBill();
+        choose("Room Transfer", Qt::Key_Tab);
+        ASSERT_EQ(focusName(), "cbocharge");
+        ASSERT_FALSE(w.cmdSave->isEnabled());
+        w.cbocharge->setCurrentIndex(w.cbocharge->findText("101"));
+        QTest::keyClick(w.cbocharge, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        EXPECT_EQ(w.cmdSave->isEnabled(), row.chargeEnterSaves);
+        if (row.chargeEnterSaves) {
+            EXPECT_EQ(focusName(), "cmdSave");
+        }
+        forms::unloadAll();
+        QTest::qWait(50);
+    }
 }

@@ -639,78 +639,97 @@ TEST_F(RestReportOptions, TheItemWiseAndSummaryOptionsWithTheMouseAndKeys)
 // by day and number; the service-wise report by the meal's four codes (a
 // banquet code and the buffet's in none), the multi payment's; the
 // executive meals on the hotel-wide views; the collection storing its range.
-TEST_F(RestReportOptions, TheBakerysDateRangeOptionsSelectItsOwnBills)
+TEST_F(RestReportOptions, TheBakerysAndFineDiningsDateRangeOptionsSelectTheirOwnBills)
 {
-    reportDesk = &test::outletOf("bakery");
-    settle(101, d1, "Cash", "SBA03", {{"F0001", 1, 600}});
-    settle(102, d1, "Credit Card", "SLA03", {{"F0002", 1, 400}});
-    settle(103, d2, "Void", "SDA03", {{"F0002", 1, 400}});
-    settle(104, d2, "House Use", "SSA03", {{"B0001", 1, 150}});
-    settle(105, d3, "Complimentary", "SLA03", {{"C0001", 1, 100}});
-    settle(106, d4, "Cash", "SBA03", {{"F0001", 1, 600}});
-    settle(107, d1, "Staff Sales", "SBA05", {{"R0001", 3, 30}});
-    settle(108, d3, "Multi Payment", "SBF01", {{"ZA001", 1, 135}});
-    settle(109, d2, "Credit", "SLA03", {{"B0001", 2, 150}});
-    settle(110, d3, "Room Transfer", "SDA03", {{"F0002", 1, 400}});
-    settle(111, d2, "Entertainment", "SSA03", {{"S0001", 1, 50}});
+    // Each desk over its own bills, on its own templates under its own names.
     const struct {
-        const char* option;
-        const char* meal;      // cboTime
-        const char* templ;
-        const char* name;      // forReportName; null: none handed over
-        const char* titled;    // the formula that carries the range
-        const char* column;    // the rows' column read
-        QStringList rows;
-    } cases[] = {
-        {"Option1", "", "rptDtoDRestSales.rpt", "All Sales", "forTitle", "Kotno",
-         numbers({101, 102, 107, 103, 104, 109, 111, 105, 108, 110})},
-        {"Option12", "", "rptDtoDRestSales.rpt", "All Revenue", "forTitle", "Kotno",
-         numbers({101, 102, 107, 109, 111, 108, 110})},
-        {"Option3", "", "rptDtoDRestSalesCharge_B.rpt", "All Cash Receive", "forTitle", "Kotno", numbers({101})},
-        {"Option4", "", "rptDtoDRestSalesCharge_B.rpt", "All Credit Card", "forTitle", "Kotno", numbers({102})},
-        {"Option6", "", "rptDtoDRestSalesCharge_B.rpt", "All Company Payment", "forTitle", "Kotno", numbers({109})},
-        {"Option9", "", "rptDtoDRestSalesCharge_B.rpt", "All Room Transfer", "forTitle", "Kotno", numbers({110})},
-        {"Option5", "", "rptDtoDRestSalesCharge_B.rpt", "All Complimentary", "forTitle", "Kotno", numbers({105})},
-        {"Option2", "", "rptDtoDRestSalesCharge_B.rpt", "All House Use", "forTitle", "Kotno", numbers({104})},
-        {"Option10", "", "rptDtoDRestSalesCharge_B.rpt", "All Entertainment", "forTitle", "Kotno", numbers({111})},
-        {"Option7", "", "rptDtoDRestSalesCharge_B.rpt", "All Void", "forTitle", "Kotno", numbers({103})},
-        {"Option16", "BREAKFAST", "rptRestControl_B.rpt", "Date To Date Vantor Sales (BREAKFAST)", "forDate", "itemid",
-         numbers({101})},
-        {"Option16", "LUNCH", "rptRestControl_B.rpt", "Date To Date Vantor Sales (LUNCH)", "forDate", "itemid",
-         numbers({102, 105, 109})},
-        {"Option16", "DINNER", "rptRestControl_B.rpt", "Date To Date Vantor Sales (DINNER)", "forDate", "itemid",
-         numbers({103, 110})},
-        {"Option16", "SNACKS", "rptRestControl_B.rpt", "Date To Date Vantor Sales (SNACKS)", "forDate", "itemid",
-         numbers({104, 111})},
-        {"Option17", "", "rptRestControl_B.rpt", "Multi Payment Receive (Room Service)", "forDate", "itemid",
-         numbers({108})},
-        {"Option13", "", "rptDailyExeMealsSum.rpt", nullptr, "forTitle", nullptr, {}},
-        {"Option14", "", "rptDailyExeMealsSt.rpt", nullptr, "forTitle", nullptr, {}},
-        {"Option15", "", "rptRestCollection_B.rpt", nullptr, "fordate", nullptr, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.option) + " " + c.meal);
-        if (*c.meal)
-            in.lists["cboTime"] = c.meal;
-        const report::ReportRequest r = request(c.option);
-        EXPECT_EQ(r.templateName, c.templ);
-        EXPECT_EQ(report::formulaValue(r.formulas, "forReportName"), c.name ? c.name : "");
-        EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(c.titled)),
-                  QString::fromLatin1(c.titled) == QLatin1String("fordate") ? "REPORT FROM 01-MAR-2024  TO  03-MAR-2024"
-                                                                            : "From 01-Mar-2024 To 03-Mar-2024");
-        if (c.column) {
-            EXPECT_EQ(rows(r, {QString::fromLatin1(c.column)}), c.rows);
+        const char* desk;
+        const char* suffix;     // of the charge, collection and control templates
+        const char* outlet;     // in the service-wise report's name
+        const char* multi;      // the multi payment report's name
+    } desks[] = {{"bakery", "_B", "Vantor", "Multi Payment Receive (Room Service)"},
+                 {"finedining", "_R", "Velmor", "Multi Payment Receive (Velmor)"}};
+    for (const auto& dk : desks) {
+        SCOPED_TRACE(dk.desk);
+        reportDesk = &test::outletOf(dk.desk);
+        settle(101, d1, "Cash", "SBA03", {{"F0001", 1, 600}});
+        settle(102, d1, "Credit Card", "SLA03", {{"F0002", 1, 400}});
+        settle(103, d2, "Void", "SDA03", {{"F0002", 1, 400}});
+        settle(104, d2, "House Use", "SSA03", {{"B0001", 1, 150}});
+        settle(105, d3, "Complimentary", "SLA03", {{"C0001", 1, 100}});
+        settle(106, d4, "Cash", "SBA03", {{"F0001", 1, 600}});
+        settle(107, d1, "Staff Sales", "SBA05", {{"R0001", 3, 30}});
+        settle(108, d3, "Multi Payment", "SBF01", {{"ZA001", 1, 135}});
+        settle(109, d2, "Credit", "SLA03", {{"B0001", 2, 150}});
+        settle(110, d3, "Room Transfer", "SDA03", {{"F0002", 1, 400}});
+        settle(111, d2, "Entertainment", "SSA03", {{"S0001", 1, 50}});
+        const QByteArray charge = QByteArray("rptDtoDRestSalesCharge") + dk.suffix + ".rpt";
+        const QByteArray control = QByteArray("rptRestControl") + dk.suffix + ".rpt";
+        const QByteArray collection = QByteArray("rptRestCollection") + dk.suffix + ".rpt";
+        const auto salesOf = [&dk](const char* meal) {
+            return QByteArray("Date To Date ") + dk.outlet + " Sales (" + meal + ")";
+        };
+        const QByteArray salesBreakfast = salesOf("BREAKFAST"), salesLunch = salesOf("LUNCH"),
+                         salesDinner = salesOf("DINNER"), salesSnacks = salesOf("SNACKS");
+        const struct {
+            const char* option;
+            const char* meal;      // cboTime
+            const char* templ;
+            const char* name;      // forReportName; null: none handed over
+            const char* titled;    // the formula that carries the range
+            const char* column;    // the rows' column read
+            QStringList rows;
+        } cases[] = {
+            {"Option1", "", "rptDtoDRestSales.rpt", "All Sales", "forTitle", "Kotno",
+             numbers({101, 102, 107, 103, 104, 109, 111, 105, 108, 110})},
+            {"Option12", "", "rptDtoDRestSales.rpt", "All Revenue", "forTitle", "Kotno",
+             numbers({101, 102, 107, 109, 111, 108, 110})},
+            {"Option3", "", charge.constData(), "All Cash Receive", "forTitle", "Kotno", numbers({101})},
+            {"Option4", "", charge.constData(), "All Credit Card", "forTitle", "Kotno", numbers({102})},
+            {"Option6", "", charge.constData(), "All Company Payment", "forTitle", "Kotno", numbers({109})},
+            {"Option9", "", charge.constData(), "All Room Transfer", "forTitle", "Kotno", numbers({110})},
+            {"Option5", "", charge.constData(), "All Complimentary", "forTitle", "Kotno", numbers({105})},
+            {"Option2", "", charge.constData(), "All House Use", "forTitle", "Kotno", numbers({104})},
+            {"Option10", "", charge.constData(), "All Entertainment", "forTitle", "Kotno", numbers({111})},
+            {"Option7", "", charge.constData(), "All Void", "forTitle", "Kotno", numbers({103})},
+            {"Option16", "BREAKFAST", control.constData(), salesBreakfast.constData(), "forDate", "itemid",
+             numbers({101})},
+            {"Option16", "LUNCH", control.constData(), salesLunch.constData(), "forDate", "itemid",
+             numbers({102, 105, 109})},
+            {"Option16", "DINNER", control.constData(), salesDinner.constData(), "forDate", "itemid",
+             numbers({103, 110})},
+            {"Option16", "SNACKS", control.constData(), salesSnacks.constData(), "forDate", "itemid",
+             numbers({104, 111})},
+            {"Option17", "", control.constData(), dk.multi, "forDate", "itemid",
+             numbers({108})},
+            {"Option13", "", "rptDailyExeMealsSum.rpt", nullptr, "forTitle", nullptr, {}},
+            {"Option14", "", "rptDailyExeMealsSt.rpt", nullptr, "forTitle", nullptr, {}},
+            {"Option15", "", collection.constData(), nullptr, "fordate", nullptr, {}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.option) + " " + c.meal);
+            if (*c.meal)
+                in.lists["cboTime"] = c.meal;
+            const report::ReportRequest r = request(c.option);
+            EXPECT_EQ(r.templateName, c.templ);
+            EXPECT_EQ(report::formulaValue(r.formulas, "forReportName"), c.name ? c.name : "");
+            EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(c.titled)),
+                      QString::fromLatin1(c.titled) == QLatin1String("fordate") ? "REPORT FROM 01-MAR-2024  TO  03-MAR-2024"
+                                                                                : "From 01-Mar-2024 To 03-Mar-2024");
+            if (c.column) {
+                EXPECT_EQ(rows(r, {QString::fromLatin1(c.column)}), c.rows);
+            }
         }
+        for (const char* meals : {"Option13", "Option14"}) {
+            const QString selection = request(meals).selection;
+            EXPECT_TRUE(selection.contains(QRegularExpression(QStringLiteral("FROM vwDailyExeMeals(Summary|Statement) "))))
+                << meals << " " << selection.toStdString();
+        }
+        const RecordSet para = database().query("SELECT Fdate, Ldate FROM ParaDate");
+        ASSERT_EQ(para.rowCount(), 1);
+        EXPECT_EQ(para.date("Fdate"), d1);
+        EXPECT_EQ(para.date("Ldate"), d3);
     }
-    for (const char* meals : {"Option13", "Option14"}) {
-        const QString selection = request(meals).selection;
-        EXPECT_TRUE(selection.contains(QRegularExpression(QStringLiteral("FROM vwDailyExeMeals(Summary|Statement) "))))
-            << meals << " " << selection.toStdString();
-    }
-    const RecordSet para = database().query("SELECT Fdate, Ldate FROM ParaDate");
-    ASSERT_EQ(para.rowCount(), 1);
-    EXPECT_EQ(para.date("Fdate"), d1);
-    EXPECT_EQ(para.date("Ldate"), d3);
 }
 
 // The bar's date-range options over its own bills (201 to 212, beside the

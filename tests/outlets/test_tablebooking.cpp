@@ -388,6 +388,25 @@ TEST_F(TableBookings, UpdateRefundAndCancelSayWhenNoBookingHasTheNumber)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 1);
 }
 
+// A routed card booking's four ledger rows stay as the save wrote them,
+// column by column, through an update of its advance, its refund and its
+// cancellation.
+TEST_F(TableBookings, ACardBookingsLedgerRowsStayWholeThroughUpdateRefundAndCancel)
+{
+    const qint64 id = saved(booking("Credit Card", "CITY AMEX", "1000"));
+    const QString ledger = QStringLiteral("SELECT * FROM city ORDER BY ItemId");
+    const QStringList written = test::storedRows(database(), ledger);
+    ASSERT_EQ(written.size(), 4);
+    Booking changed = booking("Credit Card", "CITY AMEX", "1500");
+    changed.remarks = "Anniversary";
+    EXPECT_EQ(updateBooking(database(), restaurant(), id, changed).kind, BookingResult::Done);
+    EXPECT_EQ(test::storedRows(database(), ledger), written);
+    EXPECT_EQ(refundBooking(database(), restaurant(), id, clerk()).kind, BookingResult::Done);
+    EXPECT_EQ(test::storedRows(database(), ledger), written);
+    EXPECT_EQ(cancelBooking(database(), restaurant(), id, clerk()).kind, BookingResult::Done);
+    EXPECT_EQ(test::storedRows(database(), ledger), written);
+}
+
 TEST_F(TableBookings, TheChargeToListsFollowTheirSets)
 {
     EXPECT_TRUE(bookingChargeToNames(database(), "Cash").isEmpty());
