@@ -85,6 +85,9 @@ Outlet describeBakery()
     required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ (Bakery)");
     required(o.tables).splitAuditAction = QStringLiteral("Seperate a (Orrisa) bill# : ");
     required(o.tables).splitOkButton = false;  // Enter in the table box loads the bill
+    // Its bill-number box lies out of sight, yet Tab from the table box
+    // reaches it, and Enter there loads the bill typed.
+    required(o.tables).splitBillBoxByTab = true;
 
     // ---- buffets: composed in the main restaurant's buffet menu, linked to the bakery's bills
     required(o.buffets).window.clear();

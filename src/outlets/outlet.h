@@ -93,6 +93,7 @@ struct Tables {
     QString splitHeading;           // the title label
     QString splitTransferCaption;   // "&Transfer To Restaurant"
     bool splitOkButton = true;      // "&Ok" beside the table box loads the table's bill (the bakery's has none)
+    bool splitBillBoxByTab = false; // the bill-number box, never seen, is reached by Tab from the table box
     QString splitAuditDetails;      // fldDetails of the split's audit row
     QString splitAuditAction;       // fldAction, before the bill number
 };

@@ -213,6 +213,8 @@ Outlet describePoolBar()
     // Report" option; and two masked date boxes that do nothing.
     required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
     required(o.reports).waiterListShown = false;
+    // Its form disables none of its lists: the kitchen box is open from the start.
+    required(o.reports).kitchenListShut = false;
     required(o.reports).mapBreakfastBox = true;
     required(o.reports).businessDateBox = true;
     required(o.reports).maskedDateBoxes = true;

@@ -155,6 +155,10 @@ TEST_F(SplitFolioTest, BalancesFollowTheOneFolioBalance)
     split::serviceSplit(database(), clerk(), folio(), {adj});
     EXPECT_EQ(split::splitBalance(database(), 305).balance(), M("-63.25"));
     EXPECT_EQ(split::folioBalance(database(), 305, kSplitFolioCard).balance(), M("500"));
+    // The split-bill list takes the same balance: the adjustment's service
+    // charge and VAT are taken off with its credit, never added as charges
+    // (that would show -36.75).
+    EXPECT_EQ(split::splitBills(database(), kSplitFolioCard).value(0).balance, M("-63.25"));
 }
 
 TEST_F(SplitFolioTest, ASplitBillsBalanceIsShownToThePoisa)

@@ -519,6 +519,45 @@ TEST_F(SplitWindowTest, TheAdjustmentPickerHandsItsPickBackAndCloseKeepsIt)
     EXPECT_EQ(w.focusWidget(), w.cmdPaymentReceive);
 }
 
+// A discount received keeps its adjustment: the next "Discount", its picker
+// closed without a pick, is received under the same code and name.
+TEST_F(SplitWindowTest, ADiscountReceivedKeepsItsAdjustmentForTheNextOne)
+{
+    database().exec("DELETE FROM tblservice_Code");
+    database().exec("INSERT INTO tblservice_Code(Scode, Sname, Flug) VALUES('STAFF DISCOUNT', 'D0002', 2)");
+    frmServiceSplit& w = atThePayModeFor100();
+    ASSERT_EQ(w.focusWidget(), w.cboPay);
+    auto picker = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return static_cast<frmAdjustmentSplit*>(forms::findInstance(typeid(frmAdjustmentSplit)));
+    };
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Discount"));
+    w.cboPay_LostFocus();
+    ASSERT_NE(picker(), nullptr);
+    QTest::keyClick(picker()->ListService, Qt::Key_Return);
+    ASSERT_EQ(picker(), nullptr);
+    ASSERT_EQ(w.strAdjustCode, "D0002");
+    for (int receive = 1; receive <= 2; ++receive) {
+        SCOPED_TRACE(receive);
+        if (receive == 2) {
+            w.txtAmount->setFocus();
+            w.txtAmount->selectAll();
+            QTest::keyClicks(w.txtAmount, "100");
+            w.cboPay->setCurrentIndex(w.cboPay->findText("Discount"));
+            w.cboPay_LostFocus();
+            ASSERT_NE(picker(), nullptr);
+            picker()->cmdClose_Click();
+            ASSERT_EQ(picker(), nullptr);
+        }
+        prompts.clear();
+        QTest::mouseClick(w.cmdPaymentReceive, Qt::LeftButton);
+        EXPECT_EQ(shownMessages(), QStringList{"Save: Payment received complete..."});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 305 AND scode = 'D0002' AND Sname = 'STAFF DISCOUNT' "
+                        "AND credit = 100 AND payment = 'Discount'"),
+                  receive);
+    }
+}
+
 // Each button of the void dialog clicked as the cashier clicks it: the line
 // marked, the remarks stored, the dialog gone, the split window's list read
 // again, and the dialog's own audit row read back whole.

@@ -249,31 +249,49 @@ TEST_F(RestReports, TheFormShowsItsCaptions)
 
 // Each outlet's kitchen box as its own form gives it: the bakery's and the
 // bar's also take a typed kitchen, the others are a choice from the list
-// (no report reads it). A new outlet fails until its row is written here.
+// (no report reads it); every form but the pool bar's opens it disabled until
+// the to-date picker takes the focus, and Refresh puts it back so. A new
+// outlet fails until its row is written here.
 TEST_F(RestReports, EachOutletsKitchenBoxTakesTypingWhereItsFormDoes)
 {
-    const std::map<QString, bool> typed = {
-        {"restaurant", false}, {"bakery", true}, {"bar", true}, {"finedining", false}, {"poolbar", false},
+    struct KitchenBox {
+        bool typed, shut;
+    };
+    const std::map<QString, KitchenBox> rows = {
+        {"restaurant", {false, true}}, {"bakery", {true, true}}, {"bar", {true, true}},
+        {"finedining", {false, true}}, {"poolbar", {false, false}},
     };
     int seen = 0;
     for (const Outlet& o : outletDescriptions()) {
         if (!o.reports)
             continue;
         SCOPED_TRACE(o.id.key.toStdString());
-        const auto expected = typed.find(o.id.key);
-        ASSERT_NE(expected, typed.end());
+        const auto expected = rows.find(o.id.key);
+        ASSERT_NE(expected, rows.end());
+        const KitchenBox* found = &expected->second;
         ++seen;
         ASSERT_TRUE(windows::open(o.reports->window));
-        QComboBox* kitchen = nullptr;
+        RestReportWindow* w = nullptr;
         for (QWidget* x : QApplication::allWidgets())
             if (x->objectName() == o.reports->window)
-                kitchen = x->findChild<QComboBox*>(QStringLiteral("cboKType"));
-        ASSERT_NE(kitchen, nullptr);
-        EXPECT_EQ(kitchen->isEditable(), expected->second);
+                w = dynamic_cast<RestReportWindow*>(x);
+        ASSERT_NE(w, nullptr);
+        QComboBox* kitchen = w->cboKType;
+        EXPECT_EQ(kitchen->isEditable(), found->typed);
         EXPECT_EQ(kitchen->currentText(), "ALL");
+        EXPECT_EQ(kitchen->isEnabled(), !found->shut);
+        QApplication::setActiveWindow(w);
+        w->txtLdate->setFocus();
+        EXPECT_TRUE(kitchen->isEnabled());
+        // The refresh of a form that loads in place (the fine-dining one
+        // hands over to the main restaurant's, whose row is its own).
+        if (o.reports->refreshOpens.isEmpty()) {
+            QTest::mouseClick(w->cmdRefresh, Qt::LeftButton);
+            EXPECT_EQ(kitchen->isEnabled(), !found->shut);
+        }
         forms::unloadAll();
     }
-    EXPECT_EQ(seen, int(typed.size()));
+    EXPECT_EQ(seen, int(rows.size()));
 }
 
 // Refresh after the clerk changed the form: the pickers back to the business

@@ -278,6 +278,31 @@ TEST_F(BillSplit, TablesAndRoomsAreFoundAsTypedAndAStrayEntryIsRefused)
     EXPECT_EQ(f.lstVwService->topLevelItemCount(), 5);
 }
 
+// A room bill's own row, shown by the room, is chosen as its table 0: its
+// lines are listed and its transfer gives them a bill of their own, still on
+// table 0 (chosen by the room shown, nothing was listed or moved and the
+// transfer still said it was done).
+TEST_F(BillSplit, ARoomBillsOwnRowTransfersTheRoomsLinesLeftToABillOfTheirOwn)
+{
+    tableFive();
+    addLine(140, "0", "F0001", 1, 100, 205);
+    addLine(140, "0", "B0001", 1, 40, 205);
+    frmRestaurantSplit& f = loadTable("r205");
+    split(f, {"F0001"});
+    ASSERT_EQ(gridTables(f), (QStringList{"205", "0.1"}));
+    f.msgBillPending_Click(rowOf(f, "205"));
+    EXPECT_EQ(f.lblTableNo->text(), "0");
+    ASSERT_EQ(f.lstVwService->topLevelItemCount(), 1);
+    EXPECT_EQ(f.lstVwService->topLevelItem(0)->data(0, Qt::UserRole).toString(), "B0001");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdTransferToRest_Click();
+    EXPECT_EQ(prompts.lastText(), "The bill is seperated successfully ...!!!");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 141 AND tableno = '0' AND itemcode = 'B0001' "
+                    "AND roomno = 205"),
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 140 AND itemcode = 'F0001'"), 1);
+}
+
 // The split window each outlet's order form opens: its caption, heading
 // and transfer button, and whether an "&Ok" beside the table box loads the
 // table's bill (Enter in the box always does).
@@ -496,6 +521,47 @@ TEST_F(BillSplit, TheBakerysSplitOfARoomOrderIsRunFromItsKeys)
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE kotno = 77 AND tableno = '0'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Bill Split' AND fldAction = 'Seperate a (Orrisa) bill# : 77'"), 1);
     f->close();
+}
+
+// The bill-number box is out of sight on both split windows; the bakery's
+// is reached by Tab from the table box, and "77" and Enter there load bill
+// 77 (neither button changes); the main restaurant's Tab passes it by.
+TEST_F(BillSplit, OnlyTheBakerysTabReachesTheBillNumberBoxOutOfSight)
+{
+    database().exec("INSERT INTO salesB(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, entrytime, KotMain, Flug) "
+                    "VALUES('K0001', 77, 'Item K0001', 1, 50, 50, ?, '4', 0, 'W1', 'RESTAURANT', 'N', 'N', 'N', 3, "
+                    "'N', '10:00', '12', 0)",
+                    {QDate(2024, 3, 30)});
+    const struct {
+        const char* window;
+        bool reached;
+    } rows[] = {{"frmRestaurantSplit", false}, {"frmRestaurantSplitB", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.window);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(row.window)));
+        BillSplitWindow* f = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String(row.window))
+                f = dynamic_cast<BillSplitWindow*>(x);
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QApplication::setActiveWindow(f->window());
+        QApplication::processEvents();
+        EXPECT_EQ(f->txtRoom->width() == 0 || f->txtRoom->isHidden(), true);
+        f->txtTableNo->setFocus();
+        QTest::keyClick(f->txtTableNo, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget() == f->txtRoom, row.reached);
+        if (row.reached) {
+            QTest::keyClicks(f->txtRoom, "77");
+            QTest::keyClick(f->txtRoom, Qt::Key_Return);
+            EXPECT_EQ(f->lstVwService->topLevelItemCount(), 1);
+            EXPECT_FALSE(f->cmdSeperate->isEnabled());
+            EXPECT_FALSE(f->cmdTransferToRest->isEnabled());
+        }
+        f->close();
+        forms::unloadAll();
+    }
 }
 
 // The main restaurant's split run from the keys: "5" and Enter load table

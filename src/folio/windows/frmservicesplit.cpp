@@ -596,7 +596,7 @@ void frmServiceSplit::cboPay_LostFocus()
     } else if (mode == QLatin1String("Room Transfer")) {
         offer(split::transferRooms(d, room()));
     } else if (mode == QLatin1String("Discount")) {
-        // A Close keeps the adjustment picked before; a receive clears it.
+        // A Close keeps the adjustment picked before, a receive too.
         frmAdjustmentSplit::openFor({[this](const QString& code, const QString& name) {
                                          strAdjustCode = code;
                                          strAdjustName = name;
@@ -665,8 +665,8 @@ void frmServiceSplit::cmdPaymentReceive_Click()
     cbocharge->clear();
     cbocharge->hide();
     cmdPaymentReceive->hide();
-    strAdjustCode.clear();
-    strAdjustName.clear();
+    // The adjustment picked stays for the next "Discount" while the window is
+    // loaded.
     lstVwService->clear();
     listLines(split::splitBillLines(db(), txtSearchBillno->text(), int(entry::shownWhole(lblBillNew))), true);
     prcFillSplitGrid();

@@ -50,7 +50,12 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdQtyOk->setVisible(required(outlet.tables).splitOkButton);
     txtRoom = new QLineEdit(this);
     txtRoom->setObjectName(QStringLiteral("txtRoom"));
-    txtRoom->hide();
+    // Out of sight either way; where the desk's form lets Tab reach it, it
+    // stays in the focus chain with no room to show.
+    if (required(outlet.tables).splitBillBoxByTab)
+        txtRoom->setFixedSize(0, 0);
+    else
+        txtRoom->hide();
     // The bill to split, by its number.
     entry::rowBox(txtRoom, QStringLiteral("Bill No."), 999999999999, entry::WhenEmpty::Zero);
     lstVwService = new QTreeWidget(this);

@@ -190,7 +190,7 @@ void RestReportWindow::Form_Load()
     };
     fill(cboKType, QStringLiteral("SELECT DISTINCT kitchen FROM Menu WHERE foodtype IN ('FOOD', 'BEVERAGE') ORDER BY kitchen"));
     fill(cboItemName, QStringLiteral("SELECT DISTINCT repname FROM Menu WHERE foodtype IN ('FOOD', 'BEVERAGE') ORDER BY repname"));
-    cboKType->setEnabled(false);
+    cboKType->setEnabled(!required(m_outlet.reports).kitchenListShut);
     for (QComboBox* c : {cboFoodBeverage, txtWaiterNo, cboTime})
         c->setCurrentIndex(0);
     OptItemWiseRev->setChecked(true);
