@@ -6,7 +6,12 @@
 
 #include "accounts/windows/frmcompanyentry.h"
 #include "admin/windows/frmpw.h"
+#include "banquets/windows/frmadvpayhall.h"
+#include "banquets/windows/frmfunmenu.h"
+#include "banquets/windows/frmnewfunmanu.h"
+#include "folio/windows/frmfrontrebillback.h"
 #include "frontoffice/windows/frmguestinfo.h"
+#include "sales/windows/daysheetwindow.h"
 #include "core/globals.h"
 #include "desktop/forms.h"
 #include "support/builders.h"
@@ -86,6 +91,37 @@ const TabOrderRow kTabOrderRows[] = {
      }},
 };
 
+// The windows for which only the first control of the order is given: the
+// window opens with the focus there, and Shift+Tab from the next stop comes
+// back to it.
+struct TabFirstRow {
+    const char* window;
+    std::function<QWidget*()> open;  // opens the window, gives its first stop
+    // Set when leaving the second stop moves the focus on by the window's own
+    // rule, so Shift+Tab cannot come back from it.
+    const char* leavingTheSecondMovesOn = nullptr;
+};
+
+template <class W>
+QWidget* tabFirstOfSheet()
+{
+    return test::openForm<W>().cmdRefresh;
+}
+
+const TabFirstRow kTabFirstRows[] = {
+    {"frmadvpayhall", [] { return static_cast<QWidget*>(test::openForm<frmadvpayhall>().txtAmount); }},
+    {"frmfunmenu", [] { return static_cast<QWidget*>(test::openForm<frmfunmenu>().cboItemType); }},
+    {"frmNewFunManu", [] { return static_cast<QWidget*>(test::openForm<frmNewFunManu>().cboHallName); },
+     "leaving the menu number composes the set-menu name and goes on to the dish"},
+    {"frmSalesReservation", tabFirstOfSheet<frmSalesReservation>},
+    {"frmSalesBanquetLeads", tabFirstOfSheet<frmSalesBanquetLeads>},
+    {"frmSalesCommentsOrObservations", tabFirstOfSheet<frmSalesCommentsOrObservations>},
+    {"frmSalesOfferLetters", tabFirstOfSheet<frmSalesOfferLetters>},
+    {"frmSalesGuestEntertainments", tabFirstOfSheet<frmSalesGuestEntertainments>},
+    {"frmSalesOtherActivities", tabFirstOfSheet<frmSalesOtherActivities>},
+    {"frmFrontRebillBack", [] { return static_cast<QWidget*>(test::openForm<frmFrontRebillBack>().txtRoomSearch); }},
+};
+
 class TabOrders : public test::DbTest {
 protected:
     void prepare() override
@@ -144,6 +180,39 @@ TEST_F(TabOrders, TabAndShiftTabWalkTheOrderTheFormGives)
             order[i - 1]->setFocus(Qt::TabFocusReason);
             test::settle();
         }
+        forms::unloadAll();
+        test::settle();
+    }
+}
+
+TEST_F(TabOrders, TheFirstTabStopIsWhereTheWindowOpensAndShiftTabComesBackToIt)
+{
+    for (const TabFirstRow& row : kTabFirstRows) {
+        SCOPED_TRACE(row.window);
+        QWidget* first = row.open();
+        test::settle();
+        QWidget* top = first->window();
+        top->activateWindow();
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(top);
+        QT_WARNING_POP
+        test::settle();
+        ASSERT_TRUE(tabOrderIsOn(tabOrderFocused(), first))
+            << "the window opened with the focus on " << tabOrderName(tabOrderFocused());
+        QTest::keyClick(tabOrderFocused(), Qt::Key_Tab);
+        test::settle();
+        QWidget* second = tabOrderFocused();
+        ASSERT_TRUE(second && !tabOrderIsOn(second, first)) << "Tab left the focus on " << tabOrderName(second);
+        if (row.leavingTheSecondMovesOn) {
+            forms::unloadAll();
+            test::settle();
+            continue;
+        }
+        QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+        test::settle();
+        EXPECT_TRUE(tabOrderIsOn(tabOrderFocused(), first))
+            << "Shift+Tab from " << tabOrderName(second) << " went to " << tabOrderName(tabOrderFocused());
         forms::unloadAll();
         test::settle();
     }

@@ -48,6 +48,8 @@ void frmFrontRebillBack::Form_Load()
 {
     dtpkdate->setDate(G().BusinessDate);
     frmFrontRebill::Form_Load();
+    // The room search is where the clerk starts: the window opens there.
+    txtRoomSearch->setFocus();
 }
 
 void frmFrontRebillBack::cmdShow_Click() { list(dtpkdate->date(), 0); }
