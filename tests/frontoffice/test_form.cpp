@@ -896,8 +896,9 @@ TEST_F(ModeOfPayments, WithoutARoomNothingIsWritten)
 
 // The dialog shown without blocking, as the registration's save check opens
 // it, worked by the keys: Enter on "Company Bill" writes nothing (only Enter
-// on "Guest Bill" moves on, to Ok), the mouse picks "Company Bill" and Enter
-// on the focused Ok routes the room; Esc in the list cancels.
+// on "Guest Bill", chosen by the arrow, moves on, to Ok), the mouse picks
+// "Company Bill" and Enter on the focused Ok routes the room; Esc in the
+// list cancels.
 TEST_F(ModeOfPayments, TheKeysWriteTheRoutingOnlyThroughOk)
 {
     addRoom(305);
@@ -918,7 +919,10 @@ TEST_F(ModeOfPayments, TheKeysWriteTheRoutingOnlyThroughOk)
     QTest::keyClick(s->Option1, Qt::Key_Return);
     EXPECT_EQ(company(), 0);
     EXPECT_EQ(frmhService::instance(), s);
-    s->Option2->setFocus();
+    // "Guest Bill" chosen by the keys the clerk has: the arrow from the option chosen.
+    QTest::keyClick(s->Option1, Qt::Key_Down);
+    ASSERT_TRUE(s->Option2->isChecked());
+    ASSERT_TRUE(s->Option2->hasFocus());
     QTest::keyClick(s->Option2, Qt::Key_Return);
     EXPECT_TRUE(s->Command1->hasFocus());
     EXPECT_EQ(company(), 0);
