@@ -463,10 +463,11 @@ TEST_F(ListCompletion, KeysStepFromAProgramsTextAndKeepTheClerks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Before the list: the window's end may still report a pick to it.
+        QList<int> picks;
         RoomList r;
         c.before(r);
         test::settle();
-        QList<int> picks;
         onSignal(r.list, &QComboBox::activated, &r.window, [&picks](int i) { picks << i; });
         keyAsTyped(r.list, c.key);
         test::settle();

@@ -11,6 +11,7 @@
 #include "outlets/windows/frmtablechange.h"
 #include "support/storedrows.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -491,6 +492,8 @@ TEST_F(TableChangeWindows, TheBakerysChangeFormMovesARoomOrderToATableAndTakesAn
                            QStringLiteral("fldtable=Old Tbl:0, New Tbl:8 | fldroom=Old Bill No.:%1, New Bill No.:%2")
                                .arg(other.bill)
                                .arg(mine.bill)}));
+    // Close takes the form away: it is gone, or at least no longer shown.
+    const QPointer<TableChangeWindow> closing = change;
     test::pressAccessLetter(*change, Qt::Key_L);
-    EXPECT_FALSE(change->isVisible());
+    EXPECT_TRUE(!closing || !closing->isVisible());
 }
