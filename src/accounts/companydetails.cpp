@@ -8,10 +8,19 @@ namespace hotel::accounts {
 namespace {
 
 const QString kCompanyMax = QStringLiteral("SELECT MAX(Com_id) FROM tblCompany_Details");
+// The largest number in text order gives the next one: its first two
+// characters, then its last four read as a number plus one, whatever the
+// two letters are.
 const QString kSourceMax =
-    QStringLiteral("SELECT MAX(CAST(SUBSTR(CA_NO, 3) AS INTEGER)) FROM re_list WHERE SUBSTR(CA_NO, 1, 2) = 'HA'");
+    QStringLiteral("SELECT SUBSTR(m.no, LENGTH(m.no) - 3) FROM (SELECT MAX(CA_NO) AS no FROM re_list) m");
 
-QString sourceNo(qint64 n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char('0')); }
+QString sourcePrefix(Database& db)
+{
+    const QString prefix = variantText(db.scalar(QStringLiteral("SELECT SUBSTR(MAX(CA_NO), 1, 2) FROM re_list")));
+    return prefix.isEmpty() ? QStringLiteral("HA") : prefix;
+}
+
+QString sourceNo(const QString& prefix, qint64 n) { return prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); }
 
 Params companyValues(const CompanyDetails& c)
 {
@@ -89,14 +98,21 @@ QStringList businessGroups(Database& db)
     return out;
 }
 
-QString previewSourceNo(Database& db) { return sourceNo(qint64(variantNumber(db.scalar(kSourceMax))) + 1); }
+QString previewSourceNo(Database& db)
+{
+    return sourceNo(sourcePrefix(db), qint64(variantNumber(db.scalar(kSourceMax))) + 1);
+}
 
 DetailsSaveResult createBusinessSource(Database& db, const BusinessSource& s)
 {
     DetailsSaveResult r;
     db.retrying([&] {
         Transaction t(db);
-        r.number = sourceNo(db.nextNumber(QStringLiteral("re_list.CA_NO"), kSourceMax));
+        // One series per prefix: the series of "HA" keeps its old key.
+        const QString prefix = sourcePrefix(db);
+        r.number = sourceNo(prefix, db.nextNumber(QStringLiteral("re_list.CA_NO")
+                                                      + (prefix == QLatin1String("HA") ? QString() : QLatin1Char('.') + prefix),
+                                                  kSourceMax));
         db.exec(QStringLiteral("INSERT INTO re_list(CA_NO, Local, CA_Desig, CA_ADDRESS, contno, contper, rem) "
                                "VALUES(?,?,?,?,?,?,?)"),
                 {r.number, s.name.trimmed(), s.designation.trimmed(), s.address.trimmed(), s.contactNo.trimmed(),

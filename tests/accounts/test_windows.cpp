@@ -940,6 +940,39 @@ TEST_F(AccountWindows, ABusinessSourceKeyedAlongTheEnterChainIsStoredWhole)
               (QList<QVariantList>{{"HA0010", " blue sky ", "AGENT", "GULSHAN 1", "NIL", "MR RAHMAN", "NIL"}}));
 }
 
+// A new business source takes its number from the largest stored one in
+// text order: its two letters, whatever they are, and its last four plus one.
+TEST_F(AccountWindows, ABusinessSourcesNumberFollowsTheLargestStoredNumberWhateverItsLetters)
+{
+    struct Case {
+        QStringList stored;
+        const char* next;
+    } cases[] = {
+        {{}, "HA0001"},
+        {{"AB0100", "HA0007"}, "HA0008"},
+        {{"HA0041"}, "HA0042"},
+        {{"HA0041", "HB0003"}, "HB0004"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        database().exec("DELETE FROM re_list");
+        for (const QString& no : c.stored)
+            database().exec("INSERT INTO re_list(CA_NO, Local) VALUES(?, ?)", {no, QStringLiteral("SOURCE ") + no});
+        forms::unloadAll();
+        frmRefrenceEntry& r = hotel::test::openForm<frmRefrenceEntry>();
+        r.cmdNew_Click();
+        EXPECT_EQ(r.txt1->text(), c.next);
+        r.txt2->setText("SKY TOURS");
+        r.txtAddress->setText("DHAKA");
+        prompts.clear();
+        r.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"The record have been saved successfully"});
+        EXPECT_EQ(r.txt1->text(), c.next);
+        EXPECT_EQ(variantText(database().scalar("SELECT Local FROM re_list WHERE CA_NO = ?", {QString(c.next)})),
+                  "SKY TOURS");
+    }
+}
+
 TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
 {
     frmRefrenceEntry& r = hotel::test::openForm<frmRefrenceEntry>();

@@ -1459,3 +1459,48 @@ TEST_F(RegistrationForm, TheGuestTypeAndItsNeighboursLeftByEveryWay)
     QWidget* now = QApplication::focusWidget();
     EXPECT_TRUE(now && (now == f.Combo1 || f.Combo1->isAncestorOf(now)));
 }
+
+// Rate Modify by the clerk's keys: the Taka typed into the panel, Enter to
+// Ok and Enter on it. The stay keeps whole Taka, a half going to the even
+// neighbour, the discount against the rack rent of 1500 and the US$ of the
+// whole Taka at 80.
+TEST_F(RegistrationForm, RateModifyOkByTheKeysKeepsWholeTakaAHalfToTheEven)
+{
+    addRoom(305, "DELUXE", 62.5_tk, 1500);
+    struct Case {
+        const char* typed;
+        const char* taka, *discTaka, *discPct, *newDollar;
+    } cases[] = {
+        // The US$ written to the cent rewrites the Taka box (its change
+        // rule) before the discount is taken: 1234.56 / 80 is 15.43, whose
+        // 1234.40 leaves 265.60 of the rack rent.
+        {"1234.56", "1235", "266", "17.71", "15.44"},
+        {"1234.5", "1234", "266", "17.71", "15.42"},
+        {"1235.5", "1236", "265", "17.65", "15.45"},
+    };
+    QMainWindow main;
+    frmhotel2& f = newWalkInOnScreen(main);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.txt1[15]->setText("305");
+        f.txtBtaka->setText("1500");
+        f.txt1[22]->setText("1500");
+        QTest::mouseClick(f.cmdRoomRantModify, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f.txtBanglaTaka);
+        f.txtBanglaTaka->selectAll();
+        QTest::keyClicks(f.txtBanglaTaka, QString::fromLatin1(c.typed));
+        QTest::keyClick(f.txtBanglaTaka, Qt::Key_Return);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f.cmdOK);
+        QTest::keyClick(f.cmdOK, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(f.txt1[22]->text(), QString::fromLatin1(c.taka));
+        EXPECT_EQ(f.txt1[23]->text(), QString::fromLatin1(c.discTaka));
+        EXPECT_EQ(f.txt1[21]->text(), QString::fromLatin1(c.discPct));
+        EXPECT_EQ(f.txtNewDollerRate->text(), QString::fromLatin1(c.newDollar));
+        EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
+        EXPECT_EQ(QApplication::focusWidget(), f.cboGuestInfo);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    }
+}

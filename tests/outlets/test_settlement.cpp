@@ -116,6 +116,43 @@ TEST_F(Settling, TheBillLinesHaveTheirWorkedOrder)
               ProcessResult::BadPercent);
 }
 
+// The restaurant's food discount: its caption carries the percentage as
+// stored, and its amount is the whole Taka nearest, a half away from zero.
+TEST_F(Settling, TheFoodDiscountLineRoundsAHalfAwayFromZeroAndNamesItsPercentage)
+{
+    struct Case {
+        const char* table;
+        const char* pct;
+        QStringList food;  // the food block's generated lines after the summary
+        int net;
+    } cases[] = {
+        {"6", "5", {"5 FD9999 Food Discount 5 % -63", "6 FD9999 Total of Food ... 1187"}, 1187},
+        {"7", "12.5", {"5 FD9999 Food Discount 12.5 % -156", "6 FD9999 Total of Food ... 1094"}, 1094},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pct);
+        const qint64 bill = save(line(c.table, "F0001", "1", "1000")).bill;
+        save(line(c.table, "F0002", "1", "250", bill));
+        BillHead h;
+        h.bill = bill;
+        h.date = QDate(2024, 3, 30);
+        h.table = c.table;
+        h.orderType = "RESTAURANT(LUNCH)";
+        const ProcessResult r =
+            processBill(database(), restaurant(), h, {*Money::parse(c.pct), Money(), Money()}, {}, clerk());
+        ASSERT_EQ(r.kind, ProcessResult::Done);
+        EXPECT_EQ(r.state.BillNet, Money::fromTaka(c.net));
+        const RecordSet rs = database().query(
+            "SELECT itemcode, itemname, totalprice, sin FROM SalesSub WHERE kotno = ? AND sin IN (5, 6) ORDER BY sin",
+            {bill});
+        QStringList got;
+        for (const RecordRow& row : rs.each())
+            got << QStringLiteral("%1 %2 %3 %4")
+                       .arg(row.text("sin"), row.text("itemcode"), row.text("itemname"), row.money("totalprice").toString());
+        EXPECT_EQ(got, c.food) << got.join("\n").toStdString();
+    }
+}
+
 // The print keeps the lines the load wrote only while nothing they stand on
 // changed: whatever changed since the load, by the window or on another
 // workstation, the printed lines are those a rebuild at the print gives.

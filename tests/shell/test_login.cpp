@@ -9,7 +9,9 @@
 #include "support/templog.h"
 #include "support/testdb.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QLineEdit>
@@ -251,4 +253,50 @@ TEST_F(Login, TheLoginWindowsCaptions)
     const QLineEdit* pwd = hotel::test::openForm<frmLoginServiceIP>().txtPwd;
     EXPECT_EQ(pwd->echoMode(), QLineEdit::Password);
     EXPECT_EQ(pwd->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, pwd), int('*'));
+}
+
+// The clerk's way in, by the keys alone: Enter in the id goes to the
+// password, Enter there answers; a refusal empties both boxes and puts the
+// clerk back in the id; Tab to OK and Enter on it let the user in.
+TEST_F(Login, TheKeysLogInAndARefusalEmptiesBothBoxesAndGoesBackToTheId)
+{
+    addUser("clerk", "s'3", "User");
+    frmLoginServiceIP& f = hotel::test::openForm<frmLoginServiceIP>();
+    f.pause = [](int) {};
+    QApplication::setActiveWindow(&f);
+    f.txtUserID->setFocus();
+    QTest::keyClicks(f.txtUserID, "clerk");
+    QTest::keyClick(f.txtUserID, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtPwd);
+    QTest::keyClicks(f.txtPwd, "s'4");
+    QTest::keyClick(f.txtPwd, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const auto& refused = prompts.shown()[0];
+    EXPECT_EQ(refused.text, "User id or password is invalid, please try again ...!!!");
+    EXPECT_EQ(refused.title, "Warning");
+    EXPECT_EQ(refused.icon, ui::Icon::Information);
+    EXPECT_EQ(refused.buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(f.txtUserID->text().isEmpty());
+    EXPECT_TRUE(f.txtPwd->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtUserID);
+    EXPECT_TRUE(G().UserId.isNull());
+
+    QTest::keyClicks(f.txtUserID, "clerk");
+    QTest::keyClick(f.txtUserID, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "s'3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdOk);
+    QTest::keyClick(f.cmdOk, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_EQ(G().UserId.toString(), "CLERK");
+    form<frmMDIHotel>().endProgram = [] {};
+    EXPECT_EQ(prompts.shown().size(), 1);
+    RecordSet in = database().query("SELECT * FROM tblAudit WHERE fldAction = 'User LogIn'");
+    ASSERT_EQ(in.rowCount(), 1);
+    EXPECT_EQ(in.text("fldDetails"), "LogIn Form");
+    EXPECT_EQ(in.text("fldUser"), "CLERK");
+    EXPECT_EQ(in.text("fldWhat"), "Software LogIn");
+    EXPECT_EQ(in.date("fldDate"), QDate(2026, 12, 17));
+    EXPECT_FALSE(in.text("fldTime").trimmed().isEmpty());
 }
