@@ -174,6 +174,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             }
         }
         StayLine receiving;
+        int receivingCto = 0;
         const int receivingRoom =
             in.payMode == QLatin1String("RT") ? transferRoom(style.roomReadWhole ? in.chargeTo : listLineRoomText(in.chargeTo)) : 0;
         if (in.payMode == QLatin1String("RT")) {
@@ -187,6 +188,15 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
                 out.kind = RebillResult::NoReceivingStay;
                 return;
             }
+            // The transfer-in line goes to the bill the receiving room routes
+            // its food to; a room with no such routing takes no transfer.
+            const RecordSet routing =
+                db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {receivingRoom});
+            if (routing.isEmpty()) {
+                out.kind = RebillResult::NoRouting;
+                return;
+            }
+            receivingCto = int(routing.integer("cto"));
         }
 
         // Any payment line of the day is rebilled, of an open folio or a
@@ -277,9 +287,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             l.ammount = amount;
             l.nat = receiving.nat;
             l.add = receiving.address;
-            const RecordSet routing =
-                db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {receivingRoom});
-            l.cto = routing.isEmpty() ? 0 : int(routing.integer("cto"));
+            l.cto = receivingCto;
             l.nameco = receiving.nameco;
             l.scode = QStringLiteral("n");
             l.trbillno = billno;

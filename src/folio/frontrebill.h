@@ -63,7 +63,7 @@ struct RebillStyle {
 RebillStyle olderRebillStyle();
 
 struct RebillResult {
-    enum Kind { Saved, NothingChosen, NoLine, NoAccount, NoReceivingStay, NotOffered, OwnRoom, BackDate } kind =
+    enum Kind { Saved, NothingChosen, NoLine, NoAccount, NoReceivingStay, NoRouting, NotOffered, OwnRoom, BackDate } kind =
         NothingChosen;
     int cityRows = 0;
 };

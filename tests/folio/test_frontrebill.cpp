@@ -5,6 +5,7 @@
 #include "folio/frontrebill.h"
 #include "folio/windows/frmfrontrebill.h"
 #include "support/captions.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -360,4 +361,118 @@ TEST_F(FrontRebillTest, TheLinesWalkedByTheKeysKeepTheFocusInTheGrid)
     EXPECT_EQ(w.txtCredit->text(), amountOf(0));
     EXPECT_EQ(QApplication::focusWidget(), w.txtCredit);
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The rows a rebill writes read back whole: every card row's kind, side,
+// room, bill, day, line and shift (the commission alone an adjustment), the
+// paying line's user, and the transfer-in line's every column, its bill the
+// one the receiving room routes its food to. A receiving room with no food
+// routing takes no transfer: nothing is written and the clerk is told.
+TEST_F(FrontRebillTest, TheRowsOfACardAndOfATransferAreWrittenWhole)
+{
+    const QString billno = row("s1", "itemid = ?", {m_line}).text("billno");
+    ASSERT_EQ(rebill("Card", "AMEX CARD").kind, RebillResult::Saved);
+    EXPECT_EQ(row("s1", "itemid = ?", {m_line}).text("TRno"), "CLERK");
+    const RecordSet city = database().query(
+        "SELECT TYPE, BY, REF, BILL_NO, DATE, S1Id, fldShiftId, CR_Type FROM city ORDER BY ItemId");
+    ASSERT_EQ(city.rowCount(), 4);
+    for (int i = 0; i < city.rowCount(); ++i) {
+        SCOPED_TRACE(i);
+        const RecordRow r = city.row(i);
+        EXPECT_EQ(r.text("TYPE"), "FOOD");
+        EXPECT_EQ(r.text("BY"), "Charge");
+        EXPECT_EQ(r.text("REF"), "305");
+        EXPECT_EQ(r.text("BILL_NO").trimmed(), billno.trimmed());
+        EXPECT_EQ(r.date("DATE"), QDate(2026, 12, 17));
+        EXPECT_EQ(r.integer("S1Id"), m_line);
+        EXPECT_EQ(r.integer("fldShiftId"), 2);
+        EXPECT_EQ(r.text("CR_Type"), i == 2 ? "ADJUSTMENT" : "");
+    }
+
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 204 AND SERNAME = 'FOOD'");
+    ASSERT_EQ(rebill("RT", "204").kind, RebillResult::Saved);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    const RecordSet in = row("s1", "roomno = 204 AND scode = 'n'");
+    ASSERT_EQ(in.rowCount(), 1);
+    EXPECT_EQ(in.date("date"), QDate(2026, 12, 17));
+    EXPECT_EQ(in.text("billno").trimmed(), rcardOf(204));
+    EXPECT_EQ(in.text("name"), "JOHN SMITH");
+    EXPECT_EQ(in.text("passno"), "P1234567");
+    EXPECT_EQ(in.text("Sname"), "Transfer from 305");
+    EXPECT_EQ(in.money("ammount"), M("4000"));
+    EXPECT_EQ(in.money("credit"), Money());
+    EXPECT_EQ(in.text("nat"), "BRITISH");
+    EXPECT_EQ(in.integer("cto"), 1);
+    EXPECT_EQ(in.integer("close"), 0);
+    EXPECT_EQ(in.text("nameco"), "N/A");
+    EXPECT_EQ(in.money("service"), Money());
+    EXPECT_EQ(in.money("tax"), Money());
+    EXPECT_EQ(in.text("trbillno").trimmed(), billno.trimmed());
+    EXPECT_EQ(in.text("gtype"), "WALK-IN");
+    EXPECT_EQ(in.text("userid"), "CLERK");
+    EXPECT_FALSE(in.text("time").isEmpty());
+    EXPECT_EQ(in.integer("sel"), 305);
+    EXPECT_EQ(in.text("st"), "0");
+    EXPECT_EQ(in.integer("paid_out"), 1);
+    EXPECT_EQ(in.text("MgRemarks"), "N/A");
+    EXPECT_EQ(in.text("GstRemarks"), "N/A");
+    EXPECT_EQ(in.text("Bfast"), "N");
+    const RecordSet paying = row("s1", "itemid = ?", {m_line});
+    EXPECT_EQ(paying.text("payment"), "RT");
+    EXPECT_EQ(paying.text("scode"), "SPT05");
+    EXPECT_EQ(paying.text("Sname"), "Transfer to 204");
+
+    // No food routing for the receiving room: the card payment stays as it was.
+    ASSERT_EQ(rebill("Card", "AMEX CARD").kind, RebillResult::Saved);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 204 AND SERNAME = 'FOOD'");
+    const auto frontRebillLineWhole = [&] {
+        return test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {m_line}).value(0);
+    };
+    const QString before = frontRebillLineWhole();
+    frmFrontRebill& w = form<frmFrontRebill>();
+    w.DataGrid1_Click(0);
+    w.txtCredit_KeyPress();
+    w.cboPay->setCurrentText(QStringLiteral("RT"));
+    w.cboPay_LostFocus();
+    w.cbocharge->setCurrentIndex(w.cbocharge->findText(QStringLiteral("204")));
+    ASSERT_GE(w.cbocharge->currentIndex(), 0);
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(::shownMessagesOf(prompts),
+              QStringList{"EMPTY: This room has no routing for its food charges; nothing was changed."});
+    EXPECT_EQ(test::changedColumns(before, frontRebillLineWhole()), QStringList{});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {m_line}), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Front Office Rebill'"), 3);
+}
+
+// The commission is the amount at the account's rate rounded once to the
+// poisa, a half away from zero; an account with no rate recorded is charged
+// none and its text says 0.00.
+TEST_F(FrontRebillTest, TheCommissionIsRoundedOnceToThePoisa)
+{
+    addAccount("HA0132", "BRAC MASTER", QVariant());
+    const struct {
+        const char* amount;
+        const char* account;
+        const char* commission;
+        const char* text;
+    } cases[] = {
+        {"1234.56", "AMEX CARD", "30.86", "AMEX CARD (Bank Commission 2.50%)"},
+        {"4001", "AMEX CARD", "100.03", "AMEX CARD (Bank Commission 2.50%)"},
+        {"4000", "BRAC MASTER", "0", "BRAC MASTER (Bank Commission 0.00%)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        ASSERT_EQ(postToFolio(database(), clerk(), pay(305, "Cash", "SP004", c.amount)).kind, PostingResult::Saved);
+        const qint64 line = database().scalar("SELECT MAX(itemid) FROM s1").toLongLong();
+        ASSERT_EQ(saveRebill(database(), clerk(), {line, "Card", QString::fromLatin1(c.account)}).kind,
+                  RebillResult::Saved);
+        const RecordSet comm =
+            database().query("SELECT CR, PERTICULAR FROM city WHERE S1Id = ? AND CR_Type = 'ADJUSTMENT'", {line});
+        ASSERT_EQ(comm.rowCount(), 1);
+        EXPECT_EQ(comm.money("CR"), M(c.commission));
+        EXPECT_EQ(comm.text("PERTICULAR"), c.text);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE S1Id = ?", {line}), 4);
+    }
 }

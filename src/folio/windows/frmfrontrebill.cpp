@@ -235,6 +235,10 @@ void frmFrontRebill::cmdSave_Click()
         ui::msgBox(QStringLiteral("This Room no. is not Exsist or Checked Out."), ui::Icon::Information,
                    QStringLiteral("EMPTY"));
         return;
+    case folio::RebillResult::NoRouting:
+        ui::msgBox(QStringLiteral("This room has no routing for its food charges; nothing was changed."),
+                   ui::Icon::Information, QStringLiteral("EMPTY"));
+        return;
     case folio::RebillResult::NotOffered:
         ui::msgBox(QStringLiteral("This account is not offered for this pay mode; nothing was changed."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
