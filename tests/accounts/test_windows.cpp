@@ -22,6 +22,7 @@
 #include "accounts/windows/frmcompanyentry.h"
 #include "accounts/windows/frmdeleteaccledger2.h"
 #include "accounts/windows/frmfrontoffice.h"
+#include <QLayout>
 #include "accounts/windows/frmfrontofficenew.h"
 #include "accounts/windows/frmrefrenceentry.h"
 #include "accounts/windows/frmguestledger.h"
@@ -1255,6 +1256,11 @@ TEST_F(AccountWindows, TheOlderCollectionCarriesItsCaptions)
                        {"FlxGrid1", "Amount"},
                        {"FlxGrid1", "CheckNo"}});
     EXPECT_EQ(f->OptDateTimeRange->text().replace("&&", "&"), "Date & Time Range");
+    // The title runs across the top, above the period, the grid and the buttons.
+    f->layout()->activate();
+    for (QWidget* w : std::initializer_list<QWidget*>{f->OptDateRange, f->DT1, f->OptDateTimeRange, f->FlxGrid1,
+                                                      f->cmdShow, f->cmdClose})
+        EXPECT_LT(f->Label1->geometry().bottom(), w->geometry().top()) << w->objectName().toStdString();
 }
 
 TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOpening)
