@@ -22,6 +22,7 @@
 #include "accounts/windows/frmcompanyentry.h"
 #include "accounts/windows/frmdeleteaccledger2.h"
 #include "accounts/windows/frmfrontoffice.h"
+#include <QLayout>
 #include "accounts/windows/frmfrontofficenew.h"
 #include "accounts/windows/frmrefrenceentry.h"
 #include "accounts/windows/frmguestledger.h"
@@ -1288,6 +1289,11 @@ TEST_F(AccountWindows, TheOlderCollectionCarriesItsCaptions)
                        {"FlxGrid1", "Amount"},
                        {"FlxGrid1", "CheckNo"}});
     EXPECT_EQ(f->OptDateTimeRange->text().replace("&&", "&"), "Date & Time Range");
+    // The title runs across the top, above the period, the grid and the buttons.
+    f->layout()->activate();
+    for (QWidget* w : std::initializer_list<QWidget*>{f->OptDateRange, f->DT1, f->OptDateTimeRange, f->FlxGrid1,
+                                                      f->cmdShow, f->cmdClose})
+        EXPECT_LT(f->Label1->geometry().bottom(), w->geometry().top()) << w->objectName().toStdString();
 }
 
 TEST_F(AccountWindows, TheOlderCollectionTakesItsPeriodFromTheUsersLevelAtEachOpening)
@@ -2726,4 +2732,58 @@ TEST_F(AccountWindows, TheRowEditorsDateRangeIsWalkedByEnterAndListsItsDaysRows)
     EXPECT_EQ(bills, (QStringList{"B7", "B8"}));  // the 17th's rows, by item id
     EXPECT_TRUE(f.cmdEdit->isEnabled());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// The older collection's two date boxes typed by keys and left by Tab or
+// Enter: a text that is no date, blanks among them, is refused naming the
+// box; a date moves on; a box with no text at all is passed over.
+TEST_F(AccountWindows, TheOlderCollectionsDateBoxesRefuseWhatIsNoDate)
+{
+    G().BusinessDate = QDate(2026, 12, 17);
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('ANNA', 'Front Office Cash', 2)");
+    windows::open(QStringLiteral("frmfrontoffice"));
+    auto* f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    const QString wrong1 = QStringLiteral("Please Insert the Valid Date Value..........");
+    const QString wrong4 = QStringLiteral("Please Insert the Valid Date Value.........");
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"12abc", true}, {"   ", true}, {"13/45/2026", true}, {"12/16/2026", false}};
+    for (const auto& c : cases)
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+            SCOPED_TRACE(std::string(c.typed) + (key == Qt::Key_Tab ? " Tab" : " Enter"));
+            for (QLineEdit* box : {f->Text1, f->Text4}) {
+                prompts.clear();
+                box->setFocus();
+                test::settle();
+                box->clear();
+                QTest::keyClicks(box, QString::fromLatin1(c.typed));
+                QTest::keyClick(box, key);
+                test::settle();
+                QWidget* next = box == f->Text1 ? static_cast<QWidget*>(f->Text4) : f->cmdShow;
+                if (c.refused) {
+                    ASSERT_EQ(prompts.shown().size(), 1);
+                    EXPECT_EQ(prompts.shown()[0].text, box == f->Text1 ? wrong1 : wrong4);
+                    EXPECT_EQ(prompts.shown()[0].title, "DATE");
+                    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+                    EXPECT_EQ(QApplication::focusWidget(), box);
+                } else {
+                    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+                    EXPECT_EQ(QApplication::focusWidget(), next);
+                }
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+                box->clear();  // so that going on to the next box leaves it without a word
+            }
+        }
+    // A box with no text at all says nothing.
+    prompts.clear();
+    f->Text1->setFocus();
+    test::settle();
+    f->Text1->clear();
+    QTest::keyClick(f->Text1, Qt::Key_Tab);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <QVector>
 
 namespace hotel {
 
@@ -25,13 +26,27 @@ frmfrontoffice::frmfrontoffice(QWidget* parent) : frmFrontOfficeNew(parent)
     OptDateRange->setText(QStringLiteral("Date Range Only"));
     Label1 = make<QLabel>(this, "Label1", QStringLiteral("Front Office Collection"));
     if (auto* g = qobject_cast<QGridLayout*>(layout())) {
-        g->addWidget(Label1, 8, 0, 1, 4);
         // Each range reads "<first> To <last>".
         for (auto [row, last] : {std::pair<int, QWidget*>{0, DT2}, std::pair<int, QWidget*>{1, dtpTime2}}) {
             g->removeWidget(last);
             g->addWidget(new QLabel(QStringLiteral("To"), this), row, 2);
             g->addWidget(last, row, 3);
         }
+        // The title runs across the top: every row of the form moves one down.
+        struct Placed {
+            QLayoutItem* item;
+            int row, column, rows, columns;
+        };
+        QVector<Placed> placed;
+        while (g->count() > 0) {
+            Placed p{nullptr, 0, 0, 0, 0};
+            g->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+            p.item = g->takeAt(0);
+            placed << p;
+        }
+        g->addWidget(Label1, 0, 0, 1, 4);
+        for (const Placed& p : placed)
+            g->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
     }
     // No shift or user here: the older collection counts every clerk's.
     for (QLabel* l : findChildren<QLabel*>())

@@ -185,7 +185,8 @@ void frmFrontOfficeNew::cmdClose_Click() { Unload(); }
 
 void frmFrontOfficeNew::Text1_LostFocus()
 {
-    if (Text1->text().trimmed().isEmpty())
+    // Only a box with no text at all is passed over: blanks are no date.
+    if (Text1->text().isEmpty())
         return;
     if (!validDateText(Text1->text())) {
         ui::msgBox(QStringLiteral("Please Insert the Valid Date Value.........."), ui::Icon::Information,
@@ -198,7 +199,8 @@ void frmFrontOfficeNew::Text1_LostFocus()
 
 void frmFrontOfficeNew::Text4_LostFocus()
 {
-    if (Text4->text().trimmed().isEmpty())
+    // Only a box with no text at all is passed over: blanks are no date.
+    if (Text4->text().isEmpty())
         return;
     if (!validDateText(Text4->text())) {
         ui::msgBox(QStringLiteral("Please Insert the Valid Date Value........."), ui::Icon::Information,
