@@ -60,6 +60,24 @@ QString workbookNumberFormat(const QString& f)
     return (f.contains(QLatin1Char(',')) ? QStringLiteral("#,##0") : QStringLiteral("0")) + decimals;
 }
 
+// Little-endian fields of a zip member, a 97 record or a compound file's sector.
+void putLe16(QByteArray& b, quint16 v)
+{
+    b += char(v & 0xff);
+    b += char(v >> 8);
+}
+void putLe32(QByteArray& b, quint32 v)
+{
+    putLe16(b, quint16(v & 0xffff));
+    putLe16(b, quint16(v >> 16));
+}
+void putLeDouble(QByteArray& b, double x)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    putLe32(b, quint32(bits & 0xffffffffu));
+    putLe32(b, quint32(bits >> 32));
+}
 // ------------------------------------------------------------------ zip
 
 // A zip archive written as it goes: a member's bytes are deflated into the
@@ -109,27 +127,27 @@ public:
         const quint64 start = quint64(m_file.pos());
         QByteArray d;
         for (const Entry& e : m_entries) {
-            put32(d, 0x02014b50);
-            put16(d, 20);  // made by
+            putLe32(d, 0x02014b50);
+            putLe16(d, 20);  // made by
             memberFields(d, e);
-            put16(d, 0);  // comment
-            put16(d, 0);  // disk
-            put16(d, 0);  // internal attributes
-            put32(d, 0);  // external attributes
-            put32(d, quint32(e.offset));
+            putLe16(d, 0);  // comment
+            putLe16(d, 0);  // disk
+            putLe16(d, 0);  // internal attributes
+            putLe32(d, 0);  // external attributes
+            putLe32(d, quint32(e.offset));
             d += e.name;
         }
         const quint64 dirSize = quint64(d.size());
         if (start > 0xffffffffu)
             tooLarge();
-        put32(d, 0x06054b50);
-        put16(d, 0);  // this disk
-        put16(d, 0);  // the directory's disk
-        put16(d, quint16(m_entries.size()));
-        put16(d, quint16(m_entries.size()));
-        put32(d, quint32(dirSize));
-        put32(d, quint32(start));
-        put16(d, 0);  // comment
+        putLe32(d, 0x06054b50);
+        putLe16(d, 0);  // this disk
+        putLe16(d, 0);  // the directory's disk
+        putLe16(d, quint16(m_entries.size()));
+        putLe16(d, quint16(m_entries.size()));
+        putLe32(d, quint32(dirSize));
+        putLe32(d, quint32(start));
+        putLe16(d, 0);  // comment
         out(d.constData(), d.size());
         if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
             fail();
@@ -150,31 +168,21 @@ private:
         quint32 crc = 0;
     };
 
-    static void put16(QByteArray& b, quint16 v)
-    {
-        b += char(v & 0xff);
-        b += char(v >> 8);
-    }
-    static void put32(QByteArray& b, quint32 v)
-    {
-        put16(b, quint16(v & 0xffff));
-        put16(b, quint16(v >> 16));
-    }
 
     // What a member's local header and its directory entry both say of it,
     // from the version needed to the extra field's length.
     static void memberFields(QByteArray& b, const Entry& e)
     {
-        put16(b, 20);    // version needed: deflate
-        put16(b, 0);     // flags
-        put16(b, 8);     // deflated
-        put16(b, 0);     // time 00:00
-        put16(b, 0x21);  // date 1980-01-01
-        put32(b, e.crc);
-        put32(b, quint32(e.packed));
-        put32(b, quint32(e.size));
-        put16(b, quint16(e.name.size()));
-        put16(b, 0);  // extra
+        putLe16(b, 20);    // version needed: deflate
+        putLe16(b, 0);     // flags
+        putLe16(b, 8);     // deflated
+        putLe16(b, 0);     // time 00:00
+        putLe16(b, 0x21);  // date 1980-01-01
+        putLe32(b, e.crc);
+        putLe32(b, quint32(e.packed));
+        putLe32(b, quint32(e.size));
+        putLe16(b, quint16(e.name.size()));
+        putLe16(b, 0);  // extra
     }
 
     // The member's local header (its checksum and sizes 0 until it ends) and
@@ -186,7 +194,7 @@ private:
         e.offset = quint64(m_file.pos());
         m_entries.push_back(e);
         QByteArray h;
-        put32(h, 0x04034b50);
+        putLe32(h, 0x04034b50);
         memberFields(h, e);
         h += e.name;
         out(h.constData(), h.size());
@@ -213,9 +221,9 @@ private:
             tooLarge();
         const qint64 at = m_file.pos();
         QByteArray sums;
-        put32(sums, e.crc);
-        put32(sums, quint32(e.packed));
-        put32(sums, quint32(e.size));
+        putLe32(sums, e.crc);
+        putLe32(sums, quint32(e.packed));
+        putLe32(sums, quint32(e.size));
         if (!m_file.seek(qint64(e.offset) + 14))
             fail();
         out(sums.constData(), sums.size());
@@ -924,24 +932,6 @@ private:
 
 // ------------------------------------------------------------------ 97 workbook
 
-// Little-endian fields of a record or a sector.
-void putLe16(QByteArray& b, quint16 v)
-{
-    b += char(v & 0xff);
-    b += char(v >> 8);
-}
-void putLe32(QByteArray& b, quint32 v)
-{
-    putLe16(b, quint16(v & 0xffff));
-    putLe16(b, quint16(v >> 16));
-}
-void putLeDouble(QByteArray& b, double x)
-{
-    quint64 bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
-    putLe32(b, quint32(bits & 0xffffffffu));
-    putLe32(b, quint32(bits >> 32));
-}
 // A text as its UTF-16 code units, low byte first.
 void putUtf16(QByteArray& b, const QString& s)
 {
