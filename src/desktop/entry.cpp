@@ -578,6 +578,13 @@ bool keyInBox(QCompleter* c, QKeyEvent* k)
     return k->key() == Qt::Key_Escape;
 }
 
+// A list standing on one of its entries as its box shows it (the box's
+// text that entry's), not on a text typed or written over it.
+bool showsItsEntry(const QComboBox* list)
+{
+    return list->currentIndex() >= 0 && list->currentText() == list->itemText(list->currentIndex());
+}
+
 // The first entry a list can take from `from`, a step of `by` at a time
 // (disabled entries passed over, as the list's own step passes them); -1
 // where there is none.
@@ -604,8 +611,7 @@ bool stepFromProgramsText(QObject* o, QCompleter* c, QKeyEvent* k)
         return false;
     QLineEdit* e = typedInto(o);
     auto* list = qobject_cast<QComboBox*>(boxOf(c));
-    if (!list || !e || e->text().isEmpty() || holdsClerksText(e) ||
-        (list->currentIndex() >= 0 && list->currentText() == list->itemText(list->currentIndex())))
+    if (!list || !e || e->text().isEmpty() || holdsClerksText(e) || showsItsEntry(list))
         return false;
     const bool down = key == Qt::Key_Down || key == Qt::Key_PageDown;
     if (const int next = entryAfter(list, entryTyped(list, e->text()), down ? 1 : -1); next >= 0)
@@ -625,7 +631,7 @@ bool downIntoMatches(QObject* o, QCompleter* c, QKeyEvent* k)
     auto* list = qobject_cast<QComboBox*>(boxOf(c));
     if (k->key() != Qt::Key_Down || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !e ||
         e->text().isEmpty() ||
-        (list && list->currentIndex() >= 0 && list->currentText() == list->itemText(list->currentIndex())))
+        (list && showsItsEntry(list)))
         return false;
     c->setCompletionPrefix(e->text());
     c->complete();
@@ -648,7 +654,7 @@ bool keepTypedAgainstSteps(QObject* o, QCompleter* c, QKeyEvent* k)
     QLineEdit* e = typedInto(o);
     auto* list = qobject_cast<QComboBox*>(boxOf(c));
     return list && e && !e->text().isEmpty() &&
-           !(list->currentIndex() >= 0 && list->currentText() == list->itemText(list->currentIndex()));
+           !showsItsEntry(list);
 }
 
 class CompletionFilter : public QObject {
