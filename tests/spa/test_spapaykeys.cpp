@@ -9,6 +9,7 @@
 
 #include "pos/paymodes.h"
 #include "spa/windows/frmspaorder.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
 
 #include <QAbstractItemView>
@@ -345,4 +346,75 @@ TEST_F(SpaPayKeys, BillReceiveRefusesInItsWordsAndWritesNothing)
         forms::unloadAll();
         hotel::test::settle();
     }
+}
+
+// A multi payment typed by the keys, its company and card parts ticked by
+// the mouse, its accounts picked, received by a click on Bill Receive: the
+// settled row, the company row, the card's three rows (VISA through the city
+// bank), the lines closed with the mode and the audit row, each read back
+// whole.
+TEST_F(SpaPayKeys, AMultiPaymentStoresItsPartsAndItsCityRowsColumnByColumn)
+{
+    frmSPAOrder& f = priced();
+    ASSERT_EQ(f.txtAmount->text(), "759");  // 600, 10 % service 60, 15 % VAT 99
+    f.txtAmount->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    hotel::test::settle();
+    pickMode(f, "Multi Payment");
+    QTest::keyClick(f.cboPay, Qt::Key_Tab);
+    hotel::test::settle();
+    ASSERT_TRUE(f.txtCash->hasFocus());
+    QTest::keyClicks(f.txtCash, "59.5");
+    QTest::mouseClick(f.CheckCompany, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_TRUE(f.txtCompany->hasFocus());
+    QTest::keyClicks(f.txtCompany, "199.5");
+    f.cboComCredit->setCurrentIndex(f.cboComCredit->findText("O'BRIEN & CO"));
+    QTest::mouseClick(f.CheckCard, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_TRUE(f.txtCard->hasFocus());
+    QTest::keyClicks(f.txtCard, "500");
+    f.cboCreditCard->setCurrentIndex(f.cboCreditCard->findText("VISA CITY SPA"));
+    f.cboCreditCard->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(f.cboCreditCard, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM billSPA"),
+              QStringList{"tableno=101 | roomno=0 | chargeto=0 | date=03/30/2024 | kotno=1 | waiterno=7 | "
+                          "totalprice=600 | amount=759 | paymode=Multi Payment | discount=0 | paid=1 | disamount=0 | "
+                          "time=10:30 | scode=JSS04 | userid=SPADESK | kotmain=1 | fldcash=59.5 | fldcredit=199.5 | "
+                          "fldcard=500 | fldvoid=0 | fldcomp=0 | "
+                          "fldstring=Cash: 59.5, Company: O'BRIEN & CO : 199.5, Credit Card: VISA CITY SPA : 500"});
+    // The company's row: the bill's room as its reference, its time as the
+    // particulars, the account's own ledger type; the card's: the order
+    // numbers as the reference, the time with " _ SPA", the chosen card's
+    // ledger type and name on each.
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, CR, DATE, TYPE, PERTICULAR, LedgerType, Card, "
+                               "Outlet FROM city ORDER BY ItemId"),
+              (QStringList{"ac_no=HA0201 | ac_name=O'BRIEN & CO | ref=0 | bill_no=1 | by=CHARGE | dr=199.5 | cr=0 | "
+                           "date=03/30/2024 | type=FOOD | perticular=10:30 | ledgertype=COMPANY | card=NULL | outlet=SPA",
+                           "ac_no=HA0003 | ac_name=VISA CREDIT CARD | ref=1 | bill_no=1 | by=CHARGE | dr=500 | cr=0 | "
+                           "date=03/30/2024 | type=FOOD | perticular=10:30 _ SPA | ledgertype=CREDIT CARD | "
+                           "card=VISA CITY SPA | outlet=SPA",
+                           "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD) | ref=1 | bill_no=1 | by=CHARGE | dr=500 | "
+                           "cr=0 | date=03/30/2024 | type=FOOD | perticular=10:30 _ SPA | ledgertype=CREDIT CARD | "
+                           "card=VISA CITY SPA | outlet=SPA",
+                           "ac_no=HA0136 | ac_name=VISA CITY SPA | ref=1 | bill_no=1 | by=CHARGE | dr=500 | cr=0 | "
+                           "date=03/30/2024 | type=FOOD | perticular=10:30 _ SPA | ledgertype=CREDIT CARD | "
+                           "card=VISA CITY SPA | outlet=SPA"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT kotno, paid, closer, paymode FROM salesSPA"),
+              QStringList{"kotno=1 | paid=Y | closer=Y | paymode=Multi Payment"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblAudit ORDER BY fldid DESC LIMIT 1", {}, {"fldid", "fldtime"}),
+              QStringList{"fldid=? | flddetails=Bill Receive Form | fldaction=Price: 600, Amount: 759, Payable: 759, "
+                          "Pay Mode: Multi Payment | flddate=03/30/2024 | fldtime=? | flduser=SPADESK | "
+                          "fldwhat=Discount %: 0, Charge To: "});
+    for (const char* table : {"tblMoneyReceipt", "s1"})
+        EXPECT_EQ(test::rowCount(database(), QString::fromLatin1(table)), 0) << table;
 }
