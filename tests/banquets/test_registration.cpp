@@ -2,6 +2,8 @@
 
 #include "banquetfixture.h"
 
+#include "support/storedrows.h"
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -237,4 +239,50 @@ TEST_F(RegistrationTest, TheCarryOverSendsAsManyStatementsForManyItemsAsForFew)
     const RegistrationResult r = registerFunction(database(), registrationOf(large), ctx);
     EXPECT_EQ(r.itemRows, 12);
     EXPECT_EQ(database().statementCount(), few);
+}
+
+// The carried rows read back whole: an item keeps its own columns and time
+// of entry but takes the registration's day, the registering user, paid 0
+// and its total as its Amount; a payment takes the advance's day, booking
+// number, pay type and amount, and as its code the advance's transfer flag,
+// "1" for an advance the reservation took by room transfer (stored closed
+// and transferred, and carried all the same).
+TEST_F(RegistrationTest, TheCarriedItemAndPaymentRowsAreStoredColumnByColumn)
+{
+    const qint64 no = book(marriage());
+    ASSERT_EQ(saveItem(database(), reservationItems(), item(no, "DINNER", "FOOD", "DINNER BUFFET", "1200", "100"), ctx)
+                  .kind,
+              ItemResult::Added);
+    database().exec("UPDATE tblfundetail SET menufor = ? WHERE bookingno = ?", {QStringLiteral("O'NEIL TABLE"), no});
+    ASSERT_EQ(saveBanquetAdvance(database(), reservationAdvance(), advance(no, "5000", BanquetPayMode::Cash), ctx).kind,
+              BanquetAdvanceResult::Saved);
+    database().exec("INSERT INTO tblfunadvance(advid, date, bookingno, amount, paytype, chargeto, userid, time, close, "
+                    "transfer, scode, refund, refDate, refUserId, fldOrigin) "
+                    "VALUES(99, ?, ?, 750, 'Room Transfer', '305', 'CLERK', '10:00', 1, 1, 'FR001', 0, ?, '', ?)",
+                    {QDate(2026, 1, 6), no, QDate(1990, 1, 1), origin::booking()});
+    const QString itemTime = database().scalar("SELECT time FROM tblfundetail WHERE bookingno = ?", {no}).toString();
+    ASSERT_FALSE(itemTime.isEmpty());
+    day(QDate(2026, 1, 10));
+    const RegistrationResult r = registerFunction(database(), registrationOf(no), ctx);
+    ASSERT_EQ(r.kind, RegistrationResult::Saved);
+    const QStringList rows = test::storedRows(database(), "SELECT * FROM tblfun_dtl_dtl ORDER BY itemid", {}, {"time"});
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], "itemid=1 | functionno=1 | itemtype=FOOD | itemcode=FN00002 | itemname=DINNER BUFFET | "
+                       "unitprice=1200 | person=100 | shiftcount=0 | totalamount=120000 | credit=0 | tax=0 | service=0 | "
+                       "discount=0 | credittype= | creditto= | menufor=O'NEIL TABLE | menutime= | close=0 | "
+                       "refbillno=0 | userid=CLERK | date=01/10/2026 | time=? | dtime=DINNER | servicetime=19:00 | "
+                       "paid=0 | bookingno=1 | amount=120000 | bancon=BAN | disamt=0");
+    EXPECT_EQ(rows[1], "itemid=2 | functionno=1 | itemtype=PAYMENT | itemcode=0 | itemname=RESERVATION ADVANCE | "
+                       "unitprice=0 | person=0 | shiftcount=0 | totalamount=0 | credit=5000 | tax=0 | service=0 | "
+                       "discount=0 | credittype=Cash | creditto=0 | menufor=0 | menutime=01/01/1900 | close=0 | "
+                       "refbillno=1 | userid=CLERK | date=01/05/2026 | time=? | dtime=N | servicetime=0 | paid=1 | "
+                       "bookingno=1 | amount=0 | bancon= | disamt=0");
+    EXPECT_EQ(rows[2], "itemid=3 | functionno=1 | itemtype=PAYMENT | itemcode=1 | itemname=RESERVATION ADVANCE | "
+                       "unitprice=0 | person=0 | shiftcount=0 | totalamount=0 | credit=750 | tax=0 | service=0 | "
+                       "discount=0 | credittype=Room Transfer | creditto=0 | menufor=0 | menutime=01/01/1900 | close=0 | "
+                       "refbillno=1 | userid=CLERK | date=01/06/2026 | time=? | dtime=N | servicetime=0 | paid=1 | "
+                       "bookingno=1 | amount=0 | bancon= | disamt=0");
+    // The item keeps its own time of entry.
+    EXPECT_EQ(database().scalar("SELECT time FROM tblfun_dtl_dtl WHERE itemid = 1").toString(), itemTime);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunadvance WHERE close = 1 AND transfer = 1"), 2);
 }
