@@ -470,3 +470,70 @@ TEST_F(AdvanceByKeys, ARegisteredFunctionsCardAndRoomAdvancesKeepTheNumberTheDia
               QStringList{"roomno=101 | sname=Adv. for booking no. " + no + " | ammount=700 | trno=" + no +
                           " | trbillno=" + no + " | regno=" + no});
 }
+
+// The registration form's advance button pressed again, on another function,
+// while the dialog is open: the number label takes the new number, caption
+// and tag, and the amount, the mode and the account picked stay; the Save
+// then takes the advance on the new number, the receipt naming the host and
+// company the form showed with it. An amount that is no number, with Enter,
+// is told "Amount should be numeric." under "Error" and shows no mode.
+TEST_F(AdvanceByKeys, TheAdvanceButtonPressedAgainReplacesTheNumberAndKeepsWhatWasTyped)
+{
+    const RegistrationResult a = registerFunction(database(), registrationOf(0), ctx);
+    Registration second = registrationOf(0);
+    second.host = "MR. O'HARA";
+    second.companyName = "ACME TRADING";
+    const RegistrationResult b = registerFunction(database(), second, ctx);
+    ASSERT_EQ(b.kind, RegistrationResult::Saved);
+    const QString first = QString::number(a.functionNo), next = QString::number(b.functionNo);
+
+    frmfunmaster& reg = test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    const auto advanceButtonOn = [&](const QString& number) {
+        const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(number, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << qPrintable(number);
+        reg.activateWindow();
+        QApplication::setActiveWindow(reg.window());
+        test::settle();
+        QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
+                          reg.ListViewBookingNo->visualItemRect(found.first()).center());
+        test::settle();
+        ASSERT_EQ(reg.txtfunctionno->text(), number);
+        QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
+        test::settle();
+    };
+    advanceButtonOn(first);
+    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    test::settle();
+    prompts.clear();
+    typeAmount(*d, "12abc");
+    EXPECT_EQ(prompts.texts(), QStringList{"Amount should be numeric."});
+    EXPECT_EQ(prompts.lastTitle(), "Error");
+    EXPECT_FALSE(d->optcash->isVisible());
+    typeAmount(*d, "1001");
+    clickMode(d->optcredit);
+    pickByKeys(d->cbodata, "AMEX CREDIT CARD (CBL)");
+    ASSERT_TRUE(d->cmdSave->isEnabled());
+
+    advanceButtonOn(next);
+    ASSERT_EQ(forms::findInstance(typeid(frmadvpayhallReg)), d);
+    EXPECT_EQ(d->Label3->text(), next);
+    EXPECT_EQ(d->Label3->property("tag").toString(), next);
+    EXPECT_EQ(d->txtAmount->text(), "1001");
+    EXPECT_TRUE(d->optcredit->isChecked());
+    EXPECT_EQ(d->cbodata->currentText(), "AMEX CREDIT CARD (CBL)");
+    EXPECT_TRUE(d->cmdSave->isEnabled());
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    test::settle();
+    EXPECT_EQ(save(*d), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT bookingno, amount, paytype, fldOrigin FROM tblfunadvance"),
+              QStringList{"bookingno=" + next + " | amount=1001 | paytype=Credit Card | fldorigin=FUNCTION"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT Rcard, fldGuestName, fldCompany, PayMode, OnAccountOf FROM "
+                                           "tblMoneyReceipt"),
+              QStringList{"rcard=" + next + " | fldguestname=MR. O'HARA | fldcompany=ACME TRADING | "
+                          "paymode=AMEX CREDIT CARD (CBL) | onaccountof=AMEX CREDIT CARD (CBL)"});
+}
