@@ -726,3 +726,55 @@ TEST_F(BillWindowTest, APickByEnterWaitsForNoneWhichBillsWithoutDiscountServiceO
     EXPECT_EQ(b.money(6), LeadingMoney("10000"));
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The settled bill as the receive window's Save prints it, read on its laid-
+// out page: the items by time slot (one with no slot first, as its sheet
+// row has no key; hall rent, then lunch before dinner whatever their types),
+// the stored bill's figures worked by hand (10,600 of items, 10 % service
+// 1,060, 15 % VAT on 11,660 1,749, less an advance of 1,000: 12,409), the
+// payment's charge-to and what is still due after a part in cash.
+TEST_F(BillWindowTest, TheSettledBillPrintsItsItemsBySlotAndTheStoredFigures)
+{
+    addFunction(31, {{"FOOD", "DINNER", 2000, "DINNER BUFFET"},
+                     {"BANQUET HALL", "HALL RENT", 8000, "HALL RENT BANQUET"},
+                     {"BEVERAGE", "LUNCH", 500, "SOFT DRINKS"},
+                     {"OTHERS", "", 100, "FLOWERS"}},
+                {1000});
+    ASSERT_EQ(printBill(31).kind, FunctionBillResult::Printed);
+    frmFunBillReceive& receive = hotel::test::openForm<frmFunBillReceive>();
+    const int row = rowOf(receive.DG1, 31);
+    ASSERT_GE(row, 0);
+    receive.DG1_Click(row);
+    ASSERT_EQ(receive.Text1[1]->text(), "12409");
+    receive.Text1[2]->setText("4000");
+    prompts.answer(ui::Answer::Yes);
+    receive.Text1_Enter();
+    choose(receive, "CASH");
+    ASSERT_TRUE(receive.cmdSave->isEnabled());
+    QTest::mouseClick(receive.cmdSave, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_TRUE(wasShown("Records saved successfully"));
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptBanquetBillDup.rpt");
+    const QString page = report::lastDocument().text();
+    const QStringList order = {"FLOWERS", "HALL RENT BANQUET", "SOFT DRINKS", "DINNER BUFFET"};
+    qsizetype at = 0;
+    for (const QString& name : order) {
+        const qsizetype next = page.indexOf(name, at);
+        EXPECT_GE(next, at) << qPrintable(name) << "\n" << qPrintable(page);
+        at = std::max(at, next);
+    }
+    for (const char* line : {"Total Amount:", "10,600.00", "Discount:", "0.00", "Service Charge:", "1,060.00",
+                             "Govt. VAT:", "1,749.00", "1,000.00", "Net Payable:", "12,409.00",
+                             "Taka In Word : Twelve Thousand Four Hundred Nine Taka Only.", "CASH, Payment :",
+                             "Balance:                    8,409.00"})
+        EXPECT_TRUE(page.contains(QLatin1String(line))) << line << "\n" << qPrintable(page);
+    EXPECT_FALSE(page.contains("Percent")) << qPrintable(page);
+    // No caption is printed without its figure.
+    EXPECT_FALSE(page.contains("Received:")) << qPrintable(page);
+    // The sheet's copy leaves out the items' amounts after discount.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE functionno = 31"), 4);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE functionno = 31 AND "
+                    "(COALESCE(Amount, 0) <> 0 OR COALESCE(DisAmt, 0) <> 0)"),
+              0);
+}
