@@ -9,6 +9,7 @@
 #include "statements/windows/frmrecappara.h"
 #include "statements/windows/frmrevenuefnb.h"
 #include "support/failing.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 using namespace hotel;
 
@@ -260,4 +263,38 @@ TEST_F(FnbWindows, SingleItemLinesPickedByKeysListOnlyLiveLinesAboveZeroInTheRan
     }
     EXPECT_FALSE(text.contains("888.00"));
     EXPECT_TRUE(text.contains(QRegularExpression("Total +555.00"))) << text.toStdString();
+}
+
+// The form's access letters as the clerk presses them: Alt+L takes the day
+// before the business date, Alt+S prints that day's heads, Alt+C closes.
+TEST_F(FnbWindows, TheRevenueFormsAccessLettersRunItsButtons)
+{
+    line({.scode = "SR001", .ammount = 750, .date = QDate(2024, 3, 14)});
+    QPointer<frmRevenueFNB> f = &test::openForm<frmRevenueFNB>();
+    const auto letter = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    f->activateWindow();
+    QApplication::setActiveWindow(f->window());
+    f->dtpFirst->setFocus();
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f->dtpFirst);
+    letter(Qt::Key_L);
+    EXPECT_EQ(f->dtpFirst->date(), QDate(2024, 3, 14));
+    EXPECT_EQ(f->DTPdate->date(), QDate(2024, 3, 14));
+    letter(Qt::Key_S);
+    EXPECT_EQ(prompts.texts(), QStringList());
+    EXPECT_EQ(report::lastRequest().templateName, "rptFoodBeverageRevenue.rpt");
+    EXPECT_EQ(database().query("SELECT fldGross FROM tblFNBRev WHERE fldId = 1").money(0), Money::fromTaka(750));
+    report::closePreviews();
+    test::settle();
+    ASSERT_FALSE(f.isNull());
+    f->activateWindow();
+    QApplication::setActiveWindow(f->window());
+    f->dtpFirst->setFocus();
+    test::settle();
+    letter(Qt::Key_C);
+    EXPECT_EQ(forms::findInstance(typeid(frmRevenueFNB)), nullptr);
 }
