@@ -286,3 +286,21 @@ TEST_F(RegistrationTest, TheCarriedItemAndPaymentRowsAreStoredColumnByColumn)
     EXPECT_EQ(database().scalar("SELECT time FROM tblfun_dtl_dtl WHERE itemid = 1").toString(), itemTime);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunadvance WHERE close = 1 AND transfer = 1"), 2);
 }
+
+// A registration's advance stored closed and transferred, as a room-transfer
+// advance is, is never carried by an Update; an open one beside it is, once.
+TEST_F(RegistrationTest, UpdateLeavesARegistrationAdvanceStoredAsCarried)
+{
+    day(QDate(2026, 1, 10));
+    const qint64 function = registerFunction(database(), registrationOf(0), ctx).functionNo;
+    for (const auto& [id, flag, amount] : {std::tuple{70, 1, 650}, std::tuple{71, 0, 250}})
+        database().exec("INSERT INTO tblfunadvance(advid, date, bookingno, amount, paytype, chargeto, userid, time, "
+                        "close, transfer, scode, refund, refDate, refUserId, fldOrigin) "
+                        "VALUES(?, ?, ?, ?, 'Room Transfer', '305', 'CLERK', '10:00', ?, ?, 'FR001', 0, ?, '', ?)",
+                        {id, QDate(2026, 1, 10), function, amount, flag, flag, QDate(1990, 1, 1), origin::function()});
+    Registration r = registrationOf(0);
+    EXPECT_EQ(updateRegistration(database(), function, r, ctx).paymentRows, 1);
+    EXPECT_EQ(updateRegistration(database(), function, r, ctx).paymentRows, 0);
+    EXPECT_EQ(test::storedRows(database(), "SELECT credit, itemcode FROM tblfun_dtl_dtl"),
+              QStringList{"credit=250 | itemcode=0"});
+}

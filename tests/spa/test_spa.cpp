@@ -910,3 +910,48 @@ TEST_F(SpaTest, TheDayCloseWaitsForAPendingSpaBill)
     const nightaudit::DayCloseRefusal r = nightaudit::checkDayClose(database(), kDay, nightaudit::CloseRunner::ServiceEntry);
     EXPECT_EQ(r.message, " SPA Bill is pending...");
 }
+
+// A multi payment's card part on each kind of chosen account, the scheme and
+// bank of each taken from the card posting table as delivered: a routed
+// account is charged three times with the full part, one the table lacks
+// once; DINERS and JCB are routed here, where the single card mode leaves
+// DINERS alone.
+TEST_F(SpaTest, AMultiPaymentsCardPartIsChargedAsTheCardPostingTableSays)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0019', 'JCB SPA', "
+                    "'CREDIT CARD', NULL)");
+    struct Case {
+        const char* card;
+        QStringList rows;  // AC_NO | AC_NAME, in the order written
+    };
+    const Case cases[] = {
+        {"VISA CITY SPA", {"HA0003 | VISA CREDIT CARD", "HA0138 | CITY BANK LIMITED (CARD)", "HA0136 | VISA CITY SPA"}},
+        {"MASTER CITY SPA",
+         {"HA0002 | MASTER CREDIT CARD", "HA0138 | CITY BANK LIMITED (CARD)", "HA0133 | MASTER CITY SPA"}},
+        {"DINERS SPA",
+         {"HA0005 | DINERS CLUB CREDIT CARD", "HA0025 | EASTERN BANK LTD. (CARD)", "HA0122 | DINERS SPA"}},
+        {"JCB SPA", {"HA0006 | JCB CREDIT CARD", "HA0023 | PRIME BANK LTD. (CARD)", "HA0019 | JCB SPA"}},
+        {"MASTER HA0118", {"HA0118 | MASTER HA0118"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        database().exec("DELETE FROM city");
+        const qint64 b = bill();
+        const Priced p = price(b);
+        SettleInput s = settle(p, "Multi Payment");
+        s.cash = p.processed.state.BillGrandTotal - money("2000");
+        s.cardTicked = true;
+        s.cardPart = money("2000");
+        s.cardAccount = QString::fromLatin1(c.card);
+        s.companyAccount = "ACME LTD";
+        ASSERT_EQ(settleBill(database(), s, clerk()).kind, pos::SettlementResult::Settled);
+        QStringList rows;
+        const RecordSet city = database().query("SELECT AC_NO, AC_NAME, DR, Card FROM city ORDER BY ItemId");
+        for (int i = 0; i < city.rowCount(); ++i) {
+            rows << variantText(city.at(i, "AC_NO")) + " | " + variantText(city.at(i, "AC_NAME"));
+            EXPECT_EQ(city.moneyAt(i, "DR"), money("2000")) << i;
+            EXPECT_EQ(variantText(city.at(i, "Card")), QString::fromLatin1(c.card)) << i;
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
