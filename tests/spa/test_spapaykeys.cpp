@@ -337,6 +337,11 @@ TEST_F(SpaPayKeys, BillReceiveRefusesInItsWordsAndWritesNothing)
         QTest::mouseClick(f.cmdSave, Qt::LeftButton);
         hotel::test::settle();
         EXPECT_EQ(shownMessagesOf(prompts), QStringList{QString::fromLatin1(c.shown)});
+        // Each refusal is an information box with OK alone.
+        for (const ui::ScriptedPrompter::Shown& m : prompts.shown()) {
+            EXPECT_EQ(m.icon, ui::Icon::Information);
+            EXPECT_EQ(m.buttons, ui::Buttons::Ok);
+        }
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
         for (const char* table : {"billSPA", "city", "tblMoneyReceipt", "s1"})
             EXPECT_EQ(test::rowCount(database(), QString::fromLatin1(table)), 0) << table;
