@@ -266,10 +266,12 @@ TEST_F(FnbWindows, SingleItemLinesPickedByKeysListOnlyLiveLinesAboveZeroInTheRan
 }
 
 // The form's access letters as the clerk presses them: Alt+L takes the day
-// before the business date, Alt+S prints that day's heads, Alt+C closes.
+// before the business date, Alt+S prints that day's heads, whose grand total
+// adds the groups, Alt+C closes.
 TEST_F(FnbWindows, TheRevenueFormsAccessLettersRunItsButtons)
 {
     line({.scode = "SR001", .ammount = 750, .date = QDate(2024, 3, 14)});
+    line({.scode = "SP001", .ammount = 300, .service = 30, .tax = 49.5, .date = QDate(2024, 3, 14)});
     QPointer<frmRevenueFNB> f = &test::openForm<frmRevenueFNB>();
     const auto letter = [](Qt::Key k) {
         QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
@@ -288,6 +290,14 @@ TEST_F(FnbWindows, TheRevenueFormsAccessLettersRunItsButtons)
     EXPECT_EQ(prompts.texts(), QStringList());
     EXPECT_EQ(report::lastRequest().templateName, "rptFoodBeverageRevenue.rpt");
     EXPECT_EQ(database().query("SELECT fldGross FROM tblFNBRev WHERE fldId = 1").money(0), Money::fromTaka(750));
+    // The grand total adds the rooms' 750 and the telephone's 300, 30 and
+    // 49.50: a gross of 1,050, a total of 1,129.50.
+    const QString page = report::lastDocument().text();
+    const qsizetype grand = page.indexOf("Grand Total");
+    ASSERT_GE(grand, 0) << qPrintable(page);
+    const QString grandRow = page.mid(grand, page.indexOf(QLatin1Char('\n'), grand) - grand);
+    for (const char* figure : {"1,050.00", "30.00", "49.50", "1,129.50"})
+        EXPECT_TRUE(grandRow.contains(QLatin1String(figure))) << figure << " in " << qPrintable(grandRow);
     report::closePreviews();
     test::settle();
     ASSERT_FALSE(f.isNull());
