@@ -422,4 +422,12 @@ TEST_F(SpaPayKeys, AMultiPaymentStoresItsPartsAndItsCityRowsColumnByColumn)
                           "fldwhat=Discount %: 0, Charge To: "});
     for (const char* table : {"tblMoneyReceipt", "s1"})
         EXPECT_EQ(test::rowCount(database(), QString::fromLatin1(table)), 0) << table;
+    // The form starts afresh for the next bill.
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.txtnet->text().isEmpty());
+    EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
+    for (QLineEdit* e : {f.txtFoodDis, f.txtTips, f.txtBeverageDis})
+        EXPECT_EQ(e->text(), "0") << qPrintable(e->objectName());
+    EXPECT_FALSE(f.cbocharge->isVisible());
+    EXPECT_FALSE(f.Label3->isVisible());
 }
