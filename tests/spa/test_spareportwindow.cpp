@@ -137,6 +137,8 @@ TEST_F(SpaReportWindow, TheMouseLaunchesEachOptionItsWayAndEnterOnlyMovesToShow)
         if (o.control == "OptAllSales") {
             EXPECT_TRUE(page.contains("Bills : 2")) << qPrintable(page);
             EXPECT_EQ(footerNet(), money("2757.70")) << qPrintable(page);
+            // The total reads as the lines do.
+            EXPECT_TRUE(page.contains("Net : 2,757.70")) << qPrintable(page);
         } else if (o.control == "OptRevenue") {
             EXPECT_TRUE(page.contains("Bills : 1")) << qPrintable(page);
             EXPECT_EQ(footerNet(), money("1378.85")) << qPrintable(page);
