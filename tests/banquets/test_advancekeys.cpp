@@ -537,3 +537,41 @@ TEST_F(AdvanceByKeys, TheAdvanceButtonPressedAgainReplacesTheNumberAndKeepsWhatW
               QStringList{"rcard=" + next + " | fldguestname=MR. O'HARA | fldcompany=ACME TRADING | "
                           "paymode=AMEX CREDIT CARD (CBL) | onaccountof=AMEX CREDIT CARD (CBL)"});
 }
+
+// The registration form closed while its advance dialog stays open: a cash
+// advance saved then still names on its receipt the host and company of the
+// function the dialog was opened for, never nobody.
+TEST_F(AdvanceByKeys, AReceiptAfterTheRegistrationFormClosedNamesTheFunctionsHost)
+{
+    Registration r = registrationOf(0);
+    r.host = "MR. KARIM";
+    r.companyName = "ACME TRADING";
+    const RegistrationResult registered = registerFunction(database(), r, ctx);
+    ASSERT_EQ(registered.kind, RegistrationResult::Saved);
+    const QString no = QString::number(registered.functionNo);
+    frmfunmaster& reg = test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(no, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
+                      reg.ListViewBookingNo->visualItemRect(found.first()).center());
+    test::settle();
+    QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
+    test::settle();
+    reg.close();
+    test::settle();
+    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(forms::findInstance(typeid(frmfunmaster)), nullptr);
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    test::settle();
+    typeAmount(*d, "1500.50");
+    clickMode(d->optcash);
+    EXPECT_EQ(save(*d), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(receipts(), QStringList{"date=01/05/2026 | fldreceiptno=B202601050001 | fldguestname=MR. KARIM | "
+                                      "fldcompany=ACME TRADING | roomno=0 | rcard=" + no +
+                                      " | taka=1500.5 | takainword=One Thousand Five Hundred Taka Only | "
+                                      "onaccountof= | paymode=Cash Payment | bankname= | checkdate=01/01/1900 | "
+                                      "userid=CLERK"});
+}
