@@ -7,6 +7,8 @@
 
 #include "orderfixture.h"
 #include "support/storedrows.h"
+#include "support/auditrows.h"
+#include "support/windowtest.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
@@ -1282,4 +1284,88 @@ TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
             receipts << p->windowTitle();
     EXPECT_EQ(receipts, QStringList{"Money Receipt"});
     report::closePreviews();
+}
+
+// Item Cancel at the bar as the waiter meets it on table 4's two drinks: Enter
+// at the question takes its No and writes nothing; Yes cancels the line
+// picked alone (send state 3, cancelled) with its audit row, empties the line
+// boxes and shuts Item Edit and Item Cancel; the last live line, and once
+// the bill is printed any line (one added after the print too), is refused with the bar's own warning and
+// the focus on New.
+TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOne)
+{
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime_LostFocus();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0001", "1");
+    order(w, "K0002", "1");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    auto lines = [&] {
+        QStringList out;
+        const RecordSet rs =
+            database().query("SELECT itemcode, Flug, cancel FROM salesK WHERE kotno = ? ORDER BY LineId", {bill});
+        for (const RecordRow& r : rs.each())
+            out << r.text("itemcode").trimmed() + ':' + r.text("Flug") + r.text("cancel");
+        return out.join(' ');
+    };
+    auto pick = [&](const char* code) {
+        for (int i = 0; i < w.lstVwService->topLevelItemCount(); ++i)
+            if (w.lstVwService->topLevelItem(i)->text(0) == QLatin1String(code))
+                hotel::test::clickRow(w.lstVwService, w.lstVwService->topLevelItem(i));
+        QApplication::processEvents();
+        ASSERT_EQ(w.txtItemCode->text(), code);
+    };
+    ASSERT_EQ(lines(), "K0001:0N K0002:0N");
+    pick("K0001");
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+        EXPECT_EQ(enter.answered, QStringList{"Do you want to Cancel this item...???"});
+    }
+    EXPECT_EQ(lines(), "K0001:0N K0002:0N");
+    EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 0);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you want to Cancel this item...???"});
+    EXPECT_EQ(lines(), "K0001:3Y K0002:0N");
+    EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel"),
+              QStringList{QStringLiteral("Item Cancel | T/R : 4, Cancel Code: K0001, Qty: 1 | Item: Whisky Sour, Bill: %1, KOT: 12")
+                              .arg(bill)});
+    for (QLineEdit* b : {w.txtItemCode, w.txtOrderItemName, w.txtOredrQty, w.txtOrderRate, w.txtOrderTotalPrice})
+        EXPECT_TRUE(b->text().isEmpty()) << qPrintable(b->objectName());
+    EXPECT_FALSE(w.cmdItemcancel->isEnabled());
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+
+    const struct {
+        const char* what;
+        bool printed;
+        const char* message;
+    } refusals[] = {{"the last live line", false, "Single item can not be deleted...!!!"},
+                    {"a printed bill", true, "Printed bill can not be canceled...!!!"}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.what);
+        if (r.printed) {
+            // A line another workstation added after the print.
+            ASSERT_EQ(saveOrderLine(database(), bar(), line("4", "K0003", "1", "400", bill, "BAR"), clerk()).kind,
+                      OrderLineResult::Saved);
+            database().exec("UPDATE salesK SET billprint = 'Y' WHERE kotno = ?", {bill});
+        }
+        pick("K0002");
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+        ASSERT_EQ(prompts.shown().size(), 2);
+        EXPECT_EQ(prompts.shown()[1].text, r.message);
+        EXPECT_EQ(prompts.shown()[1].title, "Warning");
+        EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Information);
+        EXPECT_EQ(w.focusWidget(), w.cmdNewtable);
+        EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 1);
+    }
+    EXPECT_EQ(lines(), "K0001:3Y K0002:0N K0003:0N");
 }
