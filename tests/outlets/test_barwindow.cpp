@@ -14,6 +14,7 @@
 #include "outlets/windows/frmrestppaymode.h"
 #include "outlets/tablebooking.h"
 #include "outlets/windows/frmrestadvance.h"
+#include "outlets/windows/frmtablechange.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "support/billtabruns.h"
@@ -25,6 +26,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1368,4 +1371,48 @@ TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOn
         EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 1);
     }
     EXPECT_EQ(lines(), "K0001:3Y K0002:0N K0003:0N");
+}
+
+// "&Change" at the bar: with no table it says so and goes to New; on table
+// 4, before its first line is stored (no bill yet) and after, it hands the
+// table, the bill and the PAX to the bar's Change Form and closes itself.
+TEST_F(BarWindowTest, ChangeHandsTheTableBillAndPaxToTheChangeFormAndCloses)
+{
+    OrderWindow& first = orderWindow();
+    first.cmdNewtable_Click();
+    prompts.clear();
+    QTest::mouseClick(first.cmdCanceltable, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Select the table no...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(first.focusWidget(), first.cmdNewtable);
+    for (bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        QPointer<OrderWindow> w = &orderWindow();
+        w->cmdNewtable_Click();
+        w->txtTableNo->setText("4");
+        w->txtTableNo_KeyPress();
+        w->txtOrderTime_LostFocus();
+        w->setWaiterText("RAHIM");
+        w->txtWaiterNo_LostFocus();
+        w->txtPAX->setText("2");
+        if (stored) {
+            order(*w, "K0001", "1");
+            ASSERT_FALSE(w->txtOrderBillNo->text().isEmpty());
+        }
+        const QString bill = w->txtOrderBillNo->text();
+        QTest::mouseClick(w->cmdCanceltable, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isNull() || !w->isVisible());
+        auto* change = openedWindow<TableChangeWindow>("frmTableChangeK");
+        ASSERT_NE(change, nullptr);
+        EXPECT_EQ(change->lblKOT->text(), bill);
+        EXPECT_EQ(change->txtOld->text(), "4");
+        EXPECT_EQ(change->txtNewTabe->text(), "4");
+        EXPECT_EQ(change->txtPAXOld->text(), "2");
+        EXPECT_EQ(change->txtPAXNew->text(), "2");
+        change->close();
+        QApplication::processEvents();
+    }
 }
