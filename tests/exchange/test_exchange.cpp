@@ -443,6 +443,39 @@ TEST_F(Exchange, ThePickerJoinsTheNamePartsAMissingOneAsEmptyText)
     }
 }
 
+// Enter in the older entry's empty room box opens the occupied-room picker;
+// the room Enter takes there comes into that entry's room box, and no
+// exchange slip is loaded to take it; the row "0" leaves the box empty.
+TEST_F(Exchange, TheOlderEntrysPickerHandsTheRoomBackToIt)
+{
+    database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, gust) VALUES(305, 'DELUXE', 62.5, 1)");
+    database().exec("INSERT INTO Master(rcard, roomno, gust, gname2, fname, lname, nat, Passport_No) "
+                    "VALUES('R305', 305, 1, 'MR.', 'JOHN', 'SMITH', 'UNITED KINGDOM', 'P305')");
+    frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    auto picker = [] { return static_cast<frmrlistExchange*>(forms::findInstance(typeid(frmrlistExchange))); };
+    for (const int down : {0, 1}) {
+        SCOPED_TRACE(down);
+        f.txtRoomNo->clear();
+        f.txtRoomNo->setFocus();
+        QTest::keyClick(f.txtRoomNo, Qt::Key_Return);
+        test::settle();
+        frmrlistExchange* p = picker();
+        ASSERT_TRUE(p && p->isVisible());
+        QApplication::setActiveWindow(p->window());
+        p->List1->setFocus();
+        for (int i = 0; i < down; ++i)
+            QTest::keyClick(p->List1, Qt::Key_Down);
+        QTest::keyClick(p->List1, Qt::Key_Return);
+        test::settle();
+        EXPECT_FALSE(picker() && picker()->isVisible());
+        EXPECT_EQ(f.txtRoomNo->text(), down ? "305" : "");
+        EXPECT_EQ(forms::findInstance(typeid(frmCurrencyToday)), nullptr);
+        QApplication::setActiveWindow(f.window());
+    }
+}
+
 TEST_F(Exchange, TheReportTotalsEveryLineOfTheRangeInOneStatement)
 {
     // A slip of USD 100 in its first line and 50 pounds in its second.
