@@ -1294,7 +1294,8 @@ TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
 // picked alone (send state 3, cancelled) with its audit row, empties the line
 // boxes and shuts Item Edit and Item Cancel; the last live line, and once
 // the bill is printed any line (one added after the print too), is refused with the bar's own warning and
-// the focus on New.
+// the focus on New; the next ticket takes the cancelled line and marks it
+// sent.
 TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOne)
 {
     OrderWindow& w = orderWindow();
@@ -1371,6 +1372,12 @@ TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOn
         EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 1);
     }
     EXPECT_EQ(lines(), "K0001:3Y K0002:0N K0003:0N");
+    // The cancelled line, never sent, goes on the next ticket and is marked
+    // sent with the others, still cancelled.
+    printed.clear();
+    w.cmdSavetable_Click();
+    EXPECT_FALSE(printed.isEmpty());
+    EXPECT_EQ(lines(), "K0001:9Y K0002:9N K0003:9N");
 }
 
 // "&Change" at the bar: with no table it says so and goes to New; on table
