@@ -1355,12 +1355,22 @@ TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOn
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.what);
         if (r.printed) {
-            // A line another workstation added after the print.
+            // The bill printed, then a line another workstation added after
+            // the print (not marked printed); the table continued shows it.
+            database().exec("UPDATE salesK SET billprint = 'Y' WHERE kotno = ?", {bill});
             ASSERT_EQ(saveOrderLine(database(), bar(), line("4", "K0003", "1", "400", bill, "BAR"), clerk()).kind,
                       OrderLineResult::Saved);
-            database().exec("UPDATE salesK SET billprint = 'Y' WHERE kotno = ?", {bill});
+            w.cmdNewtable_Click();
+            w.txtTableNo->setText("4");
+            w.txtTableNo_KeyPress();
+            prompts.clear();
+            prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+            w.cmdUpdate->click();
+            ASSERT_EQ(w.txtOrderBillNo->text(), QString::number(bill));
+            ASSERT_EQ(variantText(database().scalar("SELECT COALESCE(billprint, 'N') FROM salesK WHERE itemcode = 'K0003'")),
+                      "N");
         }
-        pick("K0002");
+        pick(r.printed ? "K0003" : "K0002");
         prompts.clear();
         prompts.answer(ui::Answer::Yes);
         QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
