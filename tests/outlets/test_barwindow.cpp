@@ -1293,9 +1293,9 @@ TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
 // at the question takes its No and writes nothing; Yes cancels the line
 // picked alone (send state 3, cancelled) with its audit row, empties the line
 // boxes and shuts Item Edit and Item Cancel; the last live line, and once
-// the bill is printed any line (one added after the print too), is refused with the bar's own warning and
-// the focus on New; the next ticket takes the cancelled line and marks it
-// sent.
+// the bill is printed any line (one added after the print too), is refused
+// with the bar's own warning and the focus on New; the next ticket takes the
+// cancelled line and marks it sent.
 TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOne)
 {
     OrderWindow& w = orderWindow();
