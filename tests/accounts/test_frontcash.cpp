@@ -7,6 +7,7 @@
 #include "accounts/desk/frontcash.h"
 #include "support/builders.h"
 #include "support/reportcolumns.h"
+#include "support/storedrows.h"
 
 #include <thread>
 
@@ -247,4 +248,41 @@ TEST_F(FrontCash, TheOlderPrintCountsVoidedLinesInItsSums)
     addFolioLine(database(), {.scode = "D0001", .credit = 900, .bfast = "Y", .date = day});
     const report::ReportRequest r = frontCashReport(database(), day, day, true);
     EXPECT_EQ(report::formulaValue(r.formulas, "forAdjustment"), "1,000.00");
+}
+
+// An administrator's range of three days: every row built read back whole,
+// column by column. The range takes its third day and leaves the fourth; a
+// folio line carries its room, card, text, voucher, guest (none stored:
+// none) and day, and the last eleven characters of its time; an
+// advance taken on one day and refunded on the next gives its row on the
+// day taken (its amount as text in trbillno) and its refund on the refund
+// day under its pay type, both with the time the advance was saved.
+TEST_F(FrontCash, ARangeOfDaysIsBuiltIntoWholeRows)
+{
+    const QDate first = day.addDays(-2);
+    line("SP004", "Cash", 100, 0, 1, "CLERK", first);
+    line("SP006", "Card", 62.5_tk, 0, 2, "CLERK", day);
+    line("SP004", "Cash", 999, 0, 1, "CLERK", day.addDays(1));  // past the range
+    seed("UPDATE s1 SET name = 'MR.  JOHN  SMITH', time = '12/15/2026 9:05:00 PM' WHERE credit = 100");
+    seed("INSERT INTO reseSub(RegProof, Regno, GuestTitle, First_name, Last_name, roomno) "
+         "VALUES('00000031-01', 31, 'MS.', 'ANN', 'LEE', 305)");
+    advance(1, "CA001", 1000, "CLERK", 1, first.addDays(1), first);
+    buildFrontCash(database(), admin(first, day));
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT roomno, billno, Description, transiant, city_account, others, amount, agent, "
+                               "trbillno, gName, FC, date, time, MBanking FROM front_cash WHERE fldWorkstation = ? "
+                               "ORDER BY fldLine",
+                               {database().workstation()}),
+              (QStringList{
+                  "roomno=204 | billno=202403300001 | description=Line | transiant=100 | city_account=0 | others=0 | "
+                  "amount=0 | agent=0 | trbillno=V1 | gname=MR.  JOHN  SMITH | fc=0 | date=12/15/2026 | "
+                  "time= 9:05:00 PM | mbanking=0",
+                  "roomno=204 | billno=202403300001 | description=Line | transiant=0 | city_account=62.5 | others=0 | "
+                  "amount=0 | agent=0 | trbillno=V1 | gname=NULL | fc=0 | date=12/17/2026 | time=10:15:30 AM | mbanking=0",
+                  "roomno=305 | billno=00000031 | description=MR57 | transiant=1000 | city_account=0 | others=0 | "
+                  "amount=0 | agent=0 | trbillno=1000 | gname=MS. ANN LEE | fc=0 | date=12/15/2026 | "
+                  "time=10:00:00 AM | mbanking=0",
+                  "roomno=305 | billno=00000031 | description=PAY | transiant=0 | city_account=0 | others=0 | "
+                  "amount=1000 | agent=0 | trbillno=1000 | gname=MS. ANN LEE | fc=0 | date=12/16/2026 | "
+                  "time=10:00:00 AM | mbanking=0"}));
 }

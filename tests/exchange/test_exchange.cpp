@@ -395,6 +395,87 @@ TEST_F(Exchange, ThePickerListsOccupiedRoomsAndTakesTheWholeRoomNumber)
     EXPECT_TRUE(slipForm.cboCountrName->currentText().isEmpty());
 }
 
+// The guest's name taken into the slip joins the title, first and last name
+// by single blanks; a part never stored (NULL) joins as an empty text, so
+// the rest of the name still comes in. A room occupied in the room list but
+// with no stay in house sets only the room number.
+TEST_F(Exchange, ThePickerJoinsTheNamePartsAMissingOneAsEmptyText)
+{
+    database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, gust) VALUES(301, 'DELUXE', NULL, 1), "
+                    "(302, 'DELUXE', 62.5, 1), (303, 'DELUXE', 62.5, 1), (304, 'DELUXE', 62.5, 1)");
+    database().exec("INSERT INTO Master(rcard, roomno, gust, gname2, fname, lname, nat, Passport_No) "
+                    "VALUES('R301', 301, 1, NULL, 'JOHN', 'SMITH', 'UNITED KINGDOM', 'P301'), "
+                    "('R302', 302, 1, 'MS.', 'ANN', NULL, NULL, NULL), "
+                    "('R303', 303, 1, 'MR.', 'LEE', 'WONG', 'CHINA', 'P303'), "
+                    "('R304', 304, 0, 'MR.', 'GONE', 'AWAY', 'CHINA', 'P304')");
+    EXPECT_EQ(exchange::occupiedRoomRows(database()),
+              (QStringList{"0", "301           DELUXE", "302    62.5       DELUXE", "303    62.5       DELUXE",
+                           "304    62.5       DELUXE"}));
+    const struct {
+        int row;
+        const char* room;
+        const char* rcard;
+        const char* passport;
+        const char* nat;
+        const char* name;
+    } cases[] = {
+        {1, "301", "R301", "P301", "UNITED KINGDOM", " JOHN SMITH"},
+        {2, "302", "R302", "", "", "MS. ANN "},
+        {3, "303", "R303", "P303", "CHINA", "MR. LEE WONG"},
+        {4, "304", "KEPT", "KEPT", "KEPT", "KEPT"},  // no stay in house: the room alone
+    };
+    frmCurrencyToday& slipForm = form<frmCurrencyToday>();
+    frmrlistExchange& p = form<frmrlistExchange>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        slipForm.cmdNew_Click();
+        slipForm.txtregno->setText("KEPT");
+        slipForm.txtPassport->setText("KEPT");
+        slipForm.cboCountrName->setEditText("KEPT");
+        slipForm.txtGuestName->setPlainText("KEPT");
+        p.List1->setCurrentRow(c.row);
+        p.List1_DblClick();
+        EXPECT_EQ(slipForm.txtRoomNo->text(), c.room);
+        EXPECT_EQ(slipForm.txtregno->text(), c.rcard);
+        EXPECT_EQ(slipForm.txtPassport->text(), c.passport);
+        EXPECT_EQ(slipForm.cboCountrName->currentText(), c.nat);
+        EXPECT_EQ(slipForm.txtGuestName->toPlainText(), c.name);
+    }
+}
+
+// Enter in the older entry's empty room box opens the occupied-room picker;
+// the room Enter takes there comes into that entry's room box, and no
+// exchange slip is loaded to take it; the row "0" leaves the box empty.
+TEST_F(Exchange, TheOlderEntrysPickerHandsTheRoomBackToIt)
+{
+    database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, gust) VALUES(305, 'DELUXE', 62.5, 1)");
+    database().exec("INSERT INTO Master(rcard, roomno, gust, gname2, fname, lname, nat, Passport_No) "
+                    "VALUES('R305', 305, 1, 'MR.', 'JOHN', 'SMITH', 'UNITED KINGDOM', 'P305')");
+    frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    auto picker = [] { return static_cast<frmrlistExchange*>(forms::findInstance(typeid(frmrlistExchange))); };
+    for (const int down : {0, 1}) {
+        SCOPED_TRACE(down);
+        f.txtRoomNo->clear();
+        f.txtRoomNo->setFocus();
+        QTest::keyClick(f.txtRoomNo, Qt::Key_Return);
+        test::settle();
+        frmrlistExchange* p = picker();
+        ASSERT_TRUE(p && p->isVisible());
+        QApplication::setActiveWindow(p->window());
+        p->List1->setFocus();
+        for (int i = 0; i < down; ++i)
+            QTest::keyClick(p->List1, Qt::Key_Down);
+        QTest::keyClick(p->List1, Qt::Key_Return);
+        test::settle();
+        EXPECT_FALSE(picker() && picker()->isVisible());
+        EXPECT_EQ(f.txtRoomNo->text(), down ? "305" : "");
+        EXPECT_EQ(forms::findInstance(typeid(frmCurrencyToday)), nullptr);
+        QApplication::setActiveWindow(f.window());
+    }
+}
+
 TEST_F(Exchange, TheReportTotalsEveryLineOfTheRangeInOneStatement)
 {
     // A slip of USD 100 in its first line and 50 pounds in its second.

@@ -7,11 +7,14 @@
 
 #include "orderfixture.h"
 #include "support/storedrows.h"
+#include "support/auditrows.h"
+#include "support/windowtest.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
 #include "outlets/tablebooking.h"
 #include "outlets/windows/frmrestadvance.h"
+#include "outlets/windows/frmtablechange.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "support/billtabruns.h"
@@ -23,6 +26,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1282,4 +1287,149 @@ TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
             receipts << p->windowTitle();
     EXPECT_EQ(receipts, QStringList{"Money Receipt"});
     report::closePreviews();
+}
+
+// Item Cancel at the bar as the waiter meets it on table 4's two drinks: Enter
+// at the question takes its No and writes nothing; Yes cancels the line
+// picked alone (send state 3, cancelled) with its audit row, empties the line
+// boxes and shuts Item Edit and Item Cancel; the last live line, and once
+// the bill is printed any line (one added after the print too), is refused
+// with the bar's own warning and the focus on New; the next ticket takes the
+// cancelled line and marks it sent.
+TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOne)
+{
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime_LostFocus();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0001", "1");
+    order(w, "K0002", "1");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    auto lines = [&] {
+        QStringList out;
+        const RecordSet rs =
+            database().query("SELECT itemcode, Flug, cancel FROM salesK WHERE kotno = ? ORDER BY LineId", {bill});
+        for (const RecordRow& r : rs.each())
+            out << r.text("itemcode").trimmed() + ':' + r.text("Flug") + r.text("cancel");
+        return out.join(' ');
+    };
+    auto pick = [&](const char* code) {
+        for (int i = 0; i < w.lstVwService->topLevelItemCount(); ++i)
+            if (w.lstVwService->topLevelItem(i)->text(0) == QLatin1String(code))
+                hotel::test::clickRow(w.lstVwService, w.lstVwService->topLevelItem(i));
+        QApplication::processEvents();
+        ASSERT_EQ(w.txtItemCode->text(), code);
+    };
+    ASSERT_EQ(lines(), "K0001:0N K0002:0N");
+    pick("K0001");
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+        EXPECT_EQ(enter.answered, QStringList{"Do you want to Cancel this item...???"});
+    }
+    EXPECT_EQ(lines(), "K0001:0N K0002:0N");
+    EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 0);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you want to Cancel this item...???"});
+    EXPECT_EQ(lines(), "K0001:3Y K0002:0N");
+    EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel"),
+              QStringList{QStringLiteral("Item Cancel | T/R : 4, Cancel Code: K0001, Qty: 1 | Item: Whisky Sour, Bill: %1, KOT: 12")
+                              .arg(bill)});
+    for (QLineEdit* b : {w.txtItemCode, w.txtOrderItemName, w.txtOredrQty, w.txtOrderRate, w.txtOrderTotalPrice})
+        EXPECT_TRUE(b->text().isEmpty()) << qPrintable(b->objectName());
+    EXPECT_FALSE(w.cmdItemcancel->isEnabled());
+    EXPECT_FALSE(w.cmdItemEdit->isEnabled());
+
+    const struct {
+        const char* what;
+        bool printed;
+        const char* message;
+    } refusals[] = {{"the last live line", false, "Single item can not be deleted...!!!"},
+                    {"a printed bill", true, "Printed bill can not be canceled...!!!"}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.what);
+        if (r.printed) {
+            // The bill printed, then a line another workstation added after
+            // the print (not marked printed); the table continued shows it.
+            database().exec("UPDATE salesK SET billprint = 'Y' WHERE kotno = ?", {bill});
+            ASSERT_EQ(saveOrderLine(database(), bar(), line("4", "K0003", "1", "400", bill, "BAR"), clerk()).kind,
+                      OrderLineResult::Saved);
+            w.cmdNewtable_Click();
+            w.txtTableNo->setText("4");
+            w.txtTableNo_KeyPress();
+            prompts.clear();
+            prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+            w.cmdUpdate->click();
+            ASSERT_EQ(w.txtOrderBillNo->text(), QString::number(bill));
+            ASSERT_EQ(variantText(database().scalar("SELECT COALESCE(billprint, 'N') FROM salesK WHERE itemcode = 'K0003'")),
+                      "N");
+        }
+        pick(r.printed ? "K0003" : "K0002");
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+        ASSERT_EQ(prompts.shown().size(), 2);
+        EXPECT_EQ(prompts.shown()[1].text, r.message);
+        EXPECT_EQ(prompts.shown()[1].title, "Warning");
+        EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Information);
+        EXPECT_EQ(w.focusWidget(), w.cmdNewtable);
+        EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 1);
+    }
+    EXPECT_EQ(lines(), "K0001:3Y K0002:0N K0003:0N");
+    // The cancelled line, never sent, goes on the next ticket and is marked
+    // sent with the others, still cancelled.
+    printed.clear();
+    w.cmdSavetable_Click();
+    EXPECT_FALSE(printed.isEmpty());
+    EXPECT_EQ(lines(), "K0001:9Y K0002:9N K0003:9N");
+}
+
+// "&Change" at the bar: with no table it says so and goes to New; on table
+// 4, before its first line is stored (no bill yet) and after, it hands the
+// table, the bill and the PAX to the bar's Change Form and closes itself.
+TEST_F(BarWindowTest, ChangeHandsTheTableBillAndPaxToTheChangeFormAndCloses)
+{
+    OrderWindow& first = orderWindow();
+    first.cmdNewtable_Click();
+    prompts.clear();
+    QTest::mouseClick(first.cmdCanceltable, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Select the table no...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(first.focusWidget(), first.cmdNewtable);
+    for (bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        QPointer<OrderWindow> w = &orderWindow();
+        w->cmdNewtable_Click();
+        w->txtTableNo->setText("4");
+        w->txtTableNo_KeyPress();
+        w->txtOrderTime_LostFocus();
+        w->setWaiterText("RAHIM");
+        w->txtWaiterNo_LostFocus();
+        w->txtPAX->setText("2");
+        if (stored) {
+            order(*w, "K0001", "1");
+            ASSERT_FALSE(w->txtOrderBillNo->text().isEmpty());
+        }
+        const QString bill = w->txtOrderBillNo->text();
+        QTest::mouseClick(w->cmdCanceltable, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.isNull() || !w->isVisible());
+        auto* change = openedWindow<TableChangeWindow>("frmTableChangeK");
+        ASSERT_NE(change, nullptr);
+        EXPECT_EQ(change->lblKOT->text(), bill);
+        EXPECT_EQ(change->txtOld->text(), "4");
+        EXPECT_EQ(change->txtNewTabe->text(), "4");
+        EXPECT_EQ(change->txtPAXOld->text(), "2");
+        EXPECT_EQ(change->txtPAXNew->text(), "2");
+        change->close();
+        QApplication::processEvents();
+    }
 }

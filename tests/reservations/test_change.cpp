@@ -550,3 +550,30 @@ TEST_F(Change, ClosingTheAdvanceWindowEnablesTheBookingFormsUpdate)
     EXPECT_TRUE(f.cmdUpdate->isEnabled());
     EXPECT_TRUE(prompts.texts().isEmpty());
 }
+
+// The room type of a shown room changed in its list and the room updated:
+// every night of the key is rewritten whole with the new type, one row per
+// night of the form's dates, the count 1 and the key as owner; another
+// room's nights of the booking are not touched.
+TEST_F(Change, ATypeChangedAndUpdatedRewritesEveryNightWithTheNewType)
+{
+    Booking b = booking(0, QDate(2024, 4, 13), 3);
+    b.rooms = "2";
+    ASSERT_EQ(saveBooking(database(), clerk(), b).kind, BookingResult::Saved);
+    frmhotel1& f = show("00000001-02");
+    ASSERT_EQ(f.cboRType->currentText(), "DELUXE");
+    f.cboRType->setCurrentIndex(f.cboRType->findText("SUITE"));
+    f.cboRType_LostFocus();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    ASSERT_EQ(prompts.lastText(), "Record has been updated successfully") << prompts.texts().join('|').toStdString();
+    const char* sql = "SELECT roomtype, date, roomno, CardNo FROM tblRoomControlTARN WHERE CardNo = ? ORDER BY date";
+    EXPECT_EQ(test::storedRows(database(), sql, {"00000001-02"}),
+              (QStringList{"roomtype=SUITE | date=04/13/2024 | roomno=1 | cardno=00000001-02",
+                           "roomtype=SUITE | date=04/14/2024 | roomno=1 | cardno=00000001-02",
+                           "roomtype=SUITE | date=04/15/2024 | roomno=1 | cardno=00000001-02"}));
+    EXPECT_EQ(test::storedRows(database(), sql, {"00000001-01"}),
+              (QStringList{"roomtype=DELUXE | date=04/13/2024 | roomno=1 | cardno=00000001-01",
+                           "roomtype=DELUXE | date=04/14/2024 | roomno=1 | cardno=00000001-01",
+                           "roomtype=DELUXE | date=04/15/2024 | roomno=1 | cardno=00000001-01"}));
+}

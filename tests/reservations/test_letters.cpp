@@ -254,3 +254,62 @@ TEST_F(Letters, TheLetterPrintsNoBareCommaAndNoEmptyBrackets)
     EXPECT_TRUE(report::render(r).text().contains("DELUXE  (NON SMOKING)"));
     report::setReportsFolder(QString());
 }
+
+// "Reg.R" clicked on a loaded booking: the rate question as the clerk meets
+// it (Enter takes Yes, the rates printed; No prints the card without them),
+// and every formula of the card read back by name: the fixed texts, the
+// names with their apostrophes as typed, a room of 0 and no formula in the
+// four slots the card leaves empty.
+TEST_F(Letters, ThePreCheckInCardClickedPrintsEveryFormulaOfTheBooking)
+{
+    addRoom(101);
+    saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 2));
+    frmhotel1& f = form<frmhotel1>();
+    f.txtReservation->setText("1");
+    f.txtReservation_KeyPress();
+    f.txtVAT->setText("0");
+    f.cboRefrenceBy->setEditText("O'BRIEN TRAVEL");
+    f.txtCaller->setEditText("MR. D'SOUZA");
+    f.txtRoomNo->setText("0");
+    f.txtInfant->clear();
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        QTest::mouseClick(f.cmdConfirmation, Qt::LeftButton);
+        EXPECT_EQ(enter.answered, QStringList{"Yes to (With Rate) and No to (Without Rate) ...???"});
+    }
+    auto formulas = [] {
+        QStringList out;
+        for (const report::Formula& x : report::lastRequest().formulas)
+            out << x.name + '=' + x.value;
+        return out;
+    };
+    const QStringList withRate = formulas();
+    EXPECT_EQ(report::lastRequest().templateName, "rptReservation.rpt");
+    const QStringList expected = {
+        "forRegNo=00000001-01", "forCompany=N/A", "forGname=MR.  JOHN  SMITH", "forNationality=UNITED KINGDOM",
+        "forAmount=BDT  6800 +", "forRoomNo=0", "forRoomType=DELUXE", "forRoomRate=USD  85 +",
+        "forPassportNo=P123", "forCInTime=N/A", "forCOutTime=N/A", "forPPExpiryDate=",
+        "forArrivaDate=02-Apr-2024", "forDepartureDate=04-Apr-2024", "forPAX=1", "forDateOfBirth=",
+        "forModeOfPayment=GUEST", "forReportName=REGISTRATION FORM", "forFLT_ETA=NO", "forFLT_ETD=NO",
+        "forEmail=john@example.org", "forUserDesignation=Front Desk Officer", "forMobileNo=MR. D'SOUZA",
+        "forRegCaption=Reservation No.", "forContactN=0170", "forPreCheckIn=Pre Check In", "forCC_Number=",
+        "forCC_Name=", "forCC_EXP_Date=", "forContactPerson=MR. D'SOUZA", "forReferenceBy=O'BRIEN TRAVEL"};
+    EXPECT_EQ(withRate, expected);
+
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(f.cmdConfirmation, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const ui::ScriptedPrompter::Shown& asked = prompts.shown().first();
+    EXPECT_EQ(asked.title, "Message");
+    EXPECT_EQ(asked.icon, ui::Icon::Information);
+    EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+    QStringList without = expected;
+    without.replace(without.indexOf("forAmount=BDT  6800 +"), "forAmount=");
+    without.replace(without.indexOf("forRoomRate=USD  85 +"), "forRoomRate=");
+    EXPECT_EQ(formulas(), without);
+    ASSERT_TRUE(report::run(report::lastRequest()));
+    const QString page = report::lastDocument().pageText(0);
+    EXPECT_TRUE(page.contains("O'BRIEN TRAVEL")) << qPrintable(page);
+    EXPECT_TRUE(page.contains("MR. D'SOUZA")) << qPrintable(page);
+}

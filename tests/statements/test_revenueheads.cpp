@@ -373,3 +373,59 @@ TEST_F(RevenueHeads, TolvexBarSalesTakeTheBarsBillsButTheFreeOnes)
     EXPECT_DOUBLE_EQ(serVat(3.2, "Tolvex Bar Sales", "serT"), 150);
     EXPECT_DOUBLE_EQ(serVat(3.2, "Tolvex Bar Sales", "vatM"), 280.5);
 }
+
+// Every code of the folio ledger's halls, minibar, laundry and service heads
+// posted alone on the report date, with a voided twin and a twin on the house
+// account of held bills: the code lands in its head alone among groups 3, 4
+// and 7 (amount, lines, total with service and VAT, and the service and VAT
+// row); a voided line nowhere; the house account's line in a charge head
+// but in no adjustment head, which stores the negation of what it summed.
+TEST_F(RevenueHeads, EachCodeOfTheHallAndServiceHeadsLandsInItsOwnHead)
+{
+    struct Case {
+        const char* code;
+        double id;
+        const char* head;
+        bool adjustment;
+    };
+    const Case cases[] = {
+        {"SC001", 8, "Banquet Hall Rent", false},     {"JSC01", 9, "Conference Hall Rent", false},
+        {"JSS01", 10, "Equipments", false},           {"DC001", 11, "Adjustment", true},
+        {"DJC01", 11, "Adjustment", true},            {"DJS01", 11, "Adjustment", true},
+        {"DDL01", 11, "Adjustment", true},            {"SM001", 12, "Mini-Fridge", false},
+        {"SL002", 13, "Laundry", false},              {"DM001", 14, "Adjustment", true},
+        {"DL002", 14, "Adjustment", true},            {"SR002", 15, "Transport Charge", false},
+        {"SP001", 19, "Telephone", false},            {"SP002", 19, "Telephone", false},
+        {"SP003", 19, "Telephone", false},            {"BC001", 20, "Business Center", false},
+        {"JSS06", 21, "Driver Accommodation", false}, {"JSS13", 23, "Health Club", false},
+        {"SSW01", 24, "Swimming Pool", false},        {"JSS03", 25.1, "Gift Shop", false},
+        {"SM002", 26, "Misc. Charge", false},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char* code : {"DP001", "DP002", "DP003", "DBC01", "DJS05", "DJS06", "DJS08", "DJS11", "DJS12", "DJS13",
+                             "DSW01", "DJS04", "DM002", "DR002", "DJS03"})
+        all.push_back({code, 28, "Adjustment", true});
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.code);
+        {
+            const test::FixtureRows rows(database());
+            database().exec("DELETE FROM s1");
+        }
+        for (int room : {101, 2000})
+            line({.scode = c.code, .ammount = c.adjustment ? 0.0 : 100.0, .credit = c.adjustment ? 100.0 : 0.0, .service = 10,
+                  .tax = 15, .room = room});
+        line({.scode = c.code, .ammount = 900, .credit = 900, .service = 90, .tax = 90, .bfast = "Y"});
+        run();
+        // Charges: both rooms' lines; adjustments: room 101's alone, negated.
+        const double n = c.adjustment ? -1 : 2;
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldRevTod"), 100 * n);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldRevYtd"), 100 * n);
+        EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldTotalTod"), 125 * n);
+        EXPECT_DOUBLE_EQ(serVat(c.id, c.head, "serT"), 10 * n);
+        EXPECT_DOUBLE_EQ(serVat(c.id, c.head, "vatM"), 15 * n);
+        if (!c.adjustment) {
+            EXPECT_DOUBLE_EQ(rev(c.id, c.head, "fldCoverT"), 2);
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblAdminRev WHERE fldGrpId IN (3, 4, 7) AND fldRevTod <> 0"), 1);
+    }
+}
