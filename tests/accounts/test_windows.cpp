@@ -2893,3 +2893,28 @@ TEST_F(AccountWindows, TheOlderLedgerEditorLaysItsPickedRowOnOneLineUnderTheGrid
     }
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
+
+// Show on the account's list before any account was picked compares the
+// account number with an empty text: a row booked to no account is no
+// match, and the list stays empty.
+TEST_F(AccountWindows, TheLedgerEditorsAccountListBeforeAnAccountIsPickedListsNothing)
+{
+    post(database(), {acmeCharge()});
+    seed("INSERT INTO city(AC_NO, AC_NAME, BILL_NO, DR, CR, DATE) VALUES(NULL, 'WALK IN', 'B8', 100, 0, ?)",
+         {QDate(2026, 12, 17)});
+    for (const char* window : {"frmDeleteAccLedger", "frmDeleteAccLedger2"}) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(window)));
+        frmDeleteAccLedger2* f = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(window))
+                f = dynamic_cast<frmDeleteAccLedger2*>(w);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->OptByCom->isChecked());
+        f->cmdGo->click();
+        EXPECT_EQ(f->DataGrid1->rowCount(), 0);
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
