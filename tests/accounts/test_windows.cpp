@@ -28,6 +28,7 @@
 #include "accounts/windows/frmguestledger.h"
 #include "desktop/forms.h"
 #include "core/globals.h"
+#include "core/placement.h"
 #include "folio/moneyreceipt.h"
 #include "folio/windows/frmfrontrebillback.h"
 #include "folio/windows/frmserviceupdatenew.h"
@@ -2786,4 +2787,134 @@ TEST_F(AccountWindows, TheOlderCollectionsDateBoxesRefuseWhatIsNoDate)
     QTest::keyClick(f->Text1, Qt::Key_Tab);
     test::settle();
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+namespace {
+
+// The older ledger editor opened, shown and active, its account's rows
+// listed behind the access word typed by keys.
+frmDeleteAccLedger* olderLedgerEditorListingAcme()
+{
+    windows::open(QStringLiteral("frmDeleteAccLedger"));
+    auto* f = dynamic_cast<frmDeleteAccLedger*>(forms::findInstance(typeid(frmDeleteAccLedger)));
+    EXPECT_NE(f, nullptr);
+    if (!f)
+        return nullptr;
+    f->window()->show();
+    f->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f->window()));
+    QTest::mouseClick(f->cboCompanyName->lineEdit(), Qt::LeftButton, {}, f->cboCompanyName->lineEdit()->rect().center());
+    hotel::test::settle();
+    typeKeys("ACME TRADING");
+    pressKey(Qt::Key_Return);
+    typeKeys("palm");
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Space);
+    return f;
+}
+
+}  // namespace
+
+// Each option of the older editor chosen by a click once the access word
+// was taken: both lock Edit and Delete again; the date range locks the grid
+// too, the account's list leaves it open to picking. The word typed again
+// unlocks them.
+TEST_F(AccountWindows, TheOlderLedgerEditorsOptionsLockEditAndDeleteTheAccountsLeavesTheGridOpen)
+{
+    post(database(), {acmeCharge()});
+    G().BusinessDate = QDate(2026, 12, 17);
+    frmDeleteAccLedger* f = olderLedgerEditorListingAcme();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->cmdEdit->isEnabled());
+    const struct {
+        const char* option;
+        bool gridOpen;
+        const char* focus;
+    } cases[] = {{"OptAll", false, "date1"}, {"OptByCom", true, "cboCompanyName"}, {"OptAll", false, "date1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        auto* option = f->findChild<QRadioButton*>(QString::fromLatin1(c.option));
+        ASSERT_NE(option, nullptr);
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        hotel::test::settle();
+        EXPECT_TRUE(option->isChecked());
+        EXPECT_FALSE(f->cmdEdit->isEnabled());
+        EXPECT_FALSE(f->Cmddelete->isEnabled());
+        EXPECT_EQ(f->DataGrid1->isEnabled(), c.gridOpen);
+        EXPECT_TRUE(f->Text1->isVisible());
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
+        QTest::mouseClick(f->Text1, Qt::LeftButton);
+        f->Text1->clear();
+        typeKeys("PaLm");
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(f->cmdEdit->isEnabled());
+        EXPECT_TRUE(f->Cmddelete->isEnabled());
+        EXPECT_TRUE(f->DataGrid1->isEnabled());
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// The older editor as laid out: the access word and Show at the top right,
+// the grid 10815 by 3975 twips, under it one line of the reference, the
+// credit, the debit, the date and the bill, left to right, Tab walking it
+// so; under that the account name with Edit, Delete and Close at the right.
+TEST_F(AccountWindows, TheOlderLedgerEditorLaysItsPickedRowOnOneLineUnderTheGrid)
+{
+    post(database(), {acmeCharge()});
+    G().BusinessDate = QDate(2026, 12, 17);
+    frmDeleteAccLedger* f = olderLedgerEditorListingAcme();
+    ASSERT_NE(f, nullptr);
+    const auto in = [&](QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+    EXPECT_GE(f->DataGrid1->width(), twipsToPixels(10815));
+    EXPECT_GE(f->DataGrid1->height(), twipsToPixels(3975));
+    EXPECT_GT(in(f->Text1).left(), in(f->date2).right());
+    EXPECT_GT(in(f->cmdGo).left(), in(f->Text1).right());
+    EXPECT_LT(in(f->cmdGo).bottom(), in(f->DataGrid1).top());
+    QWidget* const line[] = {f->txtRefNo, f->txtDr, f->txtCr, f->lblDate, f->lblBillNo};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(line[i]->objectName().toStdString());
+        EXPECT_GT(in(line[i]).top(), in(f->DataGrid1).bottom());
+        EXPECT_LT(in(line[i]).top(), in(f->txtAccName).top());
+        if (i > 0) {
+            EXPECT_GT(in(line[i]).left(), in(line[i - 1]).right());
+        }
+    }
+    for (QPushButton* b : {f->cmdEdit, f->Cmddelete, f->cmdClose}) {
+        EXPECT_GT(in(b).left(), in(f->txtAccName).right());
+        EXPECT_LT(qAbs(in(b).center().y() - in(f->txtAccName).center().y()), b->height());
+    }
+    f->txtRefNo->setFocus();
+    hotel::test::settle();
+    for (QWidget* next : {static_cast<QWidget*>(f->txtDr), static_cast<QWidget*>(f->txtCr),
+                          static_cast<QWidget*>(f->txtAccName)}) {
+        pressKey(Qt::Key_Tab);
+        EXPECT_TRUE(next->hasFocus() || next->isAncestorOf(QApplication::focusWidget())) << next->objectName().toStdString();
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// Show on the account's list before any account was picked compares the
+// account number with an empty text: a row booked to no account is no
+// match, and the list stays empty.
+TEST_F(AccountWindows, TheLedgerEditorsAccountListBeforeAnAccountIsPickedListsNothing)
+{
+    post(database(), {acmeCharge()});
+    seed("INSERT INTO city(AC_NO, AC_NAME, BILL_NO, DR, CR, DATE) VALUES(NULL, 'WALK IN', 'B8', 100, 0, ?)",
+         {QDate(2026, 12, 17)});
+    for (const char* window : {"frmDeleteAccLedger", "frmDeleteAccLedger2"}) {
+        SCOPED_TRACE(window);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(window)));
+        frmDeleteAccLedger2* f = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(window))
+                f = dynamic_cast<frmDeleteAccLedger2*>(w);
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->OptByCom->isChecked());
+        f->cmdGo->click();
+        EXPECT_EQ(f->DataGrid1->rowCount(), 0);
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }

@@ -987,3 +987,89 @@ TEST_F(Bakery, ACardRebillsCityRowsReadWholeForEachKindOfCardAccount)
         EXPECT_EQ(got, c.rows);
     }
 }
+
+// The card rows of a settlement read back column by column, for the card
+// part of a multi payment and for the "Credit Card" mode: a routed account
+// (the scheme's and the bank's debits, the bank's commission credit, then
+// the account's own debit, each under the chosen account's ledger type), an
+// account with no commission percentage (its commission row still written,
+// at 0), a commission of more than two decimals (two kept), a name typed
+// with blanks around it (found and named trimmed) and an account the routing
+// table does not hold (its own debit alone).
+TEST_F(Bakery, EachCardSettlementStoresItsRoutedRowsColumnByColumn)
+{
+    database().exec("UPDATE tblSetp SET service = 0, tax = 0");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0131', 'CBL AMEX', 'CARD', 3.5)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0133', 'CBL MASTER', 'CARD', NULL)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0136', 'CBL VISA', 'VISA', 1.75)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0126', 'EBL VISA', 'CARD', 2.5)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0901', 'OWN CARD', 'CARD', 2)");
+    struct BakeryCardRowsCase {
+        const char* what;
+        bool multi;
+        const char* account;
+        const char* price;
+        QStringList rows;  // AC_NO|AC_NAME|BY|DR|CR|PERTICULAR|LedgerType|CR_Type
+    };
+    const QString t = QStringLiteral("Bakery(LUNCH)");
+    const BakeryCardRowsCase cases[] = {
+        {"a routed account", true, "CBL AMEX", "1000",
+         {"HA0001|AMEX CREDIT CARD|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|PAYMENT|0|35|" + t + "(Bank Commission 3.50%)_Vantor|CARD|ADJUSTMENT",
+          "HA0131|CBL AMEX|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL"}},
+        {"no percentage, blanks around the name", true, "  CBL MASTER ", "1000",
+         {"HA0002|MASTER CREDIT CARD|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|PAYMENT|0|0|" + t + "(Bank Commission 0.00%)_Vantor|CARD|ADJUSTMENT",
+          "HA0133|CBL MASTER|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL"}},
+        {"a commission of four decimals", true, "CBL VISA", "1111",
+         {"HA0003|VISA CREDIT CARD|CHARGE|1111|0|" + t + "_Vantor|VISA|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|CHARGE|1111|0|" + t + "_Vantor|VISA|NULL",
+          "HA0138|CITY BANK LIMITED (CARD)|PAYMENT|0|19.44|" + t + "(Bank Commission 1.75%)_Vantor|VISA|ADJUSTMENT",
+          "HA0136|CBL VISA|CHARGE|1111|0|" + t + "_Vantor|VISA|NULL"}},
+        {"an account with no routing", true, "OWN CARD", "1000",
+         {"HA0901|OWN CARD|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL"}},
+        {"the card mode", false, "EBL VISA", "1000",
+         {"HA0003|VISA CREDIT CARD|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL",
+          "HA0025|EASTERN BANK LTD. (CARD)|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL",
+          "HA0025|EASTERN BANK LTD. (CARD)|PAYMENT|0|25|" + t + "(Bank Commission 2.50%)_Ombrine|CARD|ADJUSTMENT",
+          "HA0126|EBL VISA|CHARGE|1000|0|" + t + "_Vantor|CARD|NULL"}},
+    };
+    for (const BakeryCardRowsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("DELETE FROM city");
+        // Two orders: the bill's orders list is "12,15".
+        const Money first = *Money::parse(c.price) - Money::fromTaka(100);
+        const qint64 bill = bsave(bline("6", "K0001", "1", first.toString())).bill;
+        OrderLine second = bline("6", "K0003", "1", "100", bill);
+        second.kotNo = "15";
+        bsave(second);
+        Settlement s = printed(parseTableRef("6"));
+        ASSERT_EQ(s.amount, *Money::parse(c.price));
+        if (c.multi) {
+            s.payMode = "Multi Payment";
+            s.cardTicked = true;
+            s.cardAccount = c.account;
+            s.cardPart = s.amount;
+        } else {
+            s.payMode = "Credit Card";
+            s.chargeTo = c.account;
+        }
+        ASSERT_EQ(bsettle(s).kind, SettlementResult::Settled);
+        const RecordSet rs = database().query("SELECT * FROM city ORDER BY ItemId");
+        QStringList got;
+        for (const RecordRow& row : rs.each()) {
+            QStringList cells{row.text("AC_NO"), row.text("AC_NAME"), row.text("BY"), row.money("DR").toString(),
+                              row.money("CR").toString(), row.text("PERTICULAR"), row.text("LedgerType"),
+                              row.isNull("CR_Type") ? QStringLiteral("NULL") : row.text("CR_Type")};
+            got << cells.join('|');
+            EXPECT_EQ(row.text("REF"), "12,15");
+            EXPECT_EQ(row.text("BILL_NO"), QString::number(bill));
+            EXPECT_EQ(row.text("TYPE"), "FOOD");
+            EXPECT_EQ(row.date("DATE"), QDate(2024, 3, 30));
+        }
+        EXPECT_EQ(got, c.rows);
+        database().exec("DELETE FROM salesB");
+    }
+}

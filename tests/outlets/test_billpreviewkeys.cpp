@@ -1,4 +1,4 @@
-// The bill preview of fine dining and the bar as a cashier drives it with
+// The bill preview of fine dining, the bar and the bakery as a cashier drives it with
 // the keyboard and the mouse: the bill recalled with Enter, its discounts
 // typed and Processed, the rates taken with "Don't Add", "&Ser." and
 // "&VAT", and "&Bill Preview" answered in the pay-mode dialog. Each desk a
@@ -252,9 +252,9 @@ protected:
 };
 
 // 1000 of food at 10 % and 300 of juice at 5 %: discounts 100 and 15, net
-// 1185 of 1300, discount rate 8.846… shown 8.85. Fine dining, in whole Taka:
-// service 10 % of 1185 = 118.5, 119; VAT 15 % of 1304 = 195.6, 196; payable
-// 1500. The bar, to the poisa: service 118.50; VAT 10 % of 1303.50 =
+// 1185 of 1300, discount rate 8.846… shown 8.85. Fine dining and the bakery,
+// in whole Taka: service 10 % of 1185 = 118.5, 119; VAT 15 % of 1304 =
+// 195.6, 196; payable 1500. The bar, to the poisa: service 118.50; VAT 10 % of 1303.50 =
 // 130.35; payable 1433.85.
 TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPriced)
 {
@@ -269,6 +269,7 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
     const Row rows[] = {
         {"finedining", "15", true, "119", "196", "1304", "1500", "1500", "119", "196", "Velmor Bill"},
         {"bar", "10", false, "118.5", "130.35", "1303.5", "1433.85", "1433.85", "118.50", "130.35", "Bar Bill"},
+        {"bakery", "15", true, "119", "196", "1304", "1500", "1500", "119", "196", "Bakery Bill"},
     };
     const auto row = std::find_if(std::begin(rows), std::end(rows),
                                   [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
@@ -361,8 +362,8 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
 // service 10 % and VAT 10 %. A complimentary or house-use bill carries no
 // service charge or VAT: net 1185, payable 1185. Staff sales' 50 % food
 // discount: 500 and 15 off, net 785 of 1300, rate 39.615… shown 39.62;
-// service 78.5 (fine dining 79), VAT 10 % of 863.5 = 86.35 (fine dining
-// 86.4, 86); payable 949.85 (fine dining 950). Close writes nothing and
+// service 78.5 (fine dining and the bakery 79), VAT 10 % of 863.5 = 86.35
+// (in whole Taka 86.4, 86); payable 949.85 (in whole Taka 950). Close writes nothing and
 // gives Process back, the "50" of a staff-sales click left in its box.
 TEST_P(PreviewByKeys, EachChoiceOfThePayModeDialogPricesAndNamesTheBillAsHandPriced)
 {
@@ -393,7 +394,8 @@ TEST_P(PreviewByKeys, EachChoiceOfThePayModeDialogPricesAndNamesTheBillAsHandPri
         {"Staff Sales, then Close", "10", {"Option5"}, false, nullptr, nullptr, nullptr, "50", nullptr, nullptr, nullptr,
          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     };
-    const bool fd = GetParam() == QLatin1String("finedining");
+    // Fine dining and the bakery price in whole Taka, the bar to the poisa.
+    const bool fd = GetParam() != QLatin1String("bar");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const qint64 bill = orderTable(QString::fromLatin1(c.table));
@@ -505,7 +507,8 @@ TEST_P(PreviewByKeys, AComplimentaryPreviewKeepsTheChargesOffAndAPreviewAfterThe
 // The bar: service 117.60; VAT 10 % of 1293.60 = 129.36; payable 1422.96.
 TEST_P(PreviewByKeys, ABeveragePercentRetypedAfterProcessPricesTheHeaderAndTheLinesAlike)
 {
-    const bool fd = GetParam() == QLatin1String("finedining");
+    // Fine dining and the bakery price in whole Taka, the bar to the poisa.
+    const bool fd = GetParam() != QLatin1String("bar");
     const qint64 bill = orderTable();
     OrderWindow& w = window();
     recallAndProcess(w);
@@ -743,7 +746,8 @@ INSTANTIATE_TEST_SUITE_P(Desks, PayModeDialogByKeys,
                          ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar"), QStringLiteral("bakery")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
-INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys, ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar")),
+INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys,
+                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar"), QStringLiteral("bakery")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 // Fine dining's own boxes of the bill tab: the discount amount, and the

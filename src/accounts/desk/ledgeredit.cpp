@@ -59,7 +59,7 @@ RecordSet ledgerRowsByDate(Database& db, const QDate& from, const QDate& to)
 
 RecordSet ledgerRowsOfAccount(Database& db, const QString& accountNo)
 {
-    return db.query(listSelect() + QStringLiteral("COALESCE(AC_NO, '') = ? ORDER BY ItemId"),
+    return db.query(listSelect() + QStringLiteral("AC_NO = ? ORDER BY ItemId"),
                     {accountNo.trimmed()});
 }
 

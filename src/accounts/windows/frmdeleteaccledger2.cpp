@@ -6,6 +6,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/placement.h"
 #include "desktop/linepick.h"
 #include "desktop/ui.h"
 
@@ -74,37 +75,11 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
 
     auto* g = new QGridLayout(this);
-    g->addWidget(heading(QStringLiteral("Delete/Update Company Ledger List"), this), 0, 0, 1, 4);
-    g->addWidget(OptAll, 1, 0);
-    g->addWidget(date1, 1, 1);
-    if (m_style.older) {
-        // The older editor reads its range as "<first> To <last>".
-        g->addWidget(new QLabel(QStringLiteral("To"), this), 1, 2);
-        g->addWidget(date2, 1, 3);
-    } else {
-        g->addWidget(date2, 1, 2);
-    }
-    g->addWidget(OptByCom, 2, 0);
-    g->addWidget(cboCompanyName, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Company Id"), this), 2, 2);
-    g->addWidget(lblComId, 2, 3);
-    g->addWidget(lblPW, 3, 0);
-    g->addWidget(Text1, 3, 1);
-    g->addWidget(cmdGo, 3, 2);
-    g->addWidget(DataGrid1, 4, 0, 1, 4);
-    g->addWidget(lblDate, 5, 0);
-    g->addWidget(lblBillNo, 5, 1);
-    g->addWidget(lblRef, 6, 0);
-    g->addWidget(txtRefNo, 6, 1);
-    g->addWidget(new QLabel(QStringLiteral("Debit :"), this), 7, 0);
-    g->addWidget(txtCr, 7, 1);
-    g->addWidget(new QLabel(QStringLiteral("Credit :"), this), 7, 2);
-    g->addWidget(txtDr, 7, 3);
-    g->addWidget(new QLabel(QStringLiteral("Account Name :"), this), 8, 0);
-    g->addWidget(txtAccName, 8, 1, 1, 3);
-    g->addWidget(cmdEdit, 9, 1);
-    g->addWidget(Cmddelete, 9, 2);
-    g->addWidget(cmdClose, 9, 3);
+    g->addWidget(heading(QStringLiteral("Delete/Update Company Ledger List"), this), 0, 0, 1, m_style.older ? 10 : 4);
+    if (m_style.older)
+        layOutOlder(g);
+    else
+        layOutRowEditor(g);
 
     onSignal(OptAll, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptAll_Click));
     onSignal(OptByCom, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptByCom_Click));
@@ -131,6 +106,72 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
     onClick(Cmddelete, this, &frmDeleteAccLedger2::Cmddelete_Click, QStringLiteral("The row could not be deleted"));
     onClick(cmdEdit, this, &frmDeleteAccLedger2::cmdEdit_Click, QStringLiteral("The row could not be changed"));
     onClick(cmdClose, this, &frmDeleteAccLedger2::cmdClose_Click);
+}
+
+void frmDeleteAccLedger2::layOutRowEditor(QGridLayout* g)
+{
+    g->addWidget(OptAll, 1, 0);
+    g->addWidget(date1, 1, 1);
+    g->addWidget(date2, 1, 2);
+    g->addWidget(OptByCom, 2, 0);
+    g->addWidget(cboCompanyName, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Company Id"), this), 2, 2);
+    g->addWidget(lblComId, 2, 3);
+    g->addWidget(lblPW, 3, 0);
+    g->addWidget(Text1, 3, 1);
+    g->addWidget(cmdGo, 3, 2);
+    g->addWidget(DataGrid1, 4, 0, 1, 4);
+    g->addWidget(lblDate, 5, 0);
+    g->addWidget(lblBillNo, 5, 1);
+    g->addWidget(lblRef, 6, 0);
+    g->addWidget(txtRefNo, 6, 1);
+    g->addWidget(new QLabel(QStringLiteral("Debit :"), this), 7, 0);
+    g->addWidget(txtCr, 7, 1);
+    g->addWidget(new QLabel(QStringLiteral("Credit :"), this), 7, 2);
+    g->addWidget(txtDr, 7, 3);
+    g->addWidget(new QLabel(QStringLiteral("Account Name :"), this), 8, 0);
+    g->addWidget(txtAccName, 8, 1, 1, 3);
+    g->addWidget(cmdEdit, 9, 1);
+    g->addWidget(Cmddelete, 9, 2);
+    g->addWidget(cmdClose, 9, 3);
+}
+
+// The older editor's face: the range read "<first> To <last>" with the access
+// word and Show at the top right, the grid 10815 by 3975 twips, under it one
+// line of the reference, the credit, the debit, the date and the bill, and
+// under that the account name with the buttons at the right. Tab follows
+// that line as it reads.
+void frmDeleteAccLedger2::layOutOlder(QGridLayout* g)
+{
+    g->addWidget(OptAll, 1, 0);
+    g->addWidget(date1, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("To"), this), 1, 2);
+    g->addWidget(date2, 1, 3);
+    g->addWidget(lblPW, 1, 6);
+    g->addWidget(Text1, 1, 7, 1, 2);
+    g->addWidget(cmdGo, 1, 9);
+    g->addWidget(OptByCom, 2, 0);
+    g->addWidget(cboCompanyName, 2, 1, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Company Id"), this), 2, 4);
+    g->addWidget(lblComId, 2, 5);
+    DataGrid1->setMinimumSize(twipsToPixels(10815), twipsToPixels(3975));
+    g->addWidget(DataGrid1, 3, 0, 1, 10);
+    g->addWidget(lblRef, 4, 0);
+    g->addWidget(txtRefNo, 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("Credit :"), this), 4, 2);
+    g->addWidget(txtDr, 4, 3);
+    g->addWidget(new QLabel(QStringLiteral("Debit :"), this), 4, 4);
+    g->addWidget(txtCr, 4, 5);
+    g->addWidget(lblDate, 4, 6, 1, 2);
+    g->addWidget(lblBillNo, 4, 8, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Account Name :"), this), 5, 0);
+    g->addWidget(txtAccName, 5, 1, 1, 5);
+    g->addWidget(cmdEdit, 5, 7);
+    g->addWidget(Cmddelete, 5, 8);
+    g->addWidget(cmdClose, 5, 9);
+    setTabOrder(txtRefNo, txtDr);
+    setTabOrder(txtDr, txtCr);
+    setTabOrder(txtCr, txtAccName);
 }
 
 void frmDeleteAccLedger2::Form_Load()
@@ -171,6 +212,10 @@ void frmDeleteAccLedger2::OptByCom_Click()
 {
     OptByCom->setChecked(true);
     lock();
+    // The older editor leaves its grid open to picking on the account list;
+    // Edit and Delete still wait for the access word.
+    if (m_style.older)
+        DataGrid1->setEnabled(true);
     cboCompanyName->setFocus();
 }
 

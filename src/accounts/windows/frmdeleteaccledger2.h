@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +60,8 @@ private:
     qint64 m_pickedKey = 0;   // the older editor's picked row
     accounts::LedgerRowEdit edit() const;
     void lock();
+    void layOutRowEditor(QGridLayout* g);
+    void layOutOlder(QGridLayout* g);
     void prcClearSelection();
     bool nothingPicked();
 };
