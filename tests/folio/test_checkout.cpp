@@ -14,6 +14,7 @@
 #include "core/sitesettings.h"
 
 #include "folio/outletbills.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -1009,6 +1010,8 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
     test::StayRow noPost;
     noPost.noPost = 1;
     addGuestRoom(206, noPost);
+    addGuestRoom(207);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 207 AND SERNAME = 'FOOD'");
     struct Case {
         const char* amount;
         QString mode, to;
@@ -1022,7 +1025,7 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
         {"100", "Cheque", {}, HoldReceiptResult::NoPayMode},
         {"100", "Credit", "NO SUCH COMPANY", HoldReceiptResult::NoAccount},
         {"100", "Room Transfer", "999", HoldReceiptResult::NoReceivingStay},
-        {"100", "Room Transfer", "206", HoldReceiptResult::NoPosting},
+        {"100", "Room Transfer", "207", HoldReceiptResult::NoRouting},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((QString::fromLatin1(c.amount) + " " + c.mode).toStdString());
@@ -1043,6 +1046,14 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
     ASSERT_EQ(lines.rowCount(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(lines.at(i, "regno").isNull()) << variantText(lines.at(i, "regno")).toStdString();
+    // The receiving stay's no-posting mark is not asked; its line goes to the
+    // bill its room routes food to.
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 206 AND SERNAME = 'FOOD'");
+    ASSERT_EQ(receiveHeldBill(database(), clerk(), receipt("100", "Room Transfer", "206")).kind, HoldReceiptResult::Received);
+    EXPECT_EQ(test::storedRows(database(), "SELECT roomno, ammount, credit, cto, close, payment FROM s1 WHERE Sname = ? ORDER BY roomno",
+                               {QStringLiteral("Transfer From Hold Bill: ") + rcardOf(101)}),
+              (QStringList{"roomno=205 | ammount=500 | credit=0 | cto=0 | close=0 | payment=Room Transfer",
+                           "roomno=206 | ammount=100 | credit=0 | cto=1 | close=0 | payment=Room Transfer"}));
     // Discount uses no charge-to text: no transfer from what an earlier mode left.
     HoldReceipt d = receipt("100", "Discount", "205");
     d.adjustCode = "DR001";

@@ -114,6 +114,24 @@ TEST_F(HoldWindow, AnAmountAboveWhatIsHeldOrNotAboveZeroIsRefused)
     EXPECT_EQ(prompts.lastText(), "Please put an amount above 0");
 }
 
+// A transfer to a room with no food routing row is told, and the bill stays
+// held as it was, with no line written.
+TEST_F(HoldWindow, ATransferToARoomWithoutFoodRoutingIsToldAndNothingIsReceived)
+{
+    addGuestRoom(205);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 205 AND SERNAME = 'FOOD'");
+    const int lines = count("SELECT COUNT(*) FROM s1");
+    frmHoldBillReceive& w = window();
+    prompts.answer(ui::Answer::Yes);  // "Amount Is not Full." -> receive the part
+    receive(w, "500", "Room Transfer", "205");
+    EXPECT_EQ(shownMessagesOf(prompts),
+              QStringList({"AMOUNT: Amount Is not Full.\nDo You Receive the partial Amount...?",
+                           "Save: This room has no routing for its food charges; nothing was received."}));
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), lines);
+    EXPECT_EQ(money("SELECT HoldAmount FROM Hold WHERE billno = ?", {rcardOf(102)}), Money::fromTaka(1500));
+}
+
 // Held and received in whole poisa: 1499.995 of a 1500 bill would leave half
 // a poisa held for good. The box refuses it naming itself and keeps it for
 // the clerk to mend; the save refuses it too.

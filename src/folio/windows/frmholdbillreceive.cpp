@@ -399,7 +399,9 @@ void frmHoldBillReceive::cmdSave_Click()
         break;
     case HoldReceiptResult::NoAccount: refusal = QStringLiteral("This Company Name Is Not Exsist."); break;
     case HoldReceiptResult::NoReceivingStay: refusal = QStringLiteral("This Room no. is not Exsist or Checked Out."); break;
-    case HoldReceiptResult::NoPosting: refusal = QStringLiteral("Room charge not allow ...!!!"); break;
+    case HoldReceiptResult::NoRouting:
+        refusal = QStringLiteral("This room has no routing for its food charges; nothing was received.");
+        break;
     }
     if (!refusal.isEmpty()) {
         ui::msgBox(refusal, ui::Icon::Information, QStringLiteral("Save"));
