@@ -371,6 +371,9 @@ TEST_F(HubReports, TheHistoryAndReferenceReportsFilterOnTheChosenName)
     in.misFrom = day;
     in.misTo = day;
     EXPECT_EQ(rows("lblAllReferenceandIndividualReferenceHistoryProductivityReport", "roomno").size(), 5);
+    // Only "All" and "ALL" mean every source here: "all" is a source's name.
+    in.businessSource = "all";
+    EXPECT_TRUE(rows("lblAllReferenceandIndividualReferenceHistoryProductivityReport", "roomno").isEmpty());
     in.businessSource = "AGENT";
     EXPECT_EQ(rows("lblAllReferenceandIndividualReferenceHistoryProductivityReport", "roomno"), QStringList{"102"});
     in.bySalesExecutive = true;
