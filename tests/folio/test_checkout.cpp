@@ -1063,6 +1063,56 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'DR001' AND Sname = 'Discount Room'"), 2);
 }
 
+// A room transfer of part of a held bill writes three lines, each read back
+// whole: the receiving folio's charge, the held folio's closed credit and the
+// house account's open credit, numbered in that order.
+TEST_F(HoldReceive, ATransfersThreeLinesAreStoredWhole)
+{
+    test::StayRow other;
+    other.fname = "ANNA";
+    other.lname = "KARIM";
+    other.passport = "BD998877";
+    other.nat = "BANGLADESHI";
+    other.company = "ACME TRADING";
+    other.guestType = "RESERVATION";
+    addGuestRoom(205, other);
+    database().exec("UPDATE Master SET haddr = 'DHAKA' WHERE roomno = 205");
+    database().exec("UPDATE Master SET haddr = 'LONDON' WHERE roomno = 101");
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 205 AND SERNAME = 'FOOD'");
+    setSiteSetting(database(), QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("MR. HOUSE"));
+    const qint64 before = database().scalar("SELECT MAX(itemid) FROM s1").toLongLong();
+    const HoldReceiptResult r = receiveHeldBill(database(), clerk(), receipt("500", "Room Transfer", "205"));
+    ASSERT_EQ(r.kind, HoldReceiptResult::Received);
+    EXPECT_EQ(r.heldLineNo, before + 2);
+    const QString held = rcardOf(101);
+    const QString common = QStringLiteral("service=0 | tax=0 | scode=SPT05 | trbillno=101 | userid=%1 | time=? | "
+                                          "fldshiftid=%2 | mgremarks=N/A | gstremarks=N/A | bfast=N | regno=NULL")
+                               .arg(variantText(clerk().userId), QString::number(clerk().shiftId));
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT itemid, date, billno, roomno, name, passno, Sname, ammount, credit, nat, fldAdd, "
+                               "cto, payment, close, nameco, gtype, service, tax, scode, trbillno, userid, time, "
+                               "fldShiftId, MgRemarks, GstRemarks, Bfast, regno FROM s1 WHERE itemid > ? ORDER BY itemid",
+                               {before}, {"time"}),
+              (QStringList{
+                  QStringLiteral("itemid=%1 | date=12/17/2026 | billno=%2 | roomno=205 | name=ANNA KARIM | "
+                                 "passno=BD998877 | sname=Transfer From Hold Bill: %3 | ammount=500 | credit=0 | "
+                                 "nat=BANGLADESHI | fldadd=DHAKA | cto=1 | payment=Room Transfer | close=0 | "
+                                 "nameco=ACME TRADING | gtype=RESERVATION | ")
+                          .arg(before + 1).arg(rcardOf(205), held) + common,
+                  QStringLiteral("itemid=%1 | date=12/17/2026 | billno=%2 | roomno=101 | name=JOHN SMITH | "
+                                 "passno=P1234567 | sname=Hold Bill Payment Credit To 205 | ammount=0 | credit=500 | "
+                                 "nat=BRITISH | fldadd=LONDON | cto=0 | payment=Room Transfer | close=1 | "
+                                 "nameco=N/A | gtype=WALK-IN | ")
+                          .arg(before + 2).arg(held) + common,
+                  QStringLiteral("itemid=%1 | date=12/17/2026 | billno=000000000001 | roomno=2000 | name=MR. HOUSE | "
+                                 "passno=P1234567 | sname=Hold Bill Payment Credit To 205 | ammount=0 | credit=500 | "
+                                 "nat=BRITISH | fldadd=LONDON | cto=0 | payment=Room Transfer | close=0 | "
+                                 "nameco=N/A | gtype=WALK-IN | ")
+                          .arg(before + 3) + common}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT HoldAmount, close FROM Hold WHERE billno = ?", {held}),
+              QStringList{"holdamount=1000 | close=0"});
+}
+
 // ---------------------------------------------------------------- group check-out
 
 class GroupCheckOut : public FolioTest {
