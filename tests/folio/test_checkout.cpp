@@ -677,9 +677,9 @@ TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutThroughTheDuesList)
         EXPECT_EQ(f.Text2->text(), room);
         EXPECT_EQ(f.Text11->text(), due);
         EXPECT_FALSE(f.Text3->toPlainText().trimmed().isEmpty());
-        // No choice shows: the "none" choice is checked and hidden.
+        // No charge chosen: the caption-less "none" choice is checked.
         EXPECT_TRUE(f.Option25->isChecked());
-        EXPECT_TRUE(f.Option25->isHidden());
+        EXPECT_FALSE(f.Option25->isHidden());
         EXPECT_EQ(f.focusTarget(), focus);
         answerPayment([](frmpament&) {});
         f.Option8->click();
