@@ -409,6 +409,48 @@ TEST_F(HoldWindow, TheWindowByKeysAndClicks)
     forms::setMdiArea(nullptr);
 }
 
+// An emptied amount left by Shift+Tab asks whether an amount is to be put:
+// Enter takes the default Yes and the focus comes back to the amount; No
+// puts "0" in the box, works out no balance, leaves the pay mode disabled
+// and the focus on Cancel.
+TEST_F(HoldWindow, AnEmptiedAmountAsksForOneEnterTakesYesAndNoLeavesNought)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    auto* w = &test::openForm<frmHoldBillReceive>();
+    test::settle();
+    clickHeldBill(*w, 0);
+    w->txtAmount->setFocus();
+    QTest::keyClick(w->txtAmount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->txtAmount, Qt::Key_Delete);
+    const QString question = QStringLiteral("Amount is Empty\nDo You Want To Put Amount?");
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        holdKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(enter.answered, QStringList{question});
+    }
+    // The box gone, the window is the clerk's again.
+    QApplication::setActiveWindow(&main);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtAmount);
+    EXPECT_EQ(w->txtAmount->text(), "");
+    EXPECT_EQ(w->txtBalance->text(), "");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    holdKey(Qt::Key_Tab);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Amount: " + question});
+    EXPECT_EQ(prompts.shown().first().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown().first().defaultButton, ui::Answer::Yes);
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    EXPECT_EQ(w->txtAmount->text(), "0");
+    EXPECT_EQ(w->txtBalance->text(), "");
+    EXPECT_FALSE(w->cboPay->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdCancel);
+    EXPECT_EQ(prompts.shown().size(), 1);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
 // An empty pay mode is refused however the box is left, and the box keeps
 // the focus; the click that left it does nothing (a Save receives nothing,
 // a Cancel empties nothing).
