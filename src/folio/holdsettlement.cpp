@@ -29,6 +29,10 @@ HoldReceiptResult refuse(HoldReceiptResult::Kind k)
 
 HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const HoldReceipt& in)
 {
+    // "Discount" posts under the adjustment picked for it: none picked is
+    // no pay mode of the list but a choice still to make.
+    if (in.payMode == QLatin1String("Discount") && in.adjustCode.trimmed().isEmpty())
+        return refuse(HoldReceiptResult::NoAdjustment);
     const QString code = holdPayCode(in.payMode, in.adjustCode);
     if (code.isEmpty())
         return refuse(HoldReceiptResult::NoPayMode);

@@ -43,6 +43,7 @@ struct HoldReceiptResult {
         NotPoisa,           // an amount that is not a whole number of poisa
         MoreThanHeld,       // "You can't receive more than net amount"
         NoPayMode,          // a pay mode outside the list
+        NoAdjustment,       // "Discount" with no adjustment picked
         NoAccount,          // the account named is not in ca_list
         NoReceivingStay,    // "This Room no. is not Exsist or Checked Out."
         NoRouting,          // the receiving room has no "FOOD" routing row

@@ -1023,6 +1023,7 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
         {"1499.995", "Cash", {}, HoldReceiptResult::NotPoisa},
         {"0.001", "Credit Card", "CITY MASTER CARD", HoldReceiptResult::NotPoisa},
         {"100", "Cheque", {}, HoldReceiptResult::NoPayMode},
+        {"100", "Discount", {}, HoldReceiptResult::NoAdjustment},
         {"100", "Credit", "NO SUCH COMPANY", HoldReceiptResult::NoAccount},
         {"100", "Room Transfer", "999", HoldReceiptResult::NoReceivingStay},
         {"100", "Room Transfer", "207", HoldReceiptResult::NoRouting},

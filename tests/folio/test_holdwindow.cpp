@@ -162,7 +162,10 @@ TEST_F(HoldWindow, AnUnlistedPayModeIsToldAsNotOfTheListAndAnEmptyOneAsEmpty)
         const char* mode;
         const char* said;
     };
-    for (const Case& c : {Case{"Cre", "Pay Mode \"Cre\" is not one of the list ...!!!"}, Case{"", "Pay Type Is Empty"}}) {
+    // "Discount" with no adjustment picked is told to pick one, not that
+    // the list lacks it.
+    for (const Case& c : {Case{"Cre", "Pay Mode \"Cre\" is not one of the list ...!!!"}, Case{"", "Pay Type Is Empty"},
+                          Case{"Discount", "Please select an adjustment ...!!!"}}) {
         SCOPED_TRACE(c.mode);
         w.DataGrid1_Click(0);
         w.txtAmount->setText(QStringLiteral("1500"));

@@ -397,6 +397,7 @@ void frmHoldBillReceive::cmdSave_Click()
         }
         refusal = QStringLiteral("Pay Type Is Empty");
         break;
+    case HoldReceiptResult::NoAdjustment: refusal = QStringLiteral("Please select an adjustment ...!!!"); break;
     case HoldReceiptResult::NoAccount: refusal = QStringLiteral("This Company Name Is Not Exsist."); break;
     case HoldReceiptResult::NoReceivingStay: refusal = QStringLiteral("This Room no. is not Exsist or Checked Out."); break;
     case HoldReceiptResult::NoRouting:
