@@ -128,6 +128,9 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
         c.payment = QStringLiteral("Room Transfer");
         c.scode = QStringLiteral("SPT05");
         c.trbillno = QString::number(in.room);
+        // The counter-line names no remark and no reference: they keep the
+        // table's defaults.
+        c.unwritten = {QStringLiteral("regno"), QStringLiteral("MgRemarks"), QStringLiteral("GstRemarks")};
         lines.push_back(c);
     }
     FolioLine pay = lineFor(paying, day);
@@ -137,6 +140,8 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
     pay.cto = *payingCto;
     pay.payment = mode;
     pay.trbillno = QString::number(in.room);
+    // The payment line carries no reference: regno keeps the table's default.
+    pay.unwritten = {QStringLiteral("regno")};
     if (mode == QLatin1String("Cash")) {
         pay.scode = QStringLiteral("SP004");
         pay.sname = QStringLiteral("Cash Payment");

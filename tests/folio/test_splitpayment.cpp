@@ -186,6 +186,46 @@ TEST_F(SplitPaymentTest, EachLineTakesItsRoomsFoodRoutingAndARoomWithoutOneIsRef
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Receive a Split Bill%'"), 1);
 }
 
+// A transfer's counter-line and payment line, and the payment's copy in the
+// split bill, read back whole: the counter-line names no remark and neither
+// line a reference; both carry the clerk's shift.
+TEST_F(SplitPaymentTest, ATransfersTwoLinesAndTheSplitCopyAreStoredWhole)
+{
+    database().exec("UPDATE Master SET fname = 'ANNA', lname = 'KARIM', Passport_No = 'BD998877', nat = 'BANGLADESHI', "
+                    "haddr = 'DHAKA', nameco = 'ACME TRADING', gtype = 'RESERVATION' WHERE roomno = 204");
+    database().exec("UPDATE Master SET haddr = 'LONDON' WHERE roomno = 305");
+    const SplitPaymentResult r = receiveSplitPayment(database(), clerk(), pay("Room Transfer", "250.5", "204"));
+    ASSERT_EQ(r.kind, SplitPaymentResult::Received);
+    const QString cols = QStringLiteral(
+        "itemid, date, billno, roomno, name, passno, Sname, ammount, credit, nat, fldAdd, cto, payment, close, nameco, "
+        "service, tax, scode, trbillno, gtype, userid, time, Bfast, MgRemarks, GstRemarks, regno, fldShiftId");
+    const QString clerkCols = QStringLiteral("userid=%1 | time=? | bfast=N | ")
+                                  .arg(variantText(clerk().userId));
+    const QString shift = QStringLiteral(" | regno=NULL | fldshiftid=%1").arg(clerk().shiftId);
+    const QString payment =
+        QStringLiteral("itemid=%1 | date=12/17/2026 | billno=%2 | roomno=305 | name=JOHN SMITH | passno=P1234567 | "
+                       "sname=Charge to: 204 | ammount=0 | credit=250.5 | nat=BRITISH | fldadd=LONDON | cto=0 | "
+                       "payment=Room Transfer | close=0 | nameco=N/A | service=0 | tax=0 | scode=SPT05 | trbillno=305 | "
+                       "gtype=WALK-IN | ")
+            .arg(r.lineNo).arg(rcardOf(305))
+        + clerkCols + QStringLiteral("mgremarks=N/A | gstremarks=N/A") + shift;
+    EXPECT_EQ(test::storedRows(database(), QStringLiteral("SELECT %1 FROM s1 WHERE itemid >= ? ORDER BY itemid").arg(cols),
+                               {r.lineNo - 1}, {"time"}),
+              (QStringList{
+                  QStringLiteral("itemid=%1 | date=12/17/2026 | billno=%2 | roomno=204 | name=ANNA KARIM | "
+                                 "passno=BD998877 | sname=Transfer From Room#: 305 | ammount=250.5 | credit=0 | "
+                                 "nat=BANGLADESHI | fldadd=DHAKA | cto=0 | payment=Room Transfer | close=0 | "
+                                 "nameco=ACME TRADING | service=0 | tax=0 | scode=SPT05 | trbillno=305 | "
+                                 "gtype=RESERVATION | ")
+                          .arg(r.lineNo - 1).arg(rcardOf(204))
+                      + clerkCols + QStringLiteral("mgremarks=NULL | gstremarks=NULL") + shift,
+                  payment}));
+    EXPECT_EQ(test::storedRows(database(),
+                               QStringLiteral("SELECT %1, fldFlug, fldNewBill FROM S1SplitRecord WHERE itemid = ?").arg(cols),
+                               {r.lineNo}, {"time"}),
+              QStringList{payment + QStringLiteral(" | fldflug=1 | fldnewbill=1")});
+}
+
 TEST_F(SplitPaymentTest, APaymentAfterTheRoomChangedHandsGoesToTheRegistrationShown)
 {
     // The stay shown left; another guest now sleeps in 305.
