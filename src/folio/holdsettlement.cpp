@@ -29,6 +29,10 @@ HoldReceiptResult refuse(HoldReceiptResult::Kind k)
 
 HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const HoldReceipt& in)
 {
+    // "Discount" posts under the adjustment picked for it: none picked is
+    // no pay mode of the list but a choice still to make.
+    if (in.payMode == QLatin1String("Discount") && in.adjustCode.trimmed().isEmpty())
+        return refuse(HoldReceiptResult::NoAdjustment);
     const QString code = holdPayCode(in.payMode, in.adjustCode);
     if (code.isEmpty())
         return refuse(HoldReceiptResult::NoPayMode);
@@ -72,12 +76,18 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
             account->route = CardRoute{route->scheme, route->schemeName, route->bank, route->bankName};
     }
     StayLine receiving;
+    int receivingCto = 0;
     if (isTransfer(in.payMode)) {
         receiving = readStay(db, QStringLiteral("gust = 1 AND roomno = ?"), receivingRoom);
         if (!receiving.found || receivingRoom == kHouseAccountRoom)
             return refuse(HoldReceiptResult::NoReceivingStay);
-        if (!receiving.noPost.isNull() && variantNumber(receiving.noPost) != 0)
-            return refuse(HoldReceiptResult::NoPosting);
+        // The transfer line goes to the bill the receiving room routes its
+        // food to; a room with no such routing row has no bill to take it.
+        const RecordSet routing =
+            db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {receivingRoom});
+        if (routing.isEmpty())
+            return refuse(HoldReceiptResult::NoRouting);
+        receivingCto = int(routing.integer("cto"));
     }
     const StayLine stay = readStay(db, QStringLiteral("rcard = ?"), in.rcard);
 
@@ -110,9 +120,7 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
         l.ammount = in.amount;
         l.nat = receiving.nat;
         l.add = receiving.address;
-        const RecordSet routing =
-            db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {receivingRoom});
-        l.cto = routing.isEmpty() ? 0 : int(routing.integer("cto"));
+        l.cto = receivingCto;
         l.payment = in.payMode;
         l.nameco = receiving.nameco;
         l.scode = code;

@@ -10,7 +10,8 @@
 // Everything the hold-bill receive window shows is checked again here, under
 // the Hold row's lock: the amount (above 0, in whole poisa, not above what
 // is still held to the poisa),
-// the pay mode, the account named and the receiving room's stay. The window
+// the pay mode, the account named, the receiving room's stay and its food
+// routing (the receiving stay's no-posting mark is not asked). The window
 // asks nothing while it runs and shows the result afterwards.
 //
 // Logic only.
@@ -42,9 +43,10 @@ struct HoldReceiptResult {
         NotPoisa,           // an amount that is not a whole number of poisa
         MoreThanHeld,       // "You can't receive more than net amount"
         NoPayMode,          // a pay mode outside the list
+        NoAdjustment,       // "Discount" with no adjustment picked
         NoAccount,          // the account named is not in ca_list
         NoReceivingStay,    // "This Room no. is not Exsist or Checked Out."
-        NoPosting,          // "Room charge not allow ...!!!"
+        NoRouting,          // the receiving room has no "FOOD" routing row
     };
     Kind kind = Received;
     Money balance;          // still held after this receipt

@@ -10,6 +10,7 @@
 #include "core/helpers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace hotel::folio::split {
 
@@ -23,12 +24,14 @@ StayLine inHouse(Database& db, const QString& where, const QVariant& key)
     return readStay(db, QStringLiteral("gust = 1 AND ") + where, key);
 }
 
-bool noPosting(const StayLine& s) { return !s.noPost.isNull() && variantNumber(s.noPost) != 0; }
-
-int foodRouting(Database& db, int room)
+// The bill a room routes its food to (1 company, 0 guest); none when the
+// room has no such routing row.
+std::optional<int> foodRouting(Database& db, int room)
 {
     const RecordSet r = db.query(QStringLiteral("SELECT cto FROM Cto1 WHERE SERNAME = 'FOOD' AND ROOMNO = ?"), {room});
-    return r.isEmpty() ? 0 : int(r.integer("cto"));
+    if (r.isEmpty())
+        return std::nullopt;
+    return int(r.integer("cto"));
 }
 
 FolioLine lineFor(const StayLine& s, const QDate& date)
@@ -93,9 +96,13 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
         receiving = inHouse(db, QStringLiteral("roomno = ?"), receivingRoom);
         if (!receiving.found)
             return refuse(SplitPaymentResult::NoReceivingStay);
-        if (noPosting(receiving))
-            return refuse(SplitPaymentResult::NoPosting);
     }
+    // Each line goes to the bill its room routes its food to; a room with no
+    // such routing row has no bill to take it, and nothing is written.
+    const std::optional<int> payingCto = foodRouting(db, in.room);
+    const std::optional<int> receivingCto = transfer ? foodRouting(db, receivingRoom) : std::optional<int>(0);
+    if (!payingCto || !receivingCto)
+        return refuse(SplitPaymentResult::NoRouting);
     QString accountNo, ledger;
     Money pct;
     const bool credit = mode == QLatin1String("Credit") || mode == QLatin1String("Credit Card");
@@ -117,19 +124,24 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
         c.id = first;
         c.sname = QStringLiteral("Transfer From Room#: ") + QString::number(in.room);
         c.ammount = in.amount;
-        c.cto = foodRouting(db, receivingRoom);
+        c.cto = *receivingCto;
         c.payment = QStringLiteral("Room Transfer");
         c.scode = QStringLiteral("SPT05");
         c.trbillno = QString::number(in.room);
+        // The counter-line names no remark and no reference: they keep the
+        // table's defaults.
+        c.unwritten = {QStringLiteral("regno"), QStringLiteral("MgRemarks"), QStringLiteral("GstRemarks")};
         lines.push_back(c);
     }
     FolioLine pay = lineFor(paying, day);
     pay.id = transfer ? first + 1 : first;
     pay.room = in.room;
     pay.credit = in.amount;
-    pay.cto = foodRouting(db, in.room);
+    pay.cto = *payingCto;
     pay.payment = mode;
     pay.trbillno = QString::number(in.room);
+    // The payment line carries no reference: regno keeps the table's default.
+    pay.unwritten = {QStringLiteral("regno")};
     if (mode == QLatin1String("Cash")) {
         pay.scode = QStringLiteral("SP004");
         pay.sname = QStringLiteral("Cash Payment");

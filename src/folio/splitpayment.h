@@ -9,7 +9,8 @@
 // Everything is checked again inside the transaction: the amount (above 0),
 // the account or room named, the adjustment picked for "Discount", the stay
 // of the registration shown (still in house: the payment goes to it, not to
-// whoever is in the room now) and a receiving stay that takes postings.
+// whoever is in the room now), the receiving stay (its no-posting mark is
+// not asked) and the food routing of each room a line goes to.
 //
 // Logic only.
 
@@ -41,7 +42,7 @@ struct SplitPaymentResult {
         NoPayMode,        // "Paymode is empty ...!!!"
         NoAccount,        // an account name no account has
         NoReceivingStay,  // a receiving room without a stay in house
-        NoPosting,        // "Room charge not allow ...!!!"
+        NoRouting,        // the paying or the receiving room has no "FOOD" routing row
         NoAdjustment,     // "Discount" without an adjustment picked
         NotInHouse,       // the registration shown is no longer in house
     };

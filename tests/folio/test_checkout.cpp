@@ -14,6 +14,7 @@
 #include "core/sitesettings.h"
 
 #include "folio/outletbills.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -676,9 +677,9 @@ TEST_F(CheckOutTab, AThreeRoomGroupIsCheckedOutThroughTheDuesList)
         EXPECT_EQ(f.Text2->text(), room);
         EXPECT_EQ(f.Text11->text(), due);
         EXPECT_FALSE(f.Text3->toPlainText().trimmed().isEmpty());
-        // No choice shows: the "none" choice is checked and hidden.
+        // No charge chosen: the caption-less "none" choice is checked.
         EXPECT_TRUE(f.Option25->isChecked());
-        EXPECT_TRUE(f.Option25->isHidden());
+        EXPECT_FALSE(f.Option25->isHidden());
         EXPECT_EQ(f.focusTarget(), focus);
         answerPayment([](frmpament&) {});
         f.Option8->click();
@@ -1009,6 +1010,8 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
     test::StayRow noPost;
     noPost.noPost = 1;
     addGuestRoom(206, noPost);
+    addGuestRoom(207);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 207 AND SERNAME = 'FOOD'");
     struct Case {
         const char* amount;
         QString mode, to;
@@ -1020,9 +1023,10 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
         {"1499.995", "Cash", {}, HoldReceiptResult::NotPoisa},
         {"0.001", "Credit Card", "CITY MASTER CARD", HoldReceiptResult::NotPoisa},
         {"100", "Cheque", {}, HoldReceiptResult::NoPayMode},
+        {"100", "Discount", {}, HoldReceiptResult::NoAdjustment},
         {"100", "Credit", "NO SUCH COMPANY", HoldReceiptResult::NoAccount},
         {"100", "Room Transfer", "999", HoldReceiptResult::NoReceivingStay},
-        {"100", "Room Transfer", "206", HoldReceiptResult::NoPosting},
+        {"100", "Room Transfer", "207", HoldReceiptResult::NoRouting},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((QString::fromLatin1(c.amount) + " " + c.mode).toStdString());
@@ -1043,6 +1047,14 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
     ASSERT_EQ(lines.rowCount(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(lines.at(i, "regno").isNull()) << variantText(lines.at(i, "regno")).toStdString();
+    // The receiving stay's no-posting mark is not asked; its line goes to the
+    // bill its room routes food to.
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 206 AND SERNAME = 'FOOD'");
+    ASSERT_EQ(receiveHeldBill(database(), clerk(), receipt("100", "Room Transfer", "206")).kind, HoldReceiptResult::Received);
+    EXPECT_EQ(test::storedRows(database(), "SELECT roomno, ammount, credit, cto, close, payment FROM s1 WHERE Sname = ? ORDER BY roomno",
+                               {QStringLiteral("Transfer From Hold Bill: ") + rcardOf(101)}),
+              (QStringList{"roomno=205 | ammount=500 | credit=0 | cto=0 | close=0 | payment=Room Transfer",
+                           "roomno=206 | ammount=100 | credit=0 | cto=1 | close=0 | payment=Room Transfer"}));
     // Discount uses no charge-to text: no transfer from what an earlier mode left.
     HoldReceipt d = receipt("100", "Discount", "205");
     d.adjustCode = "DR001";
@@ -1050,6 +1062,56 @@ TEST_F(HoldReceive, WhatTheWindowShowedIsCheckedAgainAtSave)
     ASSERT_EQ(receiveHeldBill(database(), clerk(), d).kind, HoldReceiptResult::Received);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 205 AND ammount > 0"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode = 'DR001' AND Sname = 'Discount Room'"), 2);
+}
+
+// A room transfer of part of a held bill writes three lines, each read back
+// whole: the receiving folio's charge, the held folio's closed credit and the
+// house account's open credit, numbered in that order.
+TEST_F(HoldReceive, ATransfersThreeLinesAreStoredWhole)
+{
+    test::StayRow other;
+    other.fname = "ANNA";
+    other.lname = "KARIM";
+    other.passport = "BD998877";
+    other.nat = "BANGLADESHI";
+    other.company = "ACME TRADING";
+    other.guestType = "RESERVATION";
+    addGuestRoom(205, other);
+    database().exec("UPDATE Master SET haddr = 'DHAKA' WHERE roomno = 205");
+    database().exec("UPDATE Master SET haddr = 'LONDON' WHERE roomno = 101");
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 205 AND SERNAME = 'FOOD'");
+    setSiteSetting(database(), QString::fromLatin1(kHouseAccountGuestName), QStringLiteral("MR. HOUSE"));
+    const qint64 before = database().scalar("SELECT MAX(itemid) FROM s1").toLongLong();
+    const HoldReceiptResult r = receiveHeldBill(database(), clerk(), receipt("500", "Room Transfer", "205"));
+    ASSERT_EQ(r.kind, HoldReceiptResult::Received);
+    EXPECT_EQ(r.heldLineNo, before + 2);
+    const QString held = rcardOf(101);
+    const QString common = QStringLiteral("service=0 | tax=0 | scode=SPT05 | trbillno=101 | userid=%1 | time=? | "
+                                          "fldshiftid=%2 | mgremarks=N/A | gstremarks=N/A | bfast=N | regno=NULL")
+                               .arg(variantText(clerk().userId), QString::number(clerk().shiftId));
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT itemid, date, billno, roomno, name, passno, Sname, ammount, credit, nat, fldAdd, "
+                               "cto, payment, close, nameco, gtype, service, tax, scode, trbillno, userid, time, "
+                               "fldShiftId, MgRemarks, GstRemarks, Bfast, regno FROM s1 WHERE itemid > ? ORDER BY itemid",
+                               {before}, {"time"}),
+              (QStringList{
+                  QStringLiteral("itemid=%1 | date=12/17/2026 | billno=%2 | roomno=205 | name=ANNA KARIM | "
+                                 "passno=BD998877 | sname=Transfer From Hold Bill: %3 | ammount=500 | credit=0 | "
+                                 "nat=BANGLADESHI | fldadd=DHAKA | cto=1 | payment=Room Transfer | close=0 | "
+                                 "nameco=ACME TRADING | gtype=RESERVATION | ")
+                          .arg(before + 1).arg(rcardOf(205), held) + common,
+                  QStringLiteral("itemid=%1 | date=12/17/2026 | billno=%2 | roomno=101 | name=JOHN SMITH | "
+                                 "passno=P1234567 | sname=Hold Bill Payment Credit To 205 | ammount=0 | credit=500 | "
+                                 "nat=BRITISH | fldadd=LONDON | cto=0 | payment=Room Transfer | close=1 | "
+                                 "nameco=N/A | gtype=WALK-IN | ")
+                          .arg(before + 2).arg(held) + common,
+                  QStringLiteral("itemid=%1 | date=12/17/2026 | billno=000000000001 | roomno=2000 | name=MR. HOUSE | "
+                                 "passno=P1234567 | sname=Hold Bill Payment Credit To 205 | ammount=0 | credit=500 | "
+                                 "nat=BRITISH | fldadd=LONDON | cto=0 | payment=Room Transfer | close=0 | "
+                                 "nameco=N/A | gtype=WALK-IN | ")
+                          .arg(before + 3) + common}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT HoldAmount, close FROM Hold WHERE billno = ?", {held}),
+              QStringList{"holdamount=1000 | close=0"});
 }
 
 // ---------------------------------------------------------------- group check-out

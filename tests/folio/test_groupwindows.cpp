@@ -8,6 +8,7 @@
 #include "folio/windows/frmgroupsubdue.h"
 #include "folio/windows/frmnewmasterroom.h"
 #include "desktop/entry.h"
+#include "support/windowtest.h"
 #include "support/storedrows.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QApplication>
+#include <QMainWindow>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -201,6 +203,45 @@ TEST_F(GroupPickers, TheNewMasterRoomIsTheLastTickedSubRoom)
     EXPECT_EQ(f.focusTarget(), f.cmdCheckoutMaster);
     m.cmdNewMCancel_Click();
     EXPECT_EQ(forms::findInstance(typeid(frmNewMasterRoom)), nullptr);
+}
+
+// The picker as the clerk works it: a sub room ticked by a click on its
+// line's box and another by the space bar, the last ticked in list order
+// taken, the transfer ticked by its box, Ok by its letter.
+TEST_F(GroupPickers, TheNewMasterRoomIsTickedByClickAndKeyAndOkByItsLetter)
+{
+    frmservice& f = service();
+    QMainWindow main;
+    test::showWorkingArea(main);
+    frmNewMasterRoom& m = form<frmNewMasterRoom>();
+    m.show();
+    for (const char* room : {"103", "105"}) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(room), m.lstNewSubroom);
+        item->setCheckState(Qt::Unchecked);
+    }
+    test::settle();
+    QListWidget* list = m.lstNewSubroom;
+    const QRect second = list->visualItemRect(list->item(1));
+    // The tick box stands at the line's left.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(second.left() + second.height() / 2, second.center().y()));
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(m.txtNewMasterRoom->text(), "105");
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(m.txtNewMasterRoom->text(), "105");  // the later line in list order
+    QTest::mouseClick(m.chkNewMTransfer, Qt::LeftButton);
+    EXPECT_TRUE(m.chkNewMTransfer->isChecked());
+    QTest::keyClick(m.chkNewMTransfer, Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(250);  // a button's letter clicks it animated
+    EXPECT_TRUE(m.isHidden());
+    EXPECT_TRUE(f.optCounterMaster->isChecked());
+    EXPECT_TRUE(f.cmdCheckoutMaster->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    m.cmdNewMCancel_Click();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }
 
 // A rent to set that reads as none is refused at the picker's Ok, naming the

@@ -114,6 +114,24 @@ TEST_F(HoldWindow, AnAmountAboveWhatIsHeldOrNotAboveZeroIsRefused)
     EXPECT_EQ(prompts.lastText(), "Please put an amount above 0");
 }
 
+// A transfer to a room with no food routing row is told, and the bill stays
+// held as it was, with no line written.
+TEST_F(HoldWindow, ATransferToARoomWithoutFoodRoutingIsToldAndNothingIsReceived)
+{
+    addGuestRoom(205);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 205 AND SERNAME = 'FOOD'");
+    const int lines = count("SELECT COUNT(*) FROM s1");
+    frmHoldBillReceive& w = window();
+    prompts.answer(ui::Answer::Yes);  // "Amount Is not Full." -> receive the part
+    receive(w, "500", "Room Transfer", "205");
+    EXPECT_EQ(shownMessagesOf(prompts),
+              QStringList({"AMOUNT: Amount Is not Full.\nDo You Receive the partial Amount...?",
+                           "Save: This room has no routing for its food charges; nothing was received."}));
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), lines);
+    EXPECT_EQ(money("SELECT HoldAmount FROM Hold WHERE billno = ?", {rcardOf(102)}), Money::fromTaka(1500));
+}
+
 // Held and received in whole poisa: 1499.995 of a 1500 bill would leave half
 // a poisa held for good. The box refuses it naming itself and keeps it for
 // the clerk to mend; the save refuses it too.
@@ -144,7 +162,10 @@ TEST_F(HoldWindow, AnUnlistedPayModeIsToldAsNotOfTheListAndAnEmptyOneAsEmpty)
         const char* mode;
         const char* said;
     };
-    for (const Case& c : {Case{"Cre", "Pay Mode \"Cre\" is not one of the list ...!!!"}, Case{"", "Pay Type Is Empty"}}) {
+    // "Discount" with no adjustment picked is told to pick one, not that
+    // the list lacks it.
+    for (const Case& c : {Case{"Cre", "Pay Mode \"Cre\" is not one of the list ...!!!"}, Case{"", "Pay Type Is Empty"},
+                          Case{"Discount", "Please select an adjustment ...!!!"}}) {
         SCOPED_TRACE(c.mode);
         w.DataGrid1_Click(0);
         w.txtAmount->setText(QStringLiteral("1500"));
@@ -387,6 +408,48 @@ TEST_F(HoldWindow, TheWindowByKeysAndClicks)
     EXPECT_EQ(prompts.lastText(), "Bill received complete...");
     EXPECT_EQ(money("SELECT HoldAmount FROM Hold"), Money());
     EXPECT_EQ(form<frmHoldBillReceive>().DataGrid1->rowCount(), 0);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// An emptied amount left by Shift+Tab asks whether an amount is to be put:
+// Enter takes the default Yes and the focus comes back to the amount; No
+// puts "0" in the box, works out no balance, leaves the pay mode disabled
+// and the focus on Cancel.
+TEST_F(HoldWindow, AnEmptiedAmountAsksForOneEnterTakesYesAndNoLeavesNought)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    auto* w = &test::openForm<frmHoldBillReceive>();
+    test::settle();
+    clickHeldBill(*w, 0);
+    w->txtAmount->setFocus();
+    QTest::keyClick(w->txtAmount, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->txtAmount, Qt::Key_Delete);
+    const QString question = QStringLiteral("Amount is Empty\nDo You Want To Put Amount?");
+    {
+        test::EnterOnRealBoxes enter(prompts);
+        holdKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(enter.answered, QStringList{question});
+    }
+    // The box gone, the window is the clerk's again.
+    QApplication::setActiveWindow(&main);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtAmount);
+    EXPECT_EQ(w->txtAmount->text(), "");
+    EXPECT_EQ(w->txtBalance->text(), "");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    holdKey(Qt::Key_Tab);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Amount: " + question});
+    EXPECT_EQ(prompts.shown().first().buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown().first().defaultButton, ui::Answer::Yes);
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    EXPECT_EQ(w->txtAmount->text(), "0");
+    EXPECT_EQ(w->txtBalance->text(), "");
+    EXPECT_FALSE(w->cboPay->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdCancel);
+    EXPECT_EQ(prompts.shown().size(), 1);
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }

@@ -8,6 +8,8 @@
 
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QApplication>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -94,6 +96,36 @@ TEST_F(Options, MoneyLinesEmptyTheNarrationAndRefundClosesTheFrame)
     EXPECT_TRUE(f.Option21->isChecked());
     EXPECT_EQ(f.Text16->text(), "0");
     EXPECT_FALSE(f.Frame6->isEnabled());
+}
+
+// The caption-less "none" choice stands on the form; a click on it moves the
+// focus to "&More" and changes nothing else, and a posted line leaves the
+// entry on it, with the focus moved on to "&More".
+TEST_F(Options, TheNoneChoiceIsShownAndItsClickOnlyMovesTheFocusToMore)
+{
+    ASSERT_TRUE(windows::open("frmservice", QVariantMap{{"tab", 0}}));
+    frmservice& f = lookUp(101);
+    QApplication::setActiveWindow(f.window());
+    EXPECT_TRUE(f.Option25->isVisible());
+    EXPECT_TRUE(f.Option25->text().isEmpty());
+    choose(f, "Option1");
+    f.txtbill->setText("T-1");
+    amount(f, "1000");
+    QTest::mouseClick(f.Option25, Qt::LeftButton, {}, QPoint(f.Option25->width() / 2, f.Option25->height() / 2));
+    EXPECT_TRUE(f.Option25->isChecked());
+    EXPECT_EQ(f.focusTarget(), f.cmdMore);
+    EXPECT_EQ(f.Text9->text(), "Transport");
+    EXPECT_EQ(postingValues().PostServiceCode, "SR002");
+    EXPECT_EQ(f.Text11->text(), "1000");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    choose(f, "Option1");
+    amount(f, "1000");
+    prompts.answer(ui::Answer::Yes);
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_TRUE(f.Option25->isChecked());
+    EXPECT_EQ(f.focusTarget(), f.cmdMore);
 }
 
 // A second room rent of the day is refused and leaves no charge chosen.

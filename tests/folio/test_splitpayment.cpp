@@ -4,6 +4,7 @@
 #include "foliofixture.h"
 #include "folio/splitfolio.h"
 #include "folio/splitpayment.h"
+#include "support/storedrows.h"
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -142,7 +143,6 @@ TEST_F(SplitPaymentTest, ReceiveRefusesWhatItCannotBook)
         {"an unknown account", "Credit", "10", "NOBODY", SplitPaymentResult::NoAccount},
         {"an empty room", "Room Transfer", "10", "999", SplitPaymentResult::NoReceivingStay},
         {"its own room", "Room Transfer", "10", "305", SplitPaymentResult::NoReceivingStay},
-        {"a no-posting stay", "Room Transfer", "10", "206", SplitPaymentResult::NoPosting},
         {"a discount without adjustment", "Discount", "10", "", SplitPaymentResult::NoAdjustment},
         {"a cash amount past the poisa", "Cash", "999.995", "", SplitPaymentResult::NotPoisa},
         {"a card amount past the poisa", "Credit Card", "0.001", "AMEX CARD", SplitPaymentResult::NotPoisa},
@@ -154,6 +154,76 @@ TEST_F(SplitPaymentTest, ReceiveRefusesWhatItCannotBook)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), lines);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+// Each line is routed by its own room's food routing row: a transfer to a
+// stay marked for no posting is taken on its room's routing, and a paying or
+// receiving room with no food routing row writes nothing at all.
+TEST_F(SplitPaymentTest, EachLineTakesItsRoomsFoodRoutingAndARoomWithoutOneIsRefused)
+{
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 206 AND SERNAME = 'FOOD'");
+    const SplitPaymentResult r = receiveSplitPayment(database(), clerk(), pay("Room Transfer", "10", "206"));
+    ASSERT_EQ(r.kind, SplitPaymentResult::Received);
+    EXPECT_EQ(test::storedRows(database(), "SELECT roomno, ammount, credit, cto, scode FROM s1 "
+                                           "WHERE scode = 'SPT05' ORDER BY itemid"),
+              (QStringList{"roomno=206 | ammount=10 | credit=0 | cto=1 | scode=SPT05",
+                           "roomno=305 | ammount=0 | credit=10 | cto=0 | scode=SPT05"}));
+
+    const int lines = count("SELECT COUNT(*) FROM s1");
+    const int copies = count("SELECT COUNT(*) FROM S1SplitRecord");
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 204 AND SERNAME = 'FOOD'");
+    EXPECT_EQ(receiveSplitPayment(database(), clerk(), pay("Room Transfer", "10", "204")).kind,
+              SplitPaymentResult::NoRouting);
+    database().exec("DELETE FROM Cto1 WHERE ROOMNO = 305 AND SERNAME = 'FOOD'");
+    for (const char* mode : {"Cash", "Credit"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(receiveSplitPayment(database(), clerk(), pay(mode, "10", "ACME LTD")).kind,
+                  SplitPaymentResult::NoRouting);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), lines);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM S1SplitRecord"), copies);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Receive a Split Bill%'"), 1);
+}
+
+// A transfer's counter-line and payment line, and the payment's copy in the
+// split bill, read back whole: the counter-line names no remark and neither
+// line a reference; both carry the clerk's shift.
+TEST_F(SplitPaymentTest, ATransfersTwoLinesAndTheSplitCopyAreStoredWhole)
+{
+    database().exec("UPDATE Master SET fname = 'ANNA', lname = 'KARIM', Passport_No = 'BD998877', nat = 'BANGLADESHI', "
+                    "haddr = 'DHAKA', nameco = 'ACME TRADING', gtype = 'RESERVATION' WHERE roomno = 204");
+    database().exec("UPDATE Master SET haddr = 'LONDON' WHERE roomno = 305");
+    const SplitPaymentResult r = receiveSplitPayment(database(), clerk(), pay("Room Transfer", "250.5", "204"));
+    ASSERT_EQ(r.kind, SplitPaymentResult::Received);
+    const QString cols = QStringLiteral(
+        "itemid, date, billno, roomno, name, passno, Sname, ammount, credit, nat, fldAdd, cto, payment, close, nameco, "
+        "service, tax, scode, trbillno, gtype, userid, time, Bfast, MgRemarks, GstRemarks, regno, fldShiftId");
+    const QString clerkCols = QStringLiteral("userid=%1 | time=? | bfast=N | ")
+                                  .arg(variantText(clerk().userId));
+    const QString shift = QStringLiteral(" | regno=NULL | fldshiftid=%1").arg(clerk().shiftId);
+    const QString payment =
+        QStringLiteral("itemid=%1 | date=12/17/2026 | billno=%2 | roomno=305 | name=JOHN SMITH | passno=P1234567 | "
+                       "sname=Charge to: 204 | ammount=0 | credit=250.5 | nat=BRITISH | fldadd=LONDON | cto=0 | "
+                       "payment=Room Transfer | close=0 | nameco=N/A | service=0 | tax=0 | scode=SPT05 | trbillno=305 | "
+                       "gtype=WALK-IN | ")
+            .arg(r.lineNo).arg(rcardOf(305))
+        + clerkCols + QStringLiteral("mgremarks=N/A | gstremarks=N/A") + shift;
+    EXPECT_EQ(test::storedRows(database(), QStringLiteral("SELECT %1 FROM s1 WHERE itemid >= ? ORDER BY itemid").arg(cols),
+                               {r.lineNo - 1}, {"time"}),
+              (QStringList{
+                  QStringLiteral("itemid=%1 | date=12/17/2026 | billno=%2 | roomno=204 | name=ANNA KARIM | "
+                                 "passno=BD998877 | sname=Transfer From Room#: 305 | ammount=250.5 | credit=0 | "
+                                 "nat=BANGLADESHI | fldadd=DHAKA | cto=0 | payment=Room Transfer | close=0 | "
+                                 "nameco=ACME TRADING | service=0 | tax=0 | scode=SPT05 | trbillno=305 | "
+                                 "gtype=RESERVATION | ")
+                          .arg(r.lineNo - 1).arg(rcardOf(204))
+                      + clerkCols + QStringLiteral("mgremarks=NULL | gstremarks=NULL") + shift,
+                  payment}));
+    EXPECT_EQ(test::storedRows(database(),
+                               QStringLiteral("SELECT %1, fldFlug, fldNewBill FROM S1SplitRecord WHERE itemid = ?").arg(cols),
+                               {r.lineNo}, {"time"}),
+              QStringList{payment + QStringLiteral(" | fldflug=1 | fldnewbill=1")});
 }
 
 TEST_F(SplitPaymentTest, APaymentAfterTheRoomChangedHandsGoesToTheRegistrationShown)

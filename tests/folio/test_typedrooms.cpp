@@ -91,6 +91,13 @@ TEST_F(TypedRooms, EveryTypedRoomOrFolioIsReadWholeAndRefusedNamingItsBox)
              prompts.clear();
              w.cmdPaymentDistribution_Click();
          }},
+        {"group check-out, group bill", "Room No",
+         [&](const QString& t) {
+             frmGroupCheckout& w = lookUpGroup(QStringLiteral("201"));
+             w.txtRoomNo->setText(t);
+             prompts.clear();
+             w.cmdGroupBill_Click();
+         }},
         {"group check-out, Enter in Group Room", "Group Room",
          [&](const QString& t) {
              frmGroupCheckout& w = lookUpGroup(QStringLiteral("201"));

@@ -289,6 +289,46 @@ TEST_F(HubReports, ThePreviousDayGuestListsLeaveOutPseudoAndFolioRooms)
     EXPECT_EQ(report::formulaValue(police.formulas, "forNoOfGuests"), "1");
 }
 
+// The previous-day lists by first name, by arrival (date, then time) and by
+// departure (date, then arrival time); the check-in list of a period, both
+// ends included, by registration date and card.
+TEST_F(HubReports, TheGuestListsFollowTheirOrderAndTheCheckInListItsPeriod)
+{
+    previousGuests();
+    const struct {
+        int room;
+        const char* fname;
+        QDate doar;
+        const char* toar;
+        QDate dod;
+    } guests[] = {{101, "ZED", d2, "9:00:00 AM", d1}, {102, "AMY", d2, "8:00:00 AM", d3}};
+    for (const auto& g : guests)
+        database().exec("UPDATE PreviousGuest SET fname = ?, doar = ?, toar = ?, dod = ? WHERE roomno = ?",
+                        {g.fname, g.doar, g.toar, g.dod, g.room});
+    EXPECT_EQ(rows("lblFirstNameWise", "roomno"), (QStringList{"102", "101"}));
+    EXPECT_EQ(rows("lblArrivalDateandTimeWise", "roomno"), (QStringList{"102", "101"}));
+    EXPECT_EQ(rows("lblDepartureDateandTimeWise", "roomno"), (QStringList{"101", "102"}));
+
+    const hotel::test::FixtureRows fixture(database());
+    const struct {
+        QDate date;
+        const char* rcard;
+    } registered[] = {{QDate(2026, 12, 19), "202612190001"}, {QDate(2026, 12, 20), "202612200002"},
+                      {QDate(2026, 12, 20), "202612200001"}, {QDate(2027, 1, 10), "202701100001"},
+                      {QDate(2027, 1, 11), "202701110001"}};
+    int n = 0;
+    for (const auto& g : registered)
+        database().exec("INSERT INTO MasterSub(date, rcard, roomno, gust, fname, lname, NewRegNo) "
+                        "VALUES(?, ?, 101, 0, 'A', 'B', ?)",
+                        {g.date, g.rcard, QStringLiteral("%1").arg(++n)});
+    EXPECT_EQ(rows("lblGuestHistoryDailyCheckInWise", "rcard"),
+              (QStringList{"202612200001", "202612200002", "202701100001"}));
+    const report::ReportRequest r = hubReportRequest(database(), "lblGuestHistoryDailyCheckInWise", in);
+    EXPECT_EQ(r.templateName, "rptGuestHistoryDailyCheckInWise.rpt");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 20-Dec-2026 To 10-Jan-2027");
+    EXPECT_EQ(r.windowTitle, "Report");
+}
+
 TEST_F(HubReports, TheMarketingReportsReadTheirPeriodAndYearStart)
 {
     closedStays();
@@ -331,6 +371,9 @@ TEST_F(HubReports, TheHistoryAndReferenceReportsFilterOnTheChosenName)
     in.misFrom = day;
     in.misTo = day;
     EXPECT_EQ(rows("lblAllReferenceandIndividualReferenceHistoryProductivityReport", "roomno").size(), 5);
+    // Only "All" and "ALL" mean every source here: "all" is a source's name.
+    in.businessSource = "all";
+    EXPECT_TRUE(rows("lblAllReferenceandIndividualReferenceHistoryProductivityReport", "roomno").isEmpty());
     in.businessSource = "AGENT";
     EXPECT_EQ(rows("lblAllReferenceandIndividualReferenceHistoryProductivityReport", "roomno"), QStringList{"102"});
     in.bySalesExecutive = true;

@@ -262,6 +262,11 @@ void frmGroupCheckout::cmdGroupBill_Click()
 {
     if (emptyOrZero(txtRoomNo->text()))
         return;
+    // The bill is headed by the stay of the room typed, read whole and
+    // refused naming the box: the number a mistyped room begins with would
+    // head the group's bill with another room's guest.
+    if (!typedRoom(txtRoomNo))
+        return;
     GroupBillHeader h;
     h.roomText = txtRoomNo->text();
     h.groupRcard = GroupRcard;

@@ -397,9 +397,12 @@ void frmHoldBillReceive::cmdSave_Click()
         }
         refusal = QStringLiteral("Pay Type Is Empty");
         break;
+    case HoldReceiptResult::NoAdjustment: refusal = QStringLiteral("Please select an adjustment ...!!!"); break;
     case HoldReceiptResult::NoAccount: refusal = QStringLiteral("This Company Name Is Not Exsist."); break;
     case HoldReceiptResult::NoReceivingStay: refusal = QStringLiteral("This Room no. is not Exsist or Checked Out."); break;
-    case HoldReceiptResult::NoPosting: refusal = QStringLiteral("Room charge not allow ...!!!"); break;
+    case HoldReceiptResult::NoRouting:
+        refusal = QStringLiteral("This room has no routing for its food charges; nothing was received.");
+        break;
     }
     if (!refusal.isEmpty()) {
         ui::msgBox(refusal, ui::Icon::Information, QStringLiteral("Save"));

@@ -157,11 +157,11 @@ void frmservice::buildUi()
         f4->addWidget(b, n / 4, n % 4);
         ++n;
     }
-    // The "none" choice: checked, it takes the choice away from the charges;
-    // it has no caption, so it is never shown.
+    // The "none" choice: checked, it takes the choice away from the charges.
+    // It has no caption: a small button of the group, 255 twips square.
     Option25 = new QRadioButton(Frame4);
     Option25->setObjectName(QStringLiteral("Option25"));
-    Option25->setVisible(false);
+    Option25->setFixedSize(17, 17);
     f4->addWidget(Option25, n / 4, n % 4);
     ++n;
     cmdSegregation = new QPushButton(QStringLiteral("Amount Segregation"), Frame4);

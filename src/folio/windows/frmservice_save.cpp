@@ -191,9 +191,9 @@ void frmservice::cmdSave_Click()
     lblAdvanceRM->setText(QStringLiteral("0"));
     cmdSave->setEnabled(false);
     Command6->setEnabled(true);
-    // No charge chosen (the hidden "none" choice); the focus goes on to
-    // "&More" when it is enabled, else stays on "&New".
-    focusTo(Command6);
+    // No charge chosen: the focus goes to the "none" choice, which selects
+    // it, and its click moves the focus on to "&More" when that is enabled.
+    focusTo(Option25);
     selectOption(Option25);
 }
 

@@ -652,8 +652,8 @@ void frmServiceSplit::cmdPaymentReceive_Click()
         return info("This account is not Exsist ...!!!", "Warning");
     case split::SplitPaymentResult::NoReceivingStay:
         return info("This Room no. is not Exsist or Checked Out.", "Warning");
-    case split::SplitPaymentResult::NoPosting:
-        return info("Room charge not allow ...!!!", "No Posting");
+    case split::SplitPaymentResult::NoRouting:
+        return info("This room has no routing for its food charges; nothing was received.", "Warning");
     case split::SplitPaymentResult::NoAdjustment:
         return info("Please select an adjustment ...!!!", "Warning");
     case split::SplitPaymentResult::NotInHouse:
