@@ -2725,3 +2725,78 @@ TEST_F(FineDiningWindow, AMembershipIdTypedGivesItsTypesDiscountOrIsSaidWrong)
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM AllResDiscountR"), 0);  // nothing written until OK
 }
+
+// A second K.O.T after a line was edited and another cancelled: the new line
+// first, then the edited, then the cancelled one (so the kitchen hears of
+// it), all three marked sent and the cancelled one kept out of the list.
+// Course Edit with the filter at "ALL" stores "ALL"; with the filter box
+// emptied neither the K.O.T nor Course Fire prints or marks a line; Course
+// Fire trims the course typed and prints sent and cancelled lines alike.
+TEST_F(FineDiningWindow, TheNextTicketTellsTheKitchenOfEditsAndCancelsAndCoursesGoAsTheBoxesSay)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    QStringList tickets;
+    report::setPrintHandler([&tickets](const report::ReportDocument& d) {
+        tickets << d.templateName + ": " + d.text().simplified();
+        return true;
+    });
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "2");
+    QApplication::processEvents();
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    w.cmdSavetable->click();
+    database().exec("UPDATE salesR SET Flug = 2 WHERE itemcode = 'F0002'");
+    database().exec("UPDATE salesR SET Flug = 3, cancel = 'Y' WHERE itemcode = 'F0001'");
+    OrderLine dessert = OrderTest::line("5", "D0001", "1", "100", bill, "FINE DINE(LUNCH)");
+    dessert.waiter = "1";
+    ASSERT_EQ(saveOrderLine(database(), fd(), dessert, clerk()).kind, OrderLineResult::Saved);
+    auto lines = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT itemcode, Flug, cancel, Course FROM salesR ORDER BY LineId");
+        for (const RecordRow& r : rs.each())
+            v << QStringList{r.text("itemcode"), r.text("Flug"), r.text("cancel"), r.text("Course")}.join('|');
+        return v;
+    };
+    tickets.clear();
+    w.cmdSavetable->click();
+    ASSERT_EQ(tickets.size(), 2);
+    for (const QString& t : tickets) {
+        const qsizetype dessertAt = t.indexOf("Dessert"), riceAt = t.indexOf("Fried Rice"), curryAt = t.indexOf("Chicken Curry");
+        EXPECT_TRUE(dessertAt >= 0 && dessertAt < riceAt && riceAt < curryAt) << t.toStdString();
+        EXPECT_TRUE(t.contains("EDITED") && t.contains("CANCELLED")) << t.toStdString();
+    }
+    EXPECT_EQ(lines(), (QStringList{"F0001|9|Y|", "F0002|9|N|", "D0001|9|N|"}));
+
+    w.cboCourse1->setCurrentIndex(0);
+    emit w.cboCourse1->activated(0);
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        w.lstVwService->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    prompts.answer(ui::Answer::Ok);
+    w.cmdCourseUpdate->click();
+    EXPECT_EQ(lines(), (QStringList{"F0001|9|Y|", "F0002|9|N|ALL", "D0001|9|N|ALL"}));
+
+    database().exec("UPDATE salesR SET Course = '2nd Course', Flug = CASE WHEN cancel = 'Y' THEN 3 ELSE 0 END");
+    w.cboCourse1->setEditText(QString());
+    w.cboCourse2->setEditText("2nd Course");
+    tickets.clear();
+    w.cmdSavetable->click();
+    w.cmdCourseFire->click();
+    EXPECT_TRUE(tickets.isEmpty());
+    EXPECT_EQ(lines(), (QStringList{"F0001|3|Y|2nd Course", "F0002|0|N|2nd Course", "D0001|0|N|2nd Course"}));
+
+    w.cboCourse1->setEditText("ALL");
+    w.cboCourse2->setEditText(" 2nd Course ");
+    w.cmdCourseFire->click();
+    ASSERT_EQ(tickets.size(), 1);
+    for (const char* dish : {"Chicken Curry", "Fried Rice", "Dessert"})
+        EXPECT_TRUE(tickets.front().contains(QLatin1String(dish))) << dish;
+    EXPECT_EQ(lines(), (QStringList{"F0001|3|Y|2nd Course", "F0002|0|N|2nd Course", "D0001|0|N|2nd Course"}));
+    report::setPrintHandler(nullptr);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
