@@ -2800,3 +2800,99 @@ TEST_F(FineDiningWindow, TheNextTicketTellsTheKitchenOfEditsAndCancelsAndCourses
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// A multi payment's settled row as the cashier fills the split panel: each
+// part in its own column (the cheque part in the void column, the
+// complimentary part no part of what is received), the detail text naming
+// the cash, company and card parts, no reason; the parts checked against the
+// payable to the whole Taka (1000.40 taken by 1000, 1000.60 not) and an
+// advance counted as received and linked to the bill.
+TEST_F(FineDiningWindow, AMultiPaymentsSettledRowCarriesEachPartAndItsCheckIsToTheWholeTaka)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0117', 'CITY CHEQUE', 'BANK', NULL)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0136', 'CITY VISA', 'CREDIT CARD', 1.5)");
+    struct Case {
+        const char* name;
+        const char* secondDish;  // the price of the second dish: the payable is 600 more
+        const char *cash, *card, *cheque, *comp;
+        bool advance;  // a booking's 200 linked to the bill
+        // amount | fldCash fldCredit fldCard fldVoid fldComp | fldString | CancelReason; empty: refused
+        const char* billed;
+    };
+    const Case cases[] = {
+        {"cash and card on 1000.40", "400.40", "600", "400", "", "", false,
+         "1000.4 | 600 0 400 0 0 | Cash: 600, Company:  :0, Credit Card: CITY VISA :400 | NULL"},
+        {"cash and card on 1000.60", "400.60", "600", "400", "", "", false, ""},
+        {"cash and a cheque", "400", "700", "", "300", "", false,
+         "1000 | 700 0 0 300 0 | Cash: 700, Company:  :0, Credit Card:  :0 | NULL"},
+        {"cash and a complimentary part", "400", "1000", "", "", "100", false,
+         "1000 | 1000 0 0 0 100 | Cash: 1000, Company:  :0, Credit Card:  :0 | NULL"},
+        {"the complimentary part short of the bill", "400", "900", "", "", "100", false, ""},
+        {"cash after an advance", "400", "800", "", "", "", true,
+         "800 | 800 0 0 0 0 | Cash: 800, Company:  :0, Credit Card:  :0 | NULL"},
+    };
+    int table = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++table;
+        forms::unloadAll();  // a refused bill leaves its split panel filled
+        OrderWindow& w = window();
+        openTable(w, QString::number(table));
+        order(w, "F0001", "1");
+        order(w, "F0002", "1", c.secondDish);
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        recallAndPrint(w, QString::number(table), "0", "0");
+        if (c.advance) {
+            database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
+                            "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(?, ?, ?, ?, ?, 200, 'N', 'N', 'N')",
+                            {table, QDate(2024, 3, 30), QDate(2024, 3, 30), QDate(2024, 3, 30), QString::number(table)});
+            w.lblAdvId->setText(QString::number(table));
+            w.lblAdvance->setText("200");
+        }
+        test::choosePayMode(w, "Multi Payment");
+        w.txtCash->setText(c.cash);
+        if (*c.card) {
+            w.CheckCard->setChecked(true);
+            w.cboCreditCard->setEditText("CITY VISA");
+            w.txtCard->setText(c.card);
+        }
+        if (*c.cheque) {
+            w.CheckBankCheque->setChecked(true);
+            w.cboBankCheque->setEditText("CITY CHEQUE");
+            w.txtCheque->setText(c.cheque);
+        }
+        w.txtComplementary->setText(c.comp);
+        prompts.clear();
+        w.cmdSave_Click();
+        const RecordSet b = database().query("SELECT * FROM billR WHERE kotno = ?", {bill});
+        if (!*c.billed) {
+            EXPECT_EQ(prompts.texts(), QStringList{"Payable amount and receive amount are not same ...!!!"});
+            EXPECT_EQ(prompts.shown().value(0).title, "Message");
+            EXPECT_EQ(b.rowCount(), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 0);
+            continue;
+        }
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+        ASSERT_EQ(b.rowCount(), 1);
+        QStringList amounts;
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            amounts << b.money(col).toString();
+        EXPECT_EQ(QStringList({b.money("amount").toString(), amounts.join(' '), b.text("fldString"),
+                               b.isNull("CancelReason") ? QStringLiteral("NULL") : b.text("CancelReason")})
+                      .join(" | "),
+                  c.billed);
+        EXPECT_EQ(b.text("chargeto"), "0");
+        EXPECT_EQ(b.text("paymode"), "Multi Payment");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND AC_NO = 'HA0117' AND DR = 300",
+                        {QString::number(bill)}),
+                  *c.cheque ? 1 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = ? AND fldClose = 'Y' AND "
+                        "fldCloseBy = 'CASHIER'",
+                        {table}),
+                  c.advance ? 1 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE kotno = ? AND fldAdvanceId = ? AND fldAdvPayment = 200",
+                        {bill, table}),
+                  c.advance ? 1 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+    }
+}
