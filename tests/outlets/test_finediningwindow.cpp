@@ -1111,9 +1111,20 @@ TEST_F(FineDiningWindow, EachRefusedSettlementWritesNothingAndSaysWhy)
          "Payable amount and receive amount are not same ...!!!", "Message", w.txtCash},
         {"a company part with no company", [&] { multi(false, "700"); }, "Please select a company...!!!", "Message",
          w.cboComCredit},
+        // The company part's row built, the card part's card no account: the card's words, at its box.
+        {"a card part whose card no account bears",
+         [&] {
+             multi(true, "600");
+             w.CheckCard->setChecked(true);
+             w.cboCreditCard->setCurrentIndex(-1);
+             w.cboCreditCard->setEditText("NO SUCH CARD");
+             w.txtCard->setText("100");
+         },
+         "Please select a credit card...!!!", "Warning", w.cboCreditCard},
         {"a room that takes no postings",
          [&] {
              w.CheckCompany->setChecked(false);
+             w.CheckCard->setChecked(false);
              w.lblAdvId->clear();
              w.lblAdvance->clear();
              payBy("Room Transfer");
