@@ -2338,6 +2338,8 @@ TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOf
         // 30 of service, 49.5 of VAT gives 50.
         {"6", "B0001", "300", "10", "15", "0", 30, 50, 330, "0", "380"},
         {"7", "F0001", "1000", "0", "0", "0", 0, 0, 1000, "1000", "1000"},
+        // 99.95 gives 100, 164.925 gives 165, 1099.5 gives 1100; the payable keeps the net's decimals.
+        {"8", "F0001", "999.50", "10", "15", "0", 100, 165, 1100, "999.5", "1264.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -2362,7 +2364,8 @@ TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOf
         w.cmdBillPrint_Click();
         EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(c.service));
         EXPECT_EQ(w.bill().BillVatAmt, Money::fromTaka(c.vatAmount));
-        EXPECT_EQ(w.bill().BillSubTotal, Money::fromTaka(c.subTotal));
+        // The sub-total is the net with its service charge to the whole Taka, as the header stores it.
+        EXPECT_EQ(w.bill().BillSubTotal.roundHalfUpToTaka(), Money::fromTaka(c.subTotal));
         EXPECT_EQ(w.txtTotalPrice->text(), c.shown);
         EXPECT_EQ(w.txtnet->text(), c.payable);
         EXPECT_EQ(w.txtAmount->text(), c.payable);
@@ -2386,14 +2389,17 @@ TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOf
     QTest::keyClick(w.txtTips, Qt::Key_Return);
     EXPECT_TRUE(w.cmdOk->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), w.cmdOk);
-    for (const bool offered : {true, false}) {
-        SCOPED_TRACE(offered);
-        w.cmdVAT->setEnabled(offered);
-        w.txtVAT->setEnabled(true);
-        w.txtVAT->setFocus();
-        QApplication::processEvents();
-        QTest::keyClick(w.txtVAT, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), offered ? static_cast<QWidget*>(w.cmdVAT) : w.cmdOk);
+    // The service box leads to "&Ser." the same way.
+    for (const auto& [box, button] : {std::pair<QLineEdit*, QPushButton*>{w.txtVAT, w.cmdVAT}, {w.txtService, w.cmdService}}) {
+        for (const bool offered : {true, false}) {
+            SCOPED_TRACE(box->objectName().toStdString() + (offered ? " offered" : " used"));
+            button->setEnabled(offered);
+            box->setEnabled(true);
+            box->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), offered ? static_cast<QWidget*>(button) : w.cmdOk);
+        }
     }
     forms::setMdiArea(nullptr);
 }
