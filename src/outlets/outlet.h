@@ -207,9 +207,9 @@ struct Outlet : pos::Desk {
         // amountQuestionsAnswerNo(), which refuses a tab that asks and names none.
         pos::EnterAnswers amountQuestions = pos::EnterAnswers::Unnamed;
         bool discountAmountEnterMovesOn = false;  // Enter in the discount amount moves on as Tab does
-        bool cardRefusalNamesCard = false;  // "Credit Card" with an empty or unknown account is refused with
-                                            //   "Please select a credit card...!!!" ("Warning"), not the
-                                            //   company message
+        bool cardRefusalNamesCard = false;  // "Credit Card", or a multi payment's card part, with an empty or
+                                            //   unknown account is refused with "Please select a credit
+                                            //   card...!!!" ("Warning"), not the company message
         bool staffHalfTakesBackPayMode = true;  // the "50" that "Staff Sales" puts into the food box takes back
                                                 //   the pay mode, as an edit of the box does (else the mode stays:
                                                 //   the desk's food box has no change handling)

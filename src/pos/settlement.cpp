@@ -728,6 +728,7 @@ bool partsRows(Run& x, CityRows& city, Row& bill)
     const Desk& d = x.d;
     if (!partsAddUp(s, x.taken, x.mode().partsToPoisa))
         return x.refuse(SettlementResult::AmountsDiffer);
+    using Part = SettlementResult::Part;
     struct PartOf {
         bool ticked;
         const QString& account;
@@ -735,12 +736,13 @@ bool partsRows(Run& x, CityRows& city, Row& bill)
         SettlementResult::Kind none;
         bool card;
         QString particular;
+        Part part;
     };
     const PartOf parts[] = {
-        {s.companyTicked, s.companyAccount, s.companyPart, SettlementResult::NoCompany, false, s.orderType},
-        {s.cardTicked, s.cardAccount, s.cardPart, SettlementResult::NoCard, true, QString()},
+        {s.companyTicked, s.companyAccount, s.companyPart, SettlementResult::NoCompany, false, s.orderType, Part::Company},
+        {s.cardTicked, s.cardAccount, s.cardPart, SettlementResult::NoCard, true, QString(), Part::Card},
         {s.chequeTicked, s.chequeAccount, s.chequePart, SettlementResult::NoCheque, false,
-         d.postings.partsChequeText.isEmpty() ? city.cardText : x.text(d.postings.partsChequeText)}};
+         d.postings.partsChequeText.isEmpty() ? city.cardText : x.text(d.postings.partsChequeText), Part::Cheque}};
     bool cardPosted = false;
     for (const PartOf& p : parts) {
         if (!p.ticked)
@@ -748,8 +750,10 @@ bool partsRows(Run& x, CityRows& city, Row& bill)
         if (p.account.trimmed().isEmpty())
             return x.refuse(p.none);
         const std::optional<Account> a = accountOfName(x.db, p.account);
-        if (!a)
+        if (!a) {
+            x.r.unknownPart = p.part;
             return x.refuse(SettlementResult::UnknownAccount);
+        }
         if (p.card) {
             city.card(*a, p.account.trimmed(), p.amount, x.held.kotList, true);
             cardPosted = true;

@@ -131,6 +131,10 @@ struct SettlementResult {
     bool closed = false;  // the bill is received in full
     QString serviceCode;  // the settled row's scode
     Money due;            // AboveDue, PartToRoom, PartWithAdvance: what was still due
+    // UnknownAccount in a multi payment: the part whose account no account
+    // bears, so that the window can say so at that part's box.
+    enum class Part { None, Company, Card, Cheque };
+    Part unknownPart = Part::None;
 };
 
 // Whether an amount is a whole number of poisa (at most two decimals): the

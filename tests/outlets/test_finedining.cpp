@@ -7,6 +7,7 @@
 // the description as a column.
 
 #include "orderfixture.h"
+#include "accounts/cityposting.h"
 
 #include "outlets/finedining.h"
 #include "outlets/menucatalogue.h"
@@ -1305,4 +1306,45 @@ TEST_F(FineDining, TheMenuMasterKeepsVelmorsItemsWithItsDefaults)
     // An id another outlet uses is a duplicate.
     EXPECT_EQ(checkItemId(database(), "F0001").kind, MenuResult::Duplicate);
     EXPECT_EQ(fd().catalogue->printTitle, "Restaurant Menu (Velmor)");
+}
+
+// The delivered card account table of fine dining's card settlement and its
+// multi payment's card part: each card choice's scheme and bank account,
+// and the four choices without a row, which debit the chosen account alone.
+TEST_F(FineDining, EachCardChoiceRoutesToTheDeliveredSchemeAndBankAccounts)
+{
+    const char* const visa = "HA0003 VISA CREDIT CARD";
+    const char* const master = "HA0002 MASTER CREDIT CARD";
+    const char* const city = "HA0138 CITY BANK LIMITED (CARD)";
+    const char* const eastern = "HA0025 EASTERN BANK LTD. (CARD)";
+    const char* const prime = "HA0023 PRIME BANK LTD. (CARD)";
+    const char* const dutch = "HA0024 DUTCH BANGLA BANK LTD. (CARD)";
+    const char* const brac = "HA0139 BRAC BANK LTD. (CARD)";
+    const char* const premier = "HA0140 PREMIER BANK LTD. (CARD)";
+    const struct {
+        const char* choice;
+        const char* scheme;  // empty: no row, the chosen account alone
+        const char* bank;
+    } rows[] = {
+        {"HA0131", "HA0001 AMEX CREDIT CARD", city}, {"HA0019", "HA0006 JCB CREDIT CARD", prime},
+        {"HA0122", "HA0005 DINERS CLUB CREDIT CARD", eastern}, {"HA0123", "HA0008 DISCOVER CREDIT CARD", eastern},
+        {"HA0124", "HA0007 NEXUS CREDIT CARD", dutch}, {"HA0125", master, eastern}, {"HA0127", master, dutch},
+        {"HA0129", master, prime}, {"HA0132", master, brac}, {"HA0133", master, city}, {"HA0134", master, premier},
+        {"HA0126", visa, eastern}, {"HA0128", visa, dutch}, {"HA0130", visa, prime}, {"HA0135", visa, brac},
+        {"HA0136", visa, city}, {"HA0137", visa, premier}, {"HA0118", "", ""}, {"HA0119", "", ""},
+        {"HA0120", "", ""}, {"HA0121", "", ""},
+    };
+    for (const char* caller : {"OutletSettlementR", "MultiPaymentR"}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(caller) + " " + r.choice);
+            const std::optional<accounts::CardRouting> route =
+                accounts::cardRouting(database(), QString::fromLatin1(r.choice), QString::fromLatin1(caller));
+            ASSERT_EQ(route.has_value(), *r.scheme != '\0');
+            if (!route)
+                continue;
+            EXPECT_EQ(route->scheme + ' ' + route->schemeName, r.scheme);
+            EXPECT_EQ(route->bank + ' ' + route->bankName, r.bank);
+            EXPECT_FALSE(route->fixedPct) << "the commission is the chosen account's own";
+        }
+    }
 }

@@ -1111,9 +1111,20 @@ TEST_F(FineDiningWindow, EachRefusedSettlementWritesNothingAndSaysWhy)
          "Payable amount and receive amount are not same ...!!!", "Message", w.txtCash},
         {"a company part with no company", [&] { multi(false, "700"); }, "Please select a company...!!!", "Message",
          w.cboComCredit},
+        // The company part's row built, the card part's card no account: the card's words, at its box.
+        {"a card part whose card no account bears",
+         [&] {
+             multi(true, "600");
+             w.CheckCard->setChecked(true);
+             w.cboCreditCard->setCurrentIndex(-1);
+             w.cboCreditCard->setEditText("NO SUCH CARD");
+             w.txtCard->setText("100");
+         },
+         "Please select a credit card...!!!", "Warning", w.cboCreditCard},
         {"a room that takes no postings",
          [&] {
              w.CheckCompany->setChecked(false);
+             w.CheckCard->setChecked(false);
              w.lblAdvId->clear();
              w.lblAdvance->clear();
              payBy("Room Transfer");
@@ -2327,6 +2338,8 @@ TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOf
         // 30 of service, 49.5 of VAT gives 50.
         {"6", "B0001", "300", "10", "15", "0", 30, 50, 330, "0", "380"},
         {"7", "F0001", "1000", "0", "0", "0", 0, 0, 1000, "1000", "1000"},
+        // 99.95 gives 100, 164.925 gives 165, 1099.5 gives 1100; the payable keeps the net's decimals.
+        {"8", "F0001", "999.50", "10", "15", "0", 100, 165, 1100, "999.5", "1264.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -2351,7 +2364,8 @@ TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOf
         w.cmdBillPrint_Click();
         EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(c.service));
         EXPECT_EQ(w.bill().BillVatAmt, Money::fromTaka(c.vatAmount));
-        EXPECT_EQ(w.bill().BillSubTotal, Money::fromTaka(c.subTotal));
+        // The sub-total is the net with its service charge to the whole Taka, as the header stores it.
+        EXPECT_EQ(w.bill().BillSubTotal.roundHalfUpToTaka(), Money::fromTaka(c.subTotal));
         EXPECT_EQ(w.txtTotalPrice->text(), c.shown);
         EXPECT_EQ(w.txtnet->text(), c.payable);
         EXPECT_EQ(w.txtAmount->text(), c.payable);
@@ -2375,14 +2389,17 @@ TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOf
     QTest::keyClick(w.txtTips, Qt::Key_Return);
     EXPECT_TRUE(w.cmdOk->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), w.cmdOk);
-    for (const bool offered : {true, false}) {
-        SCOPED_TRACE(offered);
-        w.cmdVAT->setEnabled(offered);
-        w.txtVAT->setEnabled(true);
-        w.txtVAT->setFocus();
-        QApplication::processEvents();
-        QTest::keyClick(w.txtVAT, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), offered ? static_cast<QWidget*>(w.cmdVAT) : w.cmdOk);
+    // The service box leads to "&Ser." the same way.
+    for (const auto& [box, button] : {std::pair<QLineEdit*, QPushButton*>{w.txtVAT, w.cmdVAT}, {w.txtService, w.cmdService}}) {
+        for (const bool offered : {true, false}) {
+            SCOPED_TRACE(box->objectName().toStdString() + (offered ? " offered" : " used"));
+            button->setEnabled(offered);
+            box->setEnabled(true);
+            box->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), offered ? static_cast<QWidget*>(button) : w.cmdOk);
+        }
     }
     forms::setMdiArea(nullptr);
 }
@@ -2724,4 +2741,175 @@ TEST_F(FineDiningWindow, AMembershipIdTypedGivesItsTypesDiscountOrIsSaidWrong)
         EXPECT_EQ(w.txtBeverageDis->text(), c.discount);
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM AllResDiscountR"), 0);  // nothing written until OK
+}
+
+// A second K.O.T after a line was edited and another cancelled: the new line
+// first, then the edited, then the cancelled one (so the kitchen hears of
+// it), all three marked sent and the cancelled one kept out of the list.
+// Course Edit with the filter at "ALL" stores "ALL"; with the filter box
+// emptied neither the K.O.T nor Course Fire prints or marks a line; Course
+// Fire trims the course typed and prints sent and cancelled lines alike.
+TEST_F(FineDiningWindow, TheNextTicketTellsTheKitchenOfEditsAndCancelsAndCoursesGoAsTheBoxesSay)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    QStringList tickets;
+    report::setPrintHandler([&tickets](const report::ReportDocument& d) {
+        tickets << d.templateName + ": " + d.text().simplified();
+        return true;
+    });
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "2");
+    QApplication::processEvents();
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    w.cmdSavetable->click();
+    database().exec("UPDATE salesR SET Flug = 2 WHERE itemcode = 'F0002'");
+    database().exec("UPDATE salesR SET Flug = 3, cancel = 'Y' WHERE itemcode = 'F0001'");
+    OrderLine dessert = OrderTest::line("5", "D0001", "1", "100", bill, "FINE DINE(LUNCH)");
+    dessert.waiter = "1";
+    ASSERT_EQ(saveOrderLine(database(), fd(), dessert, clerk()).kind, OrderLineResult::Saved);
+    auto lines = [this] {
+        QStringList v;
+        const RecordSet rs = database().query("SELECT itemcode, Flug, cancel, Course FROM salesR ORDER BY LineId");
+        for (const RecordRow& r : rs.each())
+            v << QStringList{r.text("itemcode"), r.text("Flug"), r.text("cancel"), r.text("Course")}.join('|');
+        return v;
+    };
+    tickets.clear();
+    w.cmdSavetable->click();
+    ASSERT_EQ(tickets.size(), 2);
+    for (const QString& t : tickets) {
+        const qsizetype dessertAt = t.indexOf("Dessert"), riceAt = t.indexOf("Fried Rice"), curryAt = t.indexOf("Chicken Curry");
+        EXPECT_TRUE(dessertAt >= 0 && dessertAt < riceAt && riceAt < curryAt) << t.toStdString();
+        EXPECT_TRUE(t.contains("EDITED") && t.contains("CANCELLED")) << t.toStdString();
+    }
+    EXPECT_EQ(lines(), (QStringList{"F0001|9|Y|", "F0002|9|N|", "D0001|9|N|"}));
+
+    w.cboCourse1->setCurrentIndex(0);
+    emit w.cboCourse1->activated(0);
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        w.lstVwService->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    prompts.answer(ui::Answer::Ok);
+    w.cmdCourseUpdate->click();
+    EXPECT_EQ(lines(), (QStringList{"F0001|9|Y|", "F0002|9|N|ALL", "D0001|9|N|ALL"}));
+
+    database().exec("UPDATE salesR SET Course = '2nd Course', Flug = CASE WHEN cancel = 'Y' THEN 3 ELSE 0 END");
+    w.cboCourse1->setEditText(QString());
+    w.cboCourse2->setEditText("2nd Course");
+    tickets.clear();
+    w.cmdSavetable->click();
+    w.cmdCourseFire->click();
+    EXPECT_TRUE(tickets.isEmpty());
+    EXPECT_EQ(lines(), (QStringList{"F0001|3|Y|2nd Course", "F0002|0|N|2nd Course", "D0001|0|N|2nd Course"}));
+
+    w.cboCourse1->setEditText("ALL");
+    w.cboCourse2->setEditText(" 2nd Course ");
+    w.cmdCourseFire->click();
+    ASSERT_EQ(tickets.size(), 1);
+    for (const char* dish : {"Chicken Curry", "Fried Rice", "Dessert"})
+        EXPECT_TRUE(tickets.front().contains(QLatin1String(dish))) << dish;
+    EXPECT_EQ(lines(), (QStringList{"F0001|3|Y|2nd Course", "F0002|0|N|2nd Course", "D0001|0|N|2nd Course"}));
+    report::setPrintHandler(nullptr);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+// A multi payment's settled row as the cashier fills the split panel: each
+// part in its own column (the cheque part in the void column, the
+// complimentary part no part of what is received), the detail text naming
+// the cash, company and card parts, no reason; the parts checked against the
+// payable to the whole Taka (1000.40 taken by 1000, 1000.60 not) and an
+// advance counted as received and linked to the bill.
+TEST_F(FineDiningWindow, AMultiPaymentsSettledRowCarriesEachPartAndItsCheckIsToTheWholeTaka)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0117', 'CITY CHEQUE', 'BANK', NULL)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0136', 'CITY VISA', 'CREDIT CARD', 1.5)");
+    struct Case {
+        const char* name;
+        const char* secondDish;  // the price of the second dish: the payable is 600 more
+        const char *cash, *card, *cheque, *comp;
+        bool advance;  // a booking's 200 linked to the bill
+        // amount | fldCash fldCredit fldCard fldVoid fldComp | fldString | CancelReason; empty: refused
+        const char* billed;
+    };
+    const Case cases[] = {
+        {"cash and card on 1000.40", "400.40", "600", "400", "", "", false,
+         "1000.4 | 600 0 400 0 0 | Cash: 600, Company:  :0, Credit Card: CITY VISA :400 | NULL"},
+        {"cash and card on 1000.60", "400.60", "600", "400", "", "", false, ""},
+        {"cash and a cheque", "400", "700", "", "300", "", false,
+         "1000 | 700 0 0 300 0 | Cash: 700, Company:  :0, Credit Card:  :0 | NULL"},
+        {"cash and a complimentary part", "400", "1000", "", "", "100", false,
+         "1000 | 1000 0 0 0 100 | Cash: 1000, Company:  :0, Credit Card:  :0 | NULL"},
+        {"the complimentary part short of the bill", "400", "900", "", "", "100", false, ""},
+        {"cash after an advance", "400", "800", "", "", "", true,
+         "800 | 800 0 0 0 0 | Cash: 800, Company:  :0, Credit Card:  :0 | NULL"},
+    };
+    int table = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++table;
+        forms::unloadAll();  // a refused bill leaves its split panel filled
+        OrderWindow& w = window();
+        openTable(w, QString::number(table));
+        order(w, "F0001", "1");
+        order(w, "F0002", "1", c.secondDish);
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        recallAndPrint(w, QString::number(table), "0", "0");
+        if (c.advance) {
+            database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
+                            "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(?, ?, ?, ?, ?, 200, 'N', 'N', 'N')",
+                            {table, QDate(2024, 3, 30), QDate(2024, 3, 30), QDate(2024, 3, 30), QString::number(table)});
+            w.lblAdvId->setText(QString::number(table));
+            w.lblAdvance->setText("200");
+        }
+        test::choosePayMode(w, "Multi Payment");
+        w.txtCash->setText(c.cash);
+        if (*c.card) {
+            w.CheckCard->setChecked(true);
+            w.cboCreditCard->setEditText("CITY VISA");
+            w.txtCard->setText(c.card);
+        }
+        if (*c.cheque) {
+            w.CheckBankCheque->setChecked(true);
+            w.cboBankCheque->setEditText("CITY CHEQUE");
+            w.txtCheque->setText(c.cheque);
+        }
+        w.txtComplementary->setText(c.comp);
+        prompts.clear();
+        w.cmdSave_Click();
+        const RecordSet b = database().query("SELECT * FROM billR WHERE kotno = ?", {bill});
+        if (!*c.billed) {
+            EXPECT_EQ(prompts.texts(), QStringList{"Payable amount and receive amount are not same ...!!!"});
+            EXPECT_EQ(prompts.shown().value(0).title, "Message");
+            EXPECT_EQ(b.rowCount(), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ?", {QString::number(bill)}), 0);
+            continue;
+        }
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+        ASSERT_EQ(b.rowCount(), 1);
+        QStringList amounts;
+        for (const char* col : {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+            amounts << b.money(col).toString();
+        EXPECT_EQ(QStringList({b.money("amount").toString(), amounts.join(' '), b.text("fldString"),
+                               b.isNull("CancelReason") ? QStringLiteral("NULL") : b.text("CancelReason")})
+                      .join(" | "),
+                  c.billed);
+        EXPECT_EQ(b.text("chargeto"), "0");
+        EXPECT_EQ(b.text("paymode"), "Multi Payment");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND AC_NO = 'HA0117' AND DR = 300",
+                        {QString::number(bill)}),
+                  *c.cheque ? 1 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvanceId = ? AND fldClose = 'Y' AND "
+                        "fldCloseBy = 'CASHIER'",
+                        {table}),
+                  c.advance ? 1 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tbldiscountR WHERE kotno = ? AND fldAdvanceId = ? AND fldAdvPayment = 200",
+                        {bill, table}),
+                  c.advance ? 1 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+    }
 }

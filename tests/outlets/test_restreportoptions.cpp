@@ -923,3 +923,83 @@ TEST_F(RestReportOptions, TheBarsItemWiseRevenueAndSummaryOptions)
     EXPECT_EQ(report::formulaValue(summary.formulas, "forCreditCard"), "400.00");
     EXPECT_EQ(report::formulaValue(summary.formulas, "forComHuVo"), "600.00");
 }
+
+// Fine dining's item-wise sales report and sales summary over its own views
+// (bills 101 to 110 beside the main restaurant's 1 to 11, which none of them
+// counts), each figure worked out by hand: the revenue footer over the bills
+// of the seven revenue modes, every mode's with the caption-less tick, the
+// house use's grand total its bills' own total (999), a food type on its own
+// template with no footer and the seven modes; the summary's ten whole
+// figures, the tips in the total sale alone; the inventory listing its kept
+// order lines of the period under its own name.
+TEST_F(RestReportOptions, FineDiningsItemWiseAndSummaryFiguresAreItsOwnBillsWorkedByHand)
+{
+    reportDesk = &test::outletOf("finedining");
+    // 101: 1200 + 150 (a cancelled 400 aside), 10 off, 135 and 202.40; 102: 600, 60 and 90, tips 20.
+    settle(101, d1, "Cash", "SBA01", {{"F0001", 2, 600}, {"B0001", 1, 150}, {"F0002", 1, 400, true}}, 10, 135, 202.4);
+    settle(102, d1, "Credit Card", "SLA01", {{"F0001", 1, 600}}, 0, 60, 90);
+    settle(103, d2, "Void", "SDA01", {{"F0002", 1, 400}});
+    settle(104, d2, "House Use", "SSA01", {{"F0002", 2, 400}});
+    database().exec("UPDATE tbldiscountR SET ttotal = 999 WHERE kotno = 104");
+    settle(105, d3, "Complimentary", "SSA01", {{"C0001", 1, 100}});
+    settle(106, d4, "Cash", "SBA01", {{"F0001", 1, 600}});  // after the period
+    settle(107, d1, "Staff Sales", "SBA01", {{"R0001", 3, 30}});
+    settle(109, d2, "Credit", "SBA01", {{"B0001", 2, 150}});
+    settle(110, d3, "Room Transfer", "SLA01", {{"F0002", 1, 400}, {"C0001", 1, 100}});
+    database().exec("INSERT INTO AllResDiscountR(kotno, Food, Beverage, Tips, Promotion) VALUES(102, 0, 0, 20, 0)");
+    const struct {
+        const char* button;
+        const char* food;
+        const char* templ;
+        int payModes;
+        const char* name;  // forRestName; null: no footer at all
+        const char *afterDiscount, *grand;
+        QStringList rows;  // kitchen|item|quantity
+    } cases[] = {
+        // 1340 + 600 + 300 + 500 after 10 off; 195 and 292.40 on top.
+        {"OptItemWiseRev", "FOOD", "rptRestItemWiseSlaeNew_R.rpt", 7, "Revenue Report", "2,740.00", "3,227.40",
+         {"Continental|Chef's Special|1", "Soft Drink|Lemon Juice|3", "Thai|Chicken Curry|3", "Thai|Fried Rice|1"}},
+        {"OptItemWiseAll", "ALL", "rptRestItemWiseSlaeNew_R.rpt", 10, "All Payment Mode", "4,040.00", "4,527.40",
+         {"Continental|Chef's Special|2", "Soft Drink|Lemon Juice|3", "Thai|Chicken Curry|3", "Thai|Fried Rice|4"}},
+        {"OptItemWiseAll", "FOOD", "rptRestItemWiseSlaeNew_RBF.rpt", 7, nullptr, nullptr, nullptr,
+         {"Continental|Chef's Special|1", "Thai|Chicken Curry|3", "Thai|Fried Rice|1"}},
+        {"OptItemWiseVoid", "ALL", "rptRestItemWiseSlaeNew_R.rpt", 1, "Void", "400.00", "400.00", {"Thai|Fried Rice|1"}},
+        {"OptItemWiseHU", "ALL", "rptRestItemWiseSlaeNew_R.rpt", 1, "House Use", "800.00", "999.00",
+         {"Thai|Fried Rice|2"}},
+        {"OptItemWiseCompl", "ALL", "rptRestItemWiseSlaeNew_R.rpt", 1, "Complimentary", "100.00", "100.00",
+         {"Continental|Chef's Special|1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.food);
+        in.payModeButton = c.button;
+        in.lists["cboFoodBeverage"] = c.food;
+        const report::ReportRequest r = request("Option8");
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(payModeList().size(), c.payModes);
+        EXPECT_EQ(payModeList().contains("Staff Sales"), false);
+        bool footer = false;
+        report::formulaValue(r.formulas, "forGrandTot", &footer);
+        ASSERT_EQ(footer, c.name != nullptr);
+        if (c.name) {
+            EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), c.name);
+            EXPECT_EQ(report::formulaValue(r.formulas, "forAftDis"), c.afterDiscount);
+            EXPECT_EQ(report::formulaValue(r.formulas, "forGrandTot"), c.grand);
+        }
+        EXPECT_EQ(rows(r, {"Type", "Name", "Qty"}), c.rows);
+    }
+
+    const report::ReportRequest summary = request("OptionRestSales");
+    const std::pair<const char*, const char*> figures[] = {
+        {"forTotalSale", "3,337.00"},  // 1677.40 + 770 (its tips) + 90 + 300 + 500
+        {"forNetSale", "2,830.00"},    {"forService", "195.00"},    {"forVAT", "292.00"},
+        {"forComHuVo", "1,300.00"},    {"forCash", "1,677.00"},     {"forCreditCard", "750.00"},
+        {"forCompany", "300.00"},      {"forGuestLedger", "500.00"}, {"forTips", "20.00"},
+    };
+    for (const auto& [name, value] : figures)
+        EXPECT_EQ(report::formulaValue(summary.formulas, name), value) << name;
+
+    const report::ReportRequest inventory = request("OptItemWiseInventory");
+    EXPECT_EQ(inventory.templateName, "rptDtoDRestItemWiseSales_R.rpt");
+    EXPECT_EQ(report::formulaValue(inventory.formulas, "forReportName"), "Restaurant Sales (Velmor)");
+    EXPECT_EQ(rows(inventory, {"Kotno"}), numbers({101, 101, 102, 107, 103, 104, 109, 105, 110, 110}));
+}

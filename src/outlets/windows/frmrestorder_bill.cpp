@@ -1123,6 +1123,10 @@ void OrderWindow::cmdSave_Click()
     case SettlementResult::UnknownAccount:
         if (m_outlet.billTab.cardRefusalNamesCard && s.payMode == QLatin1String("Credit Card"))
             return say("Please select a credit card...!!!", kWarning, cbocharge);
+        // A multi payment's card part whose card no account bears: said at
+        // its own box, where the charge-to box is out of sight.
+        if (m_outlet.billTab.cardRefusalNamesCard && r.unknownPart == SettlementResult::Part::Card)
+            return say("Please select a credit card...!!!", kWarning, cboCreditCard);
         return say("This Company Name Is Not Exsist.\nPlease Put the Right Company Name..", "COMPANY NAME", cbocharge);
     case SettlementResult::RoomNotInHouse: return say("This Room no. is not Exsist or Checked Out.", "EMPTY", cbocharge);
     case SettlementResult::NoRoom: return say(pos::noRoomChosenText(), kWarning, cbocharge);
