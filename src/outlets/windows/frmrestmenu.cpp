@@ -32,6 +32,10 @@ namespace {
 // The grid's column widths, in the design's twips.
 const int kWidths[] = {1600, 1400, 2900, 1150, 1450, 1450, 750};
 
+// The filter's entry that lists every item; any other text, an empty one
+// too, lists the items of that item type.
+const QString kAllKitchens = QStringLiteral("ALL");
+
 }  // namespace
 
 OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
@@ -192,10 +196,10 @@ QString OutletMenuWindow::gridText(int row, const QString& column) const
 void OutletMenuWindow::Form_Load()
 {
     move(0, 0);
-    refreshGrid(QString());
+    refreshGrid(kAllKitchens);
     enableEntry(false);
-    cmdEditEntry->setEnabled(false);
-    Cmddelete->setEnabled(false);
+    cmdEditEntry->setEnabled(required(m_outlet.catalogue).saveAndDeleteAtLoad);
+    Cmddelete->setEnabled(required(m_outlet.catalogue).saveAndDeleteAtLoad);
     const QStringList kitchens = menuKitchens(db(), m_outlet);
     if (kitchens.isEmpty()) {
         DataGrid1->setEnabled(false);
@@ -215,7 +219,7 @@ void OutletMenuWindow::cboKType_Click() { refreshGrid(cboKType->currentText()); 
 
 void OutletMenuWindow::cmdNewEntry_Click()
 {
-    refreshGrid(QString());
+    refreshGrid(kAllKitchens);
     enableEntry(true);
     txtItemId->clear();
     txtItemName->clear();
