@@ -165,6 +165,7 @@ Outlet describeBar()
     required(o.catalogue).serviceTypes = {"BAR", "Bar-B-Q", "Restaurant", "Room Service", "Coffee Shop", "Others"};
     required(o.catalogue).defaultServiceType = QStringLiteral("BAR");
     required(o.catalogue).printTitle = QStringLiteral("Tolvex Bar Menu");
+    required(o.catalogue).printWindowTitle = QStringLiteral("Restaurant Report");
     // The main restaurant's stock buttons, shown, and the inventory report.
     required(o.catalogue).inventoryButtons.append(
         {QStringLiteral("cmdReport"), QStringLiteral("&Report"), QStringLiteral("frmMaterialInventoryReport")});

@@ -149,6 +149,7 @@ struct Catalogue {
     QStringList serviceTypes;       // the service-type list (Menu.serType)
     QString defaultServiceType;     // Save's service type when none is given
     QString printTitle;             // forRestName of the printed menu
+    QString printWindowTitle;       // the printed menu's preview caption; empty: the template's title
     bool saveAndDeleteAtLoad = false;  // Save and Delete usable as the window opens, before New
     QVector<WindowButton> inventoryButtons;
     bool inventoryButtonsShown = false;

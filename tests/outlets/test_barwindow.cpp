@@ -1283,3 +1283,29 @@ TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
     EXPECT_EQ(receipts, QStringList{"Money Receipt"});
     report::closePreviews();
 }
+
+// The bar's printed menu opens, by a click on "&Menu Print" (its letter is
+// "&Material Receive"'s too), in a preview titled as its form's report
+// control is, "Restaurant Report", over the bar's items of the kitchen the
+// filter holds.
+TEST_F(BarWindowTest, TheBarsMenuPrintOpensInItsReportControlsTitledPreview)
+{
+    addItem("KM001", "Pina Colada", 350, "Cocktail", "BEVERAGE", "BAR", "BAR");
+    addItem("KM002", "Club Soda", 90, "Soft Drink", "BEVERAGE", "BAR", "BAR");
+    windows::open(bar().catalogue->window);
+    auto* w = openedWindow<OutletMenuWindow>(bar().catalogue->window);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w->window());
+    QApplication::processEvents();
+    w->cboKType->setEditText("Cocktail");
+    QTest::mouseClick(w->cmdprint, Qt::LeftButton);
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestMenu.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestName"), "Tolvex Bar Menu");
+    const QList<report::frmReportPreview*> shown = report::openPreviews();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->windowTitle(), "Restaurant Report");
+    EXPECT_TRUE(report::lastDocument().text().contains("Pina Colada"));
+    EXPECT_FALSE(report::lastDocument().text().contains("Club Soda"));
+    report::closePreviews();
+}

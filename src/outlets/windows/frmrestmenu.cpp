@@ -359,6 +359,7 @@ void OutletMenuWindow::cmdprint_Click()
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptRestMenu.rpt");
     r.formula(QStringLiteral("forRestName"), required(m_outlet.catalogue).printTitle);
+    r.windowTitle = required(m_outlet.catalogue).printWindowTitle;
     r.selection = menuPrintSelection(m_outlet, cboKType->currentText(), r.params);
     report::ReportLaunch(Cr, r);
 }
