@@ -166,6 +166,8 @@ Outlet describeBar()
     required(o.catalogue).defaultServiceType = QStringLiteral("BAR");
     required(o.catalogue).printTitle = QStringLiteral("Tolvex Bar Menu");
     required(o.catalogue).printWindowTitle = QStringLiteral("Restaurant Report");
+    required(o.catalogue).deleteControl = QStringLiteral("cmdDelete");
+    required(o.catalogue).printControl = QStringLiteral("cmdPrint");
     // The main restaurant's stock buttons, shown, and the inventory report.
     required(o.catalogue).inventoryButtons.append(
         {QStringLiteral("cmdReport"), QStringLiteral("&Report"), QStringLiteral("frmMaterialInventoryReport")});

@@ -705,3 +705,33 @@ TEST_F(MenuMaster, OnlyAllAsItStandsListsEveryItemOfTheFilter)
     EXPECT_TRUE(report::lastDocument().text().contains("Bun"));
     report::closePreviews();
 }
+
+// Each desk's menu master names its Delete and Menu Print buttons as its own
+// form does: the bar's "cmdDelete" and "cmdPrint", the others' "Cmddelete"
+// and "cmdprint".
+TEST_F(MenuMaster, EachDesksDeleteAndPrintButtonsCarryItsFormsNames)
+{
+    const struct {
+        const char *key, *deleteName, *printName;
+    } rows[] = {{"restaurant", "Cmddelete", "cmdprint"},
+                {"bakery", "Cmddelete", "cmdprint"},
+                {"bar", "cmdDelete", "cmdPrint"},
+                {"finedining", "Cmddelete", "cmdprint"},
+                {"poolbar", "Cmddelete", "cmdprint"}};
+    int desks = 0;
+    for (const QString& key : test::outletKeys())
+        if (test::outletOf(key).catalogue)
+            ++desks;
+    ASSERT_EQ(desks, int(std::size(rows)));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        const pos::Catalogue& c = required(test::outletOf(QString::fromLatin1(row.key)).catalogue);
+        ASSERT_TRUE(windows::open(c.window));
+        auto* f = dynamic_cast<OutletMenuWindow*>(windows::instanceOf(c.window));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Cmddelete->objectName(), row.deleteName);
+        EXPECT_EQ(f->cmdprint->objectName(), row.printName);
+        EXPECT_EQ(f->findChild<QPushButton*>(QString::fromLatin1(row.deleteName)), f->Cmddelete);
+        forms::unloadAll();
+    }
+}

@@ -80,10 +80,10 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
 
     cmdNewEntry = button(QStringLiteral("cmdNewEntry"), QStringLiteral("&New"));
     cmdEditEntry = button(QStringLiteral("cmdEditEntry"), QStringLiteral("&Save"));
-    Cmddelete = button(QStringLiteral("Cmddelete"), QStringLiteral("&Delete"));
+    Cmddelete = button(required(outlet.catalogue).deleteControl, QStringLiteral("&Delete"));
     cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
     cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdprint = button(QStringLiteral("cmdprint"), QStringLiteral("&Menu Print"));
+    cmdprint = button(required(outlet.catalogue).printControl, QStringLiteral("&Menu Print"));
     for (const WindowButton& w : required(outlet.catalogue).inventoryButtons) {
         QPushButton* b = button(w.control, w.caption);
         b->setVisible(required(outlet.catalogue).inventoryButtonsShown);
