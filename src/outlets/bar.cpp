@@ -165,6 +165,9 @@ Outlet describeBar()
     required(o.catalogue).serviceTypes = {"BAR", "Bar-B-Q", "Restaurant", "Room Service", "Coffee Shop", "Others"};
     required(o.catalogue).defaultServiceType = QStringLiteral("BAR");
     required(o.catalogue).printTitle = QStringLiteral("Tolvex Bar Menu");
+    required(o.catalogue).printWindowTitle = QStringLiteral("Restaurant Report");
+    required(o.catalogue).deleteControl = QStringLiteral("cmdDelete");
+    required(o.catalogue).printControl = QStringLiteral("cmdPrint");
     // The main restaurant's stock buttons, shown, and the inventory report.
     required(o.catalogue).inventoryButtons.append(
         {QStringLiteral("cmdReport"), QStringLiteral("&Report"), QStringLiteral("frmMaterialInventoryReport")});

@@ -10,7 +10,9 @@ namespace {
 
 const QString kAuditDetails = QStringLiteral("Housekeeping Menu");
 
-bool allKitchens(const QString& kitchen) { return kitchen.isEmpty() || kitchen == QLatin1String("ALL"); }
+// Only "ALL" as it stands lists every item: an emptied filter lists the
+// items of no item type, as its text says.
+bool allKitchens(const QString& kitchen) { return kitchen == QLatin1String("ALL"); }
 
 QString auditWhat(const MenuItem& item)
 {

@@ -62,7 +62,8 @@ MenuResult updateMenuItem(Database& db, const MenuItem& item);
 // it, with an audit row "Delete a Item".
 MenuResult deleteMenuItem(Database& db, const MenuItem& item);
 
-// The grid's rows: the outlet's items ("ALL" or empty: every kitchen),
+// The grid's rows: the outlet's items ("ALL": every kitchen, any other text
+// that kitchen alone),
 // columns "Outlet Name", "Type", "Item Name", "Unit Price", "Item Type",
 // "Service Type", "Item Id", by name.
 RecordSet menuGrid(Database& db, const Outlet& o, const QString& kitchen);

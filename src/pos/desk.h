@@ -149,6 +149,10 @@ struct Catalogue {
     QStringList serviceTypes;       // the service-type list (Menu.serType)
     QString defaultServiceType;     // Save's service type when none is given
     QString printTitle;             // forRestName of the printed menu
+    QString printWindowTitle;       // the printed menu's preview caption; empty: the template's title
+    QString deleteControl = QStringLiteral("Cmddelete");  // the menu master's "&Delete", by its control name
+    QString printControl = QStringLiteral("cmdprint");    // its "&Menu Print"
+    bool saveAndDeleteAtLoad = false;  // Save and Delete usable as the window opens, before New
     QVector<WindowButton> inventoryButtons;
     bool inventoryButtonsShown = false;
     QString shortCode;              // the order lists' outlet mark: "RST" ("name   _RST   ZA001"), kept in tblMenuMark

@@ -13,8 +13,11 @@
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
 #include "support/captions.h"
+#include "outlets/windows/frmrestreport.h"
+#include "desktop/reportlaunch.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -226,4 +229,70 @@ TEST_F(BakeryWindows, TheBookingListsTheCardAccountsOnceWhateverTheChoices)
             first = listed;
         EXPECT_EQ(listed, first);
     }
+}
+
+// The bakery's duplicate bill by the keys: " 7 " typed and Enter reach
+// "&Duplicate Bill", whose Enter prints bill 7 from its stored header, its
+// settled row and its own buffet link (never the main restaurant's link of
+// the same number), its printed lines in their order, on the bakery's bill
+// template; while a line of the bill is open the refusal is shown and
+// nothing is printed.
+TEST_F(BakeryWindows, TheDuplicateBillPrintsTheStoredBakeryBillOrRefusesARunningOne)
+{
+    const Outlet& o = bakery();
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, damount, service, tax, serp, taxp, gName, kotmain, "
+                                   "NewRoom, Company, time, fldAdvPayment, ttotal) VALUES(7, 1234.5, 62.5, 118, 203.4, "
+                                   "'10', '15', ' Rina ', ' 3,4 ', ' 305 ', ' Acme ', 'BUFFET MENU(LUNCH)', 500, 1556)")
+                        .arg(o.bills.headerTable));
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, paymode, kotmain) VALUES(7, ' Cash ', '3')").arg(o.bills.settledTable));
+    database().exec(QStringLiteral("INSERT INTO %1(fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                                   "VALUES(1, 7, ' Tea Buffet ', 1250.5, 2, 2501)")
+                        .arg(required(o.buffets).linkTable));
+    database().exec("INSERT INTO tblBuffetLink(fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                    "VALUES(1, 7, 'Lunch Buffet', 900, 1, 900)");
+    for (const auto& [sin, name] : {std::pair{2, "Croissant"}, std::pair{1, "Bun"}})
+        database().exec(QStringLiteral("INSERT INTO %1(kotno, itemname, sin) VALUES(7, ?, ?)").arg(o.bills.linesTable),
+                        {QString::fromLatin1(name), sin});
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, itemname, sin) VALUES(8, 'Other', 1)").arg(o.bills.linesTable));
+
+    ASSERT_TRUE(windows::open(required(o.reports).window));
+    auto* w = shownWindow<RestReportWindow>(required(o.reports).window);
+    ASSERT_TRUE(w);
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->txtDuplicate->setFocus();
+    QTest::keyClicks(w->txtDuplicate, " 7 ");
+    QTest::keyClick(w->txtDuplicate, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdShow);
+    QTest::keyClick(w->cmdShow, Qt::Key_Space);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptRestsurent_Pesk_B.rpt");
+    const std::pair<const char*, const char*> formulas[] = {
+        {"forRestaurentName", "Bakery Bill"}, {"forGuestName", "Rina"},     {"forTotal", "1235"},
+        {"forDiscount", "63"},                 {"forServiceCharge", "10"},   {"forVat", "15"},
+        {"forKotMain", "3,4"},                 {"forRoomService", "0"},      {"forTotalServiceCharge", "118"},
+        {"forGovtTax", "203"},                 {"forPromotion", "500"},      {"forRoomNo", "305"},
+        {"forCompany", "Acme"},                {"forBuffetMenu", "Tea Buffet"}, {"forUPrc", "1,250.50"},
+        {"forQty", "2"},                       {"forTotPrc", "2,501.00"},    {"forDuplicate", "Duplicate Bill"},
+        {"forPayMode", "Cash"}};
+    for (const auto& [name, value] : formulas)
+        EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(name)), QString::fromLatin1(value)) << name;
+    RecordSet lines = database().query(r.selection, r.params);
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(lines.row(0).text("itemname"), "Bun");
+    EXPECT_EQ(lines.row(1).text("itemname"), "Croissant");
+    report::closePreviews();
+
+    // Bill 8 still runs: refused, and nothing of it printed.
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, itemcode, itemname, closer, cancel) VALUES(8, 'B0001', 'Bun', "
+                                   "'N', 'N')")
+                        .arg(o.orders.linesTable));
+    w->txtDuplicate->setText("8");
+    w->cmdShow->click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Running bill can not be duplicate...!!");
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    EXPECT_EQ(report::lastRequest().params, Params{QStringLiteral("7")});
 }

@@ -693,3 +693,47 @@ TEST_F(BarTest, TheSettledCopyOfEachPayModeNamesItAndLeavesTheControlClean)
             EXPECT_EQ(control.formula(slot), "") << slot;
     }
 }
+
+// The bar's printable lines of a bill of food 1234 and beverages 560, each
+// at 10 % off, by print position, code, text and amount as worked by hand:
+// the food discount 123 (123.4 whole), its net 1111; the beverage discount
+// 56, its net 504; a cancelled line and a line of neither kind print
+// nothing and count in no total.
+TEST_F(BarTest, ABillsPrintableLinesStandInTheirPlacesWithTheBarsTexts)
+{
+    addItem("K0004", "Cigar", 99, "Others", "OTHERS", "BAR", "BAR");
+    const qint64 bill = saveBar(barLine("4", "K0003", "1", "1234")).bill;
+    saveBar(barLine("4", "K0001", "1", "350", bill));
+    saveBar(barLine("4", "K0002", "1", "210", bill));
+    saveBar(barLine("4", "K0004", "1", "99", bill));
+    saveBar(barLine("4", "K0002", "2", "250", bill));
+    database().exec("UPDATE salesK SET cancel = 'Y' WHERE kotno = ? AND quentity = 2", {bill});
+    LoadedBill b = loadBill(database(), bar(), parseTableRef("4"), clerk());
+    ASSERT_EQ(b.kind, LoadedBill::Loaded);
+    BillRecord rec;
+    rec.head = b.head;
+    rec.discounts = b.discounts;
+    rec.discounts.food = Money::fromTaka(10);
+    rec.discounts.beverage = Money::fromTaka(10);
+    rec.print = true;
+    m_last = recordBill(database(), bar(), rec, clerk());
+    EXPECT_EQ(m_last.state.FoodGross, Money::fromTaka(1234));
+    EXPECT_EQ(m_last.state.BeverageGross, Money::fromTaka(560));
+    EXPECT_EQ(m_last.state.BillNet, Money::fromTaka(1615));
+    const RecordSet rs = database().query("SELECT sin, itemcode, itemname, totalprice FROM SalesSubK WHERE kotno = ? "
+                                          "ORDER BY sin",
+                                          {bill});
+    QStringList got;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const RecordRow row = rs.row(i);
+        got << QStringLiteral("%1 %2 %3 %4")
+                   .arg(row.text("sin"), row.text("itemcode"), row.isNull("itemname") ? "-" : row.text("itemname"),
+                        row.isNull("totalprice") ? "-" : row.money("totalprice").toString());
+    }
+    EXPECT_EQ(got, (QStringList{"1 K0003 Chicken Fry 1234", "2 FD9999 - -", "3 FD9999 Summary of Food ... 1234",
+                                "4 FD9999 Discount Food % 10 -123", "5 FD9999 Total after discount ... 1111",
+                                "6 BG9999 - -", "7 BG9999 - -", "8 K0001 Whisky Sour 350", "9 K0002 Mojito 210",
+                                "10 BG9999 - -", "11 BG9999 Summary of Beverage ... 560",
+                                "12 BG9999 Discount Beverage % 10 -56", "13 BG9999 Total of Beverage ... 504"}))
+        << got.join("\n").toStdString();
+}

@@ -15,6 +15,7 @@
 #include "outlets/tablebooking.h"
 #include "outlets/windows/frmrestadvance.h"
 #include "outlets/windows/frmtablechange.h"
+#include "outlets/windows/frmrestadvancelist.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "support/billtabruns.h"
@@ -32,6 +33,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
@@ -1432,4 +1434,107 @@ TEST_F(BarWindowTest, ChangeHandsTheTableBillAndPaxToTheChangeFormAndCloses)
         change->close();
         QApplication::processEvents();
     }
+}
+
+// The bar's printed menu opens, by a click on "&Menu Print" (its letter is
+// "&Material Receive"'s too), in a preview titled as its form's report
+// control is, "Restaurant Report", over the bar's items of the kitchen the
+// filter holds.
+TEST_F(BarWindowTest, TheBarsMenuPrintOpensInItsReportControlsTitledPreview)
+{
+    addItem("KM001", "Pina Colada", 350, "Cocktail", "BEVERAGE", "BAR", "BAR");
+    addItem("KM002", "Club Soda", 90, "Soft Drink", "BEVERAGE", "BAR", "BAR");
+    windows::open(bar().catalogue->window);
+    auto* w = openedWindow<OutletMenuWindow>(bar().catalogue->window);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w->window());
+    QApplication::processEvents();
+    w->cboKType->setEditText("Cocktail");
+    QTest::mouseClick(w->cmdprint, Qt::LeftButton);
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestMenu.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestName"), "Tolvex Bar Menu");
+    const QList<report::frmReportPreview*> shown = report::openPreviews();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->windowTitle(), "Restaurant Report");
+    EXPECT_TRUE(report::lastDocument().text().contains("Pina Colada"));
+    EXPECT_FALSE(report::lastDocument().text().contains("Club Soda"));
+    report::closePreviews();
+}
+
+// The bar's advance list offers the business date's bookings that are
+// neither refunded, cancelled nor closed, by number, the first chosen as it
+// opens: Enter hands booking 12 and its advance to the bar's order window
+// and closes the list; Escape closes it handing nothing; with no booking of
+// the day its one line says so, and Enter on it hands nothing.
+TEST_F(BarWindowTest, TheBarsAdvanceListHandsTheDaysFirstOpenBookingByEnterAndNothingByEscape)
+{
+    const QDate day(2024, 3, 30);
+    const struct {
+        int id;
+        QDate date;
+        const char *table, *refund, *cancel, *close;
+    } bookings[] = {{13, day, "T-5", "N", "N", "N"},          {12, day, "T-4", "N", "N", "N"},
+                    {14, day, "T-6", "Y", "N", "N"},          {15, day, "T-7", "N", "Y", "N"},
+                    {16, day, "T-8", "N", "N", "Y"},          {17, day.addDays(1), "T-9", "N", "N", "N"}};
+    const QString table = bar().bookings->advanceTable;
+    for (const auto& b : bookings)
+        database().exec(QStringLiteral("INSERT INTO %1(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldGuestName, "
+                                       "fldAdvPayment, fldRefund, fldCancel, fldClose) VALUES(?, ?, ?, ?, 'Guest', ?, ?, "
+                                       "?, ?)")
+                            .arg(table),
+                        {b.id, day, b.date, QString::fromLatin1(b.table), b.id == 12 ? 1500 : 700,
+                         QString::fromLatin1(b.refund), QString::fromLatin1(b.cancel), QString::fromLatin1(b.close)});
+    windows::open(bar().orders.window);
+    auto* order = openedWindow<OrderWindow>(bar().orders.window);
+    ASSERT_NE(order, nullptr);
+    auto openList = [&]() -> AdvancePickerWindow* {
+        windows::open(bar().bookings->pickerWindow);
+        auto* p = openedWindow<AdvancePickerWindow>(bar().bookings->pickerWindow);
+        if (!p)
+            return nullptr;
+        p->show();
+        QApplication::setActiveWindow(p->window());
+        p->lstBooking->setFocus();
+        QApplication::processEvents();
+        return p;
+    };
+    auto lines = [](const QListWidget* l) {
+        QStringList out;
+        for (int i = 0; i < l->count(); ++i)
+            out << l->item(i)->text();
+        return out;
+    };
+
+    QPointer<AdvancePickerWindow> picker = openList();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(lines(picker->lstBooking), (QStringList{"000012  30-Mar-2024  T-4", "000013  30-Mar-2024  T-5"}));
+    EXPECT_EQ(picker->lstBooking->currentRow(), 0);
+    QTest::keyClick(picker->lstBooking, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_EQ(order->lblAdvId->text(), "12");
+    EXPECT_EQ(order->lblAdvance->text(), "1500");
+
+    order->lblAdvId->clear();
+    order->lblAdvance->clear();
+    picker = openList();
+    ASSERT_TRUE(picker);
+    QTest::keyClick(picker->lstBooking, Qt::Key_Down);
+    QTest::keyClick(picker->lstBooking, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_EQ(order->lblAdvId->text(), "");
+    EXPECT_EQ(order->lblAdvance->text(), "");
+
+    database().exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y'").arg(table));
+    picker = openList();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(lines(picker->lstBooking), QStringList{"000000List is empty"});
+    EXPECT_TRUE(picker->lstBooking->selectedItems().isEmpty());
+    QTest::keyClick(picker->lstBooking, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(!picker || !picker->isVisible());
+    EXPECT_EQ(order->lblAdvId->text(), "");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
 }

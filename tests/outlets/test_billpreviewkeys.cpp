@@ -876,6 +876,39 @@ TEST_P(FineDiningBillByKeys, APreviewUnderRoomTransferNamesNoDinersRoom)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND roomno = 205"), {bill}), 3);
 }
 
+// The bar asks of no room at Process; a room picked in its room list by the
+// arrow key is the bill's room all the same: the dialog asks of it, the
+// bill prints it (forRoomNo), the header names it (NewRoom) and every line
+// of the bill takes it, while the header's own room stays the table's 0.
+class BarBillByKeys : public PreviewByKeys {};
+
+TEST_P(BarBillByKeys, ARoomPickedInTheListIsAskedOfPrintedAndStoredByThePreview)
+{
+    inHouse(205);
+    const qint64 bill = orderTable();
+    OrderWindow& w = window();
+    recallAndProcess(w);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    w.cboRoomNo->setFocus(Qt::TabFocusReason);
+    const int at = w.cboRoomNo->findText("205");
+    ASSERT_GE(at, 0);
+    while (w.cboRoomNo->currentIndex() < at)
+        QTest::keyClick(w.cboRoomNo, Qt::Key_Down);
+    ASSERT_EQ(w.cboRoomNo->currentText(), "205");
+    prompts.clear();
+    EXPECT_EQ(preview(w, w.cmdpreview, {}, true), "Do you like to print the bill 205 ?");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    const QStringList header = headerRow(bill);
+    EXPECT_TRUE(header.contains("NewRoom=205")) << header.join(" ").toStdString();
+    EXPECT_TRUE(header.contains("roomno=0")) << header.join(" ").toStdString();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRoomNo"), "205");
+    EXPECT_EQ(lineRows(bill), (QStringList{"B0001, 5, 15, CASHIER, 205, N", "F0001, 10, 60, CASHIER, 205, N",
+                                           "F0002, 10, 40, CASHIER, 205, N"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bar, BarBillByKeys, ::testing::Values(QStringLiteral("bar")),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
 INSTANTIATE_TEST_SUITE_P(FineDining, FineDiningBillByKeys, ::testing::Values(QStringLiteral("finedining")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 

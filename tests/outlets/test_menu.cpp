@@ -8,6 +8,7 @@
 #include "outlets/menucatalogue.h"
 #include "outlets/windows/frmrestreport.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/windowinstance.h"
 #include "frontoffice/membership.h"
 
 #include <QApplication>
@@ -631,6 +632,106 @@ TEST_F(MenuMaster, EachDesksPrintedMenuCarriesItsOwnTitle)
         EXPECT_EQ(report::lastRequest().templateName, "rptRestMenu.rpt");
         EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRestName"), r.title);
         report::closePreviews();
+        forms::unloadAll();
+    }
+}
+
+// What each desk's menu master offers as it opens, before New, each from
+// that desk's own window: the bakery's Save and Delete stand ready (Save
+// then asks for the id, Delete with no id does nothing); the main
+// restaurant's and the pool bar's wait for New or a picked row.
+TEST_F(MenuMaster, EachDesksSaveAndDeleteAreReadyAsItsWindowOpensOrNot)
+{
+    addItem("R0001", "Pad Thai", 250);
+    const struct {
+        const char* key;
+        bool ready;
+    } rows[] = {{"restaurant", false}, {"bakery", true}, {"poolbar", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        const pos::Catalogue& c = required(test::outletOf(QString::fromLatin1(row.key)).catalogue);
+        ASSERT_TRUE(windows::open(c.window));
+        auto* f = dynamic_cast<OutletMenuWindow*>(windows::instanceOf(c.window));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->cmdEditEntry->isEnabled(), row.ready);
+        EXPECT_EQ(f->Cmddelete->isEnabled(), row.ready);
+        EXPECT_TRUE(f->cmdNewEntry->isEnabled());
+        EXPECT_TRUE(f->cmdClose->isEnabled());
+        EXPECT_TRUE(f->cmdprint->isEnabled());
+        EXPECT_FALSE(f->txtItemName->isEnabled());
+        EXPECT_EQ(f->cboOutlet->currentIndex(), -1);
+        if (row.ready) {
+            prompts.clear();
+            f->Cmddelete->click();
+            EXPECT_TRUE(prompts.shown().isEmpty());
+            f->cmdEditEntry->click();
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(prompts.shown().first().text, "Insert the (Item Id)...!!!");
+            EXPECT_EQ(prompts.shown().first().title, "Warning");
+            EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Menu"), 1);
+        }
+        forms::unloadAll();
+    }
+}
+
+// The filter lists every item only for "ALL" as it stands: the bakery with
+// no item opens with an empty filter, and the menu printed after an item is
+// added lists the items of that empty item type, none; "all" typed filters
+// on an item type of that name.
+TEST_F(MenuMaster, OnlyAllAsItStandsListsEveryItemOfTheFilter)
+{
+    const pos::Catalogue& c = required(test::outletOf("bakery").catalogue);
+    ASSERT_TRUE(windows::open(c.window));
+    auto* f = dynamic_cast<OutletMenuWindow*>(windows::instanceOf(c.window));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->cboKType->count(), 0);
+    EXPECT_FALSE(f->DataGrid1->isEnabled());
+    addItem("B0001", "Bun", 40, "Continental", "FOOD", "Bakery", "Bar-B-Q");
+    f->cmdNewEntry_Click();
+    EXPECT_EQ(f->gridRows(), 1);  // New lists every item whatever the filter holds
+    f->cmdprint_Click();
+    EXPECT_FALSE(report::lastDocument().text().contains("Bun"));
+    report::closePreviews();
+    for (const char* typed : {"all", "Continental"}) {
+        SCOPED_TRACE(typed);
+        f->cboKType->setEditText(QString::fromLatin1(typed));
+        f->cmdprint_Click();
+        EXPECT_EQ(report::lastDocument().text().contains("Bun"), QByteArray(typed) == "Continental");
+        report::closePreviews();
+    }
+    f->cboKType->setEditText("ALL");
+    f->cmdprint_Click();
+    EXPECT_TRUE(report::lastDocument().text().contains("Bun"));
+    report::closePreviews();
+}
+
+// Each desk's menu master names its Delete and Menu Print buttons as its own
+// form does: the bar's "cmdDelete" and "cmdPrint", the others' "Cmddelete"
+// and "cmdprint".
+TEST_F(MenuMaster, EachDesksDeleteAndPrintButtonsCarryItsFormsNames)
+{
+    const struct {
+        const char *key, *deleteName, *printName;
+    } rows[] = {{"restaurant", "Cmddelete", "cmdprint"},
+                {"bakery", "Cmddelete", "cmdprint"},
+                {"bar", "cmdDelete", "cmdPrint"},
+                {"finedining", "Cmddelete", "cmdprint"},
+                {"poolbar", "Cmddelete", "cmdprint"}};
+    int desks = 0;
+    for (const QString& key : test::outletKeys())
+        if (test::outletOf(key).catalogue)
+            ++desks;
+    ASSERT_EQ(desks, int(std::size(rows)));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        const pos::Catalogue& c = required(test::outletOf(QString::fromLatin1(row.key)).catalogue);
+        ASSERT_TRUE(windows::open(c.window));
+        auto* f = dynamic_cast<OutletMenuWindow*>(windows::instanceOf(c.window));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Cmddelete->objectName(), row.deleteName);
+        EXPECT_EQ(f->cmdprint->objectName(), row.printName);
+        EXPECT_EQ(f->findChild<QPushButton*>(QString::fromLatin1(row.deleteName)), f->Cmddelete);
         forms::unloadAll();
     }
 }

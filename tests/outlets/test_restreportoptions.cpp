@@ -1003,3 +1003,144 @@ TEST_F(RestReportOptions, FineDiningsItemWiseAndSummaryFiguresAreItsOwnBillsWork
     EXPECT_EQ(report::formulaValue(inventory.formulas, "forReportName"), "Restaurant Sales (Velmor)");
     EXPECT_EQ(rows(inventory, {"Kotno"}), numbers({101, 101, 102, 107, 103, 104, 109, 105, 110, 110}));
 }
+
+// The bakery's item-wise, posting-view, summary, inventory and menu options
+// over its own bills, each figure worked by hand: the item-wise sales
+// report's pay-mode sets on the bakery's templates, the footer summing the
+// set's bills (revenue after discount from what they received, house use by
+// the bills' own totals); the revenue report's "Pesk01" rows, the control
+// chart's every bill, the day's statement without the three unpaid modes
+// and the hall's rent; the ten summary figures; the lines of the outlet
+// "Bakery"; its menu.
+TEST_F(RestReportOptions, TheBakerysItemWiseRevenueSummaryAndMenuOptions)
+{
+    reportDesk = &test::outletOf("bakery");
+    addItem("BK001", "Croissant", 80, "Continental", "FOOD", "Bakery", "Bar-B-Q");
+    addItem("BK002", "Bun", 40, "Continental", "FOOD", "Bakery", "Bar-B-Q");
+    settle(301, d1, "Cash", "SBA02", {{"F0001", 2, 600}}, 10, 120, 198);
+    settle(302, d1, "Credit Card", "SLA03", {{"F0001", 1, 600}}, 0, 60, 90);
+    settle(303, d2, "Void", "SDA01", {{"F0002", 1, 400}});
+    settle(304, d2, "House Use", "SSA04", {{"F0002", 2, 400}});
+    database().exec("UPDATE tblDiscountB SET ttotal = 999 WHERE kotno = 304");
+    settle(305, d3, "Complimentary", "SSA01", {{"C0001", 1, 100}});
+    settle(306, d4, "Cash", "Pesk01", {{"F0001", 1, 600}});
+    settle(307, d1, "Cash", "JSC01", {{"B0001", 1, 150}});
+    settle(308, d3, "Multi Payment", "Pesk01", {{"ZA001", 1, 135}});
+    settle(309, d2, "M-Banking", "SBA04", {{"B0001", 2, 150}});
+    settle(310, d3, "Room Transfer", "SLA01", {{"F0002", 1, 400}, {"C0001", 1, 100}}, 0, 50, 83);
+    settle(311, d2, "Entertainment", "SDA02", {{"S0001", 1, 50}});
+    settle(312, d2, "Staff Sales", "SDA03", {{"S0001", 1, 50}});
+    database().exec("INSERT INTO AllResDiscountB(kotno, Food, Beverage, Tips, Promotion) VALUES(302, 0, 0, 20, 0)");
+    database().exec("UPDATE salesB SET outlet = 'Bakery'");
+
+    const QStringList revenue = {"Bank Cheque", "Cash", "Credit", "Credit Card", "M-Banking", "Multi Payment",
+                                 "Room Transfer"};
+    struct Case {
+        const char* button;
+        const char* food;
+        const char* templ;
+        QStringList payModes;
+        const char* name;   // forRestName; null: not handed over
+        // forTotDis, forAftDis, forService, forVAT, forGrandTot; empty: no footer
+        QStringList footer;
+    };
+    const Case cases[] = {
+        {"OptItemWiseRev", "FOOD", "rptRestItemWiseSlaeNew_B.rpt", revenue, "Revenue Report",
+         {"10.00", "3,476.00", "230.00", "371.00", "3,476.00"}},
+        {"OptItemWiseAll", "ALL", "rptRestItemWiseSlaeNew_B.rpt",
+         sorted(revenue + QStringList{"Complimentary", "House Use", "Void"}), "All Payment Mode",
+         {"10.00", "4,175.00", "230.00", "371.00", "4,776.00"}},
+        {"OptItemWiseAll", "FOOD", "rptRestItemWiseSlaeNew_B_BF.rpt", revenue, nullptr, {}},
+        {"OptItemWiseVoid", "ALL", "rptRestItemWiseSlaeNew_B.rpt", {"Void"}, "Void",
+         {"0.00", "400.00", "0.00", "0.00", "400.00"}},
+        {"OptItemWiseHU", "ALL", "rptRestItemWiseSlaeNew_B.rpt", {"House Use"}, "House Use",
+         {"0.00", "800.00", "0.00", "0.00", "999.00"}},
+        {"OptItemWiseCompl", "ALL", "rptRestItemWiseSlaeNew_B.rpt", {"Complimentary"}, "Complimentary",
+         {"0.00", "100.00", "0.00", "0.00", "100.00"}},
+    };
+    const char* footerNames[] = {"forTotDis", "forAftDis", "forService", "forVAT", "forGrandTot"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.food);
+        in.payModeButton = c.button;
+        in.lists["cboFoodBeverage"] = c.food;
+        const report::ReportRequest r = request("Option8");
+        EXPECT_EQ(r.templateName, c.templ);
+        EXPECT_EQ(sorted(payModeList()), c.payModes);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+        bool named = false;
+        const QString name = report::formulaValue(r.formulas, "forRestName", &named);
+        EXPECT_EQ(named, c.name != nullptr);
+        if (c.name) {
+            EXPECT_EQ(name, c.name);
+        }
+        for (int i = 0; i < 5; ++i) {
+            bool given = false;
+            const QString v = report::formulaValue(r.formulas, footerNames[i], &given);
+            EXPECT_EQ(given, !c.footer.isEmpty()) << footerNames[i];
+            if (!c.footer.isEmpty()) {
+                EXPECT_EQ(v, c.footer[i]) << footerNames[i];
+            }
+        }
+        EXPECT_TRUE(r.selection.contains("vwItemWiseSales_B")) << r.selection.toStdString();
+        rows(r, {});
+    }
+
+    // The individual report: the revenue modes with an empty name, the
+    // item box's item alone; an unpaid mode by its name.
+    in.payModeButton = "OptItemWiseRev";
+    in.lists["cboItemName"] = "Bun";
+    report::ReportRequest each = request("Option11");
+    EXPECT_EQ(each.templateName, "rptRestDateWiseSlae_B.rpt");
+    bool named = false;
+    EXPECT_EQ(report::formulaValue(each.formulas, "forRestName", &named), "");
+    EXPECT_TRUE(named);
+    EXPECT_EQ(sorted(payModeList()), revenue);
+    EXPECT_TRUE(each.selection.contains("vwItemWiseSalesDetails_B")) << each.selection.toStdString();
+    rows(each, {});
+    in.payModeButton = "OptItemWiseVoid";
+    each = request("Option11");
+    EXPECT_EQ(report::formulaValue(each.formulas, "forRestName"), "Void");
+    EXPECT_EQ(payModeList(), QStringList{"Void"});
+    in.lists["cboItemName"] = "ALL";
+
+    const report::ReportRequest revenueReport = request("OptionResRevenue");
+    EXPECT_EQ(revenueReport.templateName, "rptRestaurantRevenueB.rpt");
+    EXPECT_EQ(report::formulaValue(revenueReport.formulas, "forDate"), "From 01-Mar-2024 To 03-Mar-2024");
+    EXPECT_EQ(rows(revenueReport, {"itemid"}), numbers({308}));
+
+    const report::ReportRequest chart = request("OptionRestControl");
+    EXPECT_EQ(chart.templateName, "rptRestControl_B.rpt");
+    EXPECT_EQ(report::formulaValue(chart.formulas, "forDate"), "From 01-Mar-2024 To 03-Mar-2024");
+    EXPECT_EQ(report::formulaValue(chart.formulas, "forReportName"), "Date To Date Control Chart (Bakery)");
+    EXPECT_EQ(rows(chart, {"itemid"}), numbers({301, 302, 303, 304, 305, 307, 308, 309, 310, 311, 312}));
+
+    in.day = d1;
+    const report::ReportRequest day = request("OptionRestAll");
+    EXPECT_EQ(day.templateName, "rptRestControl_B.rpt");
+    EXPECT_EQ(report::formulaValue(day.formulas, "forDate"), "01-Mar-2024");
+    EXPECT_EQ(report::formulaValue(day.formulas, "forReportName"), "Bakery Daily All Revenue Statement");
+    EXPECT_EQ(rows(day, {"itemid"}), numbers({301, 302}));
+
+    const report::ReportRequest summary = request("OptionRestSales");
+    EXPECT_EQ(summary.templateName, "rptRestaurantSalesSummary_B.rpt");
+    EXPECT_EQ(report::formulaValue(summary.formulas, "forDate"), "From 01-Mar-2024 To 03-Mar-2024");
+    const std::pair<const char*, const char*> figures[] = {
+        {"forTotalSale", "3,596.00"}, {"forNetSale", "2,975.00"}, {"forService", "230.00"},
+        {"forVAT", "371.00"},         {"forComHuVo", "1,300.00"}, {"forCash", "1,658.00"},
+        {"forCreditCard", "750.00"},  {"forCompany", "0.00"},     {"forGuestLedger", "633.00"},
+        {"forTips", "20.00"}};
+    for (const auto& [formula, value] : figures)
+        EXPECT_EQ(report::formulaValue(summary.formulas, QString::fromLatin1(formula)), QString::fromLatin1(value))
+            << formula;
+
+    const report::ReportRequest lines = request("OptItemWiseInventory");
+    EXPECT_EQ(lines.templateName, "rptDtoDRestItemWiseSales.rpt");
+    EXPECT_EQ(report::formulaValue(lines.formulas, "forReportName"), "Restaurant Sales (Vantor)");
+    EXPECT_EQ(report::formulaValue(lines.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+    EXPECT_EQ(rows(lines, {"Kotno"}), numbers({301, 302, 307, 303, 304, 309, 311, 312, 305, 308, 310, 310}));
+
+    const report::ReportRequest menu = request("OptionMenuReport");
+    EXPECT_EQ(menu.templateName, "rptRestMenu.rpt");
+    EXPECT_EQ(report::formulaValue(menu.formulas, "forRestName"), "Bakery Menu");
+    EXPECT_EQ(rows(menu, {"repname"}), (QStringList{"Bun", "Croissant"}));
+}

@@ -32,6 +32,10 @@ namespace {
 // The grid's column widths, in the design's twips.
 const int kWidths[] = {1600, 1400, 2900, 1150, 1450, 1450, 750};
 
+// The filter's entry that lists every item; any other text, an empty one
+// too, lists the items of that item type.
+const QString kAllKitchens = QStringLiteral("ALL");
+
 }  // namespace
 
 OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
@@ -76,10 +80,10 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
 
     cmdNewEntry = button(QStringLiteral("cmdNewEntry"), QStringLiteral("&New"));
     cmdEditEntry = button(QStringLiteral("cmdEditEntry"), QStringLiteral("&Save"));
-    Cmddelete = button(QStringLiteral("Cmddelete"), QStringLiteral("&Delete"));
+    Cmddelete = button(required(outlet.catalogue).deleteControl, QStringLiteral("&Delete"));
     cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
     cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    cmdprint = button(QStringLiteral("cmdprint"), QStringLiteral("&Menu Print"));
+    cmdprint = button(required(outlet.catalogue).printControl, QStringLiteral("&Menu Print"));
     for (const WindowButton& w : required(outlet.catalogue).inventoryButtons) {
         QPushButton* b = button(w.control, w.caption);
         b->setVisible(required(outlet.catalogue).inventoryButtonsShown);
@@ -192,10 +196,10 @@ QString OutletMenuWindow::gridText(int row, const QString& column) const
 void OutletMenuWindow::Form_Load()
 {
     move(0, 0);
-    refreshGrid(QString());
+    refreshGrid(kAllKitchens);
     enableEntry(false);
-    cmdEditEntry->setEnabled(false);
-    Cmddelete->setEnabled(false);
+    cmdEditEntry->setEnabled(required(m_outlet.catalogue).saveAndDeleteAtLoad);
+    Cmddelete->setEnabled(required(m_outlet.catalogue).saveAndDeleteAtLoad);
     const QStringList kitchens = menuKitchens(db(), m_outlet);
     if (kitchens.isEmpty()) {
         DataGrid1->setEnabled(false);
@@ -215,7 +219,7 @@ void OutletMenuWindow::cboKType_Click() { refreshGrid(cboKType->currentText()); 
 
 void OutletMenuWindow::cmdNewEntry_Click()
 {
-    refreshGrid(QString());
+    refreshGrid(kAllKitchens);
     enableEntry(true);
     txtItemId->clear();
     txtItemName->clear();
@@ -355,6 +359,7 @@ void OutletMenuWindow::cmdprint_Click()
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptRestMenu.rpt");
     r.formula(QStringLiteral("forRestName"), required(m_outlet.catalogue).printTitle);
+    r.windowTitle = required(m_outlet.catalogue).printWindowTitle;
     r.selection = menuPrintSelection(m_outlet, cboKType->currentText(), r.params);
     report::ReportLaunch(Cr, r);
 }
