@@ -108,8 +108,19 @@ CorrectionResult updateSharingGuest(Database& db, const ClerkContext& clerk, con
 CorrectionResult copyGuestToStay(Database& db, const ClerkContext& clerk, const GuestCorrection& c)
 {
     return correct(db, clerk, c, [&] {
+        // One stay row, the room's first in house: the guest's own stay when
+        // it is among them. A room that holds two stays keeps the other
+        // stay's particulars.
+        const RecordSet first = db.query(
+            QStringLiteral("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ? "
+                           "ORDER BY CASE WHEN rcard = ? THEN 0 ELSE 1 END, rcard LIMIT 1"),
+            {c.roomNo, c.rcard.trimmed()});
+        if (first.isEmpty())
+            return false;
         return updateRows(db, QStringLiteral("Master"), pickColumns(c.guest, roomMasterColumns()),
-                          QStringLiteral("gust = 1 AND roomno = ?"), {c.roomNo}) > 0;
+                          QStringLiteral("gust = 1 AND roomno = ? AND rcard = ?"),
+                          {c.roomNo, first.text(QStringLiteral("rcard"))})
+            > 0;
     });
 }
 

@@ -159,6 +159,26 @@ TEST_F(SharingCommands, RoomMasterCopiesTheGuestOntoTheStayRow)
     EXPECT_TRUE(f.cmdchange->isEnabled());
 }
 
+// A room that holds two stays: Room Master writes the shown guest onto his
+// own stay's row, and the other stay keeps its particulars.
+TEST_F(SharingCommands, RoomMasterRewritesOneStayRowTheShownGuestsOwn)
+{
+    frmhotel3& f = stayWithSecondGuest();
+    const QString own = f.txt1[29]->text();
+    // The other stay's card sorts before the guest's own.
+    const QString other = hotel::test::addStay(database(), {.room = 305, .rcard = QStringLiteral("202301010001"),
+                                                            .last = QStringLiteral("OTHERS"),
+                                                            .first = QStringLiteral("OTTO")});
+    ASSERT_LT(other, own);
+    pick(f, "KARIM");
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdGuestMaster, Qt::LeftButton);
+    EXPECT_TRUE(prompts.texts().contains("Record has been updated successfully"));
+    EXPECT_EQ(variantText(database().scalar("SELECT fname FROM Master WHERE rcard = ?", {own})), "KARIM");
+    EXPECT_EQ(variantText(database().scalar("SELECT fname || ' ' || lname FROM Master WHERE rcard = ?", {other})),
+              "OTTO OTHERS");
+}
+
 // The guest's boxes typed by keys with blanks around the text, then Update
 // and Room Master pressed: the boxes of free text are stored trimmed, the
 // visa, drop, designation and e-mail boxes as they stand (as the check-in

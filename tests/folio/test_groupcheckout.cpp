@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -713,4 +714,66 @@ TEST_F(GroupWindow, ADistributionByKeysAndClickSaysItOnceAndMovesOnlyWhatIsOwed)
     test::settle();
     EXPECT_EQ(prompts.lastText(), "Payment distribution completed...");
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE scode IN ('n', 'SPT05')"), 4);
+}
+
+// Each way the window looks its group up again rebuilds this workstation's
+// in-house guest names first: a stale row is gone and the rooms in house
+// are listed, each with its guests' names.
+TEST_F(GroupWindow, EachLookupRebuildsTheInHouseGuestNames)
+{
+    post(202, "500");
+    payCash(202, "500");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        QStringList rooms;  // in house afterwards
+    };
+    const Step steps[] = {
+        {"Enter in the Room No. box",
+         [&] {
+             w.txtRoomNo->setFocus();
+             QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
+         },
+         {"101", "201", "202", "203"}},
+        {"Add To Group",
+         [&] {
+             w.cmdNewRoom_Click();
+             w.lstNewRoom->item(0)->setSelected(true);
+             QTest::mouseClick(w.cmdAddToGroup, Qt::LeftButton);
+         },
+         {"101", "201", "202", "203"}},
+        {"Remove From Group",
+         [&] {
+             w.txtRoom->setText(QStringLiteral("101"));
+             w.txtRoom->setFocus();
+             QTest::keyClick(w.txtRoom, Qt::Key_Return);
+             QTest::mouseClick(w.cmdRemove, Qt::LeftButton);
+         },
+         {"101", "201", "202", "203"}},
+        {"Single Room Checkout",
+         [&] {
+             w.msfgGroupSubDue_Click(0);  // 202, balance 0
+             prompts.answer(ui::Answer::Yes);
+             QTest::mouseClick(w.cmdSingleRMChkOut, Qt::LeftButton);
+         },
+         {"101", "201", "203"}},
+    };
+    w.show();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        database().exec("INSERT INTO tblGuestName(roomno, GuestNames, fldWorkstation) VALUES(999, 'OLD', ?)",
+                        {database().workstation()});
+        s.run();
+        test::settle();
+        QStringList rooms;
+        const RecordSet rs = database().query(
+            "SELECT roomno, GuestNames FROM tblGuestName WHERE fldWorkstation = ? ORDER BY roomno",
+            {database().workstation()});
+        for (const RecordRow& r : rs.each()) {
+            rooms << r.text("roomno");
+            EXPECT_TRUE(r.text("GuestNames").contains("SMITH")) << r.text("roomno").toStdString();
+        }
+        EXPECT_EQ(rooms, s.rooms);
+    }
 }

@@ -14,6 +14,7 @@
 #include "core/helpers.h"
 #include "desktop/linepick.h"
 #include "desktop/ui.h"
+#include "roomchart/guestnames.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -180,6 +181,7 @@ void frmGroupCheckout::txtRoomNo_KeyPress(int key)
     }
     GroupRoomNo = *room;
     txtRoom->setText(QString::number(GroupRoomNo));
+    roomchart::rebuildGuestNames(db());
     prcGroupLookup();
 }
 
@@ -356,6 +358,7 @@ void frmGroupCheckout::cmdAddToGroup_Click()
             rooms << roomOf(listLineRoomText(lstNewRoom->item(i)->text()));
     addRoomsToGroup(db(), groupOf(txtGroupNo->text()), rooms);
     GroupRoomNo = roomOf(txtRoomNo->text());
+    roomchart::rebuildGuestNames(db());
     prcGroupLookup();
     cmdNewRoom_Click();
 }
@@ -368,6 +371,7 @@ void frmGroupCheckout::cmdRemove_Click()
     removeFromGroup(db(), *room);
     ui::msgBox(QStringLiteral("This roomn is removed from group list..."), ui::Icon::Information, kMessage);
     GroupRoomNo = roomOf(txtRoomNo->text());
+    roomchart::rebuildGuestNames(db());
     prcGroupLookup();
 }
 
@@ -453,6 +457,7 @@ void frmGroupCheckout::cmdSingleRMChkOut_Click()
     case CheckOutResult::CheckedOut:
         ui::msgBox(QStringLiteral("This roomn is checked out from group list..."), ui::Icon::Information, kMessage);
         GroupRoomNo = roomOf(txtRoomNo->text());
+        roomchart::rebuildGuestNames(db());
         prcGroupLookup();
         cmdSingleRMChkOut->setEnabled(false);
         return;
