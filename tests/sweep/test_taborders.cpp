@@ -5,6 +5,7 @@
 // the order they were made, which is not the order the clerk is given.
 
 #include "accounts/windows/frmcompanyentry.h"
+#include "accounts/windows/frmfrontoffice.h"
 #include "admin/windows/frmpw.h"
 #include "banquets/windows/frmadvpayhall.h"
 #include "banquets/windows/frmfunmenu.h"
@@ -19,6 +20,10 @@
 #include "support/windowtest.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
@@ -74,6 +79,17 @@ const TabOrderRow kTabOrderRows[] = {
          return tabOrderTaking({f.cmdNew, f.txtCom_id, f.txtCom_name, f.txtAddress, f.txtPostCode, f.txtPhone,
                                 f.txtFax, f.txtEmail, f.txtKperson, f.txtCperson, f.cboSigment, f.cboGroup,
                                 f.txtRate, f.cmdSave, f.cmdEdit, f.cmdUpdate, f.cmdcancle, f.cmdClose});
+     }},
+    {"frmfrontoffice",
+     [] {
+         // The clerk who may choose the period: its pickers and options on.
+         db().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
+                   {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
+         auto& f = test::openForm<frmfrontoffice>();
+         test::settle();
+         // The options take one turn, on the one chosen.
+         return tabOrderTaking({f.DT1, f.Text1, f.Text4, f.FlxGrid1, f.Text2, f.Text3, f.DT2, f.OptDateRange,
+                                f.dtpTime2, f.dtpTime1, f.cmdClose, f.cmdprint, f.cmdLastDate, f.cmdShow});
      }},
     {"frmGuestInfo",
      [] {

@@ -1,0 +1,321 @@
+// The boxes whose Enter moves the focus on as the Tab key does: each window
+// opened through the opener as the clerk opens it for an entry, the box
+// given the focus and the real Enter key pressed must leave the focus where
+// the real Tab key takes it from the same box, with the window set up the
+// same way (and, where the form names the next control, on that one). A box
+// that answers Enter with its own focus move, or with nothing, would leave
+// the clerk somewhere Tab does not.
+
+#include "core/globals.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
+#include "desktop/windowinstance.h"
+#include "accounts/windows/frmcompanyentry.h"
+#include "accounts/windows/frmfrontoffice.h"
+#include "exchange/windows/frmcurrencyentry.h"
+#include "frontoffice/windows/frmguestinfo.h"
+#include "reservations/windows/frmhotel1.h"
+#include "roomchart/windows/groupwindows.h"
+#include "rooms/windows/frmroomentry.h"
+#include "sales/windows/frmvendor.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+#include "support/windowtest.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+using namespace hotel;
+
+namespace {
+
+// Opens the row's window for its entry, gives the box whose Enter is tried.
+using EnterTabBox = std::function<QWidget*()>;
+
+struct EnterTabRow {
+    const char* what;  // window/box
+    EnterTabBox box;
+    // The control the form names as the next one from the box (given the
+    // box's window); none where it names none but its Tab order.
+    std::function<QWidget*(QWidget* window)> next = {};
+};
+
+// A window opened by its registered name, as its menu opens it.
+QWidget* enterTabOpened(const char* name)
+{
+    windows::open(QString::fromLatin1(name));
+    hotel::test::settle();
+    return windows::instanceOf(QString::fromLatin1(name));
+}
+
+QWidget* enterTabChild(QWidget* window, const char* name)
+{
+    return window ? window->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// The control of that name in the box's window.
+std::function<QWidget*(QWidget*)> enterTabNext(const char* name)
+{
+    return [=](QWidget* window) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+}
+
+// A box of a window opened by its name.
+EnterTabBox enterTabNamed(const char* window, const char* box)
+{
+    return [=] { return enterTabChild(enterTabOpened(window), box); };
+}
+
+// The reservation's box, on a new booking.
+template <class B>
+EnterTabBox enterTabBooking(B* frmhotel1::*box)
+{
+    return [=] {
+        auto& f = test::openForm<frmhotel1>();
+        f.cmdNew->click();
+        test::settle();
+        return static_cast<QWidget*>(f.*box);
+    };
+}
+
+template <class B>
+std::function<QWidget*(QWidget*)> enterTabBookingBox(B* frmhotel1::*box)
+{
+    return [=](QWidget*) { return static_cast<QWidget*>(form<frmhotel1>().*box); };
+}
+
+template <class B>
+EnterTabBox enterTabGuestInfo(B* frmGuestInfo::*box)
+{
+    return [=] {
+        auto& f = test::openForm<frmGuestInfo>();
+        f.cmdNew->click();
+        test::settle();
+        return static_cast<QWidget*>(f.*box);
+    };
+}
+
+// Whether the focus is on `w` (an editable list's inner box is its list).
+bool enterTabIsOn(QWidget* w, QWidget* focused = QApplication::focusWidget())
+{
+    return w && focused && (focused == w || w->isAncestorOf(focused));
+}
+
+// A control's name in a failure: its own, or its first named holder's.
+std::string enterTabName(QWidget* w)
+{
+    if (!w)
+        return "nothing";
+    std::string inside;
+    while (w && w->objectName().isEmpty()) {
+        inside = std::string(" in ");
+        w = w->parentWidget();
+    }
+    return (inside.empty() ? "" : "a control in ") + (w ? w->objectName().toStdString() : std::string("no window"));
+}
+
+// A grid's current cell, for telling a move to the next cell from none.
+std::string enterTabCell(QWidget* w)
+{
+    auto* grid = qobject_cast<QAbstractItemView*>(w);
+    if (!grid || !grid->currentIndex().isValid())
+        return {};
+    return " at " + std::to_string(grid->currentIndex().row()) + "," + std::to_string(grid->currentIndex().column());
+}
+
+const EnterTabRow kEnterTabRows[] = {
+    {"frmSearchGroupRoom/txtSearchMaster",
+     [] {
+         test::openForm<frmInHouseGroupEdit>().cmdEdit->click();
+         test::settle();
+         return static_cast<QWidget*>(form<frmSearchGroupRoom>().txtSearchMaster);
+     },
+     [](QWidget*) { return static_cast<QWidget*>(form<frmSearchGroupRoom>().cmdOk); }},
+    {"frmhotel1/cboPickup", enterTabBooking(&frmhotel1::cboPickup), enterTabBookingBox(&frmhotel1::txtFlt)},
+    {"frmhotel1/cboDrop", enterTabBooking(&frmhotel1::cboDrop), enterTabBookingBox(&frmhotel1::txtfltETD)},
+    {"frmhotel1/txtService", enterTabBooking(&frmhotel1::txtService), enterTabBookingBox(&frmhotel1::txtVAT)},
+    {"frmhotel1/txtVAT", enterTabBooking(&frmhotel1::txtVAT), enterTabBookingBox(&frmhotel1::cboSmoking)},
+    {"frmhotel1/txtLName", enterTabBooking(&frmhotel1::txtLName), enterTabBookingBox(&frmhotel1::txtFName)},
+    {"frmhotel1/txtFName", enterTabBooking(&frmhotel1::txtFName), enterTabBookingBox(&frmhotel1::cboBilling)},
+    {"frmhotel1/txtFlt", enterTabBooking(&frmhotel1::txtFlt), enterTabBookingBox(&frmhotel1::txtDep_date)},
+    {"frmhotel1/txtfltETD", enterTabBooking(&frmhotel1::txtfltETD), enterTabBookingBox(&frmhotel1::cboNational)},
+    {"frmhotel1/txtCompany", enterTabBooking(&frmhotel1::txtCompany), enterTabBookingBox(&frmhotel1::txtCaller)},
+    {"frmhotel1/txtCaller", enterTabBooking(&frmhotel1::txtCaller), enterTabBookingBox(&frmhotel1::txtAddress)},
+    {"frmhotel1/txtAddress", enterTabBooking(&frmhotel1::txtAddress), enterTabBookingBox(&frmhotel1::txtPhone)},
+    {"frmhotel1/txtPhone", enterTabBooking(&frmhotel1::txtPhone), enterTabBookingBox(&frmhotel1::cboRType)},
+    {"frmhotel1/txtNoOfRoom", enterTabBooking(&frmhotel1::txtNoOfRoom), enterTabBookingBox(&frmhotel1::txtRate)},
+    {"frmregsearch/txtgname", enterTabNamed("frmregsearch", "txtgname")},
+    {"frmregsearch/txtAddress", enterTabNamed("frmregsearch", "txtAddress")},
+    {"frmregsearch/txtdep", enterTabNamed("frmregsearch", "txtdep")},
+    {"frmregsearch/txtRemarks", enterTabNamed("frmregsearch", "txtRemarks")},
+    {"frmCompanyEntry/txtPostCode",
+     [] {
+         auto& f = test::openForm<frmCompanyEntry>();
+         f.cmdNew->click();
+         test::settle();
+         f.txtPostCode->setText(QStringLiteral("1212"));
+         return static_cast<QWidget*>(f.txtPostCode);
+     },
+     enterTabNext("txtPhone")},
+    {"frmCompanyEntry/txtRate",
+     [] {
+         auto& f = test::openForm<frmCompanyEntry>();
+         f.cmdNew->click();
+         test::settle();
+         f.txtRate->setText(QStringLiteral("100"));
+         return static_cast<QWidget*>(f.txtRate);
+     },
+     enterTabNext("cmdSave")},
+    {"frmGuestInfo/txtgname", enterTabGuestInfo(&frmGuestInfo::txtgname), enterTabNext("txtNationalId")},
+    {"frmGuestInfo/txtNationalId", enterTabGuestInfo(&frmGuestInfo::txtNationalId), enterTabNext("txtDesg")},
+    {"frmGuestInfo/txtDesg", enterTabGuestInfo(&frmGuestInfo::txtDesg), enterTabNext("cbocomname")},
+    {"frmGuestInfo/txtGContactNo", enterTabGuestInfo(&frmGuestInfo::txtGContactNo), enterTabNext("txtAddre1")},
+    {"frmGuestInfo/txtAddre1", enterTabGuestInfo(&frmGuestInfo::txtAddre1), enterTabNext("txtAddre2")},
+    {"frmGuestInfo/txtAddre2", enterTabGuestInfo(&frmGuestInfo::txtAddre2), enterTabNext("txtEmail")},
+    {"frmGuestInfo/txtEmail", enterTabGuestInfo(&frmGuestInfo::txtEmail), enterTabNext("cmdSave")},
+    {"frmVendor/txtVendorNo",
+     [] {
+         auto& f = test::openForm<frmVendor>();
+         f.SSTab1->setCurrentIndex(1);
+         test::settle();
+         return static_cast<QWidget*>(f.txtVendorNo);
+     }},
+    {"frmVendor/txtSearchOffer",
+     [] {
+         auto& f = test::openForm<frmVendor>();
+         f.SSTab1->setCurrentIndex(2);
+         test::settle();
+         return static_cast<QWidget*>(f.txtSearchOffer);
+     }},
+    {"frmCurrencyEntry/DataGrid1", [] { return static_cast<QWidget*>(test::openForm<frmCurrencyEntry>().DataGrid1); }},
+    {"frmfrontoffice/Text1", [] { return static_cast<QWidget*>(test::openForm<frmfrontoffice>().Text1); }, enterTabNext("Text4")},
+    {"frmfrontoffice/Text4", [] { return static_cast<QWidget*>(test::openForm<frmfrontoffice>().Text4); },
+     enterTabNext("FlxGrid1")},
+    {"frmFrontOfficeNew/Text1", [] { return static_cast<QWidget*>(test::openForm<frmFrontOfficeNew>().Text1); }},
+    {"frmFrontOfficeNew/Text4", [] { return static_cast<QWidget*>(test::openForm<frmFrontOfficeNew>().Text4); }},
+    {"frmroomentry/cboRoom", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().cboRoom); }},
+    {"frmroomentry/Text3", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().Text3); }},
+    {"frmroomentry/Text2", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().Text2); }},
+};
+
+// Where a key left the focus: the control's place among its window's
+// controls (the same in every instance of the window), its name.
+struct EnterTabLanding {
+    std::string place, name, fault, nextNamed;
+    bool onNext = false;
+};
+
+// The window that holds the box (not the working area around it).
+QWidget* enterTabFormOf(QWidget* w)
+{
+    QWidget* form = w;
+    while (form && !qobject_cast<Form*>(form) && form->parentWidget())
+        form = form->parentWidget();
+    return form;
+}
+
+class EnterAsTab : public test::DbTest {
+protected:
+    void prepare() override
+    {
+        DbTest::prepare();
+        setBusinessDate(QDate(2026, 3, 2));
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        addUser("admin", "pw", "Administrator", {});
+        G().UserId = QStringLiteral("ADMIN");
+        G().UserPassword = QStringLiteral("pw");
+        // The older collection's period is the clerk's to choose.
+        database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
+                        {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
+        enterTabArea.resize(1366, 668);
+        enterTabArea.show();
+        forms::setMdiArea(&enterTabArea);
+    }
+    void TearDown() override
+    {
+        forms::unloadAll();
+        test::settle();
+        forms::setMdiArea(nullptr);
+        DbTest::TearDown();
+    }
+
+    // The row's window opened afresh and set up, its box given the focus and
+    // `key` pressed on it: where the focus landed.
+    EnterTabLanding landing(const EnterTabRow& row, Qt::Key key)
+    {
+        EnterTabLanding out;
+        forms::unloadAll();
+        test::settle();
+        QPointer<QWidget> box = row.box();
+        test::settle();
+        if (!box) {
+            out.fault = "no box";
+            return out;
+        }
+        QWidget* top = box->window();
+        top->activateWindow();
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(top);
+        QT_WARNING_POP
+        test::settle();
+        if (!box->isVisible() || !box->isEnabled()) {
+            out.fault = "the box cannot take the focus";
+            return out;
+        }
+        if (auto* grid = qobject_cast<QTableWidget*>(box.data()); grid && grid->rowCount() > 0)
+            grid->setCurrentCell(0, 0);
+        box->setFocus(Qt::TabFocusReason);
+        test::settle();
+        if (!enterTabIsOn(box)) {
+            out.fault = "the box did not take the focus: " + enterTabName(QApplication::focusWidget());
+            return out;
+        }
+        QPointer<QWidget> form = enterTabFormOf(box);
+        QWidget* next = row.next ? row.next(form) : nullptr;
+        out.nextNamed = row.next ? enterTabName(next) : std::string();
+        QTest::keyClick(QApplication::focusWidget(), key);
+        test::settle();
+        QWidget* f = QApplication::focusWidget();
+        out.onNext = enterTabIsOn(next, f);
+        out.name = enterTabName(f) + enterTabCell(f);
+        out.place = (form ? QString::number(form->findChildren<QWidget*>().indexOf(f)).toStdString() : "gone") + " " +
+                    out.name;
+        return out;
+    }
+
+    QMdiArea enterTabArea;
+};
+
+}  // namespace
+
+TEST_F(EnterAsTab, EnterInTheBoxMovesTheFocusWhereTabDoes)
+{
+    for (const EnterTabRow& row : kEnterTabRows) {
+        SCOPED_TRACE(row.what);
+        const EnterTabLanding byTab = landing(row, Qt::Key_Tab);
+        if (!byTab.fault.empty()) {
+            ADD_FAILURE() << byTab.fault;
+            continue;
+        }
+        EXPECT_FALSE(byTab.nextNamed.empty() == false && !byTab.onNext) << "Tab went to " << byTab.name << ", not "
+                                                                         << byTab.nextNamed;
+        const EnterTabLanding byEnter = landing(row, Qt::Key_Return);
+        EXPECT_TRUE(byEnter.fault.empty() && byEnter.place == byTab.place)
+            << byEnter.fault << "Enter went to " << byEnter.name << ", Tab to " << byTab.name;
+    }
+}
