@@ -17,6 +17,7 @@
 #include "reservations/windows/frmhotel1.h"
 #include "roomchart/windows/groupwindows.h"
 #include "rooms/windows/frmroomentry.h"
+#include "sales/windows/frmsalesmact.h"
 #include "sales/windows/frmvendor.h"
 #include "support/builders.h"
 #include "support/testdb.h"
@@ -96,6 +97,24 @@ template <class B>
 std::function<QWidget*(QWidget*)> enterTabBookingBox(B* frmhotel1::*box)
 {
     return [=](QWidget*) { return static_cast<QWidget*>(form<frmhotel1>().*box); };
+}
+
+// The sales call's box, on a new call.
+template <class B>
+EnterTabBox enterTabCall(B* frmSalesMAct::*box)
+{
+    return [=] {
+        auto& f = test::openForm<frmSalesMAct>();
+        f.cmdNew->click();
+        test::settle();
+        return static_cast<QWidget*>(f.*box);
+    };
+}
+
+template <class B>
+std::function<QWidget*(QWidget*)> enterTabCallBox(B* frmSalesMAct::*box)
+{
+    return [=](QWidget*) { return static_cast<QWidget*>(form<frmSalesMAct>().*box); };
 }
 
 template <class B>
@@ -201,6 +220,17 @@ const EnterTabRow kEnterTabRows[] = {
          test::settle();
          return static_cast<QWidget*>(f.txtSearchOffer);
      }},
+    {"frmSalesMAct/cboCIName", enterTabCall(&frmSalesMAct::cboCIName), enterTabCallBox(&frmSalesMAct::txtCName)},
+    {"frmSalesMAct/DTPicker1", enterTabCall(&frmSalesMAct::DTPicker1),
+     enterTabCallBox(&frmSalesMAct::cboContactPerson)},
+    {"frmSalesMAct/cboContactPerson", enterTabCall(&frmSalesMAct::cboContactPerson),
+     enterTabCallBox(&frmSalesMAct::txtPVisit)},
+    {"frmSalesMAct/txtPVisit", enterTabCall(&frmSalesMAct::txtPVisit), enterTabCallBox(&frmSalesMAct::txtVReport)},
+    {"frmSalesMAct/txtVReport", enterTabCall(&frmSalesMAct::txtVReport), enterTabCallBox(&frmSalesMAct::DTPicker2)},
+    {"frmSalesMAct/DTPicker2", enterTabCall(&frmSalesMAct::DTPicker2), enterTabCallBox(&frmSalesMAct::txtNReport)},
+    {"frmSalesMAct/txtNReport", enterTabCall(&frmSalesMAct::txtNReport), enterTabCallBox(&frmSalesMAct::txtRemarks)},
+    {"frmSalesMAct/txtRemarks", enterTabCall(&frmSalesMAct::txtRemarks), enterTabCallBox(&frmSalesMAct::cboCaller)},
+    {"frmSalesMAct/cboCaller", enterTabCall(&frmSalesMAct::cboCaller)},
     {"frmCurrencyEntry/DataGrid1", [] { return static_cast<QWidget*>(test::openForm<frmCurrencyEntry>().DataGrid1); }},
     {"frmfrontoffice/Text1", [] { return static_cast<QWidget*>(test::openForm<frmfrontoffice>().Text1); }, enterTabNext("Text4")},
     {"frmfrontoffice/Text4", [] { return static_cast<QWidget*>(test::openForm<frmfrontoffice>().Text4); },
@@ -312,10 +342,40 @@ TEST_F(EnterAsTab, EnterInTheBoxMovesTheFocusWhereTabDoes)
             ADD_FAILURE() << byTab.fault;
             continue;
         }
-        EXPECT_FALSE(byTab.nextNamed.empty() == false && !byTab.onNext) << "Tab went to " << byTab.name << ", not "
-                                                                         << byTab.nextNamed;
+        EXPECT_TRUE(byTab.nextNamed.empty() || byTab.onNext)
+            << "Tab went to " << byTab.name << ", not " << byTab.nextNamed;
         const EnterTabLanding byEnter = landing(row, Qt::Key_Return);
         EXPECT_TRUE(byEnter.fault.empty() && byEnter.place == byTab.place)
             << byEnter.fault << "Enter went to " << byEnter.name << ", Tab to " << byTab.name;
     }
+}
+
+// The room type's own rule beside its Tab: Enter on a type that is no entry
+// of the list takes the list's first entry and stays; Enter on an entry moves
+// on to the room number, as Tab does.
+TEST_F(EnterAsTab, EnterInTheRoomTypeTakesTheFirstEntryBeforeItMovesOn)
+{
+    database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES(?, ?, ?, ?)",
+                    {QStringLiteral("DELUXE"), 100, QStringLiteral("DLX"), 120});
+    database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES(?, ?, ?, ?)",
+                    {QStringLiteral("SUITE"), 150, QStringLiteral("STE"), 180});
+    auto& f = test::openForm<frmhotel1>();
+    f.cmdNew->click();
+    test::settle();
+    QApplication::setActiveWindow(f.window());
+    f.cboRType->setFocus(Qt::TabFocusReason);
+    test::settle();
+    ASSERT_TRUE(enterTabIsOn(f.cboRType));
+    ASSERT_GT(f.cboRType->count(), 0);
+    f.cboRType->setCurrentIndex(-1);
+    f.cboRType->setEditText(QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(enterTabIsOn(f.cboRType)) << "Enter went to " << enterTabName(QApplication::focusWidget());
+    EXPECT_EQ(f.cboRType->currentIndex(), 0);
+    EXPECT_EQ(f.cboRType->currentText(), f.cboRType->itemText(0));
+    prompts.answer(ui::Answer::No);  // "Do you wan to upgrade the room ?"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(enterTabIsOn(f.txtRoomNo)) << "Enter went to " << enterTabName(QApplication::focusWidget());
 }
