@@ -22,6 +22,7 @@
 #include "support/builders.h"
 #include "support/testdb.h"
 #include "support/windowtest.h"
+#include "support/windowwalk.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -81,51 +82,23 @@ EnterTabBox enterTabNamed(const char* window, const char* box)
     return [=] { return enterTabChild(enterTabOpened(window), box); };
 }
 
-// The reservation's box, on a new booking.
-template <class B>
-EnterTabBox enterTabBooking(B* frmhotel1::*box)
+// A box of the window, on a new entry begun by its New.
+template <class W, class B>
+EnterTabBox enterTabOnNew(B* W::*box)
 {
     return [=] {
-        auto& f = test::openForm<frmhotel1>();
+        auto& f = test::openForm<W>();
         f.cmdNew->click();
         test::settle();
         return static_cast<QWidget*>(f.*box);
     };
 }
 
-template <class B>
-std::function<QWidget*(QWidget*)> enterTabBookingBox(B* frmhotel1::*box)
+// The window's control the form names as the next one.
+template <class W, class B>
+std::function<QWidget*(QWidget*)> enterTabNextOf(B* W::*box)
 {
-    return [=](QWidget*) { return static_cast<QWidget*>(form<frmhotel1>().*box); };
-}
-
-// The sales call's box, on a new call.
-template <class B>
-EnterTabBox enterTabCall(B* frmSalesMAct::*box)
-{
-    return [=] {
-        auto& f = test::openForm<frmSalesMAct>();
-        f.cmdNew->click();
-        test::settle();
-        return static_cast<QWidget*>(f.*box);
-    };
-}
-
-template <class B>
-std::function<QWidget*(QWidget*)> enterTabCallBox(B* frmSalesMAct::*box)
-{
-    return [=](QWidget*) { return static_cast<QWidget*>(form<frmSalesMAct>().*box); };
-}
-
-template <class B>
-EnterTabBox enterTabGuestInfo(B* frmGuestInfo::*box)
-{
-    return [=] {
-        auto& f = test::openForm<frmGuestInfo>();
-        f.cmdNew->click();
-        test::settle();
-        return static_cast<QWidget*>(f.*box);
-    };
+    return [=](QWidget*) { return static_cast<QWidget*>(form<W>().*box); };
 }
 
 // Whether the focus is on `w` (an editable list's inner box is its list).
@@ -164,19 +137,19 @@ const EnterTabRow kEnterTabRows[] = {
          return static_cast<QWidget*>(form<frmSearchGroupRoom>().txtSearchMaster);
      },
      [](QWidget*) { return static_cast<QWidget*>(form<frmSearchGroupRoom>().cmdOk); }},
-    {"frmhotel1/cboPickup", enterTabBooking(&frmhotel1::cboPickup), enterTabBookingBox(&frmhotel1::txtFlt)},
-    {"frmhotel1/cboDrop", enterTabBooking(&frmhotel1::cboDrop), enterTabBookingBox(&frmhotel1::txtfltETD)},
-    {"frmhotel1/txtService", enterTabBooking(&frmhotel1::txtService), enterTabBookingBox(&frmhotel1::txtVAT)},
-    {"frmhotel1/txtVAT", enterTabBooking(&frmhotel1::txtVAT), enterTabBookingBox(&frmhotel1::cboSmoking)},
-    {"frmhotel1/txtLName", enterTabBooking(&frmhotel1::txtLName), enterTabBookingBox(&frmhotel1::txtFName)},
-    {"frmhotel1/txtFName", enterTabBooking(&frmhotel1::txtFName), enterTabBookingBox(&frmhotel1::cboBilling)},
-    {"frmhotel1/txtFlt", enterTabBooking(&frmhotel1::txtFlt), enterTabBookingBox(&frmhotel1::txtDep_date)},
-    {"frmhotel1/txtfltETD", enterTabBooking(&frmhotel1::txtfltETD), enterTabBookingBox(&frmhotel1::cboNational)},
-    {"frmhotel1/txtCompany", enterTabBooking(&frmhotel1::txtCompany), enterTabBookingBox(&frmhotel1::txtCaller)},
-    {"frmhotel1/txtCaller", enterTabBooking(&frmhotel1::txtCaller), enterTabBookingBox(&frmhotel1::txtAddress)},
-    {"frmhotel1/txtAddress", enterTabBooking(&frmhotel1::txtAddress), enterTabBookingBox(&frmhotel1::txtPhone)},
-    {"frmhotel1/txtPhone", enterTabBooking(&frmhotel1::txtPhone), enterTabBookingBox(&frmhotel1::cboRType)},
-    {"frmhotel1/txtNoOfRoom", enterTabBooking(&frmhotel1::txtNoOfRoom), enterTabBookingBox(&frmhotel1::txtRate)},
+    {"frmhotel1/cboPickup", enterTabOnNew(&frmhotel1::cboPickup), enterTabNextOf(&frmhotel1::txtFlt)},
+    {"frmhotel1/cboDrop", enterTabOnNew(&frmhotel1::cboDrop), enterTabNextOf(&frmhotel1::txtfltETD)},
+    {"frmhotel1/txtService", enterTabOnNew(&frmhotel1::txtService), enterTabNextOf(&frmhotel1::txtVAT)},
+    {"frmhotel1/txtVAT", enterTabOnNew(&frmhotel1::txtVAT), enterTabNextOf(&frmhotel1::cboSmoking)},
+    {"frmhotel1/txtLName", enterTabOnNew(&frmhotel1::txtLName), enterTabNextOf(&frmhotel1::txtFName)},
+    {"frmhotel1/txtFName", enterTabOnNew(&frmhotel1::txtFName), enterTabNextOf(&frmhotel1::cboBilling)},
+    {"frmhotel1/txtFlt", enterTabOnNew(&frmhotel1::txtFlt), enterTabNextOf(&frmhotel1::txtDep_date)},
+    {"frmhotel1/txtfltETD", enterTabOnNew(&frmhotel1::txtfltETD), enterTabNextOf(&frmhotel1::cboNational)},
+    {"frmhotel1/txtCompany", enterTabOnNew(&frmhotel1::txtCompany), enterTabNextOf(&frmhotel1::txtCaller)},
+    {"frmhotel1/txtCaller", enterTabOnNew(&frmhotel1::txtCaller), enterTabNextOf(&frmhotel1::txtAddress)},
+    {"frmhotel1/txtAddress", enterTabOnNew(&frmhotel1::txtAddress), enterTabNextOf(&frmhotel1::txtPhone)},
+    {"frmhotel1/txtPhone", enterTabOnNew(&frmhotel1::txtPhone), enterTabNextOf(&frmhotel1::cboRType)},
+    {"frmhotel1/txtNoOfRoom", enterTabOnNew(&frmhotel1::txtNoOfRoom), enterTabNextOf(&frmhotel1::txtRate)},
     {"frmregsearch/txtgname", enterTabNamed("frmregsearch", "txtgname")},
     {"frmregsearch/txtAddress", enterTabNamed("frmregsearch", "txtAddress")},
     {"frmregsearch/txtdep", enterTabNamed("frmregsearch", "txtdep")},
@@ -199,13 +172,13 @@ const EnterTabRow kEnterTabRows[] = {
          return static_cast<QWidget*>(f.txtRate);
      },
      enterTabNext("cmdSave")},
-    {"frmGuestInfo/txtgname", enterTabGuestInfo(&frmGuestInfo::txtgname), enterTabNext("txtNationalId")},
-    {"frmGuestInfo/txtNationalId", enterTabGuestInfo(&frmGuestInfo::txtNationalId), enterTabNext("txtDesg")},
-    {"frmGuestInfo/txtDesg", enterTabGuestInfo(&frmGuestInfo::txtDesg), enterTabNext("cbocomname")},
-    {"frmGuestInfo/txtGContactNo", enterTabGuestInfo(&frmGuestInfo::txtGContactNo), enterTabNext("txtAddre1")},
-    {"frmGuestInfo/txtAddre1", enterTabGuestInfo(&frmGuestInfo::txtAddre1), enterTabNext("txtAddre2")},
-    {"frmGuestInfo/txtAddre2", enterTabGuestInfo(&frmGuestInfo::txtAddre2), enterTabNext("txtEmail")},
-    {"frmGuestInfo/txtEmail", enterTabGuestInfo(&frmGuestInfo::txtEmail), enterTabNext("cmdSave")},
+    {"frmGuestInfo/txtgname", enterTabOnNew(&frmGuestInfo::txtgname), enterTabNext("txtNationalId")},
+    {"frmGuestInfo/txtNationalId", enterTabOnNew(&frmGuestInfo::txtNationalId), enterTabNext("txtDesg")},
+    {"frmGuestInfo/txtDesg", enterTabOnNew(&frmGuestInfo::txtDesg), enterTabNext("cbocomname")},
+    {"frmGuestInfo/txtGContactNo", enterTabOnNew(&frmGuestInfo::txtGContactNo), enterTabNext("txtAddre1")},
+    {"frmGuestInfo/txtAddre1", enterTabOnNew(&frmGuestInfo::txtAddre1), enterTabNext("txtAddre2")},
+    {"frmGuestInfo/txtAddre2", enterTabOnNew(&frmGuestInfo::txtAddre2), enterTabNext("txtEmail")},
+    {"frmGuestInfo/txtEmail", enterTabOnNew(&frmGuestInfo::txtEmail), enterTabNext("cmdSave")},
     {"frmVendor/txtVendorNo",
      [] {
          auto& f = test::openForm<frmVendor>();
@@ -220,17 +193,17 @@ const EnterTabRow kEnterTabRows[] = {
          test::settle();
          return static_cast<QWidget*>(f.txtSearchOffer);
      }},
-    {"frmSalesMAct/cboCIName", enterTabCall(&frmSalesMAct::cboCIName), enterTabCallBox(&frmSalesMAct::txtCName)},
-    {"frmSalesMAct/DTPicker1", enterTabCall(&frmSalesMAct::DTPicker1),
-     enterTabCallBox(&frmSalesMAct::cboContactPerson)},
-    {"frmSalesMAct/cboContactPerson", enterTabCall(&frmSalesMAct::cboContactPerson),
-     enterTabCallBox(&frmSalesMAct::txtPVisit)},
-    {"frmSalesMAct/txtPVisit", enterTabCall(&frmSalesMAct::txtPVisit), enterTabCallBox(&frmSalesMAct::txtVReport)},
-    {"frmSalesMAct/txtVReport", enterTabCall(&frmSalesMAct::txtVReport), enterTabCallBox(&frmSalesMAct::DTPicker2)},
-    {"frmSalesMAct/DTPicker2", enterTabCall(&frmSalesMAct::DTPicker2), enterTabCallBox(&frmSalesMAct::txtNReport)},
-    {"frmSalesMAct/txtNReport", enterTabCall(&frmSalesMAct::txtNReport), enterTabCallBox(&frmSalesMAct::txtRemarks)},
-    {"frmSalesMAct/txtRemarks", enterTabCall(&frmSalesMAct::txtRemarks), enterTabCallBox(&frmSalesMAct::cboCaller)},
-    {"frmSalesMAct/cboCaller", enterTabCall(&frmSalesMAct::cboCaller)},
+    {"frmSalesMAct/cboCIName", enterTabOnNew(&frmSalesMAct::cboCIName), enterTabNextOf(&frmSalesMAct::txtCName)},
+    {"frmSalesMAct/DTPicker1", enterTabOnNew(&frmSalesMAct::DTPicker1),
+     enterTabNextOf(&frmSalesMAct::cboContactPerson)},
+    {"frmSalesMAct/cboContactPerson", enterTabOnNew(&frmSalesMAct::cboContactPerson),
+     enterTabNextOf(&frmSalesMAct::txtPVisit)},
+    {"frmSalesMAct/txtPVisit", enterTabOnNew(&frmSalesMAct::txtPVisit), enterTabNextOf(&frmSalesMAct::txtVReport)},
+    {"frmSalesMAct/txtVReport", enterTabOnNew(&frmSalesMAct::txtVReport), enterTabNextOf(&frmSalesMAct::DTPicker2)},
+    {"frmSalesMAct/DTPicker2", enterTabOnNew(&frmSalesMAct::DTPicker2), enterTabNextOf(&frmSalesMAct::txtNReport)},
+    {"frmSalesMAct/txtNReport", enterTabOnNew(&frmSalesMAct::txtNReport), enterTabNextOf(&frmSalesMAct::txtRemarks)},
+    {"frmSalesMAct/txtRemarks", enterTabOnNew(&frmSalesMAct::txtRemarks), enterTabNextOf(&frmSalesMAct::cboCaller)},
+    {"frmSalesMAct/cboCaller", enterTabOnNew(&frmSalesMAct::cboCaller)},
     {"frmCurrencyEntry/DataGrid1", [] { return static_cast<QWidget*>(test::openForm<frmCurrencyEntry>().DataGrid1); }},
     {"frmfrontoffice/Text1", [] { return static_cast<QWidget*>(test::openForm<frmfrontoffice>().Text1); }, enterTabNext("Text4")},
     {"frmfrontoffice/Text4", [] { return static_cast<QWidget*>(test::openForm<frmfrontoffice>().Text4); },
@@ -258,29 +231,14 @@ QWidget* enterTabFormOf(QWidget* w)
     return form;
 }
 
-class EnterAsTab : public test::DbTest {
+class EnterAsTab : public test::RegisteredWindowWalk {
 protected:
     void prepare() override
     {
-        DbTest::prepare();
-        setBusinessDate(QDate(2026, 3, 2));
-        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-        addUser("admin", "pw", "Administrator", {});
-        G().UserId = QStringLiteral("ADMIN");
-        G().UserPassword = QStringLiteral("pw");
+        RegisteredWindowWalk::prepare();
         // The older collection's period is the clerk's to choose.
         database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
                         {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
-        enterTabArea.resize(1366, 668);
-        enterTabArea.show();
-        forms::setMdiArea(&enterTabArea);
-    }
-    void TearDown() override
-    {
-        forms::unloadAll();
-        test::settle();
-        forms::setMdiArea(nullptr);
-        DbTest::TearDown();
     }
 
     // The row's window opened afresh and set up, its box given the focus and
@@ -327,8 +285,6 @@ protected:
                     out.name;
         return out;
     }
-
-    QMdiArea enterTabArea;
 };
 
 }  // namespace
