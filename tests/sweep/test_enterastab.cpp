@@ -254,13 +254,7 @@ protected:
             out.fault = "no box";
             return out;
         }
-        QWidget* top = box->window();
-        top->activateWindow();
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(top);
-        QT_WARNING_POP
-        test::settle();
+        test::activateWindowOf(box);
         if (!box->isVisible() || !box->isEnabled()) {
             out.fault = "the box cannot take the focus";
             return out;
@@ -317,8 +311,7 @@ TEST_F(EnterAsTab, EnterInTheRoomTypeTakesTheFirstEntryBeforeItMovesOn)
                     {QStringLiteral("SUITE"), 150, QStringLiteral("STE"), 180});
     auto& f = test::openForm<frmhotel1>();
     f.cmdNew->click();
-    test::settle();
-    QApplication::setActiveWindow(f.window());
+    test::activateWindowOf(&f);
     f.cboRType->setFocus(Qt::TabFocusReason);
     test::settle();
     ASSERT_TRUE(enterTabIsOn(f.cboRType));

@@ -169,12 +169,7 @@ TEST_F(TabOrders, TabAndShiftTabWalkTheOrderTheFormGives)
         SCOPED_TRACE(row.window);
         const std::vector<QWidget*> order = row.setUp();
         ASSERT_GE(order.size(), 2u);
-        QWidget* top = order.front()->window();
-        top->activateWindow();
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(top);
-        QT_WARNING_POP
+        test::activateWindowOf(order.front());
         order.front()->setFocus(Qt::TabFocusReason);
         test::settle();
         ASSERT_TRUE(tabOrderIsOn(tabOrderFocused(), order.front())) << tabOrderName(tabOrderFocused());
@@ -207,13 +202,7 @@ TEST_F(TabOrders, TheFirstTabStopIsWhereTheWindowOpensAndShiftTabComesBackToIt)
         SCOPED_TRACE(row.window);
         QWidget* first = row.open();
         test::settle();
-        QWidget* top = first->window();
-        top->activateWindow();
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(top);
-        QT_WARNING_POP
-        test::settle();
+        test::activateWindowOf(first);
         ASSERT_TRUE(tabOrderIsOn(tabOrderFocused(), first))
             << "the window opened with the focus on " << tabOrderName(tabOrderFocused());
         QTest::keyClick(tabOrderFocused(), Qt::Key_Tab);
