@@ -14,6 +14,7 @@
 #include "accounts/windows/frmfrontoffice.h"
 #include "exchange/windows/frmcurrencyentry.h"
 #include "frontoffice/windows/frmguestinfo.h"
+#include "outlets/outlet.h"
 #include "reservations/windows/frmhotel1.h"
 #include "roomchart/windows/groupwindows.h"
 #include "rooms/windows/frmroomentry.h"
@@ -210,6 +211,22 @@ const EnterTabRow kEnterTabRows[] = {
      enterTabNext("FlxGrid1")},
     {"frmFrontOfficeNew/Text1", [] { return static_cast<QWidget*>(test::openForm<frmFrontOfficeNew>().Text1); }},
     {"frmFrontOfficeNew/Text4", [] { return static_cast<QWidget*>(test::openForm<frmFrontOfficeNew>().Text4); }},
+    {"frmRestMenu/DataGrid1", enterTabNamed("frmRestMenu", "DataGrid1")},
+    {"frmRestMenuB/DataGrid1", enterTabNamed("frmRestMenuB", "DataGrid1")},
+    {"frmRestMenuK/DataGrid1", enterTabNamed("frmRestMenuK", "DataGrid1")},
+    {"frmRestMenuR/DataGrid1", enterTabNamed("frmRestMenuR", "DataGrid1")},
+    {"frmRestMenuS/DataGrid1", enterTabNamed("frmRestMenuS", "DataGrid1")},
+    {"frmHKMenu/DataGrid1", enterTabNamed("frmHKMenu", "DataGrid1")},
+    {"frmSPAMenu/DataGrid1", enterTabNamed("frmSPAMenu", "DataGrid1")},
+    // The gift shop's grid is picked from after its Edit.
+    {"frmGFMenu/DataGrid1",
+     [] {
+         QWidget* w = enterTabOpened("frmGFMenu");
+         if (auto* edit = qobject_cast<QAbstractButton*>(enterTabChild(w, "CommandEdit")))
+             edit->click();
+         test::settle();
+         return enterTabChild(w, "DataGrid1");
+     }},
     {"frmroomentry/cboRoom", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().cboRoom); }},
     {"frmroomentry/Text3", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().Text3); }},
     {"frmroomentry/Text2", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().Text2); }},
@@ -236,6 +253,27 @@ protected:
     void prepare() override
     {
         RegisteredWindowWalk::prepare();
+        // A line of each catalogue, so that its grid is there to pick from.
+        int item = 0;
+        for (const outlets::Outlet& o : outlets::outletDescriptions())
+            database().exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype, serType, outlet) "
+                            "VALUES(?, ?, ?, ?, ?, ?, ?, ?)",
+                            {QStringLiteral("SF%1").arg(++item, 3, 10, QLatin1Char('0')), QStringLiteral("CHICKEN BIRYANI"),
+                             500, 0, QStringLiteral("Indian"), QStringLiteral("FOOD"), QStringLiteral("Restaurant"),
+                             required(o.catalogue).outlet});
+        database().exec("INSERT INTO Menu(repid, repname, price, itemcost, kitchen, foodtype) VALUES(?, ?, ?, ?, ?, ?)",
+                        {QStringLiteral("GS001"), QStringLiteral("BRASS BOAT"), 600, 0, QStringLiteral("Others"),
+                         QStringLiteral("GIFT SHOP")});
+        database().exec("INSERT INTO Menu_HK(repid, repname, price, itemcost, kitchen, foodtype, serType) "
+                        "VALUES(?, ?, ?, ?, ?, ?, ?)",
+                        {QStringLiteral("LL001"), QStringLiteral("Saree Silk Wash"), 200, 0, QStringLiteral("LADIES"),
+                         QStringLiteral("LAUNDRY"), QStringLiteral("LAUNDRY")});
+        database().exec("INSERT INTO MenuSPA(repid, repname, price, foodtype, kitchen) VALUES(?, ?, ?, ?, ?)",
+                        {QStringLiteral("M01"), QStringLiteral("Massage"), 500, QStringLiteral("SPA"),
+                         QStringLiteral("SPA")});
+        database().exec("INSERT INTO Currency(CurName, CurRemarks, CurCountry, CurrRateSale, CurRate) "
+                        "VALUES(?, ?, ?, ?, ?)",
+                        {QStringLiteral("USD"), QStringLiteral("US DOLLAR"), QStringLiteral("USA"), 110, 109});
         // The older collection's period is the clerk's to choose.
         database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
                         {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
@@ -259,8 +297,9 @@ protected:
             out.fault = "the box cannot take the focus";
             return out;
         }
-        if (auto* grid = qobject_cast<QTableWidget*>(box.data()); grid && grid->rowCount() > 0)
-            grid->setCurrentCell(0, 0);
+        // A grid is entered on its first cell.
+        if (auto* grid = qobject_cast<QAbstractItemView*>(box.data()); grid && grid->model() && grid->model()->rowCount() > 0)
+            grid->setCurrentIndex(grid->model()->index(0, 0));
         box->setFocus(Qt::TabFocusReason);
         test::settle();
         if (!enterTabIsOn(box)) {
