@@ -13,6 +13,7 @@
 #include "folio/windows/frmfrontrebillback.h"
 #include "frontoffice/windows/frmguestinfo.h"
 #include "sales/windows/daysheetwindow.h"
+#include "sales/windows/frmsalesmact.h"
 #include "core/globals.h"
 #include "desktop/forms.h"
 #include "support/builders.h"
@@ -20,6 +21,7 @@
 #include "support/windowtest.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -98,6 +100,14 @@ const TabOrderRow kTabOrderRows[] = {
          test::settle();
          return tabOrderTaking({f.txtgname, f.txtNationalId, f.txtDesg, f.cbocomname, f.txtGContactNo,
                                 f.txtAddre1, f.txtAddre2, f.txtEmail, f.cmdSave});
+     }},
+    {"frmSalesMAct",
+     [] {
+         auto& f = test::openForm<frmSalesMAct>();
+         f.cmdNew->click();
+         test::settle();
+         return tabOrderTaking({f.cboCIName, f.txtCName, f.DTPicker1, f.cboContactPerson, f.txtPVisit, f.txtVReport,
+                                f.DTPicker2, f.txtNReport, f.txtRemarks, f.cboCaller});
      }},
     {"frmPW",
      [] {
