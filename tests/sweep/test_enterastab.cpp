@@ -14,6 +14,7 @@
 #include "accounts/windows/frmfrontoffice.h"
 #include "exchange/windows/frmcurrencyentry.h"
 #include "frontoffice/windows/frmguestinfo.h"
+#include "frontoffice/windows/frmguestinfosearch.h"
 #include "outlets/outlet.h"
 #include "reservations/windows/frmhotel1.h"
 #include "roomchart/windows/groupwindows.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -69,6 +71,27 @@ QWidget* enterTabOpened(const char* name)
 QWidget* enterTabChild(QWidget* window, const char* name)
 {
     return window ? window->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// A detail box of the guest-information search, on a guest found by name,
+// picked from the list and opened by Edit.
+EnterTabBox enterTabGuestFound(const char* box)
+{
+    return [=]() -> QWidget* {
+        auto& f = test::openForm<frmGuestInfoSearch>();
+        f.Combo1->setCurrentIndex(f.Combo1->findText(QStringLiteral("Guest Name")));
+        f.Text22->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(f.Text22, QStringLiteral("ZED"));
+        QTest::keyClick(f.Text22, Qt::Key_Return);
+        test::settle();
+        if (f.List2->count() == 0)
+            return nullptr;
+        QTest::mouseClick(f.List2->viewport(), Qt::LeftButton, {}, f.List2->visualItemRect(f.List2->item(0)).center());
+        test::settle();
+        f.cmdEdit->click();
+        test::settle();
+        return enterTabChild(&f, box);
+    };
 }
 
 // The control of that name in the box's window.
@@ -155,6 +178,9 @@ const EnterTabRow kEnterTabRows[] = {
     {"frmregsearch/txtAddress", enterTabNamed("frmregsearch", "txtAddress")},
     {"frmregsearch/txtdep", enterTabNamed("frmregsearch", "txtdep")},
     {"frmregsearch/txtRemarks", enterTabNamed("frmregsearch", "txtRemarks")},
+    {"frmGuestInfoSearch/txtgname", enterTabGuestFound("txtgname")},
+    {"frmGuestInfoSearch/txtCompany", enterTabGuestFound("txtCompany")},
+    {"frmGuestInfoSearch/txtarrival", enterTabGuestFound("txtarrival")},
     {"frmCompanyEntry/txtPostCode",
      [] {
          auto& f = test::openForm<frmCompanyEntry>();
@@ -274,6 +300,8 @@ protected:
         database().exec("INSERT INTO Currency(CurName, CurRemarks, CurCountry, CurrRateSale, CurRate) "
                         "VALUES(?, ?, ?, ?, ?)",
                         {QStringLiteral("USD"), QStringLiteral("US DOLLAR"), QStringLiteral("USA"), 110, 109});
+        database().exec("INSERT INTO tblGuestInfo(GName, ContactNo) VALUES(?, ?)",
+                        {QStringLiteral("ZED GUEST"), QStringLiteral("01711000000")});
         // The older collection's period is the clerk's to choose.
         database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
                         {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
