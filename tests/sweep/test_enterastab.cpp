@@ -13,6 +13,7 @@
 #include "accounts/windows/frmcompanyentry.h"
 #include "accounts/windows/frmfrontoffice.h"
 #include "exchange/windows/frmcurrencyentry.h"
+#include "folio/windows/frmholdbillreceive.h"
 #include "frontoffice/windows/frmguestinfo.h"
 #include "frontoffice/windows/frmguestinfosearch.h"
 #include "outlets/outlet.h"
@@ -161,6 +162,17 @@ const EnterTabRow kEnterTabRows[] = {
          return static_cast<QWidget*>(form<frmSearchGroupRoom>().txtSearchMaster);
      },
      [](QWidget*) { return static_cast<QWidget*>(form<frmSearchGroupRoom>().cmdOk); }},
+    // The amount opens on a held bill picked from the grid.
+    {"frmHoldBillReceive/txtAmount",
+     [] {
+         auto& f = test::openForm<frmHoldBillReceive>();
+         if (f.DataGrid1->rowCount() == 0)
+             return static_cast<QWidget*>(nullptr);
+         QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                           f.DataGrid1->visualRect(f.DataGrid1->model()->index(0, 1)).center());
+         test::settle();
+         return static_cast<QWidget*>(f.txtAmount);
+     }},
     {"frmhotel1/cboPickup", enterTabOnNew(&frmhotel1::cboPickup), enterTabNextOf(&frmhotel1::txtFlt)},
     {"frmhotel1/cboDrop", enterTabOnNew(&frmhotel1::cboDrop), enterTabNextOf(&frmhotel1::txtfltETD)},
     {"frmhotel1/txtService", enterTabOnNew(&frmhotel1::txtService), enterTabNextOf(&frmhotel1::txtVAT)},
@@ -302,6 +314,10 @@ protected:
                         {QStringLiteral("USD"), QStringLiteral("US DOLLAR"), QStringLiteral("USA"), 110, 109});
         database().exec("INSERT INTO tblGuestInfo(GName, ContactNo) VALUES(?, ?)",
                         {QStringLiteral("ZED GUEST"), QStringLiteral("01711000000")});
+        database().exec("INSERT INTO Hold(billno, doar, dod, fname, lname, Roomno, TotalAmount, HoldAmount, HoldBy, "
+                        "CheckIndate, close) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                        {QStringLiteral("R0101"), QDate(2026, 3, 1), QDate(2026, 3, 2), QStringLiteral("ZED"),
+                         QStringLiteral("GUEST"), 101, 1500, 1500, QStringLiteral("ADMIN"), QDate(2026, 3, 1), 0});
         // The older collection's period is the clerk's to choose.
         database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
                         {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
