@@ -314,9 +314,9 @@ protected:
                         {QStringLiteral("USD"), QStringLiteral("US DOLLAR"), QStringLiteral("USA"), 110, 109});
         database().exec("INSERT INTO tblGuestInfo(GName, ContactNo) VALUES(?, ?)",
                         {QStringLiteral("ZED GUEST"), QStringLiteral("01711000000")});
-        database().exec("INSERT INTO Hold(billno, doar, dod, fname, lname, Roomno, TotalAmount, HoldAmount, HoldBy, "
-                        "CheckIndate, close) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                        {QStringLiteral("R0101"), QDate(2026, 3, 1), QDate(2026, 3, 2), QStringLiteral("ZED"),
+        database().exec("INSERT INTO Hold(fldId, billno, doar, dod, fname, lname, Roomno, TotalAmount, HoldAmount, "
+                        "HoldBy, CheckIndate, close) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                        {1, QStringLiteral("R0101"), QDate(2026, 3, 1), QDate(2026, 3, 2), QStringLiteral("ZED"),
                          QStringLiteral("GUEST"), 101, 1500, 1500, QStringLiteral("ADMIN"), QDate(2026, 3, 1), 0});
         // The older collection's period is the clerk's to choose.
         database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
