@@ -830,21 +830,6 @@ TEST_F(BarWindowTest, ATableIsOpenedByKeysAndAKnownWaiterGoesOnToTheItemCode)
 
 // The pay-mode dialog the bar's preview and print ask: its caption with the
 // two blanks before "Bar", its five choices, "Guest Bill" chosen on opening.
-TEST_F(BarWindowTest, ThePayModeDialogCarriesTheBarsCaptions)
-{
-    frmRestpPaymode dialog(bar(), QStringLiteral("?"), [] {});
-    test::expectCaptions(&dialog, {{"", "Message _|_Tolvex  Bar ..."},
-                                   {"Option1", "Complementary"},
-                                   {"Option2", "House Use"},
-                                   {"Option3", "Entertainment"},
-                                   {"Option4", "Guest Bill"},
-                                   {"Option5", "Staff Sales"},
-                                   {"cmdOk", "&Ok"},
-                                   {"cmdClose", "&Close"}});
-    EXPECT_EQ(dialog.windowTitle(), "Message _|_Tolvex  Bar ...");
-    EXPECT_TRUE(dialog.Option4->isChecked());
-}
-
 // The bar's duplicate bill from the report window's keys: the number typed
 // with blanks around it, Enter to "&Duplicate Bill" and Space. A bill with a
 // line still open is refused as running; once its lines are closed the

@@ -6,6 +6,7 @@
 
 #include "orderfixture.h"
 #include "support/captions.h"
+#include "support/printscaught.h"
 #include "support/cityrows.h"
 #include "support/billtabruns.h"
 #include "support/listclicks.h"
@@ -893,21 +894,6 @@ TEST_F(FineDiningWindow, TheMealChooserCarriesItsCaptions)
 }
 
 // The pay-mode dialog the preview and the print ask.
-TEST_F(FineDiningWindow, ThePayModeDialogCarriesItsCaptions)
-{
-    frmRestpPaymode dialog(fd(), QStringLiteral("?"), [] {});
-    test::expectCaptions(&dialog, {{"", "Message _|_ Velmor"},
-                                   {"Option1", "Complementary"},
-                                   {"Option2", "House Use"},
-                                   {"Option3", "Entertainment"},
-                                   {"Option4", "Guest Bill"},
-                                   {"Option5", "Staff Sales"},
-                                   {"cmdOk", "&Ok"},
-                                   {"cmdClose", "&Close"}});
-    EXPECT_EQ(dialog.windowTitle(), "Message _|_ Velmor");
-    EXPECT_TRUE(dialog.Option4->isChecked());
-}
-
 // The print's audit row names the discount as the discount box shows it at
 // the print, not the rate the print works out: the recall leaves the box at
 // "0", and nothing on the way to the print changes it, a food discount or none.
@@ -1376,16 +1362,8 @@ TEST_F(FineDiningWindow, TheKitchenTicketsAndTheCourseFireCarryTheirFormulasAndL
 {
     QMainWindow main;
     test::showWorkingArea(main);
-    struct Print {
-        QString name;
-        report::ReportRequest request;
-        QString text;
-    };
-    QVector<Print> prints;
-    report::setPrintHandler([&prints](const report::ReportDocument& d) {
-        prints.push_back({d.templateName, report::lastRequest(), d.text()});
-        return true;
-    });
+    QVector<test::CaughtPrint> prints;
+    test::catchPrints(prints);
     OrderWindow& w = window();
     QApplication::processEvents();
     openTable(w, "5");

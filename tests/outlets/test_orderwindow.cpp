@@ -7,6 +7,8 @@
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "outlets/outletkeys.h"
+#include "support/captions.h"
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "core/sitesettings.h"
@@ -801,6 +803,33 @@ TEST_F(OrderWindowTest, EachTabTakesBackTheReceiveAndTheOrderTabStartsANewTable)
 
     forms::unloadAll();
     forms::setMdiArea(nullptr);
+}
+
+// Every outlet's pay-mode dialog carries its own outlet's title, the same
+// five kinds of bill and its two buttons, and stands on the guest bill as it
+// opens.
+TEST_F(OrderWindowTest, EveryOutletsPayModeDialogCarriesItsCaptions)
+{
+    struct Row {
+        const char* outlet;
+        const char* title;
+    };
+    for (const Row& r : {Row{"restaurant", "Message _|_ Restaurant..."}, Row{"bakery", "Message _|_ (Bakery)"},
+                         Row{"bar", "Message _|_Tolvex  Bar ..."}, Row{"finedining", "Message _|_ Velmor"},
+                         Row{"poolbar", "Message _|_ Qird"}}) {
+        SCOPED_TRACE(r.outlet);
+        frmRestpPaymode dialog(test::outletOf(QString::fromLatin1(r.outlet)), QStringLiteral("?"), [] {});
+        test::expectCaptions(&dialog, {{"", r.title},
+                                       {"Option1", "Complementary"},
+                                       {"Option2", "House Use"},
+                                       {"Option3", "Entertainment"},
+                                       {"Option4", "Guest Bill"},
+                                       {"Option5", "Staff Sales"},
+                                       {"cmdOk", "&Ok"},
+                                       {"cmdClose", "&Close"}});
+        EXPECT_EQ(dialog.windowTitle(), QString::fromLatin1(r.title));
+        EXPECT_TRUE(dialog.Option4->isChecked());
+    }
 }
 
 // Every outlet's order window opens with "Item &Cancel" usable, and "&Item

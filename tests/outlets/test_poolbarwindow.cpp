@@ -6,6 +6,7 @@
 
 #include "orderfixture.h"
 #include "support/captions.h"
+#include "support/printscaught.h"
 #include "support/cityrows.h"
 #include "support/listclicks.h"
 #include "support/auditrows.h"
@@ -1090,16 +1091,8 @@ TEST_F(PoolBarWindow, TheKitchenPapersOfATableCarryItsLinesInTheirStateOrderAndM
     addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");
     QMainWindow main;
     test::showWorkingArea(main);
-    struct PoolBarPrint {
-        QString name;
-        report::ReportRequest request;
-        QString text;
-    };
-    QVector<PoolBarPrint> prints;
-    report::setPrintHandler([&prints](const report::ReportDocument& d) {
-        prints.push_back({d.templateName, report::lastRequest(), d.text()});
-        return true;
-    });
+    QVector<test::CaughtPrint> prints;
+    test::catchPrints(prints);
     OrderWindow& w = orderWindow();
     QApplication::processEvents();
     QApplication::setActiveWindow(&main);

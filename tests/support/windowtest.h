@@ -138,6 +138,19 @@ inline void keyAsTyped(QWidget* box, char key, Qt::KeyboardModifiers mods = Qt::
     QTest::keyClick(popup ? popup : box, key, mods);
 }
 
+// The window that holds `w` made the active one, as a clerk's click on it
+// makes it, the event loop settled: the keys then reach its focused control.
+inline void activateWindowOf(QWidget* w)
+{
+    QWidget* top = w->window();
+    top->activateWindow();
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(top);
+    QT_WARNING_POP
+    settle();
+}
+
 // An access letter (Alt+key) pressed on the active window, held as long as
 // a pressed access key shows before it clicks its button.
 inline void pressAccessLetter(QWidget& w, Qt::Key key)

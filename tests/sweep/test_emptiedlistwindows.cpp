@@ -8,6 +8,7 @@
 #include "shell/windows/startup.h"
 #include "support/builders.h"
 #include "support/testdb.h"
+#include "support/windowwalk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,20 +26,8 @@ using hotel::test::settle;
 
 namespace {
 
-// The last shard runs these: they are short, and the window sweep's shards
-// are dealt by what each takes.
-bool emptiedListWindowsRunHere()
-{
-    bool indexOk = false, totalOk = false;
-    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
-    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
-    if (!indexOk && !totalOk)
-        return true;
-    if (!indexOk || !totalOk || total < 1 || index < 0 || index >= total)
-        throw std::invalid_argument("HOTEL_TEST_SHARD_INDEX and HOTEL_TEST_TOTAL_SHARDS name no shard");
-    return index == total - 1;
-}
-
+// The last shard runs these (test::lastShardRunsHere): they are short, and
+// the window sweep's shards are dealt by what each takes.
 class EmptiedListWindows : public DbTest {
 protected:
     void prepare() override
@@ -92,7 +81,7 @@ void emptiedListClick(QWidget* window, const char* name)
 
 TEST_F(EmptiedListWindows, DownInAListTheWindowEmptiedTakesItsFirstEntry)
 {
-    if (!emptiedListWindowsRunHere())
+    if (!test::lastShardRunsHere())
         GTEST_SKIP() << "the last shard runs the emptied lists";
     shell::registerAll();
     struct Row {

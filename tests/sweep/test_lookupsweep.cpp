@@ -20,6 +20,7 @@
 #include "frontoffice/windows/frmhotel2.h"
 #include "support/builders.h"
 #include "support/testdb.h"
+#include "support/windowwalk.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -76,93 +77,22 @@ QList<QLineEdit*> typableBoxes(const QWidget* window)
     return out;
 }
 
-// The last shard runs the look-ups: the sweep's costs are dealt to the
-// others first (test_windowsweep.cpp), and these are short.
-bool lookUpsRunHere()
-{
-    bool indexOk = false, totalOk = false;
-    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
-    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
-    if (!indexOk && !totalOk)
-        return true;
-    if (!indexOk || !totalOk || total < 1 || index < 0 || index >= total)
-        throw std::invalid_argument("HOTEL_TEST_SHARD_INDEX and HOTEL_TEST_TOTAL_SHARDS name no shard");
-    return index == total - 1;
-}
-
 }  // namespace
 
-class LookUpSweep : public DbTest {
+// The last shard runs the look-ups: the sweep's costs are dealt to the
+// others first (test_windowsweep.cpp), and these are short.
+class LookUpSweep : public test::RegisteredWindowWalk {
 protected:
-    void prepare() override
-    {
-        DbTest::prepare();
-        setBusinessDate(QDate(2026, 3, 2));
-        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-        addUser("admin", "pw", "Administrator", {});
-        G().UserId = QStringLiteral("ADMIN");
-        G().UserPassword = QStringLiteral("pw");
-        Database& db = database();
-        test::addRoom(db, {.no = 101});
-        test::addStay(db, {.room = 101});
-        area.resize(1366, 668);
-        area.show();
-        forms::setMdiArea(&area);
-        QApplication::setActiveWindow(&area);
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        before = QSet<QWidget*>(tops.begin(), tops.end());
-    }
-    void TearDown() override
-    {
-        closeAll();
-        forms::setMdiArea(nullptr);
-        DbTest::TearDown();
-    }
-
-    void closeAll()
-    {
-        report::closePreviews();
-        forms::unloadAll();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &area && w->isVisible() && !before.contains(w))
-                w->close();
-        settle();
-    }
-
-    // Runs a step of the clerk's; an exception it lets escape is a fault.
-    template <class F>
-    void step(const QString& what, F&& f)
-    {
-        test::walkStep(faults, what, std::forward<F>(f));
-    }
-
-    // The window `name` as its menu opens it, alone in the area.
-    QWidget* open(const QString& name)
-    {
-        closeAll();
-        step(name + QStringLiteral(" opened"), [&] { windows::open(name); });
-        for (QMdiSubWindow* s : area.subWindowList())
-            if (s->isVisible() && s->widget())
-                return s->widget();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &area && w->isVisible() && !before.contains(w) && qobject_cast<Form*>(w))
-                return w;
-        return nullptr;
-    }
-
-    QMdiArea area;
-    QSet<QWidget*> before;
-    QStringList faults;
     int lookUps = 0;
 };
 
 TEST_F(LookUpSweep, EveryWindowsLookUpBoxesTakeANumberByEnterAndTab)
 {
-    if (!lookUpsRunHere())
+    if (!test::lastShardRunsHere())
         GTEST_SKIP() << "the last shard runs the look-ups";
     shell::registerAll();
     for (const QString& name : windows::registeredNames()) {
-        QPointer<QWidget> window = open(name);
+        QPointer<QWidget> window = openRegistered(name);
         if (!window)
             continue;  // a window that needs what the database lacks, or a report run at once
         int buttons = 0;
@@ -170,7 +100,7 @@ TEST_F(LookUpSweep, EveryWindowsLookUpBoxesTakeANumberByEnterAndTab)
             if (opensALookUp(b))
                 ++buttons;
         for (int i = 0; i < buttons; ++i) {
-            window = open(name);
+            window = openRegistered(name);
             if (!window)
                 break;
             QList<QAbstractButton*> found;
@@ -278,13 +208,13 @@ const QSet<QString>& rewriteTheirText()
 // typed text is never taken for an entry of other letters).
 TEST_F(LookUpSweep, EveryWindowsListsKeepATextTypedInAnotherCaseThanAnEntry)
 {
-    if (!lookUpsRunHere())
+    if (!test::lastShardRunsHere())
         GTEST_SKIP() << "the last shard runs the look-ups";
     shell::registerAll();
     QStringList wrong;
     int walked = 0;
     for (const QString& name : windows::registeredNames()) {
-        QPointer<QWidget> window = open(name);
+        QPointer<QWidget> window = openRegistered(name);
         if (!window)
             continue;
         QStringList boxNames;
@@ -293,7 +223,7 @@ TEST_F(LookUpSweep, EveryWindowsListsKeepATextTypedInAnotherCaseThanAnEntry)
                 boxNames << c->objectName();
         for (const QString& boxName : boxNames) {
             for (Qt::Key leaveBy : {Qt::Key_Tab, Qt::Key_Return}) {
-                window = open(name);
+                window = openRegistered(name);
                 if (!window)
                     break;
                 QPointer<QComboBox> box = window->findChild<QComboBox*>(boxName);
@@ -343,7 +273,7 @@ TEST_F(LookUpSweep, EveryWindowsListsKeepATextTypedInAnotherCaseThanAnEntry)
 // company) among them.
 TEST_F(LookUpSweep, EveryCompanyListOffersEveryCompanyOfTheMaster)
 {
-    if (!lookUpsRunHere())
+    if (!test::lastShardRunsHere())
         GTEST_SKIP() << "the last shard runs the look-ups";
     Database& db = database();
     ASSERT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM MKTVendors WHERE FullName = 'N/A'")).toInt(), 1);
@@ -353,7 +283,7 @@ TEST_F(LookUpSweep, EveryCompanyListOffersEveryCompanyOfTheMaster)
     shell::registerAll();
     QStringList wrong, walked;
     for (const QString& name : windows::registeredNames()) {
-        QPointer<QWidget> window = open(name);
+        QPointer<QWidget> window = openRegistered(name);
         if (!window)
             continue;
         QStringList boxNames;
@@ -361,7 +291,7 @@ TEST_F(LookUpSweep, EveryCompanyListOffersEveryCompanyOfTheMaster)
             if (!c->objectName().isEmpty())
                 boxNames << c->objectName();
         for (const QString& boxName : boxNames) {
-            window = open(name);
+            window = openRegistered(name);
             if (!window)
                 break;
             QPointer<QComboBox> box = window->findChild<QComboBox*>(boxName);

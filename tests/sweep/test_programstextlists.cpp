@@ -13,6 +13,7 @@
 #include "shell/windows/startup.h"
 #include "support/builders.h"
 #include "support/testdb.h"
+#include "support/windowwalk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,20 +39,6 @@ using hotel::test::DbTest;
 using hotel::test::settle;
 
 namespace {
-
-// The last shard runs this walk: the window sweep's shards are dealt by what
-// each of its windows takes.
-bool programsTextListsRunHere()
-{
-    bool indexOk = false, totalOk = false;
-    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
-    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
-    if (!indexOk && !totalOk)
-        return true;
-    if (!indexOk || !totalOk || total < 1 || index < 0 || index >= total)
-        throw std::invalid_argument("HOTEL_TEST_SHARD_INDEX and HOTEL_TEST_TOTAL_SHARDS name no shard");
-    return index == total - 1;
-}
 
 // The entries of a pick list walked by the keys, at most: enough to reach
 // every option of a search's parameter list.
@@ -107,48 +94,10 @@ bool programsTextNamesNoEntry(const QComboBox* list)
     return !text.isEmpty() && list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0;
 }
 
-class ProgramsTextLists : public DbTest {
+// The last shard runs this walk: the window sweep's shards are dealt by what
+// each of its windows takes.
+class ProgramsTextLists : public test::RegisteredWindowWalk {
 protected:
-    void prepare() override
-    {
-        DbTest::prepare();
-        setBusinessDate(QDate(2026, 3, 2));
-        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
-        addUser("admin", "pw", "Administrator", {});
-        G().UserId = QStringLiteral("ADMIN");
-        G().UserPassword = QStringLiteral("pw");
-        Database& db = database();
-        test::addRoom(db, {.no = 101});
-        test::addStay(db, {.room = 101});
-        area.resize(1366, 668);
-        area.show();
-        forms::setMdiArea(&area);
-        QApplication::setActiveWindow(&area);
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        before = QSet<QWidget*>(tops.begin(), tops.end());
-    }
-    void TearDown() override
-    {
-        closeAll();
-        forms::setMdiArea(nullptr);
-        DbTest::TearDown();
-    }
-
-    void closeAll()
-    {
-        forms::unloadAll();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &area && w->isVisible() && !before.contains(w))
-                w->close();
-        settle();
-    }
-
-    template <class F>
-    void step(const QString& what, F&& f)
-    {
-        test::walkStep(faults, what, std::forward<F>(f));
-    }
-
     // The window `name` as its menu opens it, alone, walked by walk(): a
     // modal one while it is open (its run handed to the walk), another
     // once it stands in the area.
@@ -171,12 +120,8 @@ protected:
         prompts.clear();
         if (walkedModal)
             return;
-        for (QMdiSubWindow* s : area.subWindowList())
-            if (s->isVisible() && s->widget())
-                return walk(name, s->widget());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &area && w->isVisible() && !before.contains(w) && qobject_cast<Form*>(w))
-                return walk(name, w);
+        if (QWidget* w = openedWindow())
+            walk(name, w);
     }
 
     // The window as it opened, then after each of the clerk's choices in
@@ -284,9 +229,7 @@ protected:
         }
     }
 
-    QMdiArea area;
-    QSet<QWidget*> before;
-    QStringList faults, found, wrong;
+    QStringList found, wrong;
     QSet<QString> checked;
 };
 
@@ -294,7 +237,7 @@ protected:
 
 TEST_F(ProgramsTextLists, DownInAListHoldingTheWindowsOwnTextTakesItsFirstEntry)
 {
-    if (!programsTextListsRunHere())
+    if (!test::lastShardRunsHere())
         GTEST_SKIP() << "the last shard runs the lists holding a window's own text";
     shell::registerAll();
     for (const QString& name : windows::registeredNames())

@@ -5,6 +5,7 @@
 // the order they were made, which is not the order the clerk is given.
 
 #include "accounts/windows/frmcompanyentry.h"
+#include "accounts/windows/frmfrontoffice.h"
 #include "admin/windows/frmpw.h"
 #include "banquets/windows/frmadvpayhall.h"
 #include "banquets/windows/frmfunmenu.h"
@@ -12,6 +13,7 @@
 #include "folio/windows/frmfrontrebillback.h"
 #include "frontoffice/windows/frmguestinfo.h"
 #include "sales/windows/daysheetwindow.h"
+#include "sales/windows/frmsalesmact.h"
 #include "core/globals.h"
 #include "desktop/forms.h"
 #include "support/builders.h"
@@ -19,6 +21,11 @@
 #include "support/windowtest.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
@@ -75,6 +82,17 @@ const TabOrderRow kTabOrderRows[] = {
                                 f.txtFax, f.txtEmail, f.txtKperson, f.txtCperson, f.cboSigment, f.cboGroup,
                                 f.txtRate, f.cmdSave, f.cmdEdit, f.cmdUpdate, f.cmdcancle, f.cmdClose});
      }},
+    {"frmfrontoffice",
+     [] {
+         // The clerk who may choose the period: its pickers and options on.
+         db().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
+                   {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
+         auto& f = test::openForm<frmfrontoffice>();
+         test::settle();
+         // The options take one turn, on the one chosen.
+         return tabOrderTaking({f.DT1, f.Text1, f.Text4, f.FlxGrid1, f.Text2, f.Text3, f.DT2, f.OptDateRange,
+                                f.dtpTime2, f.dtpTime1, f.cmdClose, f.cmdprint, f.cmdLastDate, f.cmdShow});
+     }},
     {"frmGuestInfo",
      [] {
          auto& f = test::openForm<frmGuestInfo>();
@@ -82,6 +100,14 @@ const TabOrderRow kTabOrderRows[] = {
          test::settle();
          return tabOrderTaking({f.txtgname, f.txtNationalId, f.txtDesg, f.cbocomname, f.txtGContactNo,
                                 f.txtAddre1, f.txtAddre2, f.txtEmail, f.cmdSave});
+     }},
+    {"frmSalesMAct",
+     [] {
+         auto& f = test::openForm<frmSalesMAct>();
+         f.cmdNew->click();
+         test::settle();
+         return tabOrderTaking({f.cboCIName, f.txtCName, f.DTPicker1, f.cboContactPerson, f.txtPVisit, f.txtVReport,
+                                f.DTPicker2, f.txtNReport, f.txtRemarks, f.cboCaller});
      }},
     {"frmPW",
      [] {
@@ -153,12 +179,7 @@ TEST_F(TabOrders, TabAndShiftTabWalkTheOrderTheFormGives)
         SCOPED_TRACE(row.window);
         const std::vector<QWidget*> order = row.setUp();
         ASSERT_GE(order.size(), 2u);
-        QWidget* top = order.front()->window();
-        top->activateWindow();
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(top);
-        QT_WARNING_POP
+        test::activateWindowOf(order.front());
         order.front()->setFocus(Qt::TabFocusReason);
         test::settle();
         ASSERT_TRUE(tabOrderIsOn(tabOrderFocused(), order.front())) << tabOrderName(tabOrderFocused());
@@ -191,13 +212,7 @@ TEST_F(TabOrders, TheFirstTabStopIsWhereTheWindowOpensAndShiftTabComesBackToIt)
         SCOPED_TRACE(row.window);
         QWidget* first = row.open();
         test::settle();
-        QWidget* top = first->window();
-        top->activateWindow();
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QApplication::setActiveWindow(top);
-        QT_WARNING_POP
-        test::settle();
+        test::activateWindowOf(first);
         ASSERT_TRUE(tabOrderIsOn(tabOrderFocused(), first))
             << "the window opened with the focus on " << tabOrderName(tabOrderFocused());
         QTest::keyClick(tabOrderFocused(), Qt::Key_Tab);

@@ -54,6 +54,14 @@ frmfrontoffice::frmfrontoffice(QWidget* parent) : frmFrontOfficeNew(parent)
             l->hide();
     cboshift->hide();
     cboUser->hide();
+    // The keys walk the boxes in the older form's own order, not the order
+    // the newer form made them in: the first date, the two date boxes, the
+    // grid and the totals, the last date, the options, the times, then the
+    // buttons from Close back to Show.
+    QWidget* tabs[] = {DT1,      Text1,    Text4,    FlxGrid1, Text2,       Text3,       DT2, OptDateTimeRange,
+                       OptDateRange, dtpTime2, dtpTime1, cmdClose, cmdprint, cmdLastDate, cmdShow};
+    for (size_t i = 0; i + 1 < std::size(tabs); ++i)
+        setTabOrder(tabs[i], tabs[i + 1]);
     // Its print's adjustments and paid-outs count every line of the period.
     m_printVoided = true;
     m_previewTitle = QStringLiteral("Front Office Cash");

@@ -1,0 +1,122 @@
+#pragma once
+// The fixture of a walk over every registered window, one window at a time
+// as its menu opens it: the window fixture's database with a business date,
+// the reports folder, an Administrator logged in and room 101 in house, the
+// working area shown at the clerk's size, and between windows every window,
+// preview and stray top-level window the walk opened closed again. A step
+// of the walk is run through `step`: an exception it lets escape is named
+// in `faults` and the walk goes on.
+//
+//     class MyWalk : public test::RegisteredWindowWalk {};
+//     TEST_F(MyWalk, ...) {
+//         if (!test::lastShardRunsHere())
+//             GTEST_SKIP();
+//         shell::registerAll();
+//         for (const QString& name : windows::registeredNames())
+//             if (QWidget* w = openRegistered(name)) ...
+//     }
+
+#include "core/globals.h"
+#include "desktop/forms.h"
+#include "desktop/reportlaunch.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+#include "support/windowtest.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSet>
+#include <QStringList>
+
+#include <stdexcept>
+#include <utility>
+
+namespace hotel::test {
+
+// Whether this run holds the last shard of the sweep program (or is not
+// sharded): the walks whose costs are not dealt among the shards run there.
+inline bool lastShardRunsHere()
+{
+    bool indexOk = false, totalOk = false;
+    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
+    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
+    if (!indexOk && !totalOk)
+        return true;
+    if (!indexOk || !totalOk || total < 1 || index < 0 || index >= total)
+        throw std::invalid_argument("HOTEL_TEST_SHARD_INDEX and HOTEL_TEST_TOTAL_SHARDS name no shard");
+    return index == total - 1;
+}
+
+class RegisteredWindowWalk : public DbTest {
+protected:
+    void prepare() override
+    {
+        DbTest::prepare();
+        setBusinessDate(QDate(2026, 3, 2));
+        report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+        addUser("admin", "pw", "Administrator", {});
+        G().UserId = QStringLiteral("ADMIN");
+        G().UserPassword = QStringLiteral("pw");
+        Database& db = database();
+        addRoom(db, {.no = 101});
+        addStay(db, {.room = 101});
+        area.resize(1366, 668);
+        area.show();
+        forms::setMdiArea(&area);
+        QApplication::setActiveWindow(&area);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        before = QSet<QWidget*>(tops.begin(), tops.end());
+    }
+    void TearDown() override
+    {
+        closeAll();
+        forms::setMdiArea(nullptr);
+        DbTest::TearDown();
+    }
+
+    // Every window, preview and top-level window the walk opened, closed.
+    void closeAll()
+    {
+        report::closePreviews();
+        forms::unloadAll();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &area && w->isVisible() && !before.contains(w))
+                w->close();
+        settle();
+    }
+
+    // Runs a step of the clerk's; an exception it lets escape is a fault.
+    template <class F>
+    void step(const QString& what, F&& f)
+    {
+        walkStep(faults, what, std::forward<F>(f));
+    }
+
+    // The window the opening left standing: in the area, or a window of the
+    // program's own outside it that was not there before; null for none.
+    QWidget* openedWindow()
+    {
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->isVisible() && s->widget())
+                return s->widget();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &area && w->isVisible() && !before.contains(w) && qobject_cast<Form*>(w))
+                return w;
+        return nullptr;
+    }
+
+    // The window `name` as its menu opens it, alone in the area.
+    QWidget* openRegistered(const QString& name)
+    {
+        closeAll();
+        step(name + QStringLiteral(" opened"), [&] { windows::open(name); });
+        return openedWindow();
+    }
+
+    QMdiArea area;
+    QSet<QWidget*> before;
+    QStringList faults;
+};
+
+}  // namespace hotel::test
