@@ -12,6 +12,7 @@
 #include "core/helpers.h"
 #include "core/sitesettings.h"
 #include "admin/adminsettings.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QAbstractButton>
@@ -1372,4 +1373,138 @@ TEST_F(MainWindow, TheExitLetterAsksTheCloseQuestion)
     ASSERT_FALSE(prompts.shown().isEmpty());
     EXPECT_EQ(prompts.shown().first().text, "Yes to shift close, No to exit ...");
     EXPECT_EQ(ended, 0);
+}
+
+namespace {
+
+// The windows the toolbar opens, each standing in for itself so that only
+// the window a click opened is seen (registerAll puts the real ones back
+// for the next test).
+QStringList& mainWindowExitOpened()
+{
+    static QStringList opened;
+    return opened;
+}
+
+void mainWindowExitStandIns(const QStringList& names)
+{
+    mainWindowExitOpened().clear();
+    for (const QString& w : names)
+        windows::registerWindow(w, [w] { mainWindowExitOpened() << w; });
+}
+
+void mainWindowExitClick(frmMDIHotel& m, int button)
+{
+    QWidget* tool = m.Toolbar1->widgetForAction(m.button(button));
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->isVisible()) << "button " << button;
+    QTest::mouseClick(tool, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Each toolbar button clicked opens its own window, and the business date's
+// button the shift close at once, with no question.
+TEST_F(MainWindow, EachToolbarButtonClickedOpensItsOwnWindow)
+{
+    const struct {
+        int n;
+        const char* opens;
+    } cases[] = {
+        {2, "frmhotel1"},        {4, "frmhotel2"},        {6, "frmroomcntl"},    {8, "frmcontrol"},
+        {10, "frmservice"},      {12, "frmRestOrder"},    {14, "frmRestMenu"},   {16, "frmRestReport"},
+        {18, "frmRestOrderK"},   {20, "frmRestMenuK"},    {22, "frmRestReportK"}, {24, "frmHKOrderTake"},
+        {26, "frmHKMenu"},       {28, "frmHKreport"},     {30, "frmSPAOrder"},   {32, "frmSPAMenu"},
+        {34, "frmSPAreport"},    {36, "frmDaylongMain"},  {40, "frmShiftClose"},
+    };
+    QStringList names;
+    for (const auto& c : cases)
+        names << QString::fromLatin1(c.opens);
+    // The SPA's and the day-use's buttons are shown to a user of their rights.
+    addUser("spa", "pw", "User", {{"mnuExpt", "1"}, {"menu_SPA", "123"}});
+    addUser("admin", "pw", "Administrator", {});
+    for (const char* who : {"ADMIN", "SPA"}) {
+        forms::unloadAll();
+        frmMDIHotel& m = loadAs(QString::fromLatin1(who).toLower(), "pw");
+        m.setGeometry(0, 0, 1366, 768);
+        m.show();
+        QApplication::processEvents();
+        mainWindowExitStandIns(names);
+        for (const auto& c : cases) {
+            if (!m.button(c.n)->isVisible())
+                continue;
+            SCOPED_TRACE(std::string(who) + " button " + std::to_string(c.n));
+            mainWindowExitOpened().clear();
+            mainWindowExitClick(m, c.n);
+            EXPECT_EQ(mainWindowExitOpened(), QStringList{QString::fromLatin1(c.opens)});
+            names.removeAll(QString::fromLatin1(c.opens));
+        }
+    }
+    EXPECT_TRUE(names.isEmpty()) << "never shown: " << names.join(", ").toStdString();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("\n").toStdString();
+    EXPECT_EQ(test::rowCount(database(), "tblAudit"), 0);
+}
+
+// The window's close box and the toolbar's Exit clicked ask one question,
+// in its words, with the information icon, Yes and No and No the default:
+// Yes opens the shift close and keeps the program; Enter leaves, with one
+// log-out row, read back whole.
+TEST_F(MainWindow, EachWayOutAsksTheCloseQuestionAndEnterLeavesWithOneLogoutRow)
+{
+    addUser("clerk", "pw", "Administrator", {});
+    const std::pair<const char*, std::function<void(frmMDIHotel&)>> ways[] = {
+        {"the close box", [](frmMDIHotel& m) { m.close(); QApplication::processEvents(); }},
+        {"Exit clicked", [](frmMDIHotel& m) { mainWindowExitClick(m, 38); }},
+    };
+    qint64 rowsBefore = 0;
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        forms::unloadAll();
+        ended = 0;
+        QPointer<frmMDIHotel> m = &loadAs("clerk", "pw");
+        m->setGeometry(0, 0, 1366, 768);
+        m->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(m->Timer1->isActive());
+        EXPECT_EQ(m->Timer1->interval(), 10000);
+        mainWindowExitStandIns({"frmShiftClose"});
+        prompts.clear();
+
+        prompts.answer(ui::Answer::Yes);
+        leave(*m);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const ui::ScriptedPrompter::Shown& asked = prompts.shown()[0];
+        EXPECT_EQ(asked.text, "Yes to shift close, No to exit ...");
+        EXPECT_EQ(asked.title, "Exit");
+        EXPECT_EQ(asked.icon, ui::Icon::Information);
+        EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(asked.defaultButton, ui::Answer::No);
+        EXPECT_EQ(mainWindowExitOpened(), QStringList{"frmShiftClose"});
+        ASSERT_FALSE(m.isNull());
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(ended, 0);
+        EXPECT_EQ(test::rowCount(database(), "tblAudit"), rowsBefore);
+
+        // Enter: the default, No.
+        prompts.clear();
+        mainWindowExitOpened().clear();
+        const QTime before = QTime::currentTime();
+        leave(*m);
+        EXPECT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(ended, 1);
+        EXPECT_TRUE(mainWindowExitOpened().isEmpty());
+        ASSERT_EQ(test::rowCount(database(), "tblAudit"), rowsBefore + 1);
+        const RecordSet rs = database().query("SELECT * FROM tblAudit ORDER BY fldId DESC");
+        EXPECT_EQ(rs.integer("fldId"), rowsBefore + 1);  // 1 on an empty trail
+        EXPECT_EQ(rs.text("fldDetails"), "LogOut MDI Form");
+        EXPECT_EQ(rs.text("fldAction"), "User LogOut");
+        EXPECT_EQ(rs.text("fldWhat"), "Software LogOut");
+        EXPECT_EQ(rs.text("fldUser"), "CLERK");
+        EXPECT_EQ(rs.date("fldDate"), QDate(2026, 12, 17));
+        const QTime at = QLocale::c().toTime(rs.text("fldTime"), QStringLiteral("h:mm:ss AP"));
+        ASSERT_TRUE(at.isValid()) << rs.text("fldTime").toStdString();
+        EXPECT_LE(qAbs(before.secsTo(at)), 2) << rs.text("fldTime").toStdString();
+        ++rowsBefore;
+    }
 }
