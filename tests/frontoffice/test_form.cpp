@@ -1504,3 +1504,134 @@ TEST_F(RegistrationForm, RateModifyOkByTheKeysKeepsWholeTakaAHalfToTheEven)
         EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     }
 }
+
+namespace {
+
+// The box a choice field's keys go to: a list's line, or the line box itself.
+QWidget* regFieldKeys(QWidget* field)
+{
+    if (auto* c = qobject_cast<QComboBox*>(field))
+        return c->lineEdit() ? static_cast<QWidget*>(c->lineEdit()) : c;
+    return field;
+}
+
+QString regFieldText(QWidget* field)
+{
+    if (auto* c = qobject_cast<QComboBox*>(field))
+        return c->currentText();
+    return static_cast<QLineEdit*>(field)->text();
+}
+
+bool regFieldHasFocus(QWidget* field)
+{
+    QWidget* w = QApplication::focusWidget();
+    return w && (w == field || field->isAncestorOf(w));
+}
+
+}  // namespace
+
+// The choice fields emptied by the keys and left every way: Enter moves to
+// its own next field, Tab, Shift+Tab and a click leave with the field's own
+// default; "Male/ Female" says its warning once, in its words and icon; the
+// four tinted lists are grey while the focus is in them and white after.
+TEST_F(RegistrationForm, EachChoiceFieldEmptiedAndLeftEveryWayTakesItsDefault)
+{
+    frmhotel2& f = test::openForm<frmhotel2>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    test::settle();
+    struct Case {
+        const char* name;
+        QWidget* field;
+        const char* typed;
+        QWidget* enterTo;    // where Enter moves
+        const char* left;    // what the field holds once left
+        bool warns;          // "This field can,t be empty ...!!!"
+        bool tinted;
+    };
+    const Case cases[] = {
+        {"cboMF", f.cboMF, "", f.Combo4, "M", true, true},
+        {"cboGrade", f.cboGrade, "", f.Combo4, "LOCAL", false, true},
+        {"cboPerson", f.cboPerson, "", f.txt1[17], "1", false, true},
+        {"cboDrop", f.cboDrop, "", f.txtDrop, "N/A", false, true},
+        {"cboGuestInfo", f.cboGuestInfo, "", f.txtregno, "N/A", false, false},
+        {"cboGuestInfo", f.cboGuestInfo, "0171x", f.txtregno, "0171X", false, false},
+        {"cboTitle", f.cboTitle, "", f.txt1[1], "MR.", false, false},
+    };
+    enum class Leave { Enter, Tab, ShiftTab, Click };
+    for (const Case& c : cases) {
+        // Enter last: the first name's own leave, after the title's Enter,
+        // moves the focus on again.
+        for (const Leave how : {Leave::Tab, Leave::ShiftTab, Leave::Click, Leave::Enter}) {
+            SCOPED_TRACE(std::string(c.name) + " \"" + c.typed + "\" left by " +
+                         (how == Leave::Enter ? "Enter" : how == Leave::Tab ? "Tab" : how == Leave::ShiftTab ? "Shift+Tab" : "a click"));
+            prompts.clear();
+            c.field->setFocus(Qt::TabFocusReason);
+            test::settle();
+            ASSERT_TRUE(regFieldHasFocus(c.field));
+            if (c.tinted) {
+                EXPECT_EQ(c.field->palette().color(QPalette::Base), QColor(192, 192, 192));
+            }
+            QWidget* keys = regFieldKeys(c.field);
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(keys, Qt::Key_Delete);
+            QTest::keyClicks(keys, QString::fromLatin1(c.typed));
+            switch (how) {
+            case Leave::Enter: test::keyAsTyped(keys, Qt::Key_Return); break;
+            case Leave::Tab: test::keyAsTyped(keys, Qt::Key_Tab); break;
+            case Leave::ShiftTab: test::keyAsTyped(keys, Qt::Key_Backtab); break;
+            case Leave::Click: QTest::mouseClick(f.txtDrop == c.field ? f.txtregno : f.txtDrop, Qt::LeftButton); break;
+            }
+            test::settle();
+            EXPECT_FALSE(regFieldHasFocus(c.field));
+            if (how == Leave::Enter) {
+                EXPECT_TRUE(regFieldHasFocus(c.enterTo))
+                    << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+            }
+            EXPECT_EQ(regFieldText(c.field), QString::fromLatin1(c.left));
+            if (c.tinted) {
+                EXPECT_EQ(c.field->palette().color(QPalette::Base), QColor(Qt::white));
+            }
+            if (c.warns) {
+                ASSERT_EQ(prompts.shown().size(), 1);
+                EXPECT_EQ(prompts.shown()[0].text, "This field can,t be empty ...!!!");
+                EXPECT_EQ(prompts.shown()[0].title, "Warning");
+                EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+            } else {
+                EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+            }
+        }
+    }
+}
+
+// The business source's Enter gives an empty text "N/A", upper-cases a typed
+// one and moves to the purpose of visit; leaving it by Tab keeps the case.
+TEST_F(RegistrationForm, TheBusinessSourcesEnterUpperCasesAndMovesToThePurpose)
+{
+    frmhotel2& f = test::openForm<frmhotel2>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    test::settle();
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        const char* left;
+    } cases[] = {{"", Qt::Key_Return, "N/A"}, {"web desk", Qt::Key_Return, "WEB DESK"}, {"web desk", Qt::Key_Tab, "web desk"},
+                 {"", Qt::Key_Tab, "N/A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+        f.cboRefrenceBy->setFocus(Qt::TabFocusReason);
+        test::settle();
+        QWidget* keys = regFieldKeys(f.cboRefrenceBy);
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(keys, Qt::Key_Delete);
+        QTest::keyClicks(keys, QString::fromLatin1(c.typed));
+        test::keyAsTyped(keys, c.key);
+        test::settle();
+        EXPECT_EQ(f.cboRefrenceBy->currentText(), QString::fromLatin1(c.left));
+        if (c.key == Qt::Key_Return) {
+            EXPECT_TRUE(regFieldHasFocus(f.Combo3));
+        }
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+    }
+}
