@@ -1635,3 +1635,113 @@ TEST_F(RegistrationForm, TheBusinessSourcesEnterUpperCasesAndMovesToThePurpose)
         EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
     }
 }
+
+// Enter in an empty passport number, by the keys: every date picker back at
+// its default (the issue, visa and birth dates at 01/01/1900 with their
+// hidden holders, the stay's dates at the business date, the check-in time
+// now, the check-out time noon) and the focus at the place of issue, the
+// passport left as "N/A".
+TEST_F(RegistrationForm, EnterInAnEmptyPassportSetsEveryDateBackAndMovesToThePlaceOfIssue)
+{
+    QMainWindow main;
+    frmhotel2& f = newWalkInOnScreen(main);
+    for (QDateEdit* d : {f.dtpPpIssueDate, f.dtpVisaIssueDate, f.dtpBirthDate, f.dtpCheckInDate, f.dtpCheckOutDate})
+        d->setDate(QDate(2020, 6, 15));
+    f.dtpCheckOutTime->setTime(QTime(9, 30));
+    f.txt1[4]->setText("06/15/2020");
+    f.txt1[5]->setText("06/15/2020");
+    f.txt1[2]->setFocus();
+    test::settle();
+    QTest::keyClick(f.txt1[2], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.txt1[2], Qt::Key_Delete);
+    const QTime before = QTime::currentTime();
+    QTest::keyClick(f.txt1[2], Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(f.txt1[3]->hasFocus());
+    EXPECT_EQ(f.txt1[2]->text(), "N/A");
+    for (QDateEdit* d : {f.dtpPpIssueDate, f.dtpVisaIssueDate, f.dtpBirthDate})
+        EXPECT_EQ(d->date(), QDate(1900, 1, 1)) << d->objectName().toStdString();
+    EXPECT_EQ(f.txt1[4]->text(), "01/01/1900");
+    EXPECT_EQ(f.txt1[5]->text(), "01/01/1900");
+    EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 3, 30));
+    EXPECT_LE(qAbs(before.secsTo(f.dtpCheckInTime->time())), 2);
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(12, 0, 0));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The text boxes left empty, or with what is no number in the child and
+// extra-bed boxes, by Tab: each takes what its rule gives; Enter in the
+// child, the remarks and the designation moves to its own next box.
+TEST_F(RegistrationForm, TheTextBoxesLeftByTheKeysTakeTheirDefaultsAndEnterMovesOn)
+{
+    QMainWindow main;
+    frmhotel2& f = newWalkInOnScreen(main);
+    struct Case {
+        const char* name;
+        QLineEdit* box;
+        const char* typed;
+        Qt::Key key;
+        const char* left;
+        QWidget* enterTo;  // with Enter: where the focus goes
+    };
+    // A PAX chosen with no mobile number gives the mobile "0" as a box is left.
+    f.cboPerson->setCurrentText("2");
+    f.cboGuestInfo->clear();
+    f.txt1[3]->setFocus(Qt::TabFocusReason);
+    test::settle();
+    QTest::keyClick(f.txt1[3], Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(f.cboGuestInfo->text(), "0");
+    const Case cases[] = {
+        {"place of issue", f.txt1[3], "", Qt::Key_Tab, "N/A", nullptr},
+        {"company name", f.txt1[9], "", Qt::Key_Tab, "N/A", nullptr},
+        {"coming from", f.txt1[11], "", Qt::Key_Tab, "N/A", nullptr},
+        {"remarks", f.txt1[28], "", Qt::Key_Tab, "N/A", nullptr},
+        {"extra bed", f.txt1[18], "", Qt::Key_Backtab, "0", nullptr},  // Tab would reach the rent, whose leave goes on
+        {"visa place", f.txtVisaIssuePlace, "", Qt::Key_Tab, "N/A", nullptr},
+        {"visa place", f.txtVisaIssuePlace, "dhaka", Qt::Key_Tab, "DHAKA", nullptr},
+        {"drop", f.txtDrop, "", Qt::Key_Tab, "N/A", nullptr},
+        {"e-mail", f.txtregno, "", Qt::Key_Tab, "N/A", nullptr},
+        {"child", f.txt1[17], "2", Qt::Key_Return, "2", f.txt1[18]},
+        {"designation", f.txtDesignation, "engineer", Qt::Key_Return, "ENGINEER", f.txt1[2]},
+        {"designation", f.txtDesignation, "", Qt::Key_Return, "N/A", f.txt1[2]},
+        {"child", f.txt1[17], "", Qt::Key_Return, "0", f.txt1[19]},
+        // Last: the guest type it reaches keeps the focus while it has no type.
+        {"remarks", f.txt1[28], "late", Qt::Key_Return, "late", f.Combo2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " \"" + c.typed + "\"");
+        c.box->setFocus(Qt::MouseFocusReason);  // clicked into: no leave sends the focus elsewhere
+        test::settle();
+        ASSERT_TRUE(c.box->hasFocus());
+        QTest::keyClick(c.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(c.box, Qt::Key_Delete);
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        QTest::keyClick(c.box, c.key);
+        test::settle();
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.left));
+        if (c.enterTo) {
+            QWidget* at = QApplication::focusWidget();
+            EXPECT_TRUE(at && (at == c.enterTo || c.enterTo->isAncestorOf(at)))
+                << (at ? at->objectName().toStdString() : "none");
+        }
+        if (c.box == f.txt1[17] && !*c.typed) {
+            EXPECT_EQ(f.txt1[18]->text(), "0");
+        }
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
+// Enter in the empty night count says so as information, titled "Message".
+TEST_F(RegistrationForm, TheMissingNightsWarningIsAnInformationTitledMessage)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[14]->clear();
+    f.txt1_KeyDown(14);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Guest Must Have No. Of Night");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+}
