@@ -1267,3 +1267,23 @@ TEST_F(CancelCheckIn, WithoutACardNumberTheWarningIsAnInformation)
     EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
     EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
 }
+
+// In edit mode the service charge and VAT boxes, entered, log their earlier
+// percentages, and "Seg." logs the Taka it took the taxes out of.
+TEST_F(EditStay, TheServiceVatAndSegregationAreLoggedWithTheirEarlierValues)
+{
+    addRoom(101);
+    checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    f.cmdRoomRantModify_Click();
+    f.rateField_GotFocus(f.txtService);
+    f.rateField_GotFocus(f.txtTax);
+    f.txtBanglaTaka->setText("5000");
+    f.cmdSec_Click();
+    f.cmdUpdate_Click();
+    RecordSet log = database().query("SELECT fldFieldName, fldDataWas FROM tblDataEditReport ORDER BY fldFieldName");
+    QStringList rows;
+    for (; !log.eof(); log.moveNext())
+        rows << log.text("fldFieldName") + " = " + log.text("fldDataWas");
+    EXPECT_EQ(rows, (QStringList{"Govt. VAT = 15", "Segregation = 5000", "Service Charge = 10"}));
+}

@@ -1745,3 +1745,79 @@ TEST_F(RegistrationForm, TheMissingNightsWarningIsAnInformationTitledMessage)
     EXPECT_EQ(prompts.shown()[0].title, "Message");
     EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
 }
+
+// The rate frame by the keys: US$ typed key by key rewrites the Taka unrounded
+// at each key and Enter rounds it to the poisa and moves to Ok; the discount's
+// Enter moves to Ok, whose Enter keeps whole Taka; "Seg." clicked takes the
+// service charge and VAT out of a tax-inclusive Taka, keeping the poisa. Each
+// ends in the stay's grid, the frame hidden and the focus on the mobile number.
+TEST_F(RegistrationForm, TheRateFramesBoxesByTheKeysAndSegClicked)
+{
+    QMainWindow main;
+    frmhotel2& f = newWalkInOnScreen(main);
+    const auto openFrame = [&](const char* rack) {
+        f.txt1[15]->setText("305");
+        f.txtBtaka->setText(QString::fromLatin1(rack));
+        f.txt1[22]->setText(QString::fromLatin1(rack));
+        f.txtService->setText("10");
+        f.txtTax->setText("15");
+        QTest::mouseClick(f.cmdRoomRantModify, Qt::LeftButton);
+        test::settle();
+    };
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        test::settle();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    };
+
+    // US$ key by key, then Enter.
+    openFrame("5000");
+    typeInto(f.txtDollar, "54.6");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4368");
+    QTest::keyClicks(f.txtDollar, "9");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4375.2");
+    QTest::keyClick(f.txtDollar, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4375.2");
+    QTest::keyClick(f.cmdOK, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.txt1[22]->text(), "4375");
+    EXPECT_EQ(QApplication::focusWidget(), f.cboGuestInfo);
+
+    // 12.5 % and Enter, then Ok by Enter: 4375, 625, 12.5 and 54.69.
+    openFrame("5000");
+    typeInto(f.txtDiscount, "12.5");
+    QTest::keyClick(f.txtDiscount, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4375.00");
+    EXPECT_EQ(f.txtDollar->text(), "54.69");
+    QTest::keyClick(f.cmdOK, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.txt1[22]->text(), "4375");
+    EXPECT_EQ(f.txt1[23]->text(), "625");
+    EXPECT_EQ(f.txt1[21]->text(), "12.5");
+    EXPECT_EQ(f.txtNewDollerRate->text(), "54.69");
+
+    // 11385 with its service charge and VAT against a rack of 12650, "Seg." clicked.
+    openFrame("12650");
+    typeInto(f.txtBanglaTaka, "11385");
+    QTest::mouseClick(f.cmdSec, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(f.txt1[22]->text(), "9000");
+    EXPECT_EQ(f.txt1[23]->text(), "3650");
+    EXPECT_EQ(f.txt1[21]->text(), "28.85");
+    EXPECT_EQ(f.txtNewDollerRate->text(), "112.5");
+    EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
+    EXPECT_EQ(QApplication::focusWidget(), f.cboGuestInfo);
+    // A tax-inclusive 1000.5 keeps its poisa: 1000.5 / 1.265 = 790.9090... -> 790.91.
+    openFrame("1500");
+    typeInto(f.txtBanglaTaka, "1000.5");
+    QTest::mouseClick(f.cmdSec, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(f.txt1[22]->text(), "790.91");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+}
