@@ -1821,3 +1821,33 @@ TEST_F(RegistrationForm, TheRateFramesBoxesByTheKeysAndSegClicked)
     EXPECT_EQ(f.txt1[22]->text(), "790.91");
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
 }
+
+// The check-in marks its nights from the check-in date over the night count
+// of the form: a month row already there keeps its room type and its other
+// cells; a month row it inserts carries the form's room type, trimmed, and
+// only the cells of its nights.
+TEST_F(StayMarks, TheCheckInMarksItsNightsAcrossTheMonthEndFromTheForm)
+{
+    addRoom(305, "DELUXE");
+    database().exec("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, fld29) "
+                    "VALUES('3', '2024', 'OLD TYPE', '305', 'R00000012')");
+    frmhotel2& f = walkIn(305);  // three nights from 30 March 2024
+    ASSERT_EQ(f.txt1[14]->text(), "3");
+    ASSERT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 30));
+    f.txt1[20]->setText(" DELUXE ");
+    f.cmdSave_Click();
+    const QString mark = "G" + f.txt1[29]->text();
+    RecordSet march = database().query("SELECT * FROM tblRaseControl WHERE fldRoom = '305' AND fldMonth = '3' AND fldYear = '2024'");
+    ASSERT_EQ(march.rowCount(), 1);
+    EXPECT_EQ(march.text("fldRoomType"), "OLD TYPE");
+    EXPECT_EQ(march.text("fld29"), "R00000012");
+    EXPECT_EQ(march.text("fld30"), mark);
+    EXPECT_EQ(march.text("fld31"), mark);
+    RecordSet april = database().query("SELECT * FROM tblRaseControl WHERE fldRoom = '305' AND fldMonth = '4' AND fldYear = '2024'");
+    ASSERT_EQ(april.rowCount(), 1);
+    EXPECT_EQ(april.text("fldRoomType"), "DELUXE");
+    EXPECT_EQ(april.text("fld1"), mark);
+    for (int day = 2; day <= 31; ++day)
+        EXPECT_TRUE(april.text(QStringLiteral("fld%1").arg(day)).isEmpty()) << day;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl"), 2);
+}
