@@ -1253,3 +1253,21 @@ TEST_F(CheckIn, AdvancesLeavingNothingToMoveAreLeftAsTheyWere)
         ++room;
     }
 }
+
+// The take-over sets both time pickers and the hidden arrival time to the
+// time it runs; only the hidden departure time holds noon.
+TEST_F(CheckIn, ATakeOverSetsBothTimePickersToNow)
+{
+    addRoom(305);
+    addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setText("15");
+    const QTime before = QTime::currentTime();
+    f.txtReservation_KeyPress();
+    ASSERT_EQ(f.txt1[1]->text(), "FIRST1");
+    EXPECT_LE(qAbs(before.secsTo(f.dtpCheckInTime->time())), 2);
+    EXPECT_LE(qAbs(before.secsTo(f.dtpCheckOutTime->time())), 2);
+    EXPECT_LE(qAbs(before.secsTo(QTime::fromString(f.txt1[13]->text(), QStringLiteral("HH:mm:ss")))), 2)
+        << f.txt1[13]->text().toStdString();
+    EXPECT_EQ(f.txt1[25]->text(), "12:00:00");
+}
