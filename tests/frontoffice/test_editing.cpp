@@ -1287,3 +1287,23 @@ TEST_F(EditStay, TheServiceVatAndSegregationAreLoggedWithTheirEarlierValues)
         rows << log.text("fldFieldName") + " = " + log.text("fldDataWas");
     EXPECT_EQ(rows, (QStringList{"Govt. VAT = 15", "Segregation = 5000", "Service Charge = 10"}));
 }
+
+// In edit mode the travel-agency tick logs the stay's stored value, not the
+// box's state after the click, and the drop list logs its text as entered.
+TEST_F(EditStay, TheTravelAgencyTickAndTheDropLogTheStaysOwnValues)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    database().exec("UPDATE Master SET TravelAgency = 1, PickupDrop = 'YES' WHERE rcard = ?", {rcard});
+    frmhotel2& f = loadForEdit(101);
+    ASSERT_EQ(f.cboDrop->currentText(), "YES");
+    f.chkTravelAgency->click();  // unticked
+    f.chkTravelAgency->click();  // ticked again: the first value stays
+    f.cboDrop_GotFocus();
+    f.cmdUpdate_Click();
+    RecordSet log = database().query("SELECT fldFieldName, fldDataWas FROM tblDataEditReport ORDER BY fldFieldName");
+    QStringList rows;
+    for (; !log.eof(); log.moveNext())
+        rows << log.text("fldFieldName") + " = " + log.text("fldDataWas");
+    EXPECT_EQ(rows, (QStringList{"Drop = YES", "Travel Agent = 1"}));
+}
