@@ -86,10 +86,40 @@ TEST(Animation, CornersBandsAndBoxesFrameByFrame)
         {100, 50, 0, 9, 1, QRegion(0, 6, 100, 38)},   // band 38 high, from (50 - 38) / 2 = 6
         {100, 50, 1, 10, 1, QRegion(38, 19, 24, 12)}, // 25 x round(12.5) = 12, edges 37.5 -> 38, 62.5 -> 62
         {50, 100, 1, 11, 1, QRegion(12, 38, 26, 24)}, // taller than wide: d = 100 / 4 both ways
+        {100, 50, 1, 1, 1, QRegion(75, 0, 25, 50)},   // from the right edge
+        {100, 50, 0, 1, 1, QRegion(0, 0, 75, 50)},
+        {100, 50, 1, 2, 1, QRegion(0, 0, 100, 12)},   // 12.5 -> 12
+        {100, 50, 1, 2, 3, QRegion(0, 0, 100, 38)},   // 37.5 -> 38
+        {100, 50, 0, 8, 1, QRegion(12, 0, 76, 50)},   // band 75 wide, edges 12.5 -> 12, 87.5 -> 88
+        {200, 100, 0, 11, 1, QRegion(25, 25, 150, 50)}, // d = 50: 150 by 50 left
+        {100, 50, 5, 10, 2, QRegion(25, 12, 50, 26)}, // only 1 shows a box, 5 hides it: 50 by 25 left, 12.5 -> 12, 37.5 -> 38
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "effect " << c.effect << " direction " << c.direction);
         const auto frames = AnimationFrames(c.w, c.h, c.direction, c.effect, 4);
+        ASSERT_EQ(frames.size(), 5u);
+        EXPECT_EQ(frames[c.frame], c.expected);
+    }
+}
+
+// The blinds' slats frame by frame: 8 steps give slats of 4 pixels and 5
+// frames; n = round(H / 8 * 2) or round(W / 8 * 2) slats after the first.
+TEST(Animation, BlindsOpenAndCloseEachSlatFromItsEdge)
+{
+    struct Case {
+        int w, h, direction, effect, frame;
+        QRegion expected;
+    } cases[] = {
+        {16, 10, 1, 13, 1, QRegion(0, 0, 1, 10) + QRegion(4, 0, 1, 10) + QRegion(8, 0, 1, 10) + QRegion(12, 0, 1, 10) +
+                               QRegion(16, 0, 1, 10)},  // n = 4: slats at 0, 4, ... 16
+        {16, 10, 1, 13, 4, QRegion(0, 0, 20, 10)},
+        {10, 12, 0, 12, 1, QRegion(0, 0, 10, 12).xored(QRegion(0, 0, 10, 1) + QRegion(0, 4, 10, 1) +
+                                                        QRegion(0, 8, 10, 1) + QRegion(0, 12, 10, 1))},  // n = 3
+        {10, 12, 7, 12, 2, QRegion(0, 0, 10, 2) + QRegion(0, 4, 10, 2) + QRegion(0, 8, 10, 2) + QRegion(0, 12, 10, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "effect " << c.effect << " direction " << c.direction << " frame " << c.frame);
+        const auto frames = AnimationFrames(c.w, c.h, c.direction, c.effect, 8);
         ASSERT_EQ(frames.size(), 5u);
         EXPECT_EQ(frames[c.frame], c.expected);
     }

@@ -1,6 +1,7 @@
 #include "core/businessdate.h"
 #include "desktop/entry.h"
 #include "desktop/forms.h"
+#include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/settings.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest-spi.h>
@@ -802,4 +804,37 @@ TEST_F(Desktop, AWindowGrowsWithTheFrameItShowsWithinTheArea)
     EXPECT_TRUE(own->screen()->availableGeometry().contains(own->frameGeometry()));
     own->close();
     settle();
+}
+
+// A grid's editor floats exactly over the current cell, wherever the grid
+// stands in its window and however far it is scrolled; a control placed so
+// takes the focus, an editor placed so leaves it where it was.
+TEST_F(Desktop, AnEditorPlacedOnAGridCellCoversExactlyThatCell)
+{
+    QWidget window;
+    window.resize(600, 400);
+    auto* grid = new QTableWidget(30, 4, &window);
+    grid->setGeometry(37, 53, 400, 220);
+    auto* editor = new QLineEdit(&window);
+    auto* picker = new QLineEdit(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    grid->setFocus();
+    settle();
+    for (const auto& [row, column] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{25, 3}}) {
+        SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+        grid->setCurrentCell(row, column);
+        grid->scrollTo(grid->model()->index(row, column));
+        settle();
+        const QRect cell = grid->visualRect(grid->currentIndex());
+        const QRect onScreen(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        PlaceEditorOnCell(editor, grid);
+        EXPECT_EQ(QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size()), onScreen);
+        EXPECT_FALSE(editor->hasFocus());
+        PlaceControlOnCell(picker, grid);
+        settle();
+        EXPECT_EQ(QRect(picker->mapToGlobal(QPoint(0, 0)), picker->size()), onScreen);
+        EXPECT_TRUE(picker->hasFocus());
+        grid->setFocus();
+    }
 }

@@ -1213,3 +1213,61 @@ TEST_F(CheckIn, EachBoxOfTheSaveCarriesItsTitleIconButtonsAndDefault)
                   c.saved ? 1 : 0);
     }
 }
+
+// A booking whose open advances leave nothing to move (only a refunded one,
+// an advance of nothing, or two that cancel out) writes no folio line and
+// leaves its advances as they were, unmarked.
+TEST_F(CheckIn, AdvancesLeavingNothingToMoveAreLeftAsTheyWere)
+{
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> advances;  // whole Taka, refund
+    } cases[] = {
+        {"only a refunded advance", {{700, 1}}},
+        {"an advance of nothing", {{0, 0}}},
+        {"two that cancel out", {{500, 0}, {-500, 0}}},
+    };
+    int room = 305;
+    qint64 id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        addRoom(room);
+        const qint64 regno = 15 + (room - 305);
+        addReservation(regno, 1, room, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+        const QString proof = QStringLiteral("%1-01").arg(regno, 8, 10, QLatin1Char('0'));
+        for (const auto& [amount, refund] : c.advances)
+            addAdvance(++id, proof, amount, "Cash", "CA001", refund);
+        frmhotel2& f = form<frmhotel2>();
+        f.txtReservation->setText(QString::number(regno));
+        f.txtReservation_KeyPress();
+        answerModeOfPayment(false);
+        f.Option1->setChecked(true);
+        f.Option1_Click();
+        prompts.clear();
+        f.cmdSave_Click();
+        ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully")) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = ?", {room}), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM r1 WHERE RegProof = ? AND transfer = 0 AND close = 0", {proof}),
+                  int(c.advances.size()));
+        ++room;
+    }
+}
+
+// The take-over sets both time pickers and the hidden arrival time to the
+// time it runs; only the hidden departure time holds noon.
+TEST_F(CheckIn, ATakeOverSetsBothTimePickersToNow)
+{
+    addRoom(305);
+    addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+    frmhotel2& f = form<frmhotel2>();
+    f.txtReservation->setText("15");
+    const QTime before = QTime::currentTime();
+    f.txtReservation_KeyPress();
+    ASSERT_EQ(f.txt1[1]->text(), "FIRST1");
+    EXPECT_LE(qAbs(before.secsTo(f.dtpCheckInTime->time())), 2);
+    EXPECT_LE(qAbs(before.secsTo(f.dtpCheckOutTime->time())), 2);
+    EXPECT_LE(qAbs(before.secsTo(QTime::fromString(f.txt1[13]->text(), QStringLiteral("HH:mm:ss")))), 2)
+        << f.txt1[13]->text().toStdString();
+    EXPECT_EQ(f.txt1[25]->text(), "12:00:00");
+}

@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
@@ -1192,4 +1194,116 @@ TEST_F(EditStay, TheLogRowsOfAnUpdateComeInCaptionOrder)
     for (int i = 0; i < log.rowCount(); ++i)
         names << log.row(i).text(QStringLiteral("fldFieldName"));
     EXPECT_EQ(names, QStringList({"Male/Female", "No of Night", "No Post", "Person"}));
+}
+
+// The cancel clicked as the clerk clicks it: charges and payments each round
+// to the whole Taka, a half to the even one, before they are weighed; a
+// refusal is a critical warning; the login prompt has its title; the
+// cancel's audit row is read back whole.
+TEST_F(CancelCheckIn, TheClickedCancelWeighsWholeTakaAndWritesItsAuditRowWhole)
+{
+    addRoom(101);
+    test::openForm<frmhotel2>();
+    const QString rcard = checkedIn(101);
+    const struct {
+        const char* charge;
+        const char* paid;
+        const char* refusal;  // null: the prompt comes
+    } cases[] = {
+        {"1001.5", "1000", "Your Payment Not Recived For Room No 101 Balance is= 2"},  // 1001.5 -> 1002
+        {"1000", "1002.5", "Guest Have a Refund For Room No: 101 Amount is= 2"},      // 1002.5 -> 1002
+        {"1000.5", "999.5", nullptr},                                               // 1000 and 1000
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.charge) + " against " + c.paid);
+        seed("DELETE FROM s1");
+        qint64 id = 0;
+        for (const auto& [charge, paid, scode] : {std::tuple{c.charge, "0", "SR001"}, std::tuple{"0", c.paid, "SP004"}})
+            seed("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
+                 "VALUES(?, ?, ?, 101, ?, ?, 0, 0, 0, ?)",
+                 {++id, QDate(2024, 3, 30), rcard, Money::parse(QString::fromLatin1(charge))->toSql(),
+                  Money::parse(QString::fromLatin1(paid))->toSql(), QString::fromLatin1(scode)});
+        frmhotel2& f = loadForEdit(101);
+        ASSERT_FALSE(f.cmdCheckInCancle->isHidden());
+        prompts.clear();
+        if (!c.refusal)
+            prompts.type("clerk");
+        QTest::mouseClick(f.cmdCheckInCancle, Qt::LeftButton);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const ui::ScriptedPrompter::Shown said = prompts.shown()[0];
+        if (c.refusal) {
+            EXPECT_EQ(said.text, c.refusal);
+            EXPECT_EQ(said.title, "Warning");
+            EXPECT_EQ(said.icon, ui::Icon::Critical);
+            EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 1);
+            f.cmdCancel_Click();
+            continue;
+        }
+        EXPECT_EQ(said.kind, "input");
+        EXPECT_EQ(said.text, "Please enter your (Login Id) to cancel the CheckIn ");
+        EXPECT_EQ(said.title, "CheckIn cancel method");
+    }
+    EXPECT_EQ(database().scalar("SELECT gust FROM Master WHERE rcard = ?", {rcard}).toInt(), 0);
+    RecordSet audit = database().query("SELECT * FROM tblAudit WHERE fldAction LIKE 'Cancle%'");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldDetails"), "Registration Form");
+    EXPECT_EQ(audit.text("fldAction"), "Cancle a registration, Guest Type: WALK-IN, Room No-101");
+    EXPECT_EQ(audit.text("fldWhat"), "Reg No-" + rcard + ", Taka-5000, Guest Name: JOHN SMITH");
+    EXPECT_EQ(audit.date("fldDate"), QDate(2024, 3, 30));
+    EXPECT_EQ(audit.text("fldUser"), "CLERK");
+    EXPECT_TRUE(QLocale::c().toTime(audit.text("fldTime"), QStringLiteral("h:mm:ss AP")).isValid())
+        << audit.text("fldTime").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE close = 0"), 0);
+}
+
+// Without a stay called, the cancel says so as an information warning and
+// empties the form, the focus on "Registration List".
+TEST_F(CancelCheckIn, WithoutACardNumberTheWarningIsAnInformation)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdCheckInCancle_Click();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+}
+
+// In edit mode the service charge and VAT boxes, entered, log their earlier
+// percentages, and "Seg." logs the Taka it took the taxes out of.
+TEST_F(EditStay, TheServiceVatAndSegregationAreLoggedWithTheirEarlierValues)
+{
+    addRoom(101);
+    checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    f.cmdRoomRantModify_Click();
+    f.rateField_GotFocus(f.txtService);
+    f.rateField_GotFocus(f.txtTax);
+    f.txtBanglaTaka->setText("5000");
+    f.cmdSec_Click();
+    f.cmdUpdate_Click();
+    RecordSet log = database().query("SELECT fldFieldName, fldDataWas FROM tblDataEditReport ORDER BY fldFieldName");
+    QStringList rows;
+    for (; !log.eof(); log.moveNext())
+        rows << log.text("fldFieldName") + " = " + log.text("fldDataWas");
+    EXPECT_EQ(rows, (QStringList{"Govt. VAT = 15", "Segregation = 5000", "Service Charge = 10"}));
+}
+
+// In edit mode the travel-agency tick logs the stay's stored value, not the
+// box's state after the click, and the drop list logs its text as entered.
+TEST_F(EditStay, TheTravelAgencyTickAndTheDropLogTheStaysOwnValues)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    database().exec("UPDATE Master SET TravelAgency = 1, PickupDrop = 'YES' WHERE rcard = ?", {rcard});
+    frmhotel2& f = loadForEdit(101);
+    ASSERT_EQ(f.cboDrop->currentText(), "YES");
+    f.chkTravelAgency->click();  // unticked
+    f.chkTravelAgency->click();  // ticked again: the first value stays
+    f.cboDrop_GotFocus();
+    f.cmdUpdate_Click();
+    RecordSet log = database().query("SELECT fldFieldName, fldDataWas FROM tblDataEditReport ORDER BY fldFieldName");
+    QStringList rows;
+    for (; !log.eof(); log.moveNext())
+        rows << log.text("fldFieldName") + " = " + log.text("fldDataWas");
+    EXPECT_EQ(rows, (QStringList{"Drop = YES", "Travel Agent = 1"}));
 }

@@ -1504,3 +1504,350 @@ TEST_F(RegistrationForm, RateModifyOkByTheKeysKeepsWholeTakaAHalfToTheEven)
         EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
     }
 }
+
+namespace {
+
+// The box a choice field's keys go to: a list's line, or the line box itself.
+QWidget* regFieldKeys(QWidget* field)
+{
+    if (auto* c = qobject_cast<QComboBox*>(field))
+        return c->lineEdit() ? static_cast<QWidget*>(c->lineEdit()) : c;
+    return field;
+}
+
+QString regFieldText(QWidget* field)
+{
+    if (auto* c = qobject_cast<QComboBox*>(field))
+        return c->currentText();
+    return static_cast<QLineEdit*>(field)->text();
+}
+
+bool regFieldHasFocus(QWidget* field)
+{
+    QWidget* w = QApplication::focusWidget();
+    return w && (w == field || field->isAncestorOf(w));
+}
+
+}  // namespace
+
+// The choice fields emptied by the keys and left every way: Enter moves to
+// its own next field, Tab, Shift+Tab and a click leave with the field's own
+// default; "Male/ Female" says its warning once, in its words and icon; the
+// four tinted lists are grey while the focus is in them and white after.
+TEST_F(RegistrationForm, EachChoiceFieldEmptiedAndLeftEveryWayTakesItsDefault)
+{
+    frmhotel2& f = test::openForm<frmhotel2>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    test::settle();
+    struct Case {
+        const char* name;
+        QWidget* field;
+        const char* typed;
+        QWidget* enterTo;    // where Enter moves
+        const char* left;    // what the field holds once left
+        bool warns;          // "This field can,t be empty ...!!!"
+        bool tinted;
+    };
+    const Case cases[] = {
+        {"cboMF", f.cboMF, "", f.Combo4, "M", true, true},
+        {"cboGrade", f.cboGrade, "", f.Combo4, "LOCAL", false, true},
+        {"cboPerson", f.cboPerson, "", f.txt1[17], "1", false, true},
+        {"cboDrop", f.cboDrop, "", f.txtDrop, "N/A", false, true},
+        {"cboGuestInfo", f.cboGuestInfo, "", f.txtregno, "N/A", false, false},
+        {"cboGuestInfo", f.cboGuestInfo, "0171x", f.txtregno, "0171X", false, false},
+        {"cboTitle", f.cboTitle, "", f.txt1[1], "MR.", false, false},
+    };
+    enum class Leave { Enter, Tab, ShiftTab, Click };
+    for (const Case& c : cases) {
+        // Enter last: the first name's own leave, after the title's Enter,
+        // moves the focus on again.
+        for (const Leave how : {Leave::Tab, Leave::ShiftTab, Leave::Click, Leave::Enter}) {
+            SCOPED_TRACE(std::string(c.name) + " \"" + c.typed + "\" left by " +
+                         (how == Leave::Enter ? "Enter" : how == Leave::Tab ? "Tab" : how == Leave::ShiftTab ? "Shift+Tab" : "a click"));
+            prompts.clear();
+            c.field->setFocus(Qt::TabFocusReason);
+            test::settle();
+            ASSERT_TRUE(regFieldHasFocus(c.field));
+            if (c.tinted) {
+                EXPECT_EQ(c.field->palette().color(QPalette::Base), QColor(192, 192, 192));
+            }
+            QWidget* keys = regFieldKeys(c.field);
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(keys, Qt::Key_Delete);
+            QTest::keyClicks(keys, QString::fromLatin1(c.typed));
+            switch (how) {
+            case Leave::Enter: test::keyAsTyped(keys, Qt::Key_Return); break;
+            case Leave::Tab: test::keyAsTyped(keys, Qt::Key_Tab); break;
+            case Leave::ShiftTab: test::keyAsTyped(keys, Qt::Key_Backtab); break;
+            case Leave::Click: QTest::mouseClick(f.txtDrop == c.field ? f.txtregno : f.txtDrop, Qt::LeftButton); break;
+            }
+            test::settle();
+            EXPECT_FALSE(regFieldHasFocus(c.field));
+            if (how == Leave::Enter) {
+                EXPECT_TRUE(regFieldHasFocus(c.enterTo))
+                    << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+            }
+            EXPECT_EQ(regFieldText(c.field), QString::fromLatin1(c.left));
+            if (c.tinted) {
+                EXPECT_EQ(c.field->palette().color(QPalette::Base), QColor(Qt::white));
+            }
+            if (c.warns) {
+                ASSERT_EQ(prompts.shown().size(), 1);
+                EXPECT_EQ(prompts.shown()[0].text, "This field can,t be empty ...!!!");
+                EXPECT_EQ(prompts.shown()[0].title, "Warning");
+                EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+            } else {
+                EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+            }
+        }
+    }
+}
+
+// The business source's Enter gives an empty text "N/A", upper-cases a typed
+// one and moves to the purpose of visit; leaving it by Tab keeps the case.
+TEST_F(RegistrationForm, TheBusinessSourcesEnterUpperCasesAndMovesToThePurpose)
+{
+    frmhotel2& f = test::openForm<frmhotel2>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    test::settle();
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        const char* left;
+    } cases[] = {{"", Qt::Key_Return, "N/A"}, {"web desk", Qt::Key_Return, "WEB DESK"}, {"web desk", Qt::Key_Tab, "web desk"},
+                 {"", Qt::Key_Tab, "N/A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+        f.cboRefrenceBy->setFocus(Qt::TabFocusReason);
+        test::settle();
+        QWidget* keys = regFieldKeys(f.cboRefrenceBy);
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(keys, Qt::Key_Delete);
+        QTest::keyClicks(keys, QString::fromLatin1(c.typed));
+        test::keyAsTyped(keys, c.key);
+        test::settle();
+        EXPECT_EQ(f.cboRefrenceBy->currentText(), QString::fromLatin1(c.left));
+        if (c.key == Qt::Key_Return) {
+            EXPECT_TRUE(regFieldHasFocus(f.Combo3));
+        }
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+    }
+}
+
+// Enter in an empty passport number, by the keys: every date picker back at
+// its default (the issue, visa and birth dates at 01/01/1900 with their
+// hidden holders, the stay's dates at the business date, the check-in time
+// now, the check-out time noon) and the focus at the place of issue, the
+// passport left as "N/A".
+TEST_F(RegistrationForm, EnterInAnEmptyPassportSetsEveryDateBackAndMovesToThePlaceOfIssue)
+{
+    QMainWindow main;
+    frmhotel2& f = newWalkInOnScreen(main);
+    for (QDateEdit* d : {f.dtpPpIssueDate, f.dtpVisaIssueDate, f.dtpBirthDate, f.dtpCheckInDate, f.dtpCheckOutDate})
+        d->setDate(QDate(2020, 6, 15));
+    f.dtpCheckOutTime->setTime(QTime(9, 30));
+    f.txt1[4]->setText("06/15/2020");
+    f.txt1[5]->setText("06/15/2020");
+    f.txt1[2]->setFocus();
+    test::settle();
+    QTest::keyClick(f.txt1[2], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.txt1[2], Qt::Key_Delete);
+    const QTime before = QTime::currentTime();
+    QTest::keyClick(f.txt1[2], Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(f.txt1[3]->hasFocus());
+    EXPECT_EQ(f.txt1[2]->text(), "N/A");
+    for (QDateEdit* d : {f.dtpPpIssueDate, f.dtpVisaIssueDate, f.dtpBirthDate})
+        EXPECT_EQ(d->date(), QDate(1900, 1, 1)) << d->objectName().toStdString();
+    EXPECT_EQ(f.txt1[4]->text(), "01/01/1900");
+    EXPECT_EQ(f.txt1[5]->text(), "01/01/1900");
+    EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 3, 30));
+    EXPECT_LE(qAbs(before.secsTo(f.dtpCheckInTime->time())), 2);
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(12, 0, 0));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The text boxes left empty, or with what is no number in the child and
+// extra-bed boxes, by Tab: each takes what its rule gives; Enter in the
+// child, the remarks and the designation moves to its own next box.
+TEST_F(RegistrationForm, TheTextBoxesLeftByTheKeysTakeTheirDefaultsAndEnterMovesOn)
+{
+    QMainWindow main;
+    frmhotel2& f = newWalkInOnScreen(main);
+    struct Case {
+        const char* name;
+        QLineEdit* box;
+        const char* typed;
+        Qt::Key key;
+        const char* left;
+        QWidget* enterTo;  // with Enter: where the focus goes
+    };
+    // A PAX chosen with no mobile number gives the mobile "0" as a box is left.
+    f.cboPerson->setCurrentText("2");
+    f.cboGuestInfo->clear();
+    f.txt1[3]->setFocus(Qt::TabFocusReason);
+    test::settle();
+    QTest::keyClick(f.txt1[3], Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(f.cboGuestInfo->text(), "0");
+    const Case cases[] = {
+        {"place of issue", f.txt1[3], "", Qt::Key_Tab, "N/A", nullptr},
+        {"company name", f.txt1[9], "", Qt::Key_Tab, "N/A", nullptr},
+        {"coming from", f.txt1[11], "", Qt::Key_Tab, "N/A", nullptr},
+        {"remarks", f.txt1[28], "", Qt::Key_Tab, "N/A", nullptr},
+        {"extra bed", f.txt1[18], "", Qt::Key_Backtab, "0", nullptr},  // Tab would reach the rent, whose leave goes on
+        {"visa place", f.txtVisaIssuePlace, "", Qt::Key_Tab, "N/A", nullptr},
+        {"visa place", f.txtVisaIssuePlace, "dhaka", Qt::Key_Tab, "DHAKA", nullptr},
+        {"drop", f.txtDrop, "", Qt::Key_Tab, "N/A", nullptr},
+        {"e-mail", f.txtregno, "", Qt::Key_Tab, "N/A", nullptr},
+        {"child", f.txt1[17], "2", Qt::Key_Return, "2", f.txt1[18]},
+        {"designation", f.txtDesignation, "engineer", Qt::Key_Return, "ENGINEER", f.txt1[2]},
+        {"designation", f.txtDesignation, "", Qt::Key_Return, "N/A", f.txt1[2]},
+        {"child", f.txt1[17], "", Qt::Key_Return, "0", f.txt1[19]},
+        // Last: the guest type it reaches keeps the focus while it has no type.
+        {"remarks", f.txt1[28], "late", Qt::Key_Return, "late", f.Combo2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " \"" + c.typed + "\"");
+        c.box->setFocus(Qt::MouseFocusReason);  // clicked into: no leave sends the focus elsewhere
+        test::settle();
+        ASSERT_TRUE(c.box->hasFocus());
+        QTest::keyClick(c.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(c.box, Qt::Key_Delete);
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        QTest::keyClick(c.box, c.key);
+        test::settle();
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.left));
+        if (c.enterTo) {
+            QWidget* at = QApplication::focusWidget();
+            EXPECT_TRUE(at && (at == c.enterTo || c.enterTo->isAncestorOf(at)))
+                << (at ? at->objectName().toStdString() : "none");
+        }
+        if (c.box == f.txt1[17] && !*c.typed) {
+            EXPECT_EQ(f.txt1[18]->text(), "0");
+        }
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
+// Enter in the empty night count says so as information, titled "Message".
+TEST_F(RegistrationForm, TheMissingNightsWarningIsAnInformationTitledMessage)
+{
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[14]->clear();
+    f.txt1_KeyDown(14);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Guest Must Have No. Of Night");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+}
+
+// The rate frame by the keys: US$ typed key by key rewrites the Taka unrounded
+// at each key and Enter rounds it to the poisa and moves to Ok; the discount's
+// Enter moves to Ok, whose Enter keeps whole Taka; "Seg." clicked takes the
+// service charge and VAT out of a tax-inclusive Taka, keeping the poisa. Each
+// ends in the stay's grid, the frame hidden and the focus on the mobile number.
+TEST_F(RegistrationForm, TheRateFramesBoxesByTheKeysAndSegClicked)
+{
+    QMainWindow main;
+    frmhotel2& f = newWalkInOnScreen(main);
+    const auto openFrame = [&](const char* rack) {
+        f.txt1[15]->setText("305");
+        f.txtBtaka->setText(QString::fromLatin1(rack));
+        f.txt1[22]->setText(QString::fromLatin1(rack));
+        f.txtService->setText("10");
+        f.txtTax->setText("15");
+        QTest::mouseClick(f.cmdRoomRantModify, Qt::LeftButton);
+        test::settle();
+    };
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        test::settle();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    };
+
+    // US$ key by key, then Enter.
+    openFrame("5000");
+    typeInto(f.txtDollar, "54.6");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4368");
+    QTest::keyClicks(f.txtDollar, "9");
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4375.2");
+    QTest::keyClick(f.txtDollar, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4375.2");
+    QTest::keyClick(f.cmdOK, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.txt1[22]->text(), "4375");
+    EXPECT_EQ(QApplication::focusWidget(), f.cboGuestInfo);
+
+    // 12.5 % and Enter, then Ok by Enter: 4375, 625, 12.5 and 54.69.
+    openFrame("5000");
+    typeInto(f.txtDiscount, "12.5");
+    QTest::keyClick(f.txtDiscount, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdOK);
+    EXPECT_EQ(f.txtBanglaTaka->text(), "4375.00");
+    EXPECT_EQ(f.txtDollar->text(), "54.69");
+    QTest::keyClick(f.cmdOK, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.txt1[22]->text(), "4375");
+    EXPECT_EQ(f.txt1[23]->text(), "625");
+    EXPECT_EQ(f.txt1[21]->text(), "12.5");
+    EXPECT_EQ(f.txtNewDollerRate->text(), "54.69");
+
+    // 11385 with its service charge and VAT against a rack of 12650, "Seg." clicked.
+    openFrame("12650");
+    typeInto(f.txtBanglaTaka, "11385");
+    QTest::mouseClick(f.cmdSec, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(f.txt1[22]->text(), "9000");
+    EXPECT_EQ(f.txt1[23]->text(), "3650");
+    EXPECT_EQ(f.txt1[21]->text(), "28.85");
+    EXPECT_EQ(f.txtNewDollerRate->text(), "112.5");
+    EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
+    EXPECT_EQ(QApplication::focusWidget(), f.cboGuestInfo);
+    // A tax-inclusive 1000.5 keeps its poisa: 1000.5 / 1.265 = 790.9090... -> 790.91.
+    openFrame("1500");
+    typeInto(f.txtBanglaTaka, "1000.5");
+    QTest::mouseClick(f.cmdSec, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(f.txt1[22]->text(), "790.91");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
+// The check-in marks its nights from the check-in date over the night count
+// of the form: a month row already there keeps its room type and its other
+// cells; a month row it inserts carries the form's room type, trimmed, and
+// only the cells of its nights.
+TEST_F(StayMarks, TheCheckInMarksItsNightsAcrossTheMonthEndFromTheForm)
+{
+    addRoom(305, "DELUXE");
+    database().exec("INSERT INTO tblRaseControl(fldMonth, fldYear, fldRoomType, fldRoom, fld29) "
+                    "VALUES('3', '2024', 'OLD TYPE', '305', 'R00000012')");
+    frmhotel2& f = walkIn(305);  // three nights from 30 March 2024
+    ASSERT_EQ(f.txt1[14]->text(), "3");
+    ASSERT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 30));
+    f.txt1[20]->setText(" DELUXE ");
+    f.cmdSave_Click();
+    const QString mark = "G" + f.txt1[29]->text();
+    RecordSet march = database().query("SELECT * FROM tblRaseControl WHERE fldRoom = '305' AND fldMonth = '3' AND fldYear = '2024'");
+    ASSERT_EQ(march.rowCount(), 1);
+    EXPECT_EQ(march.text("fldRoomType"), "OLD TYPE");
+    EXPECT_EQ(march.text("fld29"), "R00000012");
+    EXPECT_EQ(march.text("fld30"), mark);
+    EXPECT_EQ(march.text("fld31"), mark);
+    RecordSet april = database().query("SELECT * FROM tblRaseControl WHERE fldRoom = '305' AND fldMonth = '4' AND fldYear = '2024'");
+    ASSERT_EQ(april.rowCount(), 1);
+    EXPECT_EQ(april.text("fldRoomType"), "DELUXE");
+    EXPECT_EQ(april.text("fld1"), mark);
+    for (int day = 2; day <= 31; ++day)
+        EXPECT_TRUE(april.text(QStringLiteral("fld%1").arg(day)).isEmpty()) << day;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl"), 2);
+}

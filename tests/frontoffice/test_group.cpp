@@ -251,6 +251,8 @@ TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)
     f.cmdSave_Click();
     EXPECT_EQ(prompts.shown().first().text, "The room 102 already checkedin, please select again...");
     EXPECT_EQ(prompts.shown().first().title, "Waring");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown().first().buttons, ui::Buttons::Ok);
     // Rooms the sheet supplied were checked in with the master: the plain word.
     EXPECT_EQ(prompts.texts().filter("Record has been saved successfully"), QStringList{"Record has been saved successfully"});
     Database& d = database();
@@ -460,4 +462,80 @@ TEST_F(GroupCheckIn, ABookingCancelledAfterThePickIsPassedOverByTheSave)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 303"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE room_no = 303 AND gust = 1"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000015-03' AND ar = 1"), 0);
+}
+
+// A reservation group's rooms read back whole: each room's guest from its
+// own booking row, its type and dollar rate from the room, its rent the
+// booking's rate at the form's dollar rate, its discount the Taka rent less
+// that rent to the even Taka, its advances moved to its own card; a picked
+// room already in house is passed over without a word, and the master's
+// in-house stay likewise, the other rooms saved.
+TEST_F(GroupCheckIn, AReservationGroupRoomIsStoredFromItsOwnBookingAndRoomColumnByColumn)
+{
+    addRoom(301, "DELUXE", 62.5_tk, 5000);
+    addRoom(302, "SUITE", 90.25_tk, 4021.5_tk);  // 4021.5 - 4020 = 1.5: 2
+    addRoom(303, "STANDARD", 40, 4000.5_tk);     // 4000.5 - 4000 = 0.5: 0
+    addRoom(304, "STANDARD", 40, 3000);
+    addReservation(15, 1, 301, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+    addReservation(15, 2, 302, QDate(2024, 3, 30), QDate(2024, 4, 1), 50.25_tk);
+    addReservation(15, 3, 303, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+    addReservation(15, 4, 304, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+    database().exec("UPDATE reseSub SET Last_name = 'O''NEIL', First_name = 'ANN', PassportNo = 'XP22', "
+                    "Nationality = 'IRELAND', Compay_Name = 'ACME', GuestTitle = 'MRS.', RegnoSecond = '7' "
+                    "WHERE RegProof = '00000015-02'");
+    addAdvance(1, "00000015-02", 1200, "Cash", "CA001");
+    addAdvance(2, "00000015-03", 800, "Cash", "CA001");
+    frmhotel2& f = takeOver("15");
+    f.Combo2->setCurrentText("GROUP ROOM");
+    f.Combo2_LostFocus();
+    frmgrouproomRes& pick = form<frmgrouproomRes>();
+    ASSERT_EQ(listed(pick.List1), QStringList({"302*", "303*", "304*"}));
+    pick.cmdOk_Click();
+    // Room 304 is taken by a walk-in at another desk after the pick.
+    database().exec("UPDATE rlist SET gust = 1 WHERE Room_No = 304");
+    database().exec("INSERT INTO Master (rcard, roomno, gust, lname) VALUES ('202403290009', 304, 1, 'OTHER')");
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+
+    for (const char* table : {"Master", "MasterSub"}) {
+        SCOPED_TRACE(table);
+        RecordSet m = database().query(QStringLiteral("SELECT * FROM %1 WHERE DD = 15 ORDER BY roomno").arg(table));
+        ASSERT_EQ(m.rowCount(), 3);
+        m.moveNext();  // 302
+        EXPECT_EQ(m.integer("roomno"), 302);
+        EXPECT_EQ(m.text("lname"), "O'NEIL");
+        EXPECT_EQ(m.text("fname"), "ANN");
+        EXPECT_EQ(m.text("Passport_No"), "XP22");
+        EXPECT_EQ(m.text("nat"), "IRELAND");
+        EXPECT_EQ(m.text("nameco"), "ACME");
+        EXPECT_EQ(m.text("gname2"), "MRS.");
+        EXPECT_EQ(m.text("room"), "SUITE");
+        EXPECT_EQ(m.money("rate"), Money::parse("90.25"));
+        EXPECT_EQ(m.money("taka"), Money::parse("4020"));  // 50.25 US$ at 80
+        EXPECT_EQ(m.money("Total"), Money::parse("4020"));
+        EXPECT_EQ(m.money("dis"), Money::parse("2"));
+        EXPECT_EQ(m.money("discount"), Money::parse("7"));
+        EXPECT_EQ(m.text("gtype"), "GROUP ROOM");
+        m.moveNext();  // 303
+        EXPECT_EQ(m.integer("roomno"), 303);
+        EXPECT_EQ(m.text("lname"), "LAST3");
+        EXPECT_EQ(m.money("dis"), Money());
+        EXPECT_EQ(m.money("taka"), Money::parse("4000"));
+    }
+    const QString card302 = database().scalar("SELECT rcard FROM Master WHERE roomno = 302").toString();
+    const QString card303 = database().scalar("SELECT rcard FROM Master WHERE roomno = 303").toString();
+    EXPECT_NE(card302, card303);
+    RecordSet moved = database().query("SELECT billno, roomno, credit FROM s1 ORDER BY roomno");
+    ASSERT_EQ(moved.rowCount(), 2);
+    EXPECT_EQ(moved.text("billno"), card302);
+    EXPECT_EQ(moved.integer("roomno"), 302);
+    EXPECT_EQ(moved.money("credit"), Money::parse("1200"));
+    moved.moveNext();
+    EXPECT_EQ(moved.text("billno"), card303);
+    EXPECT_EQ(moved.money("credit"), Money::parse("800"));
+    // The room taken meanwhile keeps its booking open and its own stay.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM reseSub WHERE RegProof = '00000015-04' AND ar = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 304"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE status = 'GROUP ROOM'"), 3);
 }

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace hotel;
@@ -373,6 +374,213 @@ QStringList captionsMissing(const QString& file, QStringList* cut = nullptr)
     return out;
 }
 
+// ---- totals printed as their lines print
+
+// A figure of a text: the pattern it is printed through and the expression
+// whose value it is (format(x, 'p') prints x through p; any other figure
+// through its own bar or the element's format=).
+struct TotalsFigure {
+    QString pattern;
+    const ExprNode* value = nullptr;
+};
+
+TotalsFigure totalsFigureOf(const TextPart& p, const QString& elementFormat)
+{
+    TotalsFigure f;
+    f.value = p.expr.root();
+    f.pattern = p.format.isEmpty() ? elementFormat : p.format;
+    if (f.value && f.value->kind == ExprNode::Call && f.value->name == QLatin1String("format") &&
+        f.value->args.size() == 2 && f.value->args[1]->kind == ExprNode::Literal) {
+        f.pattern = f.value->args[1]->value.toString();
+        f.value = f.value->args[0].get();
+    }
+    return f;
+}
+
+// The columns an expression reads; under a sum alone when `summed`. False
+// when a call other than arithmetic stands in it (words(), a text): the
+// value then is no figure of the columns.
+bool totalsColumnsOf(const ExprNode* n, bool summed, bool under, QStringList* out)
+{
+    if (!n)
+        return true;
+    switch (n->kind) {
+    case ExprNode::Literal:
+    case ExprNode::Name:
+        return true;
+    case ExprNode::Column:
+        if (!summed || under)
+            *out << n->name.toLower();
+        return true;
+    case ExprNode::Aggregate:
+        if (n->agg != AggKind::Sum)
+            return false;
+        for (const auto& a : n->args)
+            if (!totalsColumnsOf(a.get(), summed, true, out))
+                return false;
+        return true;
+    case ExprNode::Unary:
+        return n->op == QLatin1String("-") && totalsColumnsOf(n->args.value(0).get(), summed, under, out);
+    case ExprNode::Binary:
+        if (!QStringList{"+", "-", "*", "/"}.contains(n->op))
+            return false;
+        for (const auto& a : n->args)
+            if (!totalsColumnsOf(a.get(), summed, under, out))
+                return false;
+        return true;
+    case ExprNode::Call:
+        if (n->name != QLatin1String("round") && n->name != QLatin1String("coalesce") && n->name != QLatin1String("abs"))
+            return false;
+        for (const auto& a : n->args)
+            if (!totalsColumnsOf(a.get(), summed, under, out))
+                return false;
+        return true;
+    }
+    return false;
+}
+
+// The patterns the detail prints each column through, by column (lower case).
+QHash<QString, QSet<QString>> totalsLinePatterns(const Template& t)
+{
+    QHash<QString, QSet<QString>> out;
+    for (const Band& b : t.bands) {
+        if (b.kind != BandKind::Detail)
+            continue;
+        for (const Element& e : b.elements) {
+            if (e.kind == Element::AutoColumns)
+                for (const QString& c : namesRead(t.name).columns)
+                    out[c.toLower()].insert(e.format);
+            if (e.kind == Element::Column) {
+                QStringList cols;
+                if (!e.value.isEmpty())
+                    totalsColumnsOf(e.value.root(), false, false, &cols);
+                else if (!e.name.contains(QLatin1Char('{')))
+                    cols << e.name.toLower();
+                for (const QString& c : cols)
+                    out[c].insert(e.format);
+            }
+            if (e.kind != Element::Text && !(e.kind == Element::Column && !e.parts.isEmpty()))
+                continue;
+            for (const TextPart& p : e.parts) {
+                if (p.kind == TextPart::Field) {
+                    const QString word = p.text.section(QLatin1Char('|'), 0, 0).trimmed();
+                    if (word.startsWith(QLatin1Char('$'))) {
+                        const bool bar = p.text.contains(QLatin1Char('|'));
+                        out[word.mid(1).toLower()].insert(bar ? p.text.section(QLatin1Char('|'), 1).trimmed() : e.format);
+                    }
+                } else if (p.kind == TextPart::Expression) {
+                    const TotalsFigure f = totalsFigureOf(p, e.format);
+                    QStringList cols;
+                    if (totalsColumnsOf(f.value, false, false, &cols))
+                        for (const QString& c : cols)
+                            out[c].insert(f.pattern);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// Columns of a selection that count, named as an amount is in some table.
+const QSet<QPair<QString, QString>>& totalsWholeNumbers()
+{
+    static const QSet<QPair<QString, QString>> whole = {
+        {QStringLiteral("rptsalessummary.rpt"), QStringLiteral("total")},  // the activities of a day, counted
+    };
+    return whole;
+}
+
+// Each total over an amount in a band other than the detail (a sum() or a
+// {sum:} field) whose pattern is none of those its lines print the amount
+// through.
+QStringList totalsUnlikeTheirLines(const QString& file)
+{
+    const Template& t = shipped().all[file.toLower()];
+    const QHash<QString, QSet<QString>> lines = totalsLinePatterns(t);
+    QStringList out;
+    auto check = [&](const Element& e, const QString& pattern, const QStringList& cols, const QString& shown) {
+        for (const QString& c : cols) {
+            if (!lines.contains(c))
+                continue;
+            const QSet<QString>& at = lines[c];
+            if (kindOf(file, c) != Kind::Amount)
+                continue;
+            if (!at.contains(pattern)) {
+                QStringList ps(at.begin(), at.end());
+                ps.sort();
+                out << QStringLiteral("line %1: %2 through \"%3\", its lines through \"%4\"")
+                           .arg(e.line)
+                           .arg(shown, pattern, ps.join(QStringLiteral("\", \"")));
+                return;
+            }
+        }
+    };
+    // A totals row sums each summed column of the detail: through the
+    // column's format=, else as a plain amount ("9504.38"), which is no
+    // pattern a line without one prints by ("1054.375", "8450").
+    QVector<const Element*> summed;
+    for (const Band& b : t.bands)
+        if (b.kind == BandKind::Detail)
+            for (const Element& e : b.elements)
+                if ((e.kind == Element::Column && e.sum) || (e.kind == Element::AutoColumns && !e.sumColumns.isEmpty()))
+                    summed << &e;
+    for (const Band& b : t.bands) {
+        if (b.kind == BandKind::Detail)
+            continue;
+        for (const Element& e : b.elements) {
+            if (e.kind == Element::Totals)
+                for (const Element* c : summed) {
+                    QStringList cols;
+                    if (c->kind == Element::AutoColumns)
+                        for (const QString& n : c->sumColumns)
+                            cols << n.toLower();
+                    else if (!c->value.isEmpty())
+                        totalsColumnsOf(c->value.root(), false, false, &cols);
+                    else
+                        cols << c->name.toLower();
+                    if (c->format.isEmpty()) {
+                        // A sum of whole numbers (a count of nights) prints
+                        // whole, as its lines do: only a stored amount differs.
+                        const auto stored = [&](const QString& n) {
+                            if (totalsWholeNumbers().contains({file.toLower(), n}))
+                                return false;
+                            const auto it = declaredTypes().find(n);
+                            return it != declaredTypes().end() &&
+                                   (*it == schema::Type::Money || *it == schema::Type::Real);
+                        };
+                        if (!std::all_of(cols.begin(), cols.end(), stored))
+                            continue;
+                    }
+                    const QString pattern = c->format.isEmpty() ? QStringLiteral("#######0.00") : c->format;
+                    check(e, pattern, cols, QStringLiteral("the totals row's %1").arg(cols.join(QLatin1Char(','))));
+                }
+            if (e.kind == Element::Column && !e.value.isEmpty()) {
+                QStringList cols;
+                if (totalsColumnsOf(e.value.root(), true, false, &cols))
+                    check(e, e.format, cols, e.value.source());
+            }
+            if (e.kind != Element::Text)
+                continue;
+            for (const TextPart& p : e.parts) {
+                if (p.kind == TextPart::Field) {
+                    const QString word = p.text.section(QLatin1Char('|'), 0, 0).trimmed();
+                    if (word.startsWith(QLatin1String("sum:"), Qt::CaseInsensitive)) {
+                        const bool bar = p.text.contains(QLatin1Char('|'));
+                        check(e, bar ? p.text.section(QLatin1Char('|'), 1).trimmed() : e.format,
+                              {word.mid(4).trimmed().toLower()}, p.text);
+                    }
+                } else if (p.kind == TextPart::Expression) {
+                    const TotalsFigure f = totalsFigureOf(p, e.format);
+                    QStringList cols;
+                    if (totalsColumnsOf(f.value, true, false, &cols))
+                        check(e, f.pattern, cols, p.expr.source());
+                }
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(ReportTemplates, EveryTemplatePrintsEachRowOnceUnderItsCaptions)
@@ -481,4 +689,18 @@ TEST(ReportTemplates, ANumberTooWideIsSetSmallerOrShownAsHashes)
             EXPECT_EQ(item->overflow, c.overflow);
         }
     }
+}
+
+// A total over amounts prints through the pattern its lines print them by:
+// under lines of "1,378.85" a footer of "2757.7" reads as another figure.
+TEST(ReportTemplates, EveryTotalOfAmountsPrintsAsItsLinesPrintThem)
+{
+    const Shipped& s = shipped();
+    ASSERT_FALSE(s.files.isEmpty());
+    QStringList unlike;
+    for (const QString& f : s.files)
+        for (const QString& u : totalsUnlikeTheirLines(f))
+            unlike << f + QStringLiteral(" ") + u;
+    EXPECT_TRUE(unlike.isEmpty()) << unlike.size() << " totals print unlike their lines:\n"
+                                  << unlike.join(QLatin1Char('\n')).toStdString();
 }

@@ -4,11 +4,17 @@
 #include "rooms/roomreports.h"
 #include "support/reference.h"
 #include "support/testdb.h"
+#include "support/windowtest.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
 
 using namespace hotel;
 using hotel::test::DbTest;
@@ -175,4 +181,89 @@ TEST_F(RRCategorization, AFirstDateAfterTheSecondGoesAsPicked)
     EXPECT_EQ(p.date(1), QDate(2026, 3, 2));
     EXPECT_TRUE(printedRooms(rooms).isEmpty());
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+namespace {
+
+// Replaces what a rate box holds by the keys a clerk presses.
+void rrcTypeInto(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+// The band typed by the keys and Preview pressed by its letter: each rate box
+// is left by Tab, Shift+Tab, Enter or a click with its text kept; the band
+// reaches the selection as typed, halves and all, and the page sums the rates
+// the lines print; a rate that is no number is refused at Preview in a
+// message naming its box, the focus put back in it, nothing printed.
+TEST_F(RRCategorization, TheBandTypedByTheKeysPrintsItsStaysAndTheirSum)
+{
+    stay("202603010001", 101, 99.5, QDate(2026, 3, 1), QDate(2026, 3, 5));
+    stay("202603010002", 102, 50.25, QDate(2026, 3, 2), QDate(2026, 3, 7));
+    stay("202603010003", 103, 99.51, QDate(2026, 3, 1), QDate(2026, 3, 4));  // above the band
+    ASSERT_TRUE(windows::open("frmRRCategorization"));
+    frmRRCategorization& f = form<frmRRCategorization>();
+    QApplication::setActiveWindow(&f);
+    f.date1st->setDate(QDate(2026, 3, 1));
+    f.date2nd->setDate(QDate(2026, 3, 4));
+    const std::pair<const char*, std::function<void(QLineEdit*)>> leaves[] = {
+        {"Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Tab); }},
+        {"Shift+Tab", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Backtab); }},
+        {"Enter", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Return); }},
+        {"a click elsewhere", [&f](QLineEdit*) { QTest::mouseClick(f.date1st, Qt::LeftButton); }},
+    };
+    for (const auto& [how, leave] : leaves) {
+        SCOPED_TRACE(how);
+        rrcTypeInto(f.txtRate1, "50.25");
+        leave(f.txtRate1);
+        rrcTypeInto(f.txtRate2, "99.5");
+        leave(f.txtRate2);
+        EXPECT_EQ(f.txtRate1->text(), "50.25");
+        EXPECT_EQ(f.txtRate2->text(), "99.5");
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("\n").toStdString();
+    }
+    test::pressAccessLetter(f, Qt::Key_P);
+    const report::ReportRequest& r = report::lastRequest();
+    ASSERT_EQ(r.params.size(), 3);
+    EXPECT_EQ(Money::fromSql(r.params[0]), Money::parse("50.25"));
+    EXPECT_EQ(Money::fromSql(r.params[1]), Money::parse("99.5"));
+    EXPECT_EQ(r.windowState, report::WindowState::Maximised);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(printedRooms(rooms), (QStringList{"102", "101"}));
+    const QString page = report::lastDocument().text();
+    EXPECT_TRUE(page.contains("99.50")) << page.toStdString();
+    EXPECT_TRUE(page.contains("50.25")) << page.toStdString();
+    EXPECT_TRUE(page.contains("149.75")) << page.toStdString();  // 99.50 + 50.25
+    EXPECT_TRUE(page.contains("Stays: 2")) << page.toStdString();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("\n").toStdString();
+
+    // "12abc" in the upper box: refused at Preview, nothing printed.
+    const QString printed = report::lastDocument().text();
+    report::closePreviews();  // the clerk back in the window
+    QApplication::setActiveWindow(&f);
+    test::settle();
+    rrcTypeInto(f.txtRate2, "12abc");
+    QTest::keyClick(f.txtRate2, Qt::Key_Tab);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    QTest::mouseClick(f.cmdpreview, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const ui::ScriptedPrompter::Shown said = prompts.shown()[0];
+    EXPECT_EQ(said.text, "Rate Between (to) must be a number from 0 to 999999999999.99 ...!!!");
+    EXPECT_EQ(said.buttons, ui::Buttons::Ok);
+    EXPECT_NE(said.icon, ui::Icon::None);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtRate2)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    EXPECT_EQ(f.txtRate2->text(), "12abc");
+    EXPECT_EQ(report::lastDocument().text(), printed);
+
+    // Close by its letter.
+    QPointer<frmRRCategorization> open = &f;
+    test::pressAccessLetter(f, Qt::Key_C);
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
 }

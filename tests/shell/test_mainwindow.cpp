@@ -12,6 +12,9 @@
 #include "core/helpers.h"
 #include "core/sitesettings.h"
 #include "admin/adminsettings.h"
+#include "desktop/reportlaunch.h"
+#include "support/auditrows.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QAbstractButton>
@@ -1372,4 +1375,260 @@ TEST_F(MainWindow, TheExitLetterAsksTheCloseQuestion)
     ASSERT_FALSE(prompts.shown().isEmpty());
     EXPECT_EQ(prompts.shown().first().text, "Yes to shift close, No to exit ...");
     EXPECT_EQ(ended, 0);
+}
+
+namespace {
+
+// The windows the toolbar opens, each standing in for itself so that only
+// the window a click opened is seen (registerAll puts the real ones back
+// for the next test).
+QStringList& mainWindowExitOpened()
+{
+    static QStringList opened;
+    return opened;
+}
+
+void mainWindowExitStandIns(const QStringList& names)
+{
+    mainWindowExitOpened().clear();
+    for (const QString& w : names)
+        windows::registerWindow(w, [w] { mainWindowExitOpened() << w; });
+}
+
+void mainWindowExitClick(frmMDIHotel& m, int button)
+{
+    QWidget* tool = m.Toolbar1->widgetForAction(m.button(button));
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->isVisible()) << "button " << button;
+    QTest::mouseClick(tool, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+// Each toolbar button clicked opens its own window, and the business date's
+// button the shift close at once, with no question.
+TEST_F(MainWindow, EachToolbarButtonClickedOpensItsOwnWindow)
+{
+    const struct {
+        int n;
+        const char* opens;
+    } cases[] = {
+        {2, "frmhotel1"},        {4, "frmhotel2"},        {6, "frmroomcntl"},    {8, "frmcontrol"},
+        {10, "frmservice"},      {12, "frmRestOrder"},    {14, "frmRestMenu"},   {16, "frmRestReport"},
+        {18, "frmRestOrderK"},   {20, "frmRestMenuK"},    {22, "frmRestReportK"}, {24, "frmHKOrderTake"},
+        {26, "frmHKMenu"},       {28, "frmHKreport"},     {30, "frmSPAOrder"},   {32, "frmSPAMenu"},
+        {34, "frmSPAreport"},    {36, "frmDaylongMain"},  {40, "frmShiftClose"},
+    };
+    QStringList names;
+    for (const auto& c : cases)
+        names << QString::fromLatin1(c.opens);
+    // The SPA's and the day-use's buttons are shown to a user of their rights.
+    addUser("spa", "pw", "User", {{"mnuExpt", "1"}, {"menu_SPA", "123"}});
+    addUser("admin", "pw", "Administrator", {});
+    for (const char* who : {"ADMIN", "SPA"}) {
+        forms::unloadAll();
+        frmMDIHotel& m = loadAs(QString::fromLatin1(who).toLower(), "pw");
+        m.setGeometry(0, 0, 1366, 768);
+        m.show();
+        QApplication::processEvents();
+        mainWindowExitStandIns(names);
+        for (const auto& c : cases) {
+            if (!m.button(c.n)->isVisible())
+                continue;
+            SCOPED_TRACE(std::string(who) + " button " + std::to_string(c.n));
+            mainWindowExitOpened().clear();
+            mainWindowExitClick(m, c.n);
+            EXPECT_EQ(mainWindowExitOpened(), QStringList{QString::fromLatin1(c.opens)});
+            names.removeAll(QString::fromLatin1(c.opens));
+        }
+    }
+    EXPECT_TRUE(names.isEmpty()) << "never shown: " << names.join(", ").toStdString();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("\n").toStdString();
+    EXPECT_EQ(test::rowCount(database(), "tblAudit"), 0);
+}
+
+// The window's close box and the toolbar's Exit clicked ask one question,
+// in its words, with the information icon, Yes and No and No the default:
+// Yes opens the shift close and keeps the program; Enter leaves, with one
+// log-out row, read back whole.
+TEST_F(MainWindow, EachWayOutAsksTheCloseQuestionAndEnterLeavesWithOneLogoutRow)
+{
+    addUser("clerk", "pw", "Administrator", {});
+    const std::pair<const char*, std::function<void(frmMDIHotel&)>> ways[] = {
+        {"the close box", [](frmMDIHotel& m) { m.close(); QApplication::processEvents(); }},
+        {"Exit clicked", [](frmMDIHotel& m) { mainWindowExitClick(m, 38); }},
+    };
+    qint64 rowsBefore = 0;
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        forms::unloadAll();
+        ended = 0;
+        QPointer<frmMDIHotel> m = &loadAs("clerk", "pw");
+        m->setGeometry(0, 0, 1366, 768);
+        m->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(m->Timer1->isActive());
+        EXPECT_EQ(m->Timer1->interval(), 10000);
+        mainWindowExitStandIns({"frmShiftClose"});
+        prompts.clear();
+
+        prompts.answer(ui::Answer::Yes);
+        leave(*m);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const ui::ScriptedPrompter::Shown& asked = prompts.shown()[0];
+        EXPECT_EQ(asked.text, "Yes to shift close, No to exit ...");
+        EXPECT_EQ(asked.title, "Exit");
+        EXPECT_EQ(asked.icon, ui::Icon::Information);
+        EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(asked.defaultButton, ui::Answer::No);
+        EXPECT_EQ(mainWindowExitOpened(), QStringList{"frmShiftClose"});
+        ASSERT_FALSE(m.isNull());
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(ended, 0);
+        EXPECT_EQ(test::rowCount(database(), "tblAudit"), rowsBefore);
+
+        // Enter: the default, No.
+        prompts.clear();
+        mainWindowExitOpened().clear();
+        const QTime before = QTime::currentTime();
+        leave(*m);
+        EXPECT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(ended, 1);
+        EXPECT_TRUE(mainWindowExitOpened().isEmpty());
+        ASSERT_EQ(test::rowCount(database(), "tblAudit"), rowsBefore + 1);
+        const RecordSet rs = database().query("SELECT * FROM tblAudit ORDER BY fldId DESC");
+        EXPECT_EQ(rs.integer("fldId"), rowsBefore + 1);  // 1 on an empty trail
+        EXPECT_EQ(rs.text("fldDetails"), "LogOut MDI Form");
+        EXPECT_EQ(rs.text("fldAction"), "User LogOut");
+        EXPECT_EQ(rs.text("fldWhat"), "Software LogOut");
+        EXPECT_EQ(rs.text("fldUser"), "CLERK");
+        EXPECT_EQ(rs.date("fldDate"), QDate(2026, 12, 17));
+        const QTime at = QLocale::c().toTime(rs.text("fldTime"), QStringLiteral("h:mm:ss AP"));
+        ASSERT_TRUE(at.isValid()) << rs.text("fldTime").toStdString();
+        EXPECT_LE(qAbs(before.secsTo(at)), 2) << rs.text("fldTime").toStdString();
+        ++rowsBefore;
+    }
+}
+
+// The items' shortcut keys, pressed as keys, open their windows.
+TEST_F(MainWindow, EachItemsShortcutKeyOpensItsWindow)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    QApplication::setActiveWindow(&m);
+    m.setFocus();
+    QApplication::processEvents();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* opens;
+    } cases[] = {
+        {Qt::Key_F4, Qt::NoModifier, "frmhotel2"},    {Qt::Key_F3, Qt::NoModifier, "frmroomcntl"},
+        {Qt::Key_F2, Qt::NoModifier, "frmservice"},   {Qt::Key_H, Qt::ControlModifier, "frmroomstatus"},
+        {Qt::Key_F5, Qt::NoModifier, "frmRestOrder"}, {Qt::Key_F7, Qt::NoModifier, "frmBuffetMenu"},
+        {Qt::Key_F8, Qt::NoModifier, "frmRestReport"},
+    };
+    QStringList names;
+    for (const auto& c : cases)
+        names << QString::fromLatin1(c.opens);
+    mainWindowExitStandIns(names);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opens);
+        mainWindowExitOpened().clear();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &m, c.key, c.mods);
+        QApplication::processEvents();
+        EXPECT_EQ(mainWindowExitOpened(), QStringList{QString::fromLatin1(c.opens)});
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The General menu's Exit, reached by its letter and the arrow keys, asks
+// the shift question in its own words with the exclamation icon; Yes opens
+// the shift close, Enter (No) leaves with one log-out row and no second
+// question of the window's own.
+TEST_F(MainWindow, TheGeneralMenusExitByTheKeysAsksTheShiftQuestion)
+{
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    m.setGeometry(0, 0, 1366, 768);
+    m.show();
+    mainWindowExitStandIns({"frmShiftClose"});
+    const auto exitByKeys = [&m] {
+        QApplication::setActiveWindow(&m);
+        m.setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &m, Qt::Key_G, Qt::AltModifier);
+        QApplication::processEvents();
+        QMenu* general = openMenuOf(m.menuBar());
+        ASSERT_NE(general, nullptr);
+        ASSERT_EQ(general->title(), "&General");
+        QTest::keyClick(general, Qt::Key_Up);  // round to the last item
+        ASSERT_NE(general->activeAction(), nullptr);
+        ASSERT_EQ(general->activeAction()->text(), "Exit");
+        QTest::keyClick(general, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    prompts.answer(ui::Answer::Yes);
+    exitByKeys();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const ui::ScriptedPrompter::Shown asked = prompts.shown()[0];
+    EXPECT_EQ(asked.text, "Would you like to close this shift ...?");
+    EXPECT_EQ(asked.title, "Exit");
+    EXPECT_EQ(asked.icon, ui::Icon::Warning);
+    EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(asked.defaultButton, ui::Answer::No);
+    EXPECT_EQ(mainWindowExitOpened(), QStringList{"frmShiftClose"});
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(test::rowCount(database(), "tblAudit"), 0);
+
+    prompts.clear();
+    mainWindowExitOpened().clear();
+    exitByKeys();
+    EXPECT_EQ(prompts.texts(), QStringList{"Would you like to close this shift ...?"});
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(mainWindowExitOpened().isEmpty());
+    EXPECT_EQ(test::auditRowsOf(database(), "LogOut MDI Form"),
+              QStringList{"LogOut MDI Form | User LogOut | Software LogOut"});
+    EXPECT_EQ(test::rowCount(database(), "tblAudit"), 1);
+}
+
+// The banquet's two lists print at once from the menu: the menu items by
+// type, the marketing companies by name, each in a maximised preview, the
+// pointer normal again once it is up.
+TEST_F(MainWindow, TheBanquetsDirectPrintsPrintTheirRowsFromTheMenu)
+{
+    report::useReportDatabase(&database());
+    report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    database().exec("INSERT INTO MKTVendors(IDName, FullName, Addr1, Addr11, Phone) VALUES(?, ?, ?, ?, ?)",
+                    {"ZED", "ZED EVENTS", "BANANI", "DHAKA", "0199"});
+    database().exec("INSERT INTO MKTVendors(IDName, FullName, Addr1, Addr11, Phone) VALUES(?, ?, ?, ?, ?)",
+                    {"ACME", "ACME EVENTS", "GULSHAN", "DHAKA", "0123"});
+    frmMDIHotel& m = loadWith({}, "Administrator");
+    const struct {
+        const char* item;
+        const char* tmpl;
+        const char* selection;
+    } cases[] = {
+        {"funmenurep", "rptfunctionmenu.rpt", "SELECT * FROM tblfunmenu ORDER BY itemtype ASC"},
+        {"repfuncomlist", "rptMarketingComDis.rpt", "SELECT * FROM vwMKTvandor ORDER BY FullName ASC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        m.choose(QString::fromLatin1(c.item));
+        const report::ReportRequest& r = report::lastRequest();
+        EXPECT_EQ(r.templateName, c.tmpl);
+        EXPECT_EQ(r.selection, c.selection);
+        EXPECT_TRUE(r.params.isEmpty());
+        EXPECT_EQ(r.destination, report::Destination::Preview);
+        EXPECT_EQ(r.windowState, report::WindowState::Maximised);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    const QString companies = report::lastDocument().text();
+    EXPECT_LT(companies.indexOf("ACME EVENTS"), companies.indexOf("ZED EVENTS")) << companies.toStdString();
+    EXPECT_GE(companies.indexOf("ACME EVENTS"), 0) << companies.toStdString();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("\n").toStdString();
+    report::closePreviews();
+    report::useReportDatabase(nullptr);
 }
