@@ -668,3 +668,40 @@ TEST_F(RoomChart, ThePopUpAndTheRoomReadyLinkByTheMouse)
     EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 103"), "Ok");
     EXPECT_EQ(background(f, 103), coloursOf(RoomClass::Vacant).background);
 }
+
+// What the clicks above leave out: a guest without a title gives no name line
+// but keeps his company and nationality; an overpaid folio shows its balance
+// with a minus sign; an out-of-order room shows its remarks; a booking whose
+// guest lacks a title shows no name (the parts joined give none).
+TEST_F(RoomChart, AnUntitledGuestAnOverpaidFolioAnOutOfOrderRoomAndAnUntitledBooking)
+{
+    addRoom(101);
+    addRoom(102, "DELUXE", 62.5_tk, 5000, "Out Of Order");
+    addRoom(103);
+    const QString rcard = addStay(stayIn(101));
+    addGuest(101, "DOE", "JANE", "MRS.", "BETA CO", "INDIAN");
+    database().exec("UPDATE MasterSub SET gname2 = NULL WHERE lname = 'DOE'");
+    addLine({.room = 101, .ammount = 1000});
+    addLine({.room = 101, .scode = "SP004", .credit = 1200});
+    database().exec("UPDATE rlist SET roomdesc = 'Lake view', rmarks = 'Leaking tap' WHERE Room_No = 102");
+    addReservation(9, 1, 103, QDate(2024, 3, 30), QDate(2024, 4, 1));
+    database().exec("UPDATE reseSub SET GuestTitle = NULL WHERE Regno = 9");
+
+    frmroomcntl& f = chart();
+    f.RoomLb_Click(label(f, 101));
+    EXPECT_EQ(f.txtGuestInfoView->toPlainText(), "DELUXE  (" + rcard + ")\n\nMR.  JOHN  SMITH\n");
+    EXPECT_EQ(f.txtReferenceView->toPlainText().section('\n', 0, 0), "N/A /BETA CO /");
+    EXPECT_EQ(f.txtReferenceView->toPlainText().section('\n', 1), "BRITISH / INDIAN / ");
+    EXPECT_EQ(f.txtBalance->text(), "Pay : 1,200 / Bal : -200");
+
+    f.RoomLb_Click(label(f, 102));
+    EXPECT_TRUE(f.PicInfoRM->isHidden());
+    EXPECT_EQ(f.txtRoomInfoSub->toPlainText(), "Status:\nRate (BDT):\nRoom Type:\nRemarks:\n");
+    EXPECT_EQ(f.txtRoomInfoView->toPlainText(), "Out Of Order\n5000\nDELUXE\nLeaking tap\n");
+    EXPECT_TRUE(f.txtBalance->text().isEmpty());
+
+    f.RoomLb_Click(label(f, 103));
+    EXPECT_FALSE(f.PicInfoRM->isHidden());
+    EXPECT_EQ(f.txtGuestInfoView->toPlainText(), "DELUXE  (00000009-01)\n\n\n");
+    EXPECT_EQ(f.selectedRoom(), 103);
+}
