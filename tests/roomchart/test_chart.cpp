@@ -705,3 +705,31 @@ TEST_F(RoomChart, AnUntitledGuestAnOverpaidFolioAnOutOfOrderRoomAndAnUntitledBoo
     EXPECT_EQ(f.txtGuestInfoView->toPlainText(), "DELUXE  (00000009-01)\n\n\n");
     EXPECT_EQ(f.selectedRoom(), 103);
 }
+
+// A message saved at a workstation still showing a day closed at another
+// desk: the closed day is said, nothing is stored and the box keeps what was
+// typed; saved again, the message is dated with the new business date.
+TEST_F(RoomChart, ABoardMessageSavedAfterADayClosedElsewhereTakesTheNewDate)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    frmroomcntl& f = chart();
+    const QDate shown = G().BusinessDate;
+    setBusinessDate(shown.addDays(1));  // the close, at another desk
+    G().BusinessDate = shown;
+    const QString before = test::storedRows(database(), "SELECT * FROM MessageGlobal").value(0);
+    f.lblMessage_Click();
+    f.cmdHKModify_Click();
+    f.txtHK->setPlainText("Towels for 101");
+    f.cmdHKUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The day 30-Mar-2024 is closed; the business date is 31-Mar-2024."});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM MessageGlobal").value(0), before);
+    EXPECT_EQ(f.txtHK->toPlainText(), "Towels for 101");
+    EXPECT_FALSE(f.txtHK->isReadOnly());
+
+    prompts.clear();
+    f.cmdHKUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Your message is updated successfully ...!!!"});
+    EXPECT_EQ(database().scalar("SELECT HKDate FROM MessageGlobal").toDate(), shown.addDays(1));
+    EXPECT_EQ(text("SELECT HKRemarks FROM MessageGlobal"), "Towels for 101");
+}
