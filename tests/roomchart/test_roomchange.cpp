@@ -9,6 +9,7 @@
 #include "roomchart/roomchartschema.h"
 #include "frontoffice/registration.h"
 #include "support/dayclosing.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
 
 #include <atomic>
@@ -516,4 +517,27 @@ TEST_F(RoomChange, AMoveDuringTheDayCloseWaitsAndIsRefusedForTheClosedDay)
         EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE gust = 1 AND Room_No = 101"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
     }
+}
+
+// The three rows a change writes besides the stay's, read back whole: the
+// zero note line on the folio, the log row and the audit row.
+TEST_F(RoomChange, TheNoteLineTheLogRowAndTheAuditRowAreWrittenWhole)
+{
+    const QString note = "SELECT * FROM s1 WHERE scode = 'NS001'";
+    ASSERT_EQ(change("205", true).kind, RoomChangeResult::Changed);
+    const QString day = variantText(QVariant(QDate(2024, 3, 30)));
+    EXPECT_EQ(test::storedRows(database(), note, {}, {"itemid", "time"}),
+              QStringList{"itemid=? | date=" + day + " | billno=" + rcard +
+                          " | roomno=205 | name=N | passno=N | sname=Room Change from: 101 to: 205 | ammount=0 | "
+                          "credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | nat=N | fldadd=N | cto=0 | "
+                          "payment=N | close=0 | sel=0 | st=0 | nameco=N | balance=0 | print=0 | service=0 | tax=0 | "
+                          "scode=NS001 | trbillno=N | paid_out=0 | gtype=WALK-IN | userid=CLERK | time=? | regno=" +
+                          rcard + " | fldshiftid=1 | mgremarks=N/A | gstremarks=N/A"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblRoomChange", {}, {"fldid", "time"}),
+              QStringList{"fldid=? | rcard=" + rcard + " | roomwas=101 | roomnow=205 | takawas=4000 | takanow=4000 | "
+                          "remarks=Guest's request | date=" + day + " | time=? | userid=CLERK | upgrade=Upgraded"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblAudit WHERE fldDetails = 'Room Change Form'", {},
+                               {"fldid", "fldtime"}),
+              QStringList{"fldid=? | flddetails=Room Change Form | fldaction=Change a Room 101 To 205 | flddate=" + day +
+                          " | fldtime=? | flduser=CLERK | fldwhat=Reg No-" + rcard});
 }
