@@ -6,8 +6,10 @@
 #include "folio/windows/frmphone.h"
 #include "folio/windows/frmrestaurant.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QTest>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -336,4 +338,55 @@ TEST_F(Options, ThePickersTakeTheChoiceTheArrowKeysReach)
     QTest::mouseClick(bc.cmdClose, Qt::LeftButton);
     EXPECT_EQ(f.Text9->text(), "BC(E-mail)");
     EXPECT_EQ(postingValues().PostServiceCode, "BC001");
+}
+
+// The amount and the three options worked by the keys and the mouse on the
+// shown form: the amount typed and entered adds both; a click on "Service"
+// keeps the service charge alone; Enter on it moves on to "VAT", which adds
+// the VAT; "Don't Add" clicked takes both off; the arrow back onto "VAT"
+// (the focus moving onto it) adds the VAT on the bare amount; a rate typed
+// with its sign ("12%") counts at the next option.
+TEST_F(Options, TheAmountAndTheOptionsByTheKeysAndTheMouse)
+{
+    test::openForm<frmservice>();
+    frmservice& f = lookUp(101);
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    choose(f, "Option1");
+    f.Text11->setFocus();
+    QTest::keyClicks(f.Text11, "1000");
+    QTest::keyClick(f.Text11, Qt::Key_Return);
+    QApplication::processEvents();
+    auto both = [&] { return f.Text16->text() + " / " + f.Text15->text(); };
+    EXPECT_EQ(both(), "100 / 165");
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
+    QTest::mouseClick(f.Option21, Qt::LeftButton);
+    EXPECT_EQ(both(), "100 / 0");
+    QTest::keyClick(f.Option21, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Option22);
+    EXPECT_TRUE(f.Option22->isChecked());
+    EXPECT_EQ(both(), "100 / 165");
+    QTest::keyClick(f.Option22, Qt::Key_Return);  // on to Save
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
+    QTest::mouseClick(f.Option23, Qt::LeftButton);
+    EXPECT_EQ(both(), "0 / 0");
+    QTest::keyClick(f.Option23, Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Option22);
+    EXPECT_EQ(both(), "0 / 150");
+    f.txtSer->setFocus();
+    f.txtSer->selectAll();
+    QTest::keyClicks(f.txtSer, "12%");
+    QTest::keyClick(f.txtSer, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtTax);
+    EXPECT_EQ(f.Text16->text(), "0");  // nothing worked out by the rate alone
+    QTest::mouseClick(f.Option21, Qt::LeftButton);
+    EXPECT_EQ(both(), "120 / 0");
+    QTest::keyClick(f.Option21, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(both(), "120 / 168");
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
