@@ -390,3 +390,33 @@ TEST_F(Options, TheAmountAndTheOptionsByTheKeysAndTheMouse)
     EXPECT_EQ(both(), "120 / 168");
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// Every variant of the room-rent picker on a rent of more than two decimals:
+// the rounded ones to the even poisa, the halves of the rent rounded after
+// halving, the cancellation charge as stored.
+TEST_F(Options, EachRoomRentVariantOnARentOfThreeDecimals)
+{
+    database().exec("UPDATE Master SET taka = 2501.257 WHERE roomno = 101");
+    const struct {
+        int variant;
+        const char* narration;
+        const char* amount;
+    } cases[] = {{0, "Room Rent.", "2501.26"},
+                 {1, "Half Day Charge", "1250.63"},
+                 {2, "Day Use", "2501.26"},
+                 {3, "Over Stay", "2501.26"},
+                 {4, "Room Rent Advance---20-Dec-2026", "2501.26"},
+                 {5, "Cancellation Charge", "2501.257"},
+                 {6, "Early Check-In", "1250.63"},
+                 {7, "Late Checkout", "1250.63"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.narration);
+        frmservice& f = lookUp(101);
+        answerRoomRent(c.variant, c.variant == 4 ? QDate(2026, 12, 20) : QDate());
+        choose(f, "Option9");
+        EXPECT_EQ(f.Text9->text(), c.narration);
+        EXPECT_EQ(f.Text11->text(), c.amount);
+        EXPECT_EQ(postingValues().PostServiceCode, "SR001");
+        EXPECT_EQ(f.lblAdvanceRM->text(), c.variant == 4 ? "1" : "0");
+    }
+}
