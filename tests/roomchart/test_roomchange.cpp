@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <thread>
 
@@ -540,4 +542,55 @@ TEST_F(RoomChange, TheNoteLineTheLogRowAndTheAuditRowAreWrittenWhole)
                                {"fldid", "fldtime"}),
               QStringList{"fldid=? | flddetails=Room Change Form | fldaction=Change a Room 101 To 205 | flddate=" + day +
                           " | fldtime=? | flduser=CLERK | fldwhat=Reg No-" + rcard});
+}
+
+// Make vacant dirty as the clerk does it: the code typed by the keys in lower
+// case, Enter on to the button, the button pressed by its key and the
+// question answered by Enter; the stay's row and both guests' rows read back
+// whole change only where the release writes.
+TEST_F(VacantDirty, ByTheKeysTheStayAndItsGuestsChangeOnlyWhereTheReleaseWrites)
+{
+    const QString stayRead = "SELECT * FROM Master WHERE rcard = ?";
+    const QString guestsRead = "SELECT * FROM MasterSub WHERE rcard = ? ORDER BY NewRegNo";
+    const QStringList unknown = {"tod"};
+    const QStringList stayBefore = test::storedRows(database(), stayRead, {rcard}, unknown);
+    const QStringList guestsBefore = test::storedRows(database(), guestsRead, {rcard}, unknown);
+    ASSERT_EQ(guestsBefore.size(), 2);
+    frmRoomChange& f = openFor();
+    QApplication::setActiveWindow(f.window());
+    f.txtPW->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.txtPW, "palm");
+    QTest::keyClick(f.txtPW, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdVacantDarty);
+    QTest::keyClick(f.cmdVacantDarty, Qt::Key_Space);  // the question answered by Enter: Yes
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are you sure to make the room # 101 vacant dirty...!!!",
+                                            "Checkout the room # 101 successfully...!!!"}));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Yes);
+    EXPECT_EQ(prompts.shown()[1].title, "Information");
+    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Information);
+
+    const QString day = variantText(QVariant(QDate(2024, 3, 30)));
+    const QString left = "dod=" + variantText(QVariant(QDate(2024, 4, 1))) + " -> " + day;
+    EXPECT_EQ(test::changedColumns(stayBefore[0], test::storedRows(database(), stayRead, {rcard}, unknown)[0]),
+              QStringList({left, "gust=1 -> 0", "checkoutby=N/A -> CLERK"}));
+    const QStringList guestsAfter = test::storedRows(database(), guestsRead, {rcard}, unknown);
+    ASSERT_EQ(guestsAfter.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList changed = test::changedColumns(guestsBefore[i], guestsAfter[i]);
+        EXPECT_TRUE(changed.contains("gust=1 -> 0")) << changed.join(", ").toStdString();
+        for (const QString& c : changed)
+            EXPECT_TRUE(c.startsWith("gust=") || c.startsWith("dod=") || c.startsWith("tod=")) << c.toStdString();
+    }
+    const QString tod = text("SELECT tod FROM Master WHERE rcard = ?", {rcard});
+    EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2} (AM|PM)$").match(tod).hasMatch()) << tod.toStdString();
+    const QString guestTod = text("SELECT tod FROM MasterSub WHERE rcard = ? AND fname = 'JANE'", {rcard});
+    EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2} (AM|PM)$").match(guestTod).hasMatch()) << guestTod.toStdString();
 }
