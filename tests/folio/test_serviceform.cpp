@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -674,4 +675,24 @@ TEST_F(ServiceForm, TheRoomBoxTypedAndLeftEveryWay)
             EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
         }
     }
+}
+
+// A click on the bill tab puts the focus into its room box; the bill tab's
+// room typed by the keys is loaded on Enter, the focus moving to "Guest Bill".
+TEST_F(ServiceForm, TheBillTabClickedTakesTheRoomByTheKeys)
+{
+    test::openForm<frmservice>();
+    frmservice& f = service();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTabBar* bar = f.SSTab1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), f.Text17);
+    QTest::keyClicks(f.Text17, "101");
+    QTest::keyClick(f.Text17, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Command2);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << shownMessages().join('|').toStdString();
 }
