@@ -1247,3 +1247,31 @@ TEST_F(EditStay, UpdateWritesTheStayAndEveryGuestOfTheRoomColumnByColumn)
                            "remarks=NULL -> LATE CHECK OUT", "extra=NULL -> 0", "payment=NULL -> 0",
                            "no_of_night=NULL -> 3", "service=NULL -> 10", "tax=NULL -> 15", "checkoutby=NULL -> CLERK"}));
 }
+
+// No to the update's question: not a row of the tables the update writes has
+// changed, and the form stays in edit mode.
+TEST_F(EditStay, NoToTheUpdatesQuestionLeavesEveryTableAsItWas)
+{
+    addRoom(101);
+    checkedIn(101);
+    const QStringList tables = {"Master", "MasterSub", "rlist", "tblRoomControlTARN", "tblRaseControl",
+                                "GroupMaster", "GroupDetails", "tblAudit", "tblDataEditReport"};
+    auto snapshot = [&] {
+        QStringList all;
+        for (const QString& t : tables)
+            all << test::storedRows(database(), "SELECT * FROM " + t);
+        return all;
+    };
+    frmhotel2& f = loadForEdit(101);
+    f.txtNoOfNight->setText("5");
+    f.txtNoOfNight_LostFocus();
+    f.txt1[22]->setText("4500");
+    f.Combo2->setCurrentText("COMPLIMENTARY");
+    const QStringList before = snapshot();
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to update the data ...!!!"});
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());  // still in edit mode
+}
