@@ -429,6 +429,42 @@ TEST_F(InHouseSearch, EachParameterEnteredByTheKeysFindsItsGuestsAndNeverThePseu
     }
 }
 
+// The company typed by the keys and the box left by Tab, Shift+Tab and a
+// click elsewhere: each leave searches the name once, with no message; the
+// criteria box left by Tab searches nothing (only its Enter does).
+TEST_F(InHouseSearch, ACompanyTypedIsSearchedByEveryWayOfLeavingTheBox)
+{
+    frmroomcntl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.SSTabPesk->setCurrentIndex(3);
+    for (const char* leave : {"Tab", "Shift+Tab", "click"}) {
+        SCOPED_TRACE(leave);
+        choose(f, "Company Name");
+        f.cboCompany->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.cboCompany->currentText().isEmpty());
+        QTest::keyClicks(f.cboCompany, "ACME");
+        prompts.clear();
+        const QString how = leave;
+        if (how == "Tab")
+            QTest::keyClick(f.cboCompany, Qt::Key_Tab);
+        else if (how == "Shift+Tab")
+            QTest::keyClick(f.cboCompany, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::mouseClick(f.msgInhouseGuest->viewport(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(rooms(f), (QStringList{"101", "120"}));
+    }
+    choose(f, "Last Name");
+    f.txtArea->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.txtArea, "SMI");
+    QTest::keyClick(f.txtArea, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(rooms(f), (QStringList{"101", "120"}));  // the list as it was
+}
+
 // ---------------------------------------------------------------- the arrival grid's double click
 
 class ArrivalTakeOver : public ChartGrids {
