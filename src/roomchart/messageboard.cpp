@@ -1,5 +1,7 @@
 #include "messageboard.h"
 
+#include "core/businessdate.h"
+
 #include <QLocale>
 
 namespace hotel::roomchart {
@@ -31,12 +33,17 @@ QVector<BoardMessage> readBoard(Database& db)
     return board;
 }
 
-void saveMessage(Database& db, Department dept, const QString& text, const QString& userId, const QDate& businessDate,
+void saveMessage(Database& db, Department dept, const QString& text, const QString& userId, const QDate& shownDay,
                  const QTime& now)
 {
     const QString p = prefix(dept);
+    Transaction t(db);
+    // The day the message was written is the business date as it stands, not
+    // the one the workstation still shows after a close at another desk.
+    const QDate day = businessDateForSave(db, shownDay);
     db.exec(QStringLiteral("UPDATE MessageGlobal SET %1Remarks = ?, %1ID = ?, %1Date = ?, %1Time = ?").arg(p),
-            {text, userId.toUpper(), businessDate, boardTime(now)});
+            {text, userId.toUpper(), day, boardTime(now)});
+    t.commit();
 }
 
 }  // namespace hotel::roomchart

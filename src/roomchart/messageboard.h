@@ -28,8 +28,10 @@ struct BoardMessage {
 // beverage; empty when the board's row is missing.
 QVector<BoardMessage> readBoard(Database& db);
 
-// One UPDATE of the department's columns; the user id is upper-cased.
-void saveMessage(Database& db, Department dept, const QString& text, const QString& userId, const QDate& businessDate,
+// One UPDATE of the department's columns, dated with the business date held
+// against a day close; the user id is upper-cased. DayClosedError when the
+// date is no longer `shownDay`.
+void saveMessage(Database& db, Department dept, const QString& text, const QString& userId, const QDate& shownDay,
                  const QTime& now);
 
 // The board's time text: 12-hour clock, two-digit hours, the AM/PM designator.

@@ -663,3 +663,48 @@ TEST_F(HoldWindow, ThePreviewWithNoRegistrationAsksForItAndPrintsNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill WHERE Sname = 'KEPT'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold Bill Preview/Print'"), 0);
 }
+
+// The stay's figures on the held bill, each worked from the stay's row: the
+// upgrade after the room, the rack rate to the even dollar, the discount
+// with its sign, the times on a 12-hour clock with two-digit hours, the
+// rent with its service charge and VAT, the outer blanks trimmed, and a
+// guest without a title named by no one.
+TEST_F(HoldWindow, ThePreviewPrintsTheStaysFiguresFromItsRow)
+{
+    const QString rcard = rcardOf(102);
+    seed("UPDATE Master SET upgrade = 1, rate = 62.5, discount = 12.5, toar = '9:05:00 AM', nat = ' BRITISH ', "
+         "person = 2, room = ' DELUXE ', TravelAgency = 1, taka = 4000, service = 10, tax = 15 WHERE rcard = ?",
+         {rcard});
+    test::addGuest(database(), 102, rcard, "MRS.", "JANE", "SMITH", "P7654321", "2026121501022");
+    seed("UPDATE MasterSub SET gname2 = NULL WHERE fname = 'JANE'");
+    frmHoldBillReceive& w = window();
+    w.DataGrid1_Click(0);
+    w.cmdpreview_Click();
+    const struct {
+        const char* name;
+        const char* value;
+    } figures[] = {
+        {"forRoomNo", "102  Upgrade"},
+        {"forGname", "MR.  JOHN  SMITH"},
+        {"forGname2", ""},
+        {"forGname3", ""},
+        {"forNationality", "BRITISH"},
+        {"forRegistrationNo", "202612150102"},
+        {"forArrival", "15-Dec-2026   09:05:00 AM"},
+        {"forRakRate", "62 ++"},
+        {"forDiscount", "Discount :"},
+        {"forDisPercent", "12.5 %"},
+        {"forAfterDis", "Room Rent BDT: "},
+        {"forAfterDisRate", "5060.00"},  // 4000, 400 service, 660 VAT
+        {"forNumberOfPerson", "2"},
+        {"forRoomType", "DELUXE"},
+        {"forTravelAgency", "1"},
+        {"forExchRate", "TK.  110"},
+        {"forCashier", "CLERK Name (Clerk)"},
+    };
+    for (const auto& f : figures)
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(f.name)),
+                  QString::fromLatin1(f.value))
+            << f.name;
+    EXPECT_TRUE(report::formulaValue(report::lastRequest().formulas, "forDeperture").startsWith("17-Dec-2026   "));
+}

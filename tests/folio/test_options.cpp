@@ -6,9 +6,9 @@
 #include "folio/windows/frmphone.h"
 #include "folio/windows/frmrestaurant.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QApplication>
 #include <QTest>
 
 using namespace hotel;
@@ -368,4 +368,85 @@ TEST_F(Options, ThePickersTakeTheChoiceTheArrowKeysReach)
     QTest::mouseClick(bc.cmdClose, Qt::LeftButton);
     EXPECT_EQ(f.Text9->text(), "BC(E-mail)");
     EXPECT_EQ(postingValues().PostServiceCode, "BC001");
+}
+
+// The amount and the three options worked by the keys and the mouse on the
+// shown form: the amount typed and entered adds both; a click on "Service"
+// keeps the service charge alone; Enter on it moves on to "VAT", which adds
+// the VAT; "Don't Add" clicked takes both off; the arrow back onto "VAT"
+// (the focus moving onto it) adds the VAT on the bare amount; a rate typed
+// with its sign ("12%") counts at the next option.
+TEST_F(Options, TheAmountAndTheOptionsByTheKeysAndTheMouse)
+{
+    test::openForm<frmservice>();
+    frmservice& f = lookUp(101);
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    choose(f, "Option1");
+    f.Text11->setFocus();
+    QTest::keyClicks(f.Text11, "1000");
+    QTest::keyClick(f.Text11, Qt::Key_Return);
+    QApplication::processEvents();
+    auto both = [&] { return f.Text16->text() + " / " + f.Text15->text(); };
+    EXPECT_EQ(both(), "100 / 165");
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
+    QTest::mouseClick(f.Option21, Qt::LeftButton);
+    EXPECT_EQ(both(), "100 / 0");
+    QTest::keyClick(f.Option21, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Option22);
+    EXPECT_TRUE(f.Option22->isChecked());
+    EXPECT_EQ(both(), "100 / 165");
+    QTest::keyClick(f.Option22, Qt::Key_Return);  // on to Save
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdSave);
+    QTest::mouseClick(f.Option23, Qt::LeftButton);
+    EXPECT_EQ(both(), "0 / 0");
+    QTest::keyClick(f.Option23, Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Option22);
+    EXPECT_EQ(both(), "0 / 150");
+    f.txtSer->setFocus();
+    f.txtSer->selectAll();
+    QTest::keyClicks(f.txtSer, "12%");
+    QTest::keyClick(f.txtSer, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtTax);
+    EXPECT_EQ(f.Text16->text(), "0");  // nothing worked out by the rate alone
+    QTest::mouseClick(f.Option21, Qt::LeftButton);
+    EXPECT_EQ(both(), "120 / 0");
+    QTest::keyClick(f.Option21, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(both(), "120 / 168");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// Every variant of the room-rent picker on a rent of more than two decimals:
+// the rounded ones to the even poisa, the halves of the rent rounded after
+// halving, the cancellation charge as stored.
+TEST_F(Options, EachRoomRentVariantOnARentOfThreeDecimals)
+{
+    database().exec("UPDATE Master SET taka = 2501.257 WHERE roomno = 101");
+    const struct {
+        int variant;
+        const char* narration;
+        const char* amount;
+    } cases[] = {{0, "Room Rent.", "2501.26"},
+                 {1, "Half Day Charge", "1250.63"},
+                 {2, "Day Use", "2501.26"},
+                 {3, "Over Stay", "2501.26"},
+                 {4, "Room Rent Advance---20-Dec-2026", "2501.26"},
+                 {5, "Cancellation Charge", "2501.257"},
+                 {6, "Early Check-In", "1250.63"},
+                 {7, "Late Checkout", "1250.63"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.narration);
+        frmservice& f = lookUp(101);
+        answerRoomRent(c.variant, c.variant == 4 ? QDate(2026, 12, 20) : QDate());
+        choose(f, "Option9");
+        EXPECT_EQ(f.Text9->text(), c.narration);
+        EXPECT_EQ(f.Text11->text(), c.amount);
+        EXPECT_EQ(postingValues().PostServiceCode, "SR001");
+        EXPECT_EQ(f.lblAdvanceRM->text(), c.variant == 4 ? "1" : "0");
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "foliofixture.h"
 #include "folio/foliobalance.h"
+#include "support/storedrows.h"
 
 #include <atomic>
 #include <chrono>
@@ -313,6 +314,18 @@ TEST_F(Posting, ATransferWritesALineOnEachFolio)
     EXPECT_EQ(in.text("gtype"), "WALK-IN");  // the paying stay's
     EXPECT_EQ(in.text("payment"), "RT");
     EXPECT_EQ(in.text("trbillno"), "Nil");
+    // The receiving line whole, dated as the paying one.
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {r.receivingLineNo}, {"time"}),
+              QStringList{QStringLiteral("itemid=%1 | date=%2 | billno=202612150205 | roomno=205 | name=ANNA KARIM | "
+                                         "passno=BD998877 | sname=Transfer From Room No 101 | ammount=3000 | credit=0 | "
+                                         "dollarrate=0 | trno=N | checkorate=0 | bfast=N | nat=BANGLADESHI | fldadd=N | "
+                                         "cto=0 | payment=RT | close=0 | sel=0 | st=0 | nameco=ACME TRADING | balance=0 | "
+                                         "print=0 | service=0 | tax=0 | scode=n | trbillno=Nil | paid_out=0 | "
+                                         "gtype=WALK-IN | userid=CLERK | time=? | regno=0 | fldshiftid=%3 | "
+                                         "mgremarks=N/A | gstremarks=N/A")
+                              .arg(r.receivingLineNo)
+                              .arg(variantText(out.value("date")))
+                              .arg(variantText(out.value("fldShiftId")))});
     EXPECT_EQ(roomBalance(database(), 101).balance().toString(), "-3000");
     EXPECT_EQ(roomBalance(database(), 205).balance().toString(), "3000");
     EXPECT_EQ(row("tblMoneyReceipt", "fldReceiptNo = ?", {r.receiptNo}).text("OnAccountOf"), "Transfer to Room No. 205");

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -624,4 +625,74 @@ TEST_F(ServiceForm, TabLeavesTheGuestBoxes)
         QTest::keyClick(box, Qt::Key_Backtab);
         EXPECT_NE(QApplication::focusWidget(), box);
     }
+}
+
+// The room box typed by the keys and left every way a clerk leaves it: a
+// room number is looked up (once by Enter, once more by the leave after it),
+// a text that is none ("12abc", letters, a quote) is emptied with no message
+// and never looked up.
+TEST_F(ServiceForm, TheRoomBoxTypedAndLeftEveryWay)
+{
+    test::openForm<frmservice>();
+    frmservice& f = service();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    const struct {
+        const char* typed;
+        const char* leave;
+        bool loads;
+    } cases[] = {
+        {"101", "Tab", true},         {"101", "Shift+Tab", true}, {"101", "Enter", true},
+        {"101", "click", true},       {"12abc", "Tab", false},    {"12abc", "Enter", false},
+        {"abc", "Shift+Tab", false},  {"10'1", "click", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.leave);
+        f.Command6_Click();  // the reset: the box empty and focused
+        f.Text3->clear();
+        f.Text2->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.Text2->hasFocus());
+        prompts.clear();
+        QTest::keyClicks(f.Text2, c.typed);
+        const QString leave = c.leave;
+        if (leave == "Tab")
+            QTest::keyClick(f.Text2, Qt::Key_Tab);
+        else if (leave == "Shift+Tab")
+            QTest::keyClick(f.Text2, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (leave == "Enter")
+            QTest::keyClick(f.Text2, Qt::Key_Return);
+        else
+            QTest::mouseClick(f.txtbill, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << shownMessages().join('|').toStdString();
+        if (c.loads) {
+            EXPECT_EQ(f.Text2->text(), "101");
+            EXPECT_EQ(f.Text3->toPlainText(), "MR.  JOHN  SMITH\n");
+            EXPECT_TRUE(f.cmdSave->isEnabled());
+        } else {
+            EXPECT_TRUE(f.Text2->text().isEmpty());
+            EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
+        }
+    }
+}
+
+// A click on the bill tab puts the focus into its room box; the bill tab's
+// room typed by the keys is loaded on Enter, the focus moving to "Guest Bill".
+TEST_F(ServiceForm, TheBillTabClickedTakesTheRoomByTheKeys)
+{
+    test::openForm<frmservice>();
+    frmservice& f = service();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTabBar* bar = f.SSTab1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QApplication::processEvents();
+    ASSERT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), f.Text17);
+    QTest::keyClicks(f.Text17, "101");
+    QTest::keyClick(f.Text17, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Command2);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << shownMessages().join('|').toStdString();
 }

@@ -1307,3 +1307,85 @@ TEST_F(EditStay, TheTravelAgencyTickAndTheDropLogTheStaysOwnValues)
         rows << log.text("fldFieldName") + " = " + log.text("fldDataWas");
     EXPECT_EQ(rows, (QStringList{"Drop = YES", "Travel Agent = 1"}));
 }
+
+// Update with two guests of the room in house, the travel-agency box ticked
+// and the no-posting box greyed: the stay row and both guest rows, read back
+// whole, change in the columns the edit writes and no other; the travel
+// agency, reference, no-posting mark and US$ rent go to the stay alone, and a
+// greyed box keeps the mark the stay had.
+TEST_F(EditStay, UpdateWritesTheStayAndEveryGuestOfTheRoomColumnByColumn)
+{
+    addRoom(101);
+    const QString rcard = checkedIn(101);
+    Database& d = database();
+    d.exec("UPDATE Master SET NoPost = 1, TravelAgency = 0 WHERE rcard = ?", {rcard});
+    d.exec("INSERT INTO MasterSub(rcard, roomno, gust, NewRegNo, lname) VALUES(?, 101, 1, '000000000099', 'DOE')",
+           {rcard});
+    const QString stayRead = "SELECT * FROM Master WHERE rcard = ?";
+    const QString guestsRead = "SELECT * FROM MasterSub WHERE roomno = 101 ORDER BY NewRegNo";
+    frmhotel2& f = loadForEdit(101);
+    const QStringList stayBefore = test::storedRows(d, stayRead, {rcard});
+    const QStringList guestsBefore = test::storedRows(d, guestsRead);
+    ASSERT_EQ(guestsBefore.size(), 2);
+
+    f.chkTravelAgency->setCheckState(Qt::Checked);
+    f.chkNoPost->setCheckState(Qt::PartiallyChecked);
+    f.txt1[28]->clear();
+    QTest::keyClicks(f.txt1[28], "  LATE CHECK OUT  ");
+    f.txt1[22]->setText("4500");
+    f.Combo2->setCurrentText("COMPLIMENTARY");
+    f.dtpCheckOutTime->setTime(QTime(14, 30));
+    prompts.clear();
+    f.cmdUpdate_Click();  // Yes, by Enter
+    ASSERT_EQ(prompts.lastText(), "Record has been updated successfully");
+
+    const QStringList stayAfter = test::storedRows(d, stayRead, {rcard});
+    const QStringList guestsAfter = test::storedRows(d, guestsRead);
+    ASSERT_EQ(stayAfter.size(), 1);
+    ASSERT_EQ(guestsAfter.size(), 2);
+    // The times as the check-out time box writes them, trimmed.
+    const QStringList written = {"tod=12:00:00 PM -> 2:30:00 PM", "taka=5000 -> 4500", "gtype=WALK-IN -> COMPLIMENTARY"};
+    // 4500 Taka at the day's 72 Taka to the dollar; the no-posting mark
+    // stays 1 under the greyed box.
+    EXPECT_EQ(test::changedColumns(stayBefore[0], stayAfter[0]),
+              QStringList({written[0], written[1], written[2], "checko=0 -> 62.5", "remarks= -> LATE CHECK OUT",
+                           "travelagency=0 -> 1", "checkoutby=N/A -> CLERK"}));
+    EXPECT_EQ(test::changedColumns(guestsBefore[0], guestsAfter[0]),
+              QStringList({written[0], written[1], written[2], "remarks= -> LATE CHECK OUT", "checkoutby=N/A -> CLERK"}));
+    // The second guest takes every value the stay and its guests share, and
+    // none of the stay's own (travel agency, reference, no posting, US$ rent).
+    EXPECT_EQ(test::changedColumns(guestsBefore[1], guestsAfter[1]),
+              QStringList({"nameco=NULL -> N/A", "local=NULL -> N/A", "dod=NULL -> " + variantText(QVariant(QDate(2024, 4, 2))),
+                           "tod=NULL -> 2:30:00 PM", "person=NULL -> 2", "room=NULL -> DELUXE", "rate=NULL -> 62.5",
+                           "dis=NULL -> 0", "discount=NULL -> 0", "taka=NULL -> 4500", "gtype=NULL -> COMPLIMENTARY",
+                           "remarks=NULL -> LATE CHECK OUT", "extra=NULL -> 0", "payment=NULL -> 0",
+                           "no_of_night=NULL -> 3", "service=NULL -> 10", "tax=NULL -> 15", "checkoutby=NULL -> CLERK"}));
+}
+
+// No to the update's question: not a row of the tables the update writes has
+// changed, and the form stays in edit mode.
+TEST_F(EditStay, NoToTheUpdatesQuestionLeavesEveryTableAsItWas)
+{
+    addRoom(101);
+    checkedIn(101);
+    const QStringList tables = {"Master", "MasterSub", "rlist", "tblRoomControlTARN", "tblRaseControl",
+                                "GroupMaster", "GroupDetails", "tblAudit", "tblDataEditReport"};
+    auto snapshot = [&] {
+        QStringList all;
+        for (const QString& t : tables)
+            all << test::storedRows(database(), "SELECT * FROM " + t);
+        return all;
+    };
+    frmhotel2& f = loadForEdit(101);
+    f.txtNoOfNight->setText("5");
+    f.txtNoOfNight_LostFocus();
+    f.txt1[22]->setText("4500");
+    f.Combo2->setCurrentText("COMPLIMENTARY");
+    const QStringList before = snapshot();
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    f.cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are you sure to update the data ...!!!"});
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());  // still in edit mode
+}

@@ -668,3 +668,68 @@ TEST_F(RoomChart, ThePopUpAndTheRoomReadyLinkByTheMouse)
     EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 103"), "Ok");
     EXPECT_EQ(background(f, 103), coloursOf(RoomClass::Vacant).background);
 }
+
+// What the clicks above leave out: a guest without a title gives no name line
+// but keeps his company and nationality; an overpaid folio shows its balance
+// with a minus sign; an out-of-order room shows its remarks; a booking whose
+// guest lacks a title shows no name (the parts joined give none).
+TEST_F(RoomChart, AnUntitledGuestAnOverpaidFolioAnOutOfOrderRoomAndAnUntitledBooking)
+{
+    addRoom(101);
+    addRoom(102, "DELUXE", 62.5_tk, 5000, "Out Of Order");
+    addRoom(103);
+    const QString rcard = addStay(stayIn(101));
+    addGuest(101, "DOE", "JANE", "MRS.", "BETA CO", "INDIAN");
+    database().exec("UPDATE MasterSub SET gname2 = NULL WHERE lname = 'DOE'");
+    addLine({.room = 101, .ammount = 1000});
+    addLine({.room = 101, .scode = "SP004", .credit = 1200});
+    database().exec("UPDATE rlist SET roomdesc = 'Lake view', rmarks = 'Leaking tap' WHERE Room_No = 102");
+    addReservation(9, 1, 103, QDate(2024, 3, 30), QDate(2024, 4, 1));
+    database().exec("UPDATE reseSub SET GuestTitle = NULL WHERE Regno = 9");
+
+    frmroomcntl& f = chart();
+    f.RoomLb_Click(label(f, 101));
+    EXPECT_EQ(f.txtGuestInfoView->toPlainText(), "DELUXE  (" + rcard + ")\n\nMR.  JOHN  SMITH\n");
+    EXPECT_EQ(f.txtReferenceView->toPlainText().section('\n', 0, 0), "N/A /BETA CO /");
+    EXPECT_EQ(f.txtReferenceView->toPlainText().section('\n', 1), "BRITISH / INDIAN / ");
+    EXPECT_EQ(f.txtBalance->text(), "Pay : 1,200 / Bal : -200");
+
+    f.RoomLb_Click(label(f, 102));
+    EXPECT_TRUE(f.PicInfoRM->isHidden());
+    EXPECT_EQ(f.txtRoomInfoSub->toPlainText(), "Status:\nRate (BDT):\nRoom Type:\nRemarks:\n");
+    EXPECT_EQ(f.txtRoomInfoView->toPlainText(), "Out Of Order\n5000\nDELUXE\nLeaking tap\n");
+    EXPECT_TRUE(f.txtBalance->text().isEmpty());
+
+    f.RoomLb_Click(label(f, 103));
+    EXPECT_FALSE(f.PicInfoRM->isHidden());
+    EXPECT_EQ(f.txtGuestInfoView->toPlainText(), "DELUXE  (00000009-01)\n\n\n");
+    EXPECT_EQ(f.selectedRoom(), 103);
+}
+
+// A message saved at a workstation still showing a day closed at another
+// desk: the closed day is said, nothing is stored and the box keeps what was
+// typed; saved again, the message is dated with the new business date.
+TEST_F(RoomChart, ABoardMessageSavedAfterADayClosedElsewhereTakesTheNewDate)
+{
+    addRoom(101);
+    addStay(stayIn(101));
+    frmroomcntl& f = chart();
+    const QDate shown = G().BusinessDate;
+    setBusinessDate(shown.addDays(1));  // the close, at another desk
+    G().BusinessDate = shown;
+    const QString before = test::storedRows(database(), "SELECT * FROM MessageGlobal").value(0);
+    f.lblMessage_Click();
+    f.cmdHKModify_Click();
+    f.txtHK->setPlainText("Towels for 101");
+    f.cmdHKUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The day 30-Mar-2024 is closed; the business date is 31-Mar-2024."});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM MessageGlobal").value(0), before);
+    EXPECT_EQ(f.txtHK->toPlainText(), "Towels for 101");
+    EXPECT_FALSE(f.txtHK->isReadOnly());
+
+    prompts.clear();
+    f.cmdHKUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Your message is updated successfully ...!!!"});
+    EXPECT_EQ(database().scalar("SELECT HKDate FROM MessageGlobal").toDate(), shown.addDays(1));
+    EXPECT_EQ(text("SELECT HKRemarks FROM MessageGlobal"), "Towels for 101");
+}

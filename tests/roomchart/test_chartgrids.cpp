@@ -377,6 +377,94 @@ TEST_F(InHouseSearch, ACompanyNotFoundIsAskedAboutOnceOnTheScreensMessage)
     EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 5");
 }
 
+// Each text and date parameter typed or picked and entered by the keys: the
+// text ones by Enter in the criteria box, the dates by Enter in the date box;
+// a guest of room 4000 matches every criterion below and no search finds him.
+// The mobile number is searched where the registration stores it.
+TEST_F(InHouseSearch, EachParameterEnteredByTheKeysFindsItsGuestsAndNeverThePseudoRoom)
+{
+    database().exec("UPDATE MasterSub SET mobile = '01819555', Passport_No = 'BX77', occuption = 'ENGINEER', "
+                    "dod = ? WHERE roomno IN (110, 4000)",
+                    {QDate(2024, 4, 5)});
+    frmroomcntl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.SSTabPesk->setCurrentIndex(3);
+    // Entering the criteria box before a parameter is chosen sends the focus
+    // to the parameter.
+    f.txtArea->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.cboParameter);
+
+    const struct {
+        const char* parameter;
+        const char* typed;  // empty: the date below, entered in the date box
+        QDate date;
+        QStringList rooms;
+    } cases[] = {
+        {"Registration No.", "202403300110", {}, {"110"}},
+        {"Mobile No.", "0181", {}, {"110"}},
+        {"Passport No.", "bx7", {}, {"110"}},
+        {"Occupation", "ENGINEER", {}, {"110"}},
+        {"Departure Date", "", QDate(2024, 4, 5), {"110"}},
+        {"Arrival Date", "", QDate(2024, 3, 30), {"102"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        choose(f, c.parameter);
+        prompts.clear();
+        if (*c.typed) {
+            f.txtArea->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClicks(f.txtArea, c.typed);
+            QTest::keyClick(f.txtArea, Qt::Key_Return);
+        } else {
+            f.dtpArvDep->setFocus(Qt::TabFocusReason);
+            f.dtpArvDep->setDate(c.date);
+            QTest::keyClick(f.dtpArvDep, Qt::Key_Return);
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        EXPECT_EQ(rooms(f), c.rooms);
+        EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = " + QString::number(c.rooms.size()));
+    }
+}
+
+// The company typed by the keys and the box left by Tab, Shift+Tab and a
+// click elsewhere: each leave searches the name once, with no message; the
+// criteria box left by Tab searches nothing (only its Enter does).
+TEST_F(InHouseSearch, ACompanyTypedIsSearchedByEveryWayOfLeavingTheBox)
+{
+    frmroomcntl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.SSTabPesk->setCurrentIndex(3);
+    for (const char* leave : {"Tab", "Shift+Tab", "click"}) {
+        SCOPED_TRACE(leave);
+        choose(f, "Company Name");
+        f.cboCompany->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.cboCompany->currentText().isEmpty());
+        QTest::keyClicks(f.cboCompany, "ACME");
+        prompts.clear();
+        const QString how = leave;
+        if (how == "Tab")
+            QTest::keyClick(f.cboCompany, Qt::Key_Tab);
+        else if (how == "Shift+Tab")
+            QTest::keyClick(f.cboCompany, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::mouseClick(f.msgInhouseGuest->viewport(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        EXPECT_EQ(rooms(f), (QStringList{"101", "120"}));
+    }
+    choose(f, "Last Name");
+    f.txtArea->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.txtArea, "SMI");
+    QTest::keyClick(f.txtArea, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(rooms(f), (QStringList{"101", "120"}));  // the list as it was
+}
+
 // ---------------------------------------------------------------- the arrival grid's double click
 
 class ArrivalTakeOver : public ChartGrids {

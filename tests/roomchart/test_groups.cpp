@@ -7,6 +7,7 @@
 #include "roomchart/windows/groupwindows.h"
 #include "support/listclicks.h"
 #include "support/readers.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
 
 #include <QCheckBox>
@@ -248,6 +249,13 @@ TEST_F(Groups, AddSubRoomsJoinsTheGroupWithTheirOwnRentsOnly)
     EXPECT_EQ(prompts.lastText(), "All Selected sub room saved successfully");
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE MasterNo = ? AND DGuest = 1", {groupOf101()}), 2);
     EXPECT_EQ(count("SELECT DAmount FROM GroupDetails WHERE DRoomNo = 103"), 3103);
+    // The sub row whole: the group, the room, the stay's registration date, in
+    // the group, the stay's registered rent and its card.
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM GroupDetails WHERE DRoomNo = 103"),
+              QStringList{QStringLiteral("masterno=%1 | droomno=103 | dcdate=%2 | dguest=1 | damount=3103 | regno=%3")
+                              .arg(groupOf101())
+                              .arg(text("SELECT date FROM Master WHERE roomno = 103"),
+                                   text("SELECT rcard FROM Master WHERE roomno = 103"))});
     EXPECT_EQ(text("SELECT gtype FROM Master WHERE roomno = 102"), "WALK-IN");
     EXPECT_EQ(text("SELECT status FROM rlist WHERE Room_No = 102"), "WALK-IN");
     EXPECT_EQ(text("SELECT fldWhat FROM tblAudit WHERE fldDetails = 'Add New Sub Room Form'"), "Total Sub Rooms : 4");

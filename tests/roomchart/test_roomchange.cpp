@@ -9,11 +9,13 @@
 #include "roomchart/roomchartschema.h"
 #include "frontoffice/registration.h"
 #include "support/dayclosing.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
 
 #include <atomic>
 #include <chrono>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <thread>
 
@@ -516,4 +519,78 @@ TEST_F(RoomChange, AMoveDuringTheDayCloseWaitsAndIsRefusedForTheClosedDay)
         EXPECT_EQ(count("SELECT COUNT(*) FROM rlist WHERE gust = 1 AND Room_No = 101"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM s1") + count("SELECT COUNT(*) FROM tblAudit"), 0);
     }
+}
+
+// The three rows a change writes besides the stay's, read back whole: the
+// zero note line on the folio, the log row and the audit row.
+TEST_F(RoomChange, TheNoteLineTheLogRowAndTheAuditRowAreWrittenWhole)
+{
+    const QString note = "SELECT * FROM s1 WHERE scode = 'NS001'";
+    ASSERT_EQ(change("205", true).kind, RoomChangeResult::Changed);
+    const QString day = variantText(QVariant(QDate(2024, 3, 30)));
+    EXPECT_EQ(test::storedRows(database(), note, {}, {"itemid", "time"}),
+              QStringList{"itemid=? | date=" + day + " | billno=" + rcard +
+                          " | roomno=205 | name=N | passno=N | sname=Room Change from: 101 to: 205 | ammount=0 | "
+                          "credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | nat=N | fldadd=N | cto=0 | "
+                          "payment=N | close=0 | sel=0 | st=0 | nameco=N | balance=0 | print=0 | service=0 | tax=0 | "
+                          "scode=NS001 | trbillno=N | paid_out=0 | gtype=WALK-IN | userid=CLERK | time=? | regno=" +
+                          rcard + " | fldshiftid=1 | mgremarks=N/A | gstremarks=N/A"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblRoomChange", {}, {"fldid", "time"}),
+              QStringList{"fldid=? | rcard=" + rcard + " | roomwas=101 | roomnow=205 | takawas=4000 | takanow=4000 | "
+                          "remarks=Guest's request | date=" + day + " | time=? | userid=CLERK | upgrade=Upgraded"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblAudit WHERE fldDetails = 'Room Change Form'", {},
+                               {"fldid", "fldtime"}),
+              QStringList{"fldid=? | flddetails=Room Change Form | fldaction=Change a Room 101 To 205 | flddate=" + day +
+                          " | fldtime=? | flduser=CLERK | fldwhat=Reg No-" + rcard});
+}
+
+// Make vacant dirty as the clerk does it: the code typed by the keys in lower
+// case, Enter on to the button, the button pressed by its key and the
+// question answered by Enter; the stay's row and both guests' rows read back
+// whole change only where the release writes.
+TEST_F(VacantDirty, ByTheKeysTheStayAndItsGuestsChangeOnlyWhereTheReleaseWrites)
+{
+    const QString stayRead = "SELECT * FROM Master WHERE rcard = ?";
+    const QString guestsRead = "SELECT * FROM MasterSub WHERE rcard = ? ORDER BY NewRegNo";
+    const QStringList unknown = {"tod"};
+    const QStringList stayBefore = test::storedRows(database(), stayRead, {rcard}, unknown);
+    const QStringList guestsBefore = test::storedRows(database(), guestsRead, {rcard}, unknown);
+    ASSERT_EQ(guestsBefore.size(), 2);
+    frmRoomChange& f = openFor();
+    QApplication::setActiveWindow(f.window());
+    f.txtPW->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(f.txtPW, "palm");
+    QTest::keyClick(f.txtPW, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdVacantDarty);
+    QTest::keyClick(f.cmdVacantDarty, Qt::Key_Space);  // the question answered by Enter: Yes
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are you sure to make the room # 101 vacant dirty...!!!",
+                                            "Checkout the room # 101 successfully...!!!"}));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Yes);
+    EXPECT_EQ(prompts.shown()[1].title, "Information");
+    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Information);
+
+    const QString day = variantText(QVariant(QDate(2024, 3, 30)));
+    const QString left = "dod=" + variantText(QVariant(QDate(2024, 4, 1))) + " -> " + day;
+    EXPECT_EQ(test::changedColumns(stayBefore[0], test::storedRows(database(), stayRead, {rcard}, unknown)[0]),
+              QStringList({left, "gust=1 -> 0", "checkoutby=N/A -> CLERK"}));
+    const QStringList guestsAfter = test::storedRows(database(), guestsRead, {rcard}, unknown);
+    ASSERT_EQ(guestsAfter.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList changed = test::changedColumns(guestsBefore[i], guestsAfter[i]);
+        EXPECT_TRUE(changed.contains("gust=1 -> 0")) << changed.join(", ").toStdString();
+        for (const QString& c : changed)
+            EXPECT_TRUE(c.startsWith("gust=") || c.startsWith("dod=") || c.startsWith("tod=")) << c.toStdString();
+    }
+    const QString tod = text("SELECT tod FROM Master WHERE rcard = ?", {rcard});
+    EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2} (AM|PM)$").match(tod).hasMatch()) << tod.toStdString();
+    const QString guestTod = text("SELECT tod FROM MasterSub WHERE rcard = ? AND fname = 'JANE'", {rcard});
+    EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2} (AM|PM)$").match(guestTod).hasMatch()) << guestTod.toStdString();
 }

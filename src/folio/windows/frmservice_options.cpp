@@ -236,11 +236,15 @@ void frmservice::Option23_Click()
     Text16->setText(QStringLiteral("0"));
 }
 
-// Enter on "Service" moves on to "VAT", which then adds the VAT.
+// Enter on "Service" moves on to "VAT", which then adds the VAT. The focus
+// an option takes chooses it, as a click does: moved onto "VAT" unchosen, the
+// focus would go back to the chosen "Service", and the next Enter would add
+// the VAT again instead of reaching "&Save".
 void frmservice::Option21_KeyDown(int key)
 {
     if (!entry::isEnterKey(key))
         return;
+    Option22->setChecked(true);
     focusTo(Option22);
     Option22_Click();
 }

@@ -924,8 +924,13 @@ void frmroomcntl::saveBoard(int department, QPlainTextEdit* box)
 {
     if (m_selectedRoom == 0)
         return;
-    saveMessage(db(), Department(department), box->toPlainText(), variantText(G().UserId), G().BusinessDate,
-                QTime::currentTime());
+    // A day closed meanwhile is said, and the board keeps what was typed.
+    if (!ui::dayStillOpen())
+        return;
+    db().retrying([&] {
+        saveMessage(db(), Department(department), box->toPlainText(), variantText(G().UserId), G().BusinessDate,
+                    QTime::currentTime());
+    });
     ui::msgBox(QStringLiteral("Your message is updated successfully ...!!!"), ui::Icon::Information,
                QStringLiteral("Message"));
     prcShowMessages();
