@@ -1,6 +1,7 @@
 #include "accountmaster.h"
 
 #include "cityposting.h"
+#include "core/businessdate.h"
 #include "core/globals.h"
 
 namespace hotel::accounts {
@@ -121,6 +122,10 @@ AccountSaveResult createAccount(Database& db, const AccountDetails& d)
     AccountSaveResult r;
     db.retrying([&] {
         Transaction t(db);
+        // The opening row is dated the day before the business date as it
+        // stands, held before every other lock: a day closed meanwhile is
+        // refused, not booked a day behind.
+        const HeldBusinessDate day = businessDateForSave(db, G().BusinessDate);
         QString no;
         if (card) {
             // The card series' row is the lock: a second workstation making a
@@ -161,7 +166,7 @@ AccountSaveResult createAccount(Database& db, const AccountDetails& d)
         opening.billNo = QStringLiteral("0");
         opening.by = QStringLiteral("CHARGE");
         opening.crType = QString();
-        opening.date = G().BusinessDate.addDays(-1);
+        opening.date = day.dateFor(db).addDays(-1);
         opening.person = QString();
         opening.type = QStringLiteral("FOOD");
         opening.card = QString();

@@ -27,6 +27,7 @@
 #include "accounts/windows/frmrefrenceentry.h"
 #include "accounts/windows/frmguestledger.h"
 #include "desktop/forms.h"
+#include "core/businessdate.h"
 #include "core/globals.h"
 #include "core/placement.h"
 #include "folio/moneyreceipt.h"
@@ -1560,6 +1561,33 @@ TEST_F(AccountWindows, CompanyEntryKeyedNumbersFromTheLargestAndStoresTheRowAsTy
         g.cmdClose_Click();
         hotel::test::settle();
     }
+}
+
+// A day closed at another workstation while Company Entry stays open: the
+// Save says so before it reads a box, the workstation moves on to the new
+// day and nothing is written; on the new day the opening row is dated the
+// day before it, as the Save held it.
+TEST_F(AccountWindows, CompanyEntrysSaveSaysADayClosedMeanwhileFirstAndDatesTheOpeningByTheHeldDay)
+{
+    frmcompany& f = test::openForm<frmcompany>();
+    const QDate shown = G().BusinessDate;
+    const int accounts = count("SELECT COUNT(*) FROM ca_list");
+    f.cmdNew_Click();
+    f.Text2->clear();  // no name: refused in the form's words on the open day
+    connectAgain()->exec("UPDATE tblDate SET SDATE = ?", {shown.addDays(1)});
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{dayClosedMessage(shown, shown.addDays(1))});
+    EXPECT_EQ(G().BusinessDate, shown.addDays(1));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ca_list"), accounts);
+
+    f.Text2->setText("GREEN TRAVELS");
+    f.Text3->setText("Dhaka");
+    f.cboLedgerType->setEditText("COMPANY");
+    prompts.clear();
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.texts(), QStringList{"One record is saved...!!!"});
+    EXPECT_EQ(variantDate(database().scalar("SELECT DATE FROM city WHERE AC_NO = ?", {f.Text1->text()})), shown);
 }
 
 // Modify finds an account by its number and Update stores its boxes as

@@ -138,19 +138,26 @@ protected:
         QApplication::processEvents();
     }
 
-    // "Don't Add", then the two rates typed and taken with Enter and the space bar.
+    // "Don't Add", then the two rates typed and taken with Enter and the space
+    // bar; where "Don't Add" hands the cursor to "&Process" and "&Ser." to
+    // "&VAT" (the main restaurant), the cashier clicks into the rate's box.
     void takeRates(OrderWindow& w, const QString& service, const QString& vat)
     {
+        const auto& tab = outlet().billTab;
         clickOn(w.cmdBillPrintDont);
-        EXPECT_EQ(focusName(), "txtService");
+        EXPECT_EQ(focusName(), tab.dontAddToProcess ? "cmdOk" : "txtService");
         EXPECT_EQ(w.txtService->text(), "0");
         EXPECT_EQ(w.txtVAT->text(), "0");
+        if (tab.dontAddToProcess)
+            QTest::mouseClick(w.txtService, Qt::LeftButton);
         retype(w.txtService, service);
         QTest::keyClick(w.txtService, Qt::Key_Return);
         EXPECT_EQ(focusName(), "cmdService");
         QTest::keyClick(w.cmdService, Qt::Key_Space);
         QApplication::processEvents();
-        EXPECT_EQ(focusName(), "txtVAT");
+        EXPECT_EQ(focusName(), tab.serviceToVatButton ? "cmdVAT" : "txtVAT");
+        if (tab.serviceToVatButton)
+            QTest::mouseClick(w.txtVAT, Qt::LeftButton);
         retype(w.txtVAT, vat);
         QTest::keyClick(w.txtVAT, Qt::Key_Return);
         EXPECT_EQ(focusName(), "cmdVAT");
@@ -265,11 +272,18 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
         const char* service, *tax, *stotal, *ttotal, *shown;
         const char* serviceFormula, *vatFormula;  // as the bill prints them
         const char* title;
+        const char* foodTotal;  // the food total as the tab and the audit row show it
+        const char* challan;    // forChallanNo: the window took no bill number
     };
     const Row rows[] = {
-        {"finedining", "15", true, "119", "196", "1304", "1500", "1500", "119", "196", "Velmor Bill"},
-        {"bar", "10", false, "118.5", "130.35", "1303.5", "1433.85", "1433.85", "118.50", "130.35", "Bar Bill"},
-        {"bakery", "15", true, "119", "196", "1304", "1500", "1500", "119", "196", "Bakery Bill"},
+        {"finedining", "15", true, "119", "196", "1304", "1500", "1500", "119", "196", "Velmor Bill", "1000",
+         "Challan #"},
+        {"bar", "10", false, "118.5", "130.35", "1303.5", "1433.85", "1433.85", "118.50", "130.35", "Bar Bill", "1000",
+         "Challan #"},
+        {"bakery", "15", true, "119", "196", "1304", "1500", "1500", "119", "196", "Bakery Bill", "1000", "Challan #"},
+        // VAT 15 % of 1303.50 = 195.525, to the poisa away from zero.
+        {"restaurant", "15", true, "118.5", "195.53", "1303.5", "1499.03", "1499.03", "118.50", "195.53",
+         "Restaurant Guest Bill", "1000.00", "Challan # "},
     };
     const auto row = std::find_if(std::begin(rows), std::end(rows),
                                   [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
@@ -307,7 +321,7 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
     EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
 
     // The tab after the preview.
-    EXPECT_EQ(w.txtTotalPrice->text(), "1000");
+    EXPECT_EQ(w.txtTotalPrice->text(), row->foodTotal);
     EXPECT_EQ(w.txtnet->text(), row->shown);
     EXPECT_EQ(w.txtAmount->text(), row->shown);
     EXPECT_EQ(w.txtDisamount->text(), "115");
@@ -334,9 +348,10 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
     EXPECT_EQ(discountRow(bill), QStringList{QStringLiteral("%1, 10, 5, 50, 0").arg(bill)});
     EXPECT_EQ(test::auditRowsOf(database(), "Rest. Bill Preview"),
               QStringList{QStringLiteral("Rest. Bill Preview | T/R No.: 5, Room: %1, Person: 2, Dis.: %2 % , "
-                                         "Add Govt. VAT | %3, Bill No.: %4, Net Amount: 1000 Tk.")
+                                         "Add Govt. VAT | %3, Bill No.: %4, Net Amount: %5 Tk.")
                               .arg(roomShown, discountShown, outlet().orderTypes.value(0))
-                              .arg(bill)});
+                              .arg(bill)
+                              .arg(row->foodTotal)});
     // The formulas the preview passed.
     const auto& f = report::lastRequest().formulas;
     EXPECT_EQ(report::formulaValue(f, "forRestaurentName"), row->title);
@@ -355,7 +370,7 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
     EXPECT_EQ(report::formulaValue(f, "forGovtTax"), row->vatFormula);
     EXPECT_EQ(report::formulaValue(f, "forPayMode"), "");
     EXPECT_EQ(report::formulaValue(f, "forRoomNo"), "");
-    EXPECT_EQ(report::formulaValue(f, "forChallanNo"), "Challan #");
+    EXPECT_EQ(report::formulaValue(f, "forChallanNo"), row->challan);
 }
 
 // The dialog's choices, each on its own bill (tables 5 to 10), priced at
@@ -394,8 +409,8 @@ TEST_P(PreviewByKeys, EachChoiceOfThePayModeDialogPricesAndNamesTheBillAsHandPri
         {"Staff Sales, then Close", "10", {"Option5"}, false, nullptr, nullptr, nullptr, "50", nullptr, nullptr, nullptr,
          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     };
-    // Fine dining and the bakery price in whole Taka, the bar to the poisa.
-    const bool fd = GetParam() != QLatin1String("bar");
+    // Fine dining and the bakery price in whole Taka, the bar and the main restaurant to the poisa.
+    const bool fd = outlet().bills.decimals == 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const qint64 bill = orderTable(QString::fromLatin1(c.table));
@@ -504,11 +519,12 @@ TEST_P(PreviewByKeys, AComplimentaryPreviewKeepsTheChargesOffAndAPreviewAfterThe
 // all take the 8 %, so that what the lines record is what the header sums.
 // Juice 300 at 8 %: 24 off; net 900 + 276 = 1176. At 10 % and 10 %, fine
 // dining: service 117.6, 118; VAT 10 % of 1294 = 129.4, 129; payable 1423.
-// The bar: service 117.60; VAT 10 % of 1293.60 = 129.36; payable 1422.96.
+// The bar and the main restaurant: service 117.60; VAT 10 % of 1293.60 =
+// 129.36; payable 1422.96.
 TEST_P(PreviewByKeys, ABeveragePercentRetypedAfterProcessPricesTheHeaderAndTheLinesAlike)
 {
-    // Fine dining and the bakery price in whole Taka, the bar to the poisa.
-    const bool fd = GetParam() != QLatin1String("bar");
+    // Fine dining and the bakery price in whole Taka, the bar and the main restaurant to the poisa.
+    const bool fd = outlet().bills.decimals == 0;
     const qint64 bill = orderTable();
     OrderWindow& w = window();
     recallAndProcess(w);
@@ -743,11 +759,13 @@ TEST_P(PayModeDialogByKeys, ThePayModeDialogIsAnsweredByItsKeys)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, PayModeDialogByKeys,
-                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar"), QStringLiteral("bakery")),
+                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar"), QStringLiteral("bakery"),
+                                           QStringLiteral("restaurant")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys,
-                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar"), QStringLiteral("bakery")),
+                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar"), QStringLiteral("bakery"),
+                                           QStringLiteral("restaurant")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 // Fine dining's own boxes of the bill tab: the discount amount, and the

@@ -1967,7 +1967,8 @@ TEST_P(OrderTab, AnItemEditStoresTheRemarkAndLeavesItInItsBox)
 // The table box with the keys a waiter types: "&New" on no lines at all
 // proposes KOT 1; "r12" opens room 12 shown as "R12"; "R" alone is emptied
 // without a message; a table whose only line is cancelled opens as new; a
-// table with an open line of an earlier business date is busy.
+// table with an open line of an earlier business date is busy, and hands the
+// cursor to "&Continue"; one whose only line is closed is new.
 TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
 {
     OrderWindow& w = window();
@@ -1981,11 +1982,13 @@ TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
     order("9", "100");
     database().exec(QStringLiteral("UPDATE %1 SET date = ? WHERE tableno = '9'").arg(lines),
                     {clerk().businessDate.addDays(-3)});
+    order("10", "100");
+    database().exec(QStringLiteral("UPDATE %1 SET closer = 'Y' WHERE tableno = '10'").arg(lines));
     const struct {
         const char* typed;
         const char* shown;
         int listed;
-    } cases[] = {{"r12", "R12", 0}, {"R", "", 0}, {"8", "8", 0}, {"9", "9", 1}};
+    } cases[] = {{"r12", "R12", 0}, {"R", "", 0}, {"8", "8", 0}, {"9", "9", 1}, {"10", "10", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         w.txtOrderTime->setEnabled(false);  // no meal chooser on the way back to the table box
@@ -1997,6 +2000,9 @@ TEST_P(OrderTab, TheTableBoxOpensTablesAndRoomsAsTyped)
         QApplication::processEvents();
         EXPECT_EQ(w.txtTableNo->text(), c.shown);
         EXPECT_EQ(w.lstVwService->topLevelItemCount(), c.listed);
+        // A busy table hands the cursor to "&Continue", a new one to its order; "R" alone keeps it.
+        EXPECT_EQ(w.cmdUpdate->hasFocus(), c.listed > 0);
+        EXPECT_EQ(w.txtTableNo->hasFocus(), !*c.shown);
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
     }
 }

@@ -1422,6 +1422,18 @@ TEST_F(OrderWindowTest, TheBillPrintRecordsTheHeaderAndTheLinesAtTheirHalvesAndW
     });
     w.cmdBillPrint_Click();
     EXPECT_EQ(question, "Do you like to print the bill  ?");
+    // The printed bill's figures, worked by hand: service 0.75 % of 1598 =
+    // 11.985, 11.99; VAT 15 % of 1609.99 = 241.4985, 241.50; the challan of
+    // the one bill number the window took, its values without outer blanks.
+    const report::ReportRequest& printedBill = report::lastRequest();
+    EXPECT_EQ(printedBill.templateName, "rptRestsurent_Pesk.rpt");
+    EXPECT_EQ(printedBill.destination, report::Destination::Printer);
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"forRestaurentName", "Restaurant Guest Bill"}, {"forTotal", "1598"}, {"forDiscount", "2"},
+             {"forServiceCharge", "0.75"}, {"forVat", "15"}, {"forKotMain", "12"}, {"forRoomService", "0"},
+             {"forTotalServiceCharge", "11.99"}, {"forGovtTax", "241.50"}, {"forChallanNo", "Challan # 1"},
+             {"forPromotion", "0"}, {"forPayMode", ""}, {"forRoomNo", ""}, {"forCompany", ""}, {"forBuffetMenu", ""}})
+        EXPECT_EQ(report::formulaValue(printedBill.formulas, QString::fromLatin1(name)), value) << name;
     EXPECT_EQ(w.focusWidget(), w.cboPay);
     EXPECT_FALSE(w.cmdBillPrint->isEnabled());
     EXPECT_TRUE(w.cmdAdvance->isEnabled());

@@ -218,7 +218,8 @@ bool frmcompany::boxesFilled()
 
 void frmcompany::cmdSave_Click()
 {
-    if (!boxesFilled())
+    // A day closed meanwhile is said before any box is read.
+    if (!ui::dayStillOpen() || !boxesFilled())
         return;
     const AccountSaveResult r = accounts::createAccount(db(), detailsOf(Text2, Text3, cboLedgerType, Text4, chosen(cboCardScheme), chosen(cboCardBank)));
     switch (r.kind) {
