@@ -129,6 +129,26 @@ TEST_F(Arrivals, AnEmptyListSaysSoAndItsButtonDoesNothing)
     QTest::mouseDClick(list.List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
     EXPECT_TRUE(isOpen<frmAdbooking>());
+
+    // The no-show list, empty, says so the same way; there Enter, the
+    // button's letter and a double click do nothing at all.
+    forms::unloadAll();
+    prompts.clear();
+    QTest::mouseClick(form<frmhotel2>().cmdNoShow, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Sorry No Record Found");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    auto& noShow = form<frmAdbookingNoShow>();
+    QApplication::setActiveWindow(noShow.window());
+    noShow.List1->setFocus();
+    prompts.clear();
+    QTest::keyClick(noShow.List1, Qt::Key_Return);
+    QTest::keyClick(noShow.List1, Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    QTest::mouseDClick(noShow.List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(isOpen<frmAdbookingNoShow>());
 }
 
 TEST_F(Arrivals, TodaysArrivalIsFilledIntoRegistrationAndCheckedIn)
