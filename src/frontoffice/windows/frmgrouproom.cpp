@@ -79,7 +79,7 @@ void GroupRoomSheet::cmdOk_Click()
     // that the focus is on its Save, not on whichever window the hidden
     // dialog leaves active.
     if (reg.isVisible())
-        forms::show(&reg);
+        windows::open(QStringLiteral("frmhotel2"));
     reg.cmdSave->setFocus();
 }
 
