@@ -1,5 +1,6 @@
 #include "roomlist.h"
 
+#include "core/businessdate.h"
 #include "frontoffice/registration.h"
 #include "core/rows.h"
 #include "core/schema.h"
@@ -133,6 +134,9 @@ RoomListResult letGuestLeave(Database& db, const ClerkContext& clerk, const QStr
     db.retrying([&] {
         r = RoomListResult{};
         Transaction t(db);
+        // The departure's day, held before the room: a day closed at another
+        // workstation meanwhile is refused, not written as the guest's day.
+        const HeldBusinessDate day = businessDateForSave(db, clerk.businessDate);
         db.exec(QStringLiteral("UPDATE rlist SET gust = gust WHERE Room_No = ?"), {room});
         if (auto refused = refuse(db, key, room)) {
             r.kind = *refused;
@@ -141,7 +145,7 @@ RoomListResult letGuestLeave(Database& db, const ClerkContext& clerk, const QStr
         const QString rcard =
             variantText(db.scalar(QStringLiteral("SELECT rcard FROM MasterSub WHERE NewRegNo = ?"), {key})).trimmed();
         db.exec(QStringLiteral("UPDATE MasterSub SET gust = 0, dod = ?, tod = ? WHERE NewRegNo = ?"),
-                {clerk.businessDate, frontoffice::timeText(QTime::currentTime()), key});
+                {day.dateFor(db), frontoffice::timeText(QTime::currentTime()), key});
         db.exec(QStringLiteral("INSERT INTO user2(UserId, reg) VALUES(?, ?)"), {clerk.userId, rcard});
         t.commit();
     });

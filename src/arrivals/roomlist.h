@@ -43,7 +43,8 @@ struct RoomListResult {
 
 // "&Change Guest"
 RoomListResult moveGuest(Database& db, const ClerkContext& clerk, const QString& guestNo, int fromRoom, int toRoom);
-// "&Guest Out"
+// "&Guest Out": on the business date held under the close's lock (DayClosedError
+// when the day the clerk was shown has been closed meanwhile).
 RoomListResult letGuestLeave(Database& db, const ClerkContext& clerk, const QString& guestNo, int room);
 
 QString roomListResultText(RoomListResult::Kind kind, bool move);

@@ -47,13 +47,14 @@ ArrivalList plainTakeOver()
 
 namespace {
 
-// A first name that reads as a number is listed with at least four digits.
+// A first name that reads as a number is listed with at least four digits,
+// by the number pattern "0000", which rounds a half away from nought.
 QString firstNameShown(const QString& first)
 {
     const std::optional<Money> v = Money::parse(first);
     if (!v)
         return first;
-    const qint64 whole = v->roundToTaka().millionths() / Money::kUnitsPerTaka;
+    const qint64 whole = v->roundHalfUpToTaka().millionths() / Money::kUnitsPerTaka;
     const QString digits = QString::number(std::llabs(whole)).rightJustified(4, QLatin1Char('0'));
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }

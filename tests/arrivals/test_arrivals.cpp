@@ -88,11 +88,33 @@ TEST_F(Arrivals, TheListsShowTheirDaysOpenBookingsInOrder)
     EXPECT_EQ(noShow.windowTitle(), "List of Advance Booking....");
 }
 
+// A first name that reads as a number takes the number pattern "0000": at
+// least four digits, a half rounded away from nought as every pattern
+// rounds it; any other text is shown as it is.
+TEST(ArrivalLine, AFirstNameThatReadsAsANumberIsShownWithFourDigits)
+{
+    const struct {
+        const char* first;
+        const char* shown;
+    } cases[] = {
+        {"7", "0007"}, {"2.5", "0003"}, {"3.5", "0004"}, {"-2.5", "-0003"}, {"12345", "12345"},
+        {"ALI", "ALI"}, {"7A", "7A"}, {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(arrivals::arrivalLine("00000001-01", QDate(2024, 3, 30), "205", QString::fromLatin1(c.first), "KHAN"),
+                  QStringLiteral("00000001-01   03/30/2024   205  %1  KHAN").arg(QString::fromLatin1(c.shown)))
+            << c.first;
+}
+
 TEST_F(Arrivals, AnEmptyListSaysSoAndItsButtonDoesNothing)
 {
     frmhotel2& reg = form<frmhotel2>();
     reg.cmdReservation_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"Sorry No Record Found"});
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
     auto& list = form<frmAdbooking>();
     prompts.clear();
     list.cmdadd_Click();
@@ -107,6 +129,26 @@ TEST_F(Arrivals, AnEmptyListSaysSoAndItsButtonDoesNothing)
     QTest::mouseDClick(list.List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(prompts.texts(), QStringList{"This reservation is not valid...!!!"});
     EXPECT_TRUE(isOpen<frmAdbooking>());
+
+    // The no-show list, empty, says so the same way; there Enter, the
+    // button's letter and a double click do nothing at all.
+    forms::unloadAll();
+    prompts.clear();
+    QTest::mouseClick(form<frmhotel2>().cmdNoShow, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Sorry No Record Found");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    auto& noShow = form<frmAdbookingNoShow>();
+    QApplication::setActiveWindow(noShow.window());
+    noShow.List1->setFocus();
+    prompts.clear();
+    QTest::keyClick(noShow.List1, Qt::Key_Return);
+    QTest::keyClick(noShow.List1, Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    QTest::mouseDClick(noShow.List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(isOpen<frmAdbookingNoShow>());
 }
 
 TEST_F(Arrivals, TodaysArrivalIsFilledIntoRegistrationAndCheckedIn)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 using namespace hotel;
 
@@ -399,4 +400,242 @@ TEST_F(SharingGuestForm, AGuestWithoutDatesShowsNoneNotTheGuestShownBefore)
     f.lstGuestPesk_Click();
     for (QDateEdit* d : {f.dtpBirthDate, f.dtpPpIssueDate, f.dtpVisaIssueDate})
         EXPECT_EQ(d->date(), QDate(1900, 1, 1)) << d->objectName().toStdString();
+}
+
+namespace {
+// A way the clerk leaves a box: Tab, Shift+Tab, a click elsewhere.
+enum class SharingLeave { Tab, BackTab, Click };
+void sharingLeaveBox(SharingLeave how, QWidget* clickTarget)
+{
+    QWidget* keys = QApplication::focusWidget();
+    if (how == SharingLeave::Tab)
+        QTest::keyClick(keys, Qt::Key_Tab);
+    else if (how == SharingLeave::BackTab)
+        QTest::keyClick(keys, Qt::Key_Tab, Qt::ShiftModifier);
+    else
+        QTest::mouseClick(clickTarget, Qt::LeftButton);
+    hotel::test::settle();
+}
+}  // namespace
+
+// The new guest's boxes left empty by Tab, Shift+Tab or a click take their
+// defaults; a text too long, an apostrophe, two characters in the room box,
+// no nationality or guest type at Enter, and a check-out before the
+// check-in are each said with their own words, title, icon and buttons, and
+// the focus goes where the clerk is to mend it.
+TEST_F(SharingGuestForm, TheNewGuestsBoxesTakeTheirDefaultsAndSayTheirRefusalsHoweverLeft)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
+        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
+            w->close();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    hotel::test::settle();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    prompts.clear();
+    auto comboText = [](QComboBox* c) { return c->currentText(); };
+    auto emptyCombo = [](QComboBox* c) {
+        if (c->isEditable())
+            c->lineEdit()->clear();
+        else
+            c->setCurrentIndex(-1);
+    };
+
+    // Empty boxes, each left every way: the default each takes.
+    struct Empty {
+        QWidget* box;
+        std::function<QString()> shown;
+        const char* expected;
+    };
+    const Empty empties[] = {
+        {f.txt1[0], [&] { return f.txt1[0]->text(); }, "N/A"},
+        {f.txt1[11], [&] { return f.txt1[11]->text(); }, "N/A"},
+        {f.cboTitle, [&] { return comboText(f.cboTitle); }, "MR."},
+        {f.cboMF, [&] { return comboText(f.cboMF); }, "M"},
+        {f.cboGrade, [&] { return comboText(f.cboGrade); }, "LOCAL"},
+        {f.Combo1, [&] { return comboText(f.Combo1); }, "N/A"},
+        {f.Combo3, [&] { return comboText(f.Combo3); }, "N/A"},
+        {f.Combo4, [&] { return comboText(f.Combo4); }, "N/A"},
+        {f.txtVisaNo, [&] { return f.txtVisaNo->text(); }, "N/A"},
+        {f.cboDrop, [&] { return comboText(f.cboDrop); }, "N/A"},
+        {f.txtDrop, [&] { return f.txtDrop->text(); }, "N/A"},
+        {f.txtregno, [&] { return f.txtregno->text(); }, "N/A"},
+    };
+    for (SharingLeave how : {SharingLeave::Tab, SharingLeave::BackTab, SharingLeave::Click})
+        for (const Empty& e : empties) {
+            SCOPED_TRACE(e.box->objectName().toStdString() + " left by " + std::to_string(int(how)));
+            e.box->setFocus();
+            hotel::test::settle();
+            if (auto* l = qobject_cast<QLineEdit*>(e.box))
+                l->clear();
+            else if (auto* c = qobject_cast<QComboBox*>(e.box))
+                emptyCombo(c);
+            sharingLeaveBox(how, e.box == f.txt1[28] ? f.txtregno : f.txt1[28]);
+            EXPECT_EQ(e.shown(), QString::fromLatin1(e.expected));
+        }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+
+    // The mobile number left empty is "0" and the remarks "N/A", whatever they held.
+    f.txt1[28]->setText("KEPT");
+    f.cboGuestInfo->setFocus();
+    hotel::test::settle();
+    f.cboGuestInfo->lineEdit()->clear();
+    QTest::mouseClick(f.txtregno, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(comboText(f.cboGuestInfo), "0");
+    EXPECT_EQ(f.txt1[28]->text(), "N/A");
+
+    // Texts refused as they are typed or as the box is left.
+    struct Refused {
+        QWidget* box;
+        QString typed;
+        bool byShiftTab;
+        const char* text;
+        const char* title;
+        ui::Icon icon;
+        QWidget* focus;
+        std::function<QString()> left;
+        QString leftShown;
+    };
+    const QString longName(101, QLatin1Char('A'));
+    const Refused refusals[] = {
+        {f.txt1[0], "o'", false, "You can't use the character ' here.", "Message", ui::Icon::Warning, f.txt1[0],
+         [&] { return f.txt1[0]->text(); }, ""},
+        {f.cboCompany, "x'", false, "You can't use the character ' here.", "Message", ui::Icon::Warning, f.cboCompany,
+         [&] { return comboText(f.cboCompany); }, ""},
+        {f.cboCompany, longName, true, "Company Name is too long.\r\nName not more than 100 Characters...", "LENGTH",
+         ui::Icon::Information, f.cboCompany, [&] { return comboText(f.cboCompany); }, longName},
+        {f.cboGuestInfo, QString(21, QLatin1Char('1')), false,
+         "Guest Mobile no is too long.\r\nName not more than 30 Characters...", "LENGTH", ui::Icon::Information,
+         f.cboGuestInfo, [&] { return comboText(f.cboGuestInfo); }, QString(21, QLatin1Char('1'))},
+    };
+    f.txt1[9]->setText("X");
+    for (const Refused& r : refusals) {
+        SCOPED_TRACE(r.box->objectName().toStdString() + " " + r.typed.left(5).toStdString());
+        r.box->setFocus();
+        hotel::test::settle();
+        if (auto* c = qobject_cast<QComboBox*>(r.box))
+            c->lineEdit()->clear();
+        prompts.clear();
+        QTest::keyClicks(QApplication::focusWidget(), r.typed);
+        if (!r.typed.contains(QLatin1Char('\'')))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, r.byShiftTab ? Qt::ShiftModifier : Qt::NoModifier);
+        hotel::test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(prompts.shown()[0].text, QString::fromLatin1(r.text));
+        EXPECT_EQ(prompts.shown()[0].title, QString::fromLatin1(r.title));
+        EXPECT_EQ(prompts.shown()[0].icon, r.icon);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+        EXPECT_TRUE(focusIn(r.focus)) << focusName();
+        EXPECT_EQ(r.left(), r.leftShown);
+        if (auto* c = qobject_cast<QComboBox*>(r.box))
+            c->lineEdit()->setText("FITS");  // the next row leaves it
+    }
+    // The company too long gives the business-source text "N/A".
+    EXPECT_EQ(f.txt1[9]->text(), "N/A");
+
+    // The room comes with the stay: two characters put into its box are refused.
+    prompts.clear();
+    f.txt1[15]->setText("30");
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Don't try to write Room No,\rPress enter to select from vacant room list");
+    EXPECT_EQ(prompts.shown()[0].title, "Sabdhan");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::None);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+    EXPECT_EQ(f.txt1[15]->text(), "");
+    EXPECT_TRUE(focusIn(f.txt1[15])) << focusName();
+    f.txt1[15]->setText("305");
+
+    // No nationality at Enter: Ok keeps the list, Cancel goes to Exit.
+    for (ui::Answer answer : {ui::Answer::Ok, ui::Answer::Cancel}) {
+        f.Combo1->setFocus();
+        hotel::test::settle();
+        f.Combo1->setCurrentIndex(-1);
+        prompts.clear();
+        prompts.answer(answer);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].text, "you should select the nationality of this GUEST");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Critical);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::OkCancel);
+        EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Ok);
+        EXPECT_TRUE(focusIn(answer == ui::Answer::Ok ? static_cast<QWidget*>(f.Combo1) : f.cmdExit)) << focusName();
+    }
+    // No guest type at Enter (the list's empty first line is none): the list turns red and keeps the focus.
+    f.Combo2->setFocus();
+    hotel::test::settle();
+    f.Combo2->setCurrentIndex(0);
+    prompts.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Please select the Type of Guest...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_TRUE(focusIn(f.Combo2)) << focusName();
+    EXPECT_TRUE(f.Combo2->styleSheet().contains("rgb(255, 0, 0)"));
+
+    // The check-out date gives the nights; one before the check-in is no stay:
+    // said, and the date goes back to the nights the box holds.
+    const QDate in = f.dtpCheckInDate->date();
+    for (int days : {5, -2}) {
+        SCOPED_TRACE(days);
+        f.dtpCheckOutDate->setFocus();
+        hotel::test::settle();
+        f.dtpCheckOutDate->setDate(in.addDays(days));
+        prompts.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        hotel::test::settle();
+        EXPECT_EQ(f.txt1[14]->text(), "5");
+        EXPECT_EQ(f.dtpCheckOutDate->date(), in.addDays(5));
+        EXPECT_EQ(prompts.texts(), days < 0 ? QStringList{"Guest Must Have No. Of Night"} : QStringList());
+    }
+
+    // Enter in the rack rate: its look-up; with no nights it says so, with no icon.
+    database().exec("UPDATE rlist SET Drate = 12.5 WHERE Room_No = 305");
+    database().exec("UPDATE srt2 SET rate = 80");
+    for (bool nights : {true, false}) {
+        SCOPED_TRACE(nights);
+        f.txt1[14]->setText(nights ? "5" : "");
+        f.txt1[19]->setFocus();
+        hotel::test::settle();
+        f.txt1[19]->selectAll();
+        QTest::keyClicks(f.txt1[19], "10");
+        prompts.clear();
+        QTest::keyClick(f.txt1[19], Qt::Key_Return);
+        hotel::test::settle();
+        EXPECT_EQ(f.txt1[21]->text(), "20");
+        EXPECT_EQ(f.txt1[23]->text(), "200");
+        EXPECT_EQ(f.txt1[22]->text(), "800");
+        EXPECT_EQ(f.txtBtaka->text(), "800");
+        if (nights) {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+            EXPECT_EQ(f.dtpCheckOutDate->date(), in.addDays(5));
+        } else {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(prompts.shown()[0].text, "You are missing data");
+            EXPECT_EQ(prompts.shown()[0].title, "Message");
+            EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::None);
+            EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+        }
+    }
+    // A room with no room-master row: nothing changes and nothing is said.
+    f.txt1[14]->setText("5");
+    database().exec("DELETE FROM rlist WHERE Room_No = 305");
+    f.txt1[19]->setFocus();
+    hotel::test::settle();
+    f.txt1[19]->selectAll();
+    QTest::keyClicks(f.txt1[19], "12.5");
+    prompts.clear();
+    QTest::keyClick(f.txt1[19], Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(f.txt1[21]->text(), "20");
+    EXPECT_TRUE(focusIn(f.txt1[19])) << focusName();
+    prompts.clear();
 }

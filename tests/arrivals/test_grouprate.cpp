@@ -5,8 +5,11 @@
 #include "frontoffice/regformfixture.h"
 #include "frontoffice/windows/frmgrouproomres.h"
 #include "support/captions.h"
+#include "support/windowtest.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -81,4 +84,51 @@ TEST_F(GroupRate, TheReservationsDialogShowsNoFolioLabel)
 {
     EXPECT_FALSE(test::shownCaptions(&form<frmgrouproomRes>()).contains("Folio #"));
     EXPECT_TRUE(test::shownCaptions(&form<frmgrouproom>()).contains("Folio #"));
+}
+
+// The dialog as the clerk works it from the keys: Space ticks "Set Room
+// Rent" and shows the rate box, Space again empties and hides it; Ok's
+// letter with the tick and no rate asks for one in a plain box; with a rate
+// the dialog hides and the registration form's Save is enabled and takes
+// the focus.
+TEST_F(GroupRate, TheDialogByKeys)
+{
+    frmhotel2& reg = hotel::test::openForm<frmhotel2>();
+    reg.cmdSave->setEnabled(false);
+    frmgrouproomRes& s = hotel::test::openForm<frmgrouproomRes>();
+    QApplication::setActiveWindow(&s);
+    s.Check1->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(s.Check1, Qt::Key_Space);
+    EXPECT_TRUE(s.Check1->isChecked());
+    EXPECT_TRUE(s.txtGroupRate->isVisible());
+    s.txtGroupRate->setFocus();
+    QTest::keyClicks(s.txtGroupRate, "4500");
+    s.Check1->setFocus();
+    QTest::keyClick(s.Check1, Qt::Key_Space);
+    EXPECT_FALSE(s.Check1->isChecked());
+    EXPECT_EQ(s.txtGroupRate->text(), "");
+    EXPECT_FALSE(s.txtGroupRate->isVisible());
+    QTest::keyClick(s.Check1, Qt::Key_Space);
+    prompts.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(200);  // a button's letter clicks it animated
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Insert group room rate");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::None);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(reg.cmdSave->isEnabled());
+    s.txtGroupRate->setFocus();
+    QTest::keyClicks(s.txtGroupRate, "4500");
+    prompts.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(200);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(reg.cmdSave->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), reg.cmdSave);
+    EXPECT_EQ(s.txtGroupRate->text(), "4500");  // kept while hidden
 }

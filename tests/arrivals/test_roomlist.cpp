@@ -5,6 +5,8 @@
 #include "sharingfixture.h"
 #include "arrivals/roomlist.h"
 #include "arrivals/windows/frmroomlist.h"
+#include "core/businessdate.h"
+#include "core/globals.h"
 #include "support/builders.h"
 #include "support/listclicks.h"
 #include "support/storedrows.h"
@@ -336,4 +338,34 @@ TEST_F(RoomList, AGuestOutByItsLetterChangesTheGuestsMarkAndDepartureAlone)
         EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
         EXPECT_TRUE(again.List1->hasFocus());
     }
+}
+
+// A day closed at another workstation while the list is open: Guest Out
+// says so before any other refusal and writes nothing; pressed again, on
+// the new day, the guest leaves on that day.
+TEST_F(RoomList, AGuestOutAfterADayClosedElsewhereSaysSoAndLeavesOnTheNewDay)
+{
+    frmRoomList& l = twoRoomsOpen();
+    const QString karim = guestNo("KARIM");
+    choose(l, "KARIM");
+    const QDate shown = G().BusinessDate;
+    const QDate next = shown.addDays(1);
+    database().exec("UPDATE tblDate SET SDATE = ?", {next});
+    const QStringList guests = test::storedRows(database(), "SELECT * FROM MasterSub ORDER BY NewRegNo");
+    const int logged = count("SELECT COUNT(*) FROM user2");
+    prompts.clear();
+    QTest::mouseClick(l.cmdGuestOut, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(prompts.shown()[0].text, dayClosedMessage(shown, next));
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM MasterSub ORDER BY NewRegNo"), guests);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), logged);
+    EXPECT_EQ(G().BusinessDate, next);
+
+    prompts.clear();
+    QTest::mouseClick(l.cmdGuestOut, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"The room guest is changed successfully ...!!!"});
+    RecordSet g = database().query("SELECT gust, dod FROM MasterSub WHERE NewRegNo = ?", {karim});
+    EXPECT_EQ(g.integer("gust"), 0);
+    EXPECT_EQ(g.date("dod"), next);
 }

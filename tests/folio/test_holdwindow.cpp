@@ -11,6 +11,7 @@
 #include "support/ledger.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
+#include "core/helpers.h"
 #include "desktop/reportlaunch.h"
 
 #include <QApplication>
@@ -707,4 +708,54 @@ TEST_F(HoldWindow, ThePreviewPrintsTheStaysFiguresFromItsRow)
                   QString::fromLatin1(f.value))
             << f.name;
     EXPECT_TRUE(report::formulaValue(report::lastRequest().formulas, "forDeperture").startsWith("17-Dec-2026   "));
+}
+
+// A print of a held bill found by its registration number, typed by keys,
+// is recorded as one audit row read back whole: on an empty trail it is row
+// 1 (its series never drawn), dated the business date, with the time and
+// the user. Refresh opens the
+// window anew and records nothing: a bill held meanwhile is listed, and the
+// business date and the dollar rate are those stored now.
+TEST_F(HoldWindow, APrintsAuditRowIsStoredWholeAndRefreshReadsTheWindowAnew)
+{
+    seed("DELETE FROM tblAudit");
+    seed("DELETE FROM tblNumber WHERE fldKey = 'tblAudit.fldId'");
+    QMainWindow main;
+    test::showWorkingArea(main);
+    auto* w = &test::openForm<frmHoldBillReceive>();
+    test::settle();
+    QApplication::setActiveWindow(w->window());
+    w->txtHollRegNo->setFocus();
+    QTest::keyClicks(w->txtHollRegNo, rcardOf(102));
+    holdKey(Qt::Key_Return);
+    ASSERT_TRUE(w->cmdpreview->isEnabled());
+    holdKey(Qt::Key_P, Qt::AltModifier);
+    report::closePreviews();
+    const QString read = "SELECT fldId, fldDetails, fldAction, fldDate, fldTime, fldUser, fldWhat FROM tblAudit";
+    EXPECT_EQ(test::storedRows(database(), read, {}, {"fldTime"}),
+              QStringList{QStringLiteral("fldid=1 | flddetails=Hold Bill Receive Form | fldaction=Hold Bill Preview/Print"
+                                         " | flddate=%1 | fldtime=? | flduser=CLERK | fldwhat=Bill Preview Room No. : %2")
+                              .arg(variantText(QVariant(QDate(2026, 12, 17))), rcardOf(102))});
+    EXPECT_FALSE(database().query(read).text("fldTime").trimmed().isEmpty());
+
+    addGuestRoom(103);
+    ASSERT_EQ(postToFolio(database(), clerk(), charge(103, "SR002", "TRANS", "700")).kind, PostingResult::Saved);
+    ASSERT_EQ(holdRoomBill(database(), clerk(), 103).kind, CheckOutResult::Held);
+    seed("DELETE FROM tblAudit WHERE fldId > 1");  // the hold's own
+    setBusinessDate(QDate(2026, 12, 18));
+    seed("UPDATE srt2 SET rate = 118");
+    QApplication::setActiveWindow(w->window());
+    w->txtHollRegNo->setFocus();
+    test::settle();
+    holdKey(Qt::Key_R, Qt::AltModifier);
+    w = &form<frmHoldBillReceive>();
+    EXPECT_EQ(w->DataGrid1->rowCount(), 2);
+    EXPECT_TRUE(w->DataGrid1->isEnabled());
+    EXPECT_EQ(w->Text10->text(), ShortDate(QDate(2026, 12, 18)));
+    EXPECT_EQ(w->DollarRate, Money::fromTaka(118));
+    EXPECT_EQ(w->txtHollRegNo->text(), "");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 1);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }

@@ -679,3 +679,91 @@ TEST_F(GuestProfileWindow, ASavedPageIsReadBackColumnByColumn)
         EXPECT_EQ(pi.integer(column), n) << column;
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblProfileRequestGST"), 0);
 }
+
+// The Search page from the keys: a parameter chosen and a value typed, the
+// button's letter; no match says so, Yes empties only the first value and
+// keeps the rows found before, No sends the focus to Close; every search
+// numbers its rows from 1; a profile opened after another shows only its own
+// ticks.
+TEST_F(GuestProfileWindow, TheSearchPageByKeysSaysNoMatchAndOpensOneProfileAfterAnother)
+{
+    newProfile("O'BRIEN").cmdSave_Click();  // requests 1, activities 2
+    frmGuestProfile& second = newProfile("KHAN");
+    second.txtFirstName->setText("AMIR");
+    tick(second.lsViewRequests, 1, false);
+    tick(second.lsViewActivities, 2, false);
+    tick(second.lsViewPreference, 3);
+    second.cmdSave_Click();
+    prompts.clear();
+
+    frmGuestProfile& f = profile();
+    QApplication::setActiveWindow(f.window());
+    f.SSTabProfile->setCurrentIndex(1);
+    f.cboParameter1->setFocus();
+    QTest::keyClicks(f.cboParameter1, "L");  // the list's "Last Name"
+    ASSERT_EQ(f.cboParameter1->currentText(), "Last Name");
+    auto search = [&](const char* value) {
+        f.txtValue1->setFocus();
+        f.txtValue1->clear();
+        QTest::keyClicks(f.txtValue1, QString::fromLatin1(value));
+        QTest::keyClick(f.txtValue1, Qt::Key_S, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+    };
+    auto rows = [&] {
+        QStringList out;
+        for (int i = 0; i < f.IsViewProfileDate->topLevelItemCount(); ++i)
+            out << f.IsViewProfileDate->topLevelItem(i)->text(0) + " " + f.IsViewProfileDate->topLevelItem(i)->text(1);
+        return out;
+    };
+    search("kh");
+    EXPECT_EQ(rows(), QStringList{"1 Mr. AMIR KHAN"});
+
+    for (ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+        prompts.clear();
+        prompts.answer(answer);
+        f.txtValue2->setText("KEPT");
+        search("ZZ");
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].text, "Sorry record not foud ...!!!");
+        EXPECT_EQ(prompts.shown()[0].title, "Message");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Yes);
+        EXPECT_EQ(rows(), QStringList{"1 Mr. AMIR KHAN"});
+        EXPECT_EQ(f.txtValue2->text(), "KEPT");
+        if (answer == ui::Answer::Yes) {
+            EXPECT_EQ(f.txtValue1->text(), "");
+            EXPECT_EQ(f.focusTarget(), f.txtValue1);
+        } else {
+            EXPECT_EQ(f.txtValue1->text(), "ZZ");
+            EXPECT_EQ(f.focusTarget(), f.cmdClose);
+        }
+    }
+    f.txtValue2->clear();
+    prompts.clear();
+    search("");
+    EXPECT_EQ(rows(), (QStringList{"1 Mr. AMIR KHAN", "2 Mr. JOHN O'BRIEN"}));
+
+    // Opened one after the other by a double click: each shows its own ticks.
+    const struct {
+        int row;
+        const char* last;
+        QList<int> requests, preferences, activities;
+    } opened[] = {{1, "O'BRIEN", {1}, {}, {2}}, {0, "KHAN", {}, {3}, {}}};
+    for (const auto& o : opened) {
+        SCOPED_TRACE(o.last);
+        f.SSTabProfile->setCurrentIndex(1);
+        QTreeWidgetItem* item = f.IsViewProfileDate->topLevelItem(o.row);
+        const QPoint at = f.IsViewProfileDate->visualItemRect(item).center();
+        QTest::mouseClick(f.IsViewProfileDate->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(f.IsViewProfileDate->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(f.SSTabProfile->currentIndex(), 0);
+        EXPECT_EQ(f.txtLastName->text(), QString::fromLatin1(o.last));
+        EXPECT_EQ(ticked(f.lsViewRequests), o.requests);
+        EXPECT_EQ(ticked(f.lsViewPreference), o.preferences);
+        EXPECT_EQ(ticked(f.lsViewActivities), o.activities);
+        EXPECT_FALSE(f.cmdSave->isEnabled());
+        EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}

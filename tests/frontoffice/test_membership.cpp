@@ -187,3 +187,24 @@ TEST_F(Membership, TheWindowSavesModifiesAndUpdatesWithItsMessages)
     EXPECT_TRUE(report::lastDocument().text().contains("MM0001"));
     EXPECT_TRUE(report::lastDocument().text().contains("Gold"));
 }
+
+// Modify takes the code as typed: with a blank before it no row is found,
+// and No ends the action with the window as it was.
+TEST_F(Membership, ModifyTakesTheCodeAsTypedAndNoEndsIt)
+{
+    insertRow("tblMembershipInfo", {{"MemID", "MM0001"}, {"MemType", "Gold"}, {"Dis1", 5}});
+    frmMembership& f = window();
+    prompts.type(" MM0001");
+    prompts.answer(ui::Answer::No);
+    f.cmdEdit_Click();
+    ASSERT_EQ(prompts.shown().size(), 2);  // the question for the code, then not found
+    EXPECT_EQ(prompts.shown()[1].text, "Sorry Record Not Found, Continue ?");
+    EXPECT_EQ(prompts.shown()[1].title, "Message");
+    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(f.txtAutoCode->text(), "");
+    EXPECT_EQ(f.cboMemberShip->currentIndex(), -1);
+    EXPECT_TRUE(f.cmdEdit->isEnabled());
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+    EXPECT_EQ(prompts.unusedAnswers(), 0);
+}

@@ -1495,3 +1495,32 @@ TEST_F(OrderWindowTest, TheBillPrintRecordsTheHeaderAndTheLinesAtTheirHalvesAndW
     EXPECT_EQ(money("SELECT discount FROM bill1 WHERE kotno = 1"), *Money::parse("0.12"));
     EXPECT_EQ(money("SELECT amount FROM bill1 WHERE kotno = 1"), *Money::parse("1851.49"));
 }
+
+// At opening no table is entered: Enter or a double click on a menu entry
+// takes nothing into the line's boxes and leaves the focus in the menu list.
+TEST_F(OrderWindowTest, AMenuPickBeforeATableIsEnteredChangesNothing)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    auto& w = hotel::test::openForm<frmRestOrder>();
+    QApplication::processEvents();
+    ASSERT_GT(w.ListMenuRestaurant->count(), 0);
+    ASSERT_TRUE(w.ListMenuRestaurant->isEnabled());
+    ASSERT_TRUE(w.txtTableNo->text().isEmpty());
+    QApplication::setActiveWindow(w.window());
+    w.ListMenuRestaurant->setFocus();
+    w.ListMenuRestaurant->setCurrentRow(0);
+    QApplication::processEvents();
+    QTest::keyClick(w.ListMenuRestaurant, Qt::Key_Return);
+    QListWidgetItem* first = w.ListMenuRestaurant->item(0);
+    QTest::mouseDClick(w.ListMenuRestaurant->viewport(), Qt::LeftButton, {},
+                       w.ListMenuRestaurant->visualItemRect(first).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(w.ListMenuRestaurant->hasFocus());
+    for (QLineEdit* b : {w.txtItemCode, w.txtOrderItemName, w.txtOredrQty, w.txtOrderRate})
+        EXPECT_TRUE(b->text().isEmpty()) << qPrintable(b->objectName());
+    EXPECT_TRUE(w.menuPickText().isEmpty());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}

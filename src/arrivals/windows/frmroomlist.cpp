@@ -184,6 +184,9 @@ void frmRoomList::cmdMakeCupple_Click()
 
 void frmRoomList::cmdGuestOut_Click()
 {
+    // A day closed meanwhile is said before any other refusal.
+    if (!ui::dayStillOpen())
+        return;
     if (!ready(false))
         return;
     const RoomListResult r =

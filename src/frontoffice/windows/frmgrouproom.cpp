@@ -1,5 +1,6 @@
 #include "frmgrouproom.h"
 #include "desktop/formkit.h"
+#include "desktop/forms.h"
 
 #include "frmgrouproomres.h"
 #include "frmhotel2.h"
@@ -74,6 +75,11 @@ void GroupRoomSheet::cmdOk_Click()
     hide();
     frmhotel2& reg = form<frmhotel2>();
     reg.cmdSave->setEnabled(true);
+    // The registration form that showed the dialog is brought forward, so
+    // that the focus is on its Save, not on whichever window the hidden
+    // dialog leaves active.
+    if (reg.isVisible())
+        windows::open(QStringLiteral("frmhotel2"));
     reg.cmdSave->setFocus();
 }
 
