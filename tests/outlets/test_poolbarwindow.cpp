@@ -2031,3 +2031,85 @@ TEST_F(PoolBarWindow, EachReceiptOfTheSeriesIsStoredWholeFromTheTab)
         EXPECT_EQ(m.date("CheckDate"), QDate(1900, 1, 1));
     }
 }
+
+// The booking's save by the keys with one box left empty, each box in turn
+// (a later one empty too where the case says so: the first empty box is
+// the one named): its own words, "Warning" and the information icon, the
+// focus in that box and nothing stored. Modify with no booking picked,
+// then Update, Advance Refund or Booking Cancel: each asks for a booking.
+TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothingIsStored)
+{
+    struct Case {
+        const char* empty;       // the boxes left empty, by name
+        const char* message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"txtTableNo", "Table number is empty ...!!!", "txtTableNo"},
+        {"txtTime txtRemarks", "Table start/end Time is empty ...!!!", "txtTime"},
+        {"txtGuestName", "Table guest name is empty ...!!!", "txtGuestName"},
+        {"txtCompany", "Table company is empty ...!!!", "txtCompany"},
+        {"txtAdvancePayment", "Table payment amount is empty ...!!!", "txtAdvancePayment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.empty);
+        forms::unloadAll();
+        QApplication::processEvents();
+        ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+        TableBookingWindow* w = poolBarBookingWindow();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QApplication::setActiveWindow(w->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+        const QStringList empty = QString::fromLatin1(c.empty).split(QLatin1Char(' '));
+        const std::pair<QWidget*, const char*> steps[] = {
+            {w->dtpBookingDate, ""},        {w->txtTableNo, "T5"},  {w->txtTime, "8-10 pm"},
+            {w->txtGuestName, "O'Hara"},    {w->txtCompany, "ACME"}, {w->txtAdvancePayment, "1500"},
+            {w->OptTentative, ""},          {w->txtRemarks, "window"}};
+        for (const auto& [box, text] : steps) {
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            if (!empty.contains(box->objectName()))
+                QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);
+        prompts.clear();
+        QTest::keyClick(w->cmdSave, Qt::Key_Space);
+        ASSERT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(prompts.shown().front().title, "Warning");
+        EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+    }
+
+    struct Ask {
+        QPushButton* TableBookingWindow::*button;
+        const char* message;
+    };
+    const Ask asks[] = {{&TableBookingWindow::cmdUpdate, "Select one reservation to modify ...!!!"},
+                        {&TableBookingWindow::cmdAdvanceRefund, "Select one reservation to refund ...!!!"},
+                        {&TableBookingWindow::cmdBookingCancel, "Select one reservation to cancel ...!!!"}};
+    for (const Ask& a : asks) {
+        SCOPED_TRACE(a.message);
+        forms::unloadAll();
+        QApplication::processEvents();
+        ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+        TableBookingWindow* w = poolBarBookingWindow();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QApplication::setActiveWindow(w->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        ASSERT_EQ(w->lblRestAdvPayId->text(), "");
+        QPushButton* b = w->*a.button;
+        ASSERT_TRUE(b->isEnabled());
+        prompts.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.texts(), QStringList{QString::fromLatin1(a.message)});
+        EXPECT_EQ(prompts.shown().front().title, "Warning");
+        EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+    }
+}

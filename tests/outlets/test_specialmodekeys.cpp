@@ -5,7 +5,8 @@
 // the list does not offer it) and Enter, the reason typed (the main
 // restaurant's set-up gives it the focus for "Entertainment" and "Void"
 // alone: the cashier tabs on from the other modes), the charge-to confirmed
-// with Enter and "&Bill Receive" pressed. The settled row, the city rows,
+// with Enter and "&Bill Receive" pressed (a staff sale first without its
+// reason, which its food discount needs: refused, nothing stored). The settled row, the city rows,
 // the audit row, the closed lines and the cancel record are read whole and
 // compared with the figures worked out by hand.
 
@@ -98,18 +99,18 @@ TEST_F(SpecialModeKeys, EachModeThatBringsNoMoneyIsPickedByTheKeysAndStoredAsIts
     const SpecialModeRow rows[] = {
         {"restaurant", "Complimentary", "Option1", false, false, "ACME LTD | 0 0 0 0 1000 | Complimentary | Staff meal",
          "HA0200 | ACME LTD | 12 | CHARGE | 1000 | RESTAURANT_Restaurant Complimentary Sales | Complimentary",
-         "Complimentary", "Price: 1000.00, Amount: 1000.00, Payable: 1000.00, Discount %: 0"},
+         "Complimentary", "Price: 1000, Amount: 1000.00, Payable: 1000.00, Discount %: 0"},
         {"restaurant", "Staff Sales", "Option5", false, false, "ACME LTD | 0 632.5 0 0 0 | ACME LTD | Staff meal",
          "HA0200 | ACME LTD | 12 | CHARGE | 632.5 | RESTAURANT_Restaurant Staff Sales | Staff Sales", "x",
-         "Price: 1000.00, Amount: 632.50, Payable: 632.50, Discount %: 50"},
+         "Price: 1000, Amount: 632.50, Payable: 632.50, Discount %: 50"},
         {"restaurant", "House Use", "Option2", false, false, "ACME LTD | 0 0 0 0 0 | House Use By: ACME LTD | Staff meal",
          "HA0200 | ACME LTD | 12 | CHARGE | 1000 | RESTAURANT_Restaurant House Use | House Use", "House Use",
-         "Price: 1000.00, Amount: 1000.00, Payable: 1000.00, Discount %: 0"},
+         "Price: 1000, Amount: 1000.00, Payable: 1000.00, Discount %: 0"},
         {"restaurant", "Entertainment", "Option3", true, true, "ACME LTD | 0 0 0 0 1265 | Entertainment | Staff meal",
          "HA0200 | ACME LTD | 12 | CHARGE | 1265 | RESTAURANT_Restaurant Entertainment | Entertainment",
-         "Entertainment", "Price: 1000.00, Amount: 1265.00, Payable: 1265.00, Discount %: 0"},
+         "Entertainment", "Price: 1000, Amount: 1265.00, Payable: 1265.00, Discount %: 0"},
         {"restaurant", "Void", "Option4", false, true, "0 | 0 0 0 0 0 | Void | Staff meal", "", "Void",
-         "Price: 1000.00, Amount: 1265.00, Payable: 1265.00, Discount %: 0"},
+         "Price: 1000, Amount: 1265.00, Payable: 1265.00, Discount %: 0"},
         {"bakery", "Complimentary", "Option1", false, true, "ACME LTD | 0 0 0 0 1000 | Complimentary | Staff meal",
          "HA0200 | ACME LTD | 12 | CHARGE | 1000 | Bakery_Vantor Complimentary Sales | Complimentary", "Complimentary",
          "Price: 1000, Amount: 1000, Payable: 1000, Discount %: 0"},
@@ -171,6 +172,40 @@ TEST_F(SpecialModeKeys, EachModeThatBringsNoMoneyIsPickedByTheKeysAndStoredAsIts
             EXPECT_TRUE(at == w.cbocharge || w.cbocharge->isAncestorOf(at));
         }
 
+        // The company confirmed with Enter in the charge-to: on to "&Bill Receive".
+        const auto confirmCompany = [&] {
+            QWidget* box = QApplication::focusWidget();
+            ASSERT_TRUE(box == w.cbocharge || w.cbocharge->isAncestorOf(box));
+            for (int i = 0; i < w.cbocharge->count() && w.cbocharge->currentText() != QLatin1String("ACME LTD"); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                QApplication::processEvents();
+            }
+            ASSERT_EQ(w.cbocharge->currentText(), "ACME LTD");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+        };
+        // A staff sale carries the staff's food discount: received with no
+        // reason it is refused, the reason box given the focus, nothing stored.
+        if (mode == QLatin1String("Staff Sales")) {
+            if (QApplication::focusWidget() == w.txtRestCancel) {
+                QTest::keyClick(w.txtRestCancel, Qt::Key_Return);
+                QApplication::processEvents();
+            }
+            confirmCompany();
+            ASSERT_EQ(QApplication::focusWidget(), w.cmdSave);
+            prompts.clear();
+            QTest::keyClick(w.cmdSave, Qt::Key_Space);
+            QApplication::processEvents();
+            ASSERT_EQ(prompts.texts(), QStringList{"Please write the discount details...!!"});
+            EXPECT_EQ(prompts.shown().front().title, "Message");
+            EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+            EXPECT_EQ(prompts.shown().front().buttons, ui::Buttons::Ok);
+            EXPECT_EQ(QApplication::focusWidget(), w.txtRestCancel);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ?").arg(o.bills.settledTable), {bill}),
+                      0);
+            prompts.clear();
+        }
+
         // The reason, then Enter: on to the charge-to where it is shown, else to "&Bill Receive".
         if (QApplication::focusWidget() != w.txtRestCancel)
             QTest::mouseClick(w.txtRestCancel, Qt::LeftButton);
@@ -178,19 +213,8 @@ TEST_F(SpecialModeKeys, EachModeThatBringsNoMoneyIsPickedByTheKeysAndStoredAsIts
         QTest::keyClicks(w.txtRestCancel, "Staff meal");
         QTest::keyClick(w.txtRestCancel, Qt::Key_Return);
         QApplication::processEvents();
-        if (*row.city) {
-            at = QApplication::focusWidget();
-            ASSERT_TRUE(at == w.cbocharge || w.cbocharge->isAncestorOf(at));
-            if (w.cbocharge->currentText() != QLatin1String("ACME LTD")) {
-                for (int i = 0; i < w.cbocharge->count() && w.cbocharge->currentText() != QLatin1String("ACME LTD"); ++i) {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-                    QApplication::processEvents();
-                }
-            }
-            ASSERT_EQ(w.cbocharge->currentText(), "ACME LTD");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QApplication::processEvents();
-        }
+        if (*row.city)
+            confirmCompany();
         ASSERT_EQ(prompts.texts(), QStringList{});
         ASSERT_EQ(QApplication::focusWidget(), w.cmdSave);
         ASSERT_TRUE(w.cmdSave->isEnabled());
