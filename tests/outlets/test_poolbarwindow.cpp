@@ -2112,4 +2112,26 @@ TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothing
         EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
     }
+
+    // The empty list's line picked after Modify: number 000000, no booking
+    // found, the boxes left empty.
+    forms::unloadAll();
+    QApplication::processEvents();
+    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+    TableBookingWindow* w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+    ASSERT_EQ(w->lstBooking->count(), 1);
+    prompts.clear();
+    QTest::mouseClick(w->lstBooking->viewport(), Qt::LeftButton, {},
+                      w->lstBooking->visualItemRect(w->lstBooking->item(0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{});
+    EXPECT_EQ(w->lblRestAdvPayId->text(), "000000");
+    for (QLineEdit* box : {w->txtTableNo, w->txtTime, w->txtGuestName, w->txtAdvancePayment, w->txtRemarks})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(w->txtCompany->currentText(), "");
 }
