@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QRadioButton>
 #include <functional>
+#include <stdexcept>
 
 namespace hotel::test {
 
@@ -57,7 +58,10 @@ inline void recallAndPrint(ui::ScriptedPrompter& prompts, const outlets::Outlet&
     prompts.onDialog([atDialog = run.atDialog, option = run.option](QDialog& d) {
         if (atDialog)
             atDialog();
-        d.findChild<QRadioButton*>(option)->click();
+        QRadioButton* choice = d.findChild<QRadioButton*>(option);
+        if (!choice)
+            throw std::logic_error("the pay-mode dialog has no choice " + option.toStdString());
+        choice->click();
         return int(QDialog::Accepted);
     });
     if (run.print)
