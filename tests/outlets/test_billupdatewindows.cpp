@@ -800,7 +800,7 @@ struct RebillPayBoxRow {
 
 }  // namespace
 
-// Each desk's rebill Pay Mode by the keys, as its own window's Part gives the
+// Each desk's rebill Pay Mode by the keys, as its own window makes the
 // box: "Cr" and Down, and a text that names no mode left by Tab, Enter or a
 // click elsewhere. A typed list lists the modes "Cr" begins with and Enter
 // takes the first, a second Enter opening its charge-to; a text naming no
