@@ -7,11 +7,14 @@ namespace {
 QString numberOf(const QString& key, qint64 serial) { return key + QStringLiteral("%1").arg(serial, 4, 10, QLatin1Char('0')); }
 
 // The day's largest serial in use: the largest number of the day's range
-// (an index reads it backwards from the range's end), its serial as text;
-// a serial that is no number counts as none in use.
+// (an index finds the range), its serial as text; a serial that is no
+// number counts as none in use. A number stored with blanks after it (as a
+// padded column of older data holds it) is that number: left out, its
+// serial would be drawn again and two rows would carry one number.
 QString largestSql(const QString& table, const QString& column)
 {
-    return QStringLiteral("SELECT SUBSTR(MAX(%1), ?) FROM %2 WHERE %1 BETWEEN ? AND ? AND LENGTH(%1) = ?")
+    return QStringLiteral("SELECT SUBSTR(MAX(RTRIM(%1)), ?) FROM %2 WHERE %1 BETWEEN ? AND ? "
+                          "AND LENGTH(RTRIM(%1)) = ?")
         .arg(column, table);
 }
 

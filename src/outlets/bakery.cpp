@@ -10,6 +10,7 @@ Outlet describeBakery()
     // pay-mode table, the report rows, the message and audit texts), its own
     // below.
     Outlet o = describeMainRestaurant();
+    o.billTab.givenAwayFocusesReason = true;  // every mode that brings no money: the reason box next
     o.id.key = QStringLiteral("bakery");
     o.id.heading = QStringLiteral("Bakery");
     // Neither day close asks it: an open bill of the day does not hold them.

@@ -41,6 +41,7 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
 Outlet describeFineDining()
 {
     Outlet o = describeMainRestaurant();
+    o.billTab.givenAwayFocusesReason = true;  // every mode that brings no money: the reason box next
     o.id.key = QStringLiteral("finedining");
     o.id.heading = QStringLiteral("Fine dine");
     // Neither day close asks it: an open bill of the day does not hold them.

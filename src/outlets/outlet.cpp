@@ -438,6 +438,12 @@ Outlet describeMainRestaurant()
     o.bills.pricedTypes = {QStringLiteral("FOOD"), QStringLiteral("BEVERAGE")};
     o.bills.partColumns = true;
     o.bills.receivedInParts = false;
+    // Its set-up of the modes that bring no money shows the reason box and
+    // gives it the focus for "Entertainment" alone.
+    o.billTab.givenAwayFocusesReason = false;
+    // Its bill tab shows the food total as the plain figure ("1000"), and so
+    // the preview's and the receive's audit texts quote it.
+    o.bills.totalPricePlain = true;
     o.bills.discountNeedsReason = true;
     o.bills.decimals = 2;
     o.bills.chargesHalf = Rounding::HalfAwayFromZero;  // the bill's figures are FormatMoney's

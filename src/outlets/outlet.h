@@ -213,6 +213,9 @@ struct Outlet : pos::Desk {
         bool staffHalfTakesBackPayMode = true;  // the "50" that "Staff Sales" puts into the food box takes back
                                                 //   the pay mode, as an edit of the box does (else the mode stays:
                                                 //   the desk's food box has no change handling)
+        bool givenAwayFocusesReason = true;     // "Complimentary", "Staff Sales" and "House Use" put the focus in
+                                                //   the reason box as "Entertainment" does (else it stays in Pay
+                                                //   Mode: the cashier moves on himself)
         bool foodEditTakesBackPayMode = true;   // a food percent typed, or set by the pay-mode dialog's "Staff
                                                 //   Sales", takes back the pay mode as a beverage edit does (else
                                                 //   only the beverage and discount-amount boxes do)

@@ -189,6 +189,25 @@ TEST_F(DaySeries, EverySeriesEndsAtTheDaysLastSerialAndRefusesTheNext)
     EXPECT_EQ(previewRcard(database(), day.addDays(1)), "202403310001");
 }
 
+// A number stored with blanks after it (a padded column of older data) is
+// the day's number all the same: the draw, the draw that writes its row and
+// the preview all go on after it, never giving its number a second time.
+TEST_F(DaySeries, ANumberStoredWithBlanksAfterItCountsInItsSeries)
+{
+    receipt("R202403300007   ");
+    Transaction t(database());
+    EXPECT_EQ(previewDayNumber(database(), "tblMoneyReceipt", "fldReceiptNo", "R", day).value_or("(none)"),
+              "R202403300008");
+    EXPECT_EQ(folio::nextReceiptNo(database(), "R", businessDateForSave(database(), day)).value_or("(none)"),
+              "R202403300008");
+    folio::MoneyReceipt r;
+    r.taka = Money::fromTaka(1);
+    EXPECT_EQ(folio::insertNumberedReceipt(database(), "R", businessDateForSave(database(), day), r).value_or("(none)"),
+              "R202403300009");
+    t.commit();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE RTRIM(fldReceiptNo) = 'R202403300007'"), 1);
+}
+
 // A group takes all its cards or none: with one card left of the day, a
 // group of two rooms is refused whole, and a single check-in still takes the
 // last card.

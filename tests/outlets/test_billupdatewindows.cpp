@@ -11,6 +11,10 @@
 #include "outlets/windows/outletrebill.h"
 #include "outlets/windows/outletwindows.h"
 #include "desktop/forms.h"
+#include "desktop/windowinstance.h"
+#include "giftshop/giftshop.h"
+#include "spa/spadesk.h"
+#include "support/storedrows.h"
 #include "core/globals.h"
 #include "support/builders.h"
 #include "support/captions.h"
@@ -780,5 +784,163 @@ TEST_F(RebillWindows, TheGiftShopsAndTheSpasPickAmountPayModeAndChargeToByKeys)
         }
         forms::unloadAll();
         QTest::qWait(50);
+    }
+}
+
+namespace {
+
+struct RebillPayBoxRow {
+    const char* name;
+    const pos::Desk* desk;
+    const char* window;        // its registered name, opened as the hub opens it
+    bool typed;                // Pay Mode takes typed text (else a drop-down list)
+    const char* prefixDown;    // the mode "Cr" and Down take, Enter picking it where the list is typed
+    const char* noModeEnter;   // where Enter on a text naming no mode sends the focus
+};
+
+}  // namespace
+
+// Each desk's rebill Pay Mode by the keys, as its own window makes the
+// box: "Cr" and Down, and a text that names no mode left by Tab, Enter or a
+// click elsewhere. A typed list lists the modes "Cr" begins with and Enter
+// takes the first, a second Enter opening its charge-to; a text naming no
+// mode stays as typed and changes nothing, and "&Save" refuses it naming the
+// box, where the rebill would charge the bill to whatever account the hidden
+// Charge To last held under a mode no list offers. A drop-down list takes
+// nothing typed but an entry's first letters, Down steps to the next entry,
+// and leaving it with nothing chosen says "Pay Type Is Empty".
+TEST_F(RebillWindows, EachDesksRebillPayModeByTheKeysTakesOnlyWhatItsBoxTakes)
+{
+    const RebillPayBoxRow rows[] = {
+        {"restaurant", &outlets::mainRestaurant(),
+         "frmRestRebill", true,
+         "Credit", "cmdRef"},
+        {"bakery", &outletOf("bakery"),
+         "frmRestRebillB", true,
+         "Credit", "cmdSave"},
+        {"pool bar", &outletOf("poolbar"),
+         "frmRestRebillS", true,
+         "Credit", "cmdSave"},
+        {"fine dining", &fineDining(),
+         "frmRestRebillR", false,
+         "Credit Card", "cmdRef"},
+        {"bar", &outletOf("bar"),
+         "frmRestRebillK", false,
+         "M-Banking", "cmdRef"},
+        {"SPA", &spa::spaDesk(),
+         "frmSPARebill", false,
+         "Credit Card", "cmdRef"},
+        {"gift shop", &giftshop::giftShopDesk(),
+         "frmGiftShopRebill", false, "Complimentary",
+         "cmdRef"},
+    };
+    const QDate day(2024, 3, 30);
+    const auto focusName = [] {
+        const QWidget* at = QApplication::focusWidget();
+        for (; at && at->objectName().isEmpty(); at = at->parentWidget()) {
+        }
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    for (const RebillPayBoxRow& row : rows) {
+        const pos::Desk& d = *row.desk;
+        database().exec(QStringLiteral("DELETE FROM %1").arg(d.bills.settledTable));
+        database().exec(QStringLiteral("DELETE FROM %1").arg(d.bills.headerTable));
+        database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, "
+                                       "amount, paymode, paid, time, scode, userid, kotmain) VALUES('5', 0, '0', ?, 57, "
+                                       "'7', 1000, 1000, 'Cash', '1', 'RESTAURANT(LUNCH)', 'SLA01', 'CASHIER', '12')")
+                            .arg(d.bills.settledTable),
+                        {day});
+        database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, drate, damount, ttotal) "
+                                       "VALUES(57, 1000, 0, 0, 0, 0, 1000)")
+                            .arg(d.bills.headerTable));
+        const QString stored = test::storedRows(database(), QStringLiteral("SELECT * FROM %1").arg(d.bills.settledTable))
+                                   .join(QLatin1Char('\n'));
+        for (const char* way : {"Cr, Down", "Tab", "Enter", "a click elsewhere"}) {
+            SCOPED_TRACE(std::string(row.name) + ", " + way);
+            forms::unloadAll();
+            QApplication::processEvents();
+            G().PasswordGrant = 2;  // just past the rebill password
+            ASSERT_TRUE(windows::open(QString::fromLatin1(row.window)));
+            auto* opened = dynamic_cast<RebillWindow*>(windows::instanceOf(QString::fromLatin1(row.window)));
+            ASSERT_NE(opened, nullptr);
+            RebillWindow& w = *opened;
+            w.window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+            EXPECT_EQ(w.cboPay->isEditable(), row.typed);
+            prompts.clear();
+            const QRect cell = w.DataGrid1->visualItemRect(w.DataGrid1->item(0, 0));
+            QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+            QApplication::processEvents();
+            ASSERT_EQ(prompts.texts(), QStringList{"Bill already received, do you want update...???"});
+            prompts.clear();
+            QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+            QApplication::processEvents();
+            ASSERT_EQ(prompts.texts(), QStringList{});
+            ASSERT_EQ(focusName(), "cboPay");
+            const std::string w_ = way;
+            if (w_ == "Cr, Down") {
+                QTest::keyClicks(QApplication::focusWidget(), "Cr");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                QApplication::processEvents();
+                if (row.typed) {
+                    // The modes "Cr" begins with are listed; Enter takes the first.
+                    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+                    EXPECT_EQ(w.cboPay->currentText(), "Cr");
+                    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+                    QApplication::processEvents();
+                    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+                    EXPECT_EQ(focusName(), "cboPay");
+                    EXPECT_FALSE(w.cbocharge->isVisibleTo(&w));
+                }
+                EXPECT_EQ(w.cboPay->currentText(), row.prefixDown);
+                // Enter on the mode taken: its charge-to list, the focus in it.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QApplication::processEvents();
+                EXPECT_EQ(prompts.texts(), QStringList{});
+                EXPECT_EQ(w.cboPay->currentText(), row.prefixDown);
+                if (QString::fromLatin1(row.prefixDown) != QLatin1String("Complimentary")) {
+                    EXPECT_TRUE(w.cbocharge->isVisibleTo(&w));
+                    EXPECT_EQ(focusName(), "cbocharge");
+                }
+                continue;
+            }
+            QTest::keyClicks(QApplication::focusWidget(), "Zelda");
+            QApplication::processEvents();
+            EXPECT_EQ(w.cboPay->currentText(), row.typed ? "Zelda" : "");
+            if (!row.typed)
+                prompts.answer(ui::Answer::Ok);
+            if (w_ == "Tab")
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else if (w_ == "Enter")
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::mouseClick(w.txtAmount, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(w.cboPay->currentText(), row.typed ? "Zelda" : "");
+            EXPECT_FALSE(w.cbocharge->isVisibleTo(&w));
+            if (!row.typed) {
+                ASSERT_EQ(prompts.texts(), QStringList{"Pay Type Is Empty"});
+                EXPECT_EQ(prompts.shown().front().title, "PAY");
+                EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+                EXPECT_EQ(focusName(), "cmdRef");
+                continue;
+            }
+            // A typed text naming no mode changes nothing.
+            EXPECT_EQ(prompts.texts(), QStringList{});
+            if (w_ == "Enter") {
+                EXPECT_EQ(focusName(), row.noModeEnter);
+            }
+            if (w_ == "Enter" && w.cmdSave->isEnabled()) {
+                prompts.answer(ui::Answer::Ok);
+                QTest::keyClick(w.cmdSave, Qt::Key_Space);
+                QApplication::processEvents();
+                ASSERT_EQ(prompts.texts(), QStringList{"Pay Mode \"Zelda\" is not one of the list ...!!!"});
+                EXPECT_EQ(prompts.shown().front().title, "PAY");
+                EXPECT_EQ(focusName(), "cboPay");
+                EXPECT_EQ(test::storedRows(database(), QStringLiteral("SELECT * FROM %1").arg(d.bills.settledTable))
+                              .join(QLatin1Char('\n')),
+                          stored);
+            }
+        }
     }
 }

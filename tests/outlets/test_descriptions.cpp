@@ -12,6 +12,10 @@
 #include "laundry/laundrydesk.h"
 #include "spa/spadesk.h"
 #include "pos/paymodes.h"
+#include "pos/settlement.h"
+#include "outlets/finedining.h"
+#include "support/builders.h"
+#include "support/deskbills.h"
 
 #include <QWidget>
 #include <typeindex>
@@ -419,31 +423,59 @@ TEST_F(DeskDescriptions, EachPayModeTableIsOneTheSettlementCanRun)
 
 namespace {
 
-// The settled row's column a pay-mode row files the bill's amount under, by
-// the column's name ("" when the row keeps every amount column at 0).
-QString settledAmountColumnOf(pos::AmountColumn c)
+const char* const kSettledAmountColumns[] = {"fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"};
+
+// The bill `bill` of the desk, open with one line of 1150, received in full
+// by `mode` to `chargeTo` through the one settlement as the bill tab hands
+// it over after a preview: the amounts as the tab shows them.
+pos::SettlementResult settledColumnsReceive(hotel::Database& db, const pos::Desk& d, qint64 bill, const QString& mode,
+                                            const QString& chargeTo)
 {
-    switch (c) {
-    case pos::AmountColumn::Cash: return QStringLiteral("fldCash");
-    case pos::AmountColumn::Credit: return QStringLiteral("fldCredit");
-    case pos::AmountColumn::Card: return QStringLiteral("fldCard");
-    case pos::AmountColumn::Void: return QStringLiteral("fldVoid");
-    case pos::AmountColumn::Comp: return QStringLiteral("fldComp");
-    case pos::AmountColumn::None: break;
-    }
-    return QString();
+    const QDate day(2024, 3, 30);
+    test::openDeskBill(db, d, {.bill = bill, .price = Money::fromTaka(1150), .day = day});
+    const Money total = Money::fromTaka(1150);
+    pos::Settlement s;
+    s.bill = bill;
+    s.payMode = mode;
+    s.chargeTo = chargeTo;
+    s.table = QStringLiteral("5");
+    s.date = day;
+    s.waiter = QStringLiteral("W1");
+    s.kotNo = QString::number(bill);
+    s.orderType = QStringLiteral("TEST");
+    s.amount = total;
+    s.remark = QStringLiteral("MEMBER");
+    s.kotList = QString::number(bill);
+    s.priceText = QStringLiteral("1150");
+    s.netText = QStringLiteral("1150.00");
+    s.amountText = QStringLiteral("1150");
+    s.state.FoodGross = total;
+    s.state.BillGross = total;
+    s.state.BillNet = total;
+    s.state.BillSubTotal = total;
+    s.state.BillGrandTotal = total;
+    s.serviceCode = QStringLiteral("T0001");
+    return pos::settleBill(db, d, s, ClerkContext{day, QStringLiteral("CASHIER"), 1, QStringLiteral("desk-1")});
 }
 
 }  // namespace
 
 // Each desk's settled row files a pay mode's amount in the column its own
-// settlement names; a desk's rows taken over from another desk's table would
-// file a void or a bank mode where that other desk does.
+// settlement names, as the ledger stores it: the bill is received in that
+// mode and the stored row read by column name. A desk's rows taken over
+// from another desk's table would file a void or a bank mode where that
+// other desk does.
 TEST_F(DeskDescriptions, EachDeskFilesEachPayModesAmountInItsOwnSettledColumn)
 {
+    test::addRoom(database(), {.no = 101});
+    test::addStay(database(), {.room = 101});
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES"
+                    "('HA0200', 'ACME LTD', 'COMPANY', NULL), ('HA0118', 'CITY VISA', 'CARD', NULL), "
+                    "('HA0114', 'BKASH', 'OTHERS', NULL)");
     const outlets::Outlet restaurant = outlets::describeMainRestaurant();
     const outlets::Outlet bakery = outlets::describeBakery();
     const outlets::Outlet bar = outlets::describeBar();
+    const outlets::Outlet fineDining = outlets::describeFineDining();
     const outlets::Outlet poolBar = outlets::describePoolBar();
     const pos::Desk& spa = spa::spaDesk();
     struct Case {
@@ -481,10 +513,27 @@ TEST_F(DeskDescriptions, EachDeskFilesEachPayModesAmountInItsOwnSettledColumn)
         {&bar, "bar", "Bank Cheque", "fldVoid"},
         {&bar, "bar", "Complimentary", "fldComp"},
         {&bar, "bar", "Void", ""},
+        {&fineDining, "fine dining", "Cash", "fldCash"},
+        {&fineDining, "fine dining", "Room Transfer", ""},
+        {&fineDining, "fine dining", "Credit", "fldCredit"},
+        {&fineDining, "fine dining", "Credit Card", "fldCard"},
+        {&fineDining, "fine dining", "M-Banking", "fldCredit"},
+        {&fineDining, "fine dining", "Bank Cheque", "fldCredit"},
+        {&fineDining, "fine dining", "Complimentary", "fldComp"},
+        {&fineDining, "fine dining", "Staff Sales", "fldCredit"},
+        {&fineDining, "fine dining", "House Use", ""},
+        {&fineDining, "fine dining", "Entertainment", "fldComp"},
+        {&fineDining, "fine dining", "Void", "fldVoid"},
         {&poolBar, "pool bar", "Cash", "fldCash"},
+        {&poolBar, "pool bar", "Room Transfer", ""},
+        {&poolBar, "pool bar", "Credit", "fldCredit"},
         {&poolBar, "pool bar", "Credit Card", "fldCard"},
         {&poolBar, "pool bar", "M-Banking", "fldCredit"},
         {&poolBar, "pool bar", "Bank Cheque", "fldCredit"},
+        {&poolBar, "pool bar", "Complimentary", "fldComp"},
+        {&poolBar, "pool bar", "Staff Sales", "fldCredit"},
+        {&poolBar, "pool bar", "House Use", ""},
+        {&poolBar, "pool bar", "Entertainment", "fldComp"},
         {&poolBar, "pool bar", "Void", "fldVoid"},
         {&spa, "SPA", "Cash", "fldCash"},
         {&spa, "SPA", "Room Transfer", ""},
@@ -494,11 +543,32 @@ TEST_F(DeskDescriptions, EachDeskFilesEachPayModesAmountInItsOwnSettledColumn)
         {&spa, "SPA", "House Use", ""},
         {&spa, "SPA", "Void", ""},
     };
+    qint64 bill = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(c.deskName), QString::fromLatin1(c.mode)).toStdString());
         ASSERT_TRUE(c.desk->bills.partColumns);
-        const pos::PayModeRule* r = pos::payModeRule(*c.desk, QString::fromLatin1(c.mode));
-        ASSERT_NE(r, nullptr);
-        EXPECT_EQ(settledAmountColumnOf(r->column), QString::fromLatin1(c.column));
+        const QString mode = QString::fromLatin1(c.mode);
+        ASSERT_NE(pos::payModeRule(*c.desk, mode), nullptr);
+        const QString chargeTo = mode == QLatin1String("Room Transfer") ? QStringLiteral("101")
+                                 : mode == QLatin1String("Credit Card") ? QStringLiteral("CITY VISA")
+                                 : mode == QLatin1String("M-Banking") || mode == QLatin1String("Bank Cheque")
+                                     ? QStringLiteral("BKASH")
+                                     : QStringLiteral("ACME LTD");
+        ++bill;
+        ASSERT_EQ(settledColumnsReceive(database(), *c.desk, bill, mode, chargeTo).kind, pos::SettlementResult::Settled);
+        const RecordSet rs =
+            database().query(QStringLiteral("SELECT amount, paymode, fldCash, fldCredit, fldCard, fldVoid, fldComp "
+                                            "FROM %1 WHERE kotno = ?")
+                                 .arg(c.desk->bills.settledTable),
+                             {bill});
+        ASSERT_EQ(rs.rowCount(), 1);
+        const RecordRow row = rs.row(0);
+        EXPECT_EQ(row.money("amount"), Money::fromTaka(1150));
+        EXPECT_EQ(row.text("paymode"), mode);
+        for (const char* column : kSettledAmountColumns) {
+            SCOPED_TRACE(column);
+            const bool filed = QLatin1String(column) == QLatin1String(c.column);
+            EXPECT_EQ(row.money(column), filed ? Money::fromTaka(1150) : Money());
+        }
     }
 }

@@ -1485,7 +1485,7 @@ TEST_F(OrderWindowTest, TheBillPrintRecordsTheHeaderAndTheLinesAtTheirHalvesAndW
     const RecordSet a = database().query("SELECT fldAction, fldWhat FROM tblAudit WHERE fldDetails = 'Rest. Bill Preview'");
     ASSERT_EQ(a.rowCount(), 1);
     EXPECT_EQ(a.text("fldAction"), "T/R No.: 5, Room: 0, Person: 3, Dis.: 0 % , Add Govt. VAT");
-    EXPECT_EQ(a.text("fldWhat"), "RESTAURANT(LUNCH), Bill No.: 1, Net Amount: 400.00 Tk.");
+    EXPECT_EQ(a.text("fldWhat"), "RESTAURANT(LUNCH), Bill No.: 1, Net Amount: 400 Tk.");
 
     prompts.clear();
     w.cboPay->setEditText("Cash");

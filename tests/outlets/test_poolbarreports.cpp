@@ -168,3 +168,62 @@ TEST_F(PoolBarReports, TheDuplicateBillHandsOverEachFormulaOfItsStoredBill)
     EXPECT_EQ(d->request.params, Params{QStringLiteral("12")});
     EXPECT_NO_THROW(database().query(d->request.selection, d->request.params));
 }
+
+// The pay-mode reports over the pool bar's settled bills, each the bills of
+// its own mode alone, both days of the range included and the days outside
+// it left out, in date and then bill order, under the range's title. The
+// revenue report leaves out the void, complimentary and house-use bills
+// alone: entertainment and the bank modes count as revenue.
+TEST_F(PoolBarReports, EachPayModeReportListsItsOwnModesBillsOfTheRangeInDateAndBillOrder)
+{
+    const Outlet& o = poolBar();
+    struct Bill {
+        qint64 no;
+        QDate date;
+        const char* mode;
+    };
+    const Bill bills[] = {
+        {20, QDate(2024, 2, 29), "Cash"},          {21, kPoolBarDay2, "Cash"},
+        {22, kPoolBarDay1, "Cash"},                {23, kPoolBarDay1, "Credit Card"},
+        {24, kPoolBarDay2, "Credit"},              {25, kPoolBarDay1, "Complimentary"},
+        {26, kPoolBarDay2, "House Use"},           {27, kPoolBarDay2, "Entertainment"},
+        {28, kPoolBarDay1, "Void"},                {29, kPoolBarDay2, "M-Banking"},
+        {30, QDate(2024, 3, 3), "Void"},           {31, kPoolBarDay1, "Room Transfer"},
+    };
+    for (const Bill& b : bills) {
+        database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, date, kotno, totalprice, amount, paymode, "
+                                       "scode, time, userid) VALUES('P3', 0, ?, ?, 600, 690, ?, 'SLA01', 'BAR(LUNCH)', "
+                                       "'CASHIER')")
+                            .arg(o.bills.settledTable),
+                        {b.date, b.no, QString::fromLatin1(b.mode)});
+        database().exec(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, "
+                                       "tax, ttotal) VALUES(?, 'P3', ?, 0, 600, 600, 0, 90, 690)")
+                            .arg(o.bills.headerTable),
+                        {b.date, b.no});
+    }
+    struct Case {
+        const char* control;
+        QList<qint64> listed;  // the bills selected, in their order
+    };
+    const Case cases[] = {
+        {"Option1", {22, 23, 25, 28, 31, 21, 24, 26, 27, 29}},
+        {"Option12", {22, 23, 31, 21, 24, 27, 29}},
+        {"Option3", {22, 21}},
+        {"Option4", {23}},
+        {"Option6", {24}},
+        {"Option5", {25}},
+        {"Option2", {26}},
+        {"Option10", {27}},
+        {"Option7", {28}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const report::ReportRequest r = reportRequest(database(), *reportOption(o, c.control), in);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 02-Mar-2024");
+        const RecordSet rs = database().query(r.selection, r.params);
+        QList<qint64> listed;
+        for (const RecordRow& row : rs.each())
+            listed << row.integer("Kotno");
+        EXPECT_EQ(listed, c.listed);
+    }
+}

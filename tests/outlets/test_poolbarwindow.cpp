@@ -10,6 +10,7 @@
 #include "support/cityrows.h"
 #include "support/listclicks.h"
 #include "support/auditrows.h"
+#include "support/billtabruns.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
@@ -672,15 +673,21 @@ TEST_F(PoolBarWindow, TheRatesTakenByKeysPriceTheBillToTheWholeTakaOnTheRoundedS
         const char *service, *vat;
         int serviceAmt, vatAmt, subTotal;
         const char* payable;
+        int drinks = 0;  // a beverage line of this price beside the dish; 0: none
     };
     const Case cases[] = {
         {"P21", 125, "10", "15", 13, 21, 138, "159"},
         {"P22", 1234, "10", "15", 123, 204, 1357, "1561"},
         {"P23", 125, "0", "0", 0, 0, 125, "125"},
+        // Food 500 and drinks 300: Total Price the food alone, the charges on
+        // the whole net 800: 80, 15 % of 880 = 132, payable 1012.
+        {"P24", 500, "10", "15", 80, 132, 880, "1012", 300},
     };
     database().exec("UPDATE srt2 SET service = 10, tax = 15");
     addItem("Q0009", "Nachos", 125, "Continental", "FOOD", "Qird", "Bar");
     addItem("Q0010", "Platter", 1234, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0011", "Grill", 500, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0012", "Punch", 300, "Soft Drink", "BEVERAGE", "Qird", "Bar");
     const auto focusName = [] {
         const QWidget* at = QApplication::focusWidget();
         return at ? at->objectName() : QStringLiteral("none");
@@ -694,12 +701,19 @@ TEST_F(PoolBarWindow, TheRatesTakenByKeysPriceTheBillToTheWholeTakaOnTheRoundedS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
-        const QString item = c.price == 125 ? "Q0009" : "Q0010";
-        ASSERT_EQ(saveOrderLine(database(), poolBar(),
-                                line(c.table, item, "1", QString::number(c.price), 0, poolBar().orderTypes.value(0)),
-                                clerk())
-                      .kind,
-                  OrderLineResult::Saved);
+        const QString item = c.price == 125 ? "Q0009" : c.price == 500 ? "Q0011" : "Q0010";
+        const OrderLineResult dish = saveOrderLine(
+            database(), poolBar(), line(c.table, item, "1", QString::number(c.price), 0, poolBar().orderTypes.value(0)),
+            clerk());
+        ASSERT_EQ(dish.kind, OrderLineResult::Saved);
+        if (c.drinks) {
+            ASSERT_EQ(saveOrderLine(database(), poolBar(),
+                                    line(c.table, "Q0012", "1", QString::number(c.drinks), dish.bill,
+                                         poolBar().orderTypes.value(0)),
+                                    clerk())
+                          .kind,
+                      OrderLineResult::Saved);
+        }
         forms::unloadAll();
         QApplication::processEvents();
         OrderWindow& w = activeOrderWindow();
@@ -1919,4 +1933,198 @@ TEST_F(PoolBarWindow, AMembershipIdTypedGivesTheBillItsTypesPoolBarDiscount)
         EXPECT_EQ(w.txtBeverageDis->text(), c.discount);
         EXPECT_FALSE(w.FrameMemberId->isHidden());
     }
+}
+
+// The pool bar's money receipts as the cashier takes them: each bill
+// recalled, printed at 0 % and 0 % as a guest bill, its mode stepped to in
+// the drop-down list by the keys and Enter, the card account confirmed with
+// Enter and "&Bill Receive" pressed. The receipt series is every
+// restaurant outlet's: after the main restaurant's R202403300001 (stored
+// with blanks after it) the pool bar's cash receipt is 0002 and its card
+// receipt 0003. The row is stored whole from the tab: the guest's name as
+// typed, apostrophe and all, the company box, the amount with its poisa and
+// in words to the whole Taka, a half to the even one (1234.5: 1234, 1235.5:
+// 1236), the card account as the bank of a card receipt and none for cash,
+// the cheque date 1 January 1900 and the cashier.
+TEST_F(PoolBarWindow, EachReceiptOfTheSeriesIsStoredWholeFromTheTab)
+{
+    addItem("Q0030", "Seafood Tower", 1234.5, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0031", "Lobster", 1235.5, "Continental", "FOOD", "Qird", "Bar");
+    database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, fldGuestName, Taka, PayMode, UserId) "
+                    "VALUES(?, 'R202403300001  ', '', 500, 'Cash', 'CASHIER')",
+                    {QDate(2024, 3, 30)});
+    struct Case {
+        const char* table;
+        const char* item;
+        const char* price;
+        const char* mode;
+        const char* receipt;  // the stored row, as storedRows reads it
+    };
+    const Case cases[] = {
+        {"P31", "Q0030", "1234.5", "Cash",
+         "fldreceiptno=R202403300002 | fldguestname= | fldcompany=O'BRIEN & CO | roomno= | rcard= | taka=1234.5 | "
+         "takainword=One Thousand Two Hundred Thirty Four Taka Only. | onaccountof=Mr. O'Hara | paymode=Cash | "
+         "bankname= | userid=CASHIER"},
+        {"P32", "Q0031", "1235.5", "Credit Card",
+         "fldreceiptno=R202403300003 | fldguestname= | fldcompany=O'BRIEN & CO | roomno= | rcard= | taka=1235.5 | "
+         "takainword=One Thousand Two Hundred Thirty Six Taka Only. | onaccountof=Mr. O'Hara | paymode=Credit Card | "
+         "bankname=EBL VISA | userid=CASHIER"},
+    };
+    const auto focusName = [] {
+        const QWidget* at = QApplication::focusWidget();
+        for (; at && at->objectName().isEmpty(); at = at->parentWidget()) {
+        }
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(saveOrderLine(database(), poolBar(),
+                                line(c.table, c.item, "1", c.price, 0, poolBar().orderTypes.value(0)), clerk())
+                      .kind,
+                  OrderLineResult::Saved);
+        forms::unloadAll();
+        QApplication::processEvents();
+        OrderWindow& w = activeOrderWindow();
+        w.Pesk->setCurrentIndex(1);
+        QApplication::processEvents();
+        test::recallAndPrint(prompts, poolBar(), w, {.table = c.table});
+        ASSERT_EQ(w.txtAmount->text(), c.price);
+        w.txtGuestName->setText("Mr. O'Hara");
+        w.cboCompany->setEditText("O'BRIEN & CO");
+        prompts.clear();
+        w.cboPay->setFocus();
+        QApplication::processEvents();
+        for (int i = 0; i < w.cboPay->count() && w.cboPay->currentText() != QLatin1String(c.mode); ++i)
+            QTest::keyClick(w.cboPay, Qt::Key_Down);
+        ASSERT_EQ(w.cboPay->currentText(), c.mode);
+        QTest::keyClick(w.cboPay, Qt::Key_Return);
+        QApplication::processEvents();
+        if (QLatin1String(c.mode) == QLatin1String("Credit Card")) {
+            ASSERT_EQ(focusName(), "cbocharge");
+            for (int i = 0; i < w.cbocharge->count() && w.cbocharge->currentText() != QLatin1String("EBL VISA"); ++i)
+                QTest::keyClick(w.cbocharge, Qt::Key_Down);
+            ASSERT_EQ(w.cbocharge->currentText(), "EBL VISA");
+            QTest::keyClick(w.cbocharge, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(focusName(), "cmdSave");
+        QTest::keyClick(w.cmdSave, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), QStringList{});
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT fldReceiptNo, fldGuestName, fldCompany, Roomno, Rcard, Taka, TakaInWord, "
+                                   "OnAccountOf, PayMode, BankName, UserId FROM tblMoneyReceipt WHERE PayMode = ? "
+                                   "AND Taka = ?",
+                                   {QString::fromLatin1(c.mode), Money::parse(QString::fromLatin1(c.price))->toSql()}),
+                  QStringList{QString::fromLatin1(c.receipt)});
+        const QString number = QString::fromLatin1(c.receipt).section(QLatin1Char('='), 1, 1).section(QLatin1Char(' '), 0, 0);
+        const RecordSet m = database().query("SELECT date, CheckDate FROM tblMoneyReceipt WHERE fldReceiptNo = ?", {number});
+        ASSERT_EQ(m.rowCount(), 1);
+        EXPECT_EQ(m.date("date"), QDate(2024, 3, 30));
+        EXPECT_EQ(m.date("CheckDate"), QDate(1900, 1, 1));
+    }
+}
+
+// The booking's save by the keys with one box left empty, each box in turn
+// (a later one empty too where the case says so: the first empty box is
+// the one named): its own words, "Warning" and the information icon, the
+// focus in that box and nothing stored. Modify with no booking picked,
+// then Update, Advance Refund or Booking Cancel: each asks for a booking.
+TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothingIsStored)
+{
+    struct Case {
+        const char* empty;       // the boxes left empty, by name
+        const char* message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"txtTableNo", "Table number is empty ...!!!", "txtTableNo"},
+        {"txtTime txtRemarks", "Table start/end Time is empty ...!!!", "txtTime"},
+        {"txtGuestName", "Table guest name is empty ...!!!", "txtGuestName"},
+        {"txtCompany", "Table company is empty ...!!!", "txtCompany"},
+        {"txtAdvancePayment", "Table payment amount is empty ...!!!", "txtAdvancePayment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.empty);
+        forms::unloadAll();
+        QApplication::processEvents();
+        ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+        TableBookingWindow* w = poolBarBookingWindow();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QApplication::setActiveWindow(w->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+        const QStringList empty = QString::fromLatin1(c.empty).split(QLatin1Char(' '));
+        const std::pair<QWidget*, const char*> steps[] = {
+            {w->dtpBookingDate, ""},        {w->txtTableNo, "T5"},  {w->txtTime, "8-10 pm"},
+            {w->txtGuestName, "O'Hara"},    {w->txtCompany, "ACME"}, {w->txtAdvancePayment, "1500"},
+            {w->OptTentative, ""},          {w->txtRemarks, "window"}};
+        for (const auto& [box, text] : steps) {
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            if (!empty.contains(box->objectName()))
+                QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);
+        prompts.clear();
+        QTest::keyClick(w->cmdSave, Qt::Key_Space);
+        ASSERT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(prompts.shown().front().title, "Warning");
+        EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+    }
+
+    struct Ask {
+        QPushButton* TableBookingWindow::*button;
+        const char* message;
+    };
+    const Ask asks[] = {{&TableBookingWindow::cmdUpdate, "Select one reservation to modify ...!!!"},
+                        {&TableBookingWindow::cmdAdvanceRefund, "Select one reservation to refund ...!!!"},
+                        {&TableBookingWindow::cmdBookingCancel, "Select one reservation to cancel ...!!!"}};
+    for (const Ask& a : asks) {
+        SCOPED_TRACE(a.message);
+        forms::unloadAll();
+        QApplication::processEvents();
+        ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+        TableBookingWindow* w = poolBarBookingWindow();
+        ASSERT_NE(w, nullptr);
+        w->show();
+        QApplication::setActiveWindow(w->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+        ASSERT_EQ(w->lblRestAdvPayId->text(), "");
+        QPushButton* b = w->*a.button;
+        ASSERT_TRUE(b->isEnabled());
+        prompts.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.texts(), QStringList{QString::fromLatin1(a.message)});
+        EXPECT_EQ(prompts.shown().front().title, "Warning");
+        EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
+    }
+
+    // The empty list's line picked after Modify: number 000000, no booking
+    // found, the boxes left empty.
+    forms::unloadAll();
+    QApplication::processEvents();
+    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+    TableBookingWindow* w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+    ASSERT_EQ(w->lstBooking->count(), 1);
+    prompts.clear();
+    QTest::mouseClick(w->lstBooking->viewport(), Qt::LeftButton, {},
+                      w->lstBooking->visualItemRect(w->lstBooking->item(0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{});
+    EXPECT_EQ(w->lblRestAdvPayId->text(), "000000");
+    for (QLineEdit* box : {w->txtTableNo, w->txtTime, w->txtGuestName, w->txtAdvancePayment, w->txtRemarks})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(w->txtCompany->currentText(), "");
 }

@@ -993,7 +993,7 @@ TEST_F(Settling, ACashSettlementStoresTheSettledRowAndItsAuditRowWhole)
     s.payMode = "Cash";
     s.chargeTo = "205";  // a room number under Cash still takes the cash row
     s.remark = "owner's guest";
-    s.priceText = "1000.00";
+    s.priceText = "1000";  // the food total as the tab shows it, plain
     s.netText = "900.00";
     s.amountText = "900.00";
     ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
@@ -1014,7 +1014,7 @@ TEST_F(Settling, ACashSettlementStoresTheSettledRowAndItsAuditRowWhole)
         database().query("SELECT fldAction, fldWhat FROM tblAudit WHERE fldDetails = 'Rest. Bill Receive'");
     ASSERT_EQ(audit.rowCount(), 1);
     EXPECT_EQ(audit.row(0).text("fldAction"),
-              QString("Bill No.: %1, Price: 1000.00, Amount: 900.00, Payable: 900.00, Discount %: 10").arg(bill));
+              QString("Bill No.: %1, Price: 1000, Amount: 900.00, Payable: 900.00, Discount %: 10").arg(bill));
     EXPECT_EQ(audit.row(0).text("fldWhat"), "Pay Mode: Cash, Charge To: 205");
 }
 

@@ -3,8 +3,9 @@
 // takes it, for the order windows' tests: the table's bill recalled, its
 // food discount (with the reason it needs) and tips typed, "&Ok" (No to
 // choosing a room, where the outlet asks it), "Don't Add", the service and
-// VAT rates set, then the print or the preview with "Guest Bill" answered in
-// the pay-mode dialog; and the pay mode and charge-to chosen by Enter.
+// VAT rates set, then the print or the preview with "Guest Bill" (or the
+// choice the run names) answered in the pay-mode dialog; and the pay mode
+// and charge-to chosen by Enter.
 //
 //     test::recallAndPrint(prompts, fineDining(), w, {.table = "5", .service = "10", .vat = "15"});
 //     test::choosePayMode(w, "Room Transfer", "205");
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QRadioButton>
 #include <functional>
+#include <stdexcept>
 
 namespace hotel::test {
 
@@ -30,6 +32,7 @@ struct BillTabRun {
     QString tips = {};                    // typed into Tips after the recall; empty: left as recalled
     bool print = true;                    // false: the preview
     std::function<void()> atDialog = {};  // looks at the window while the pay-mode dialog is open
+    QString option = QStringLiteral("Option4");  // the pay-mode dialog's choice clicked: "Guest Bill" by default
 };
 
 inline void recallAndPrint(ui::ScriptedPrompter& prompts, const outlets::Outlet& o, OrderWindow& w,
@@ -52,10 +55,13 @@ inline void recallAndPrint(ui::ScriptedPrompter& prompts, const outlets::Outlet&
     w.cmdService_Click();
     w.txtVAT->setText(run.vat);
     w.cmdVAT_Click();
-    prompts.onDialog([atDialog = run.atDialog](QDialog& d) {
+    prompts.onDialog([atDialog = run.atDialog, option = run.option](QDialog& d) {
         if (atDialog)
             atDialog();
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
+        QRadioButton* choice = d.findChild<QRadioButton*>(option);
+        if (!choice)
+            throw std::logic_error("the pay-mode dialog has no choice " + option.toStdString());
+        choice->click();
         return int(QDialog::Accepted);
     });
     if (run.print)

@@ -856,7 +856,8 @@ void OrderWindow::prcPayModeSetup()
             b->setEnabled(false);
         fill(names(companyAccountsSql()), true);
         txtRestCancel->show();
-        txtRestCancel->setFocus();
+        if (mode == QLatin1String("Entertainment") || m_outlet.billTab.givenAwayFocusesReason)
+            txtRestCancel->setFocus();
     } else if (mode == QLatin1String("Void")) {
         txtRestCancel->show();
         showCharge(false);
