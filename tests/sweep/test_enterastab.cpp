@@ -16,13 +16,20 @@
 #include "folio/windows/frmholdbillreceive.h"
 #include "frontoffice/windows/frmguestinfo.h"
 #include "frontoffice/windows/frmguestinfosearch.h"
+#include "laundry/laundrydesk.h"
+#include "spa/spadesk.h"
 #include "outlets/outlet.h"
+#include "outlets/windows/frmrestorder.h"
+#include "pos/windows/deskorderwindow.h"
 #include "reservations/windows/frmhotel1.h"
 #include "roomchart/windows/groupwindows.h"
 #include "rooms/windows/frmroomentry.h"
 #include "sales/windows/frmsalesmact.h"
 #include "sales/windows/frmvendor.h"
 #include "support/builders.h"
+#include "support/billtabruns.h"
+#include "support/deskbills.h"
+#include "support/printscaught.h"
 #include "support/testdb.h"
 #include "support/windowtest.h"
 #include "support/windowwalk.h"
@@ -154,6 +161,77 @@ std::string enterTabCell(QWidget* w)
     return " at " + std::to_string(grid->currentIndex().row()) + "," + std::to_string(grid->currentIndex().column());
 }
 
+
+// The amount of a rebill window, on the day's settled bill of its desk
+// picked from the grid with the mouse (after the rebill's password, given
+// as its grant).
+EnterTabBox enterTabRebillPicked(const char* window, int grant)
+{
+    return [=]() -> QWidget* {
+        G().PasswordGrant = grant;
+        QWidget* w = enterTabOpened(window);
+        auto* grid = qobject_cast<QTableWidget*>(enterTabChild(w, "DataGrid1"));
+        if (!grid || grid->rowCount() == 0 || !grid->item(0, 0))
+            return nullptr;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+        test::settle();
+        return enterTabChild(w, "txtAmount");
+    };
+}
+
+// The prompter of the test running, for the rows whose set-up answers one.
+ui::ScriptedPrompter* enterTabPrompts = nullptr;
+
+// A box of an outlet's bill tab, on the table's open bill recalled and
+// printed (priced).
+EnterTabBox enterTabBillPrinted(const char* key, const char* box)
+{
+    return [=]() -> QWidget* {
+        const outlets::Outlet* o = nullptr;
+        for (const outlets::Outlet& each : outlets::outletDescriptions())
+            if (each.id.key == QLatin1String(key))
+                o = &each;
+        if (!o || !enterTabPrompts)
+            return nullptr;
+        auto* w = dynamic_cast<OrderWindow*>(enterTabOpened(qPrintable(o->orders.window)));
+        if (!w)
+            return nullptr;
+        test::recallAndPrint(*enterTabPrompts, *o, *w, {.table = QStringLiteral("5")});
+        test::settle();
+        return w->txtAmount;
+    };
+}
+
+
+// The amount of a counter desk's bill tab, on the room's or table's open
+// bill recalled by its keys, processed and printed, the preview closed.
+EnterTabBox enterTabCounterPrinted(const char* window, const char* table)
+{
+    return [=]() -> QWidget* {
+        auto* w = dynamic_cast<DeskOrderWindow*>(enterTabOpened(window));
+        if (!w)
+            return nullptr;
+        w->Pesk->setCurrentIndex(1);
+        test::settle();
+        w->txtPrTableNo->setFocus();
+        QTest::keyClicks(w->txtPrTableNo, QString::fromLatin1(table));
+        QTest::keyClick(w->txtPrTableNo, Qt::Key_Return);
+        test::settle();
+        w->txtFoodDis->setFocus();
+        w->txtFoodDis->selectAll();
+        QTest::keyClicks(w->txtFoodDis, QStringLiteral("0"));
+        QTest::keyClick(w->txtFoodDis, Qt::Key_Return);
+        test::settle();
+        QTest::keyClick(w->cmdOk, Qt::Key_Space);
+        test::settle();
+        QTest::mouseClick(w->cmdBillPrint, Qt::LeftButton);
+        test::settle();
+        report::closePreviews();
+        test::settle();
+        return w->txtAmount;
+    };
+}
+
 const EnterTabRow kEnterTabRows[] = {
     {"frmSearchGroupRoom/txtSearchMaster",
      [] {
@@ -265,9 +343,42 @@ const EnterTabRow kEnterTabRows[] = {
          test::settle();
          return enterTabChild(w, "DataGrid1");
      }},
+    // The rebill windows' amount, on a settled bill picked: the whole
+    // amount left opens the pay mode.
+    {"frmRestRebillB/txtAmount", enterTabRebillPicked("frmRestRebillB", 2), enterTabNext("cboPay")},
+    {"frmRestRebillR/txtAmount", enterTabRebillPicked("frmRestRebillR", 2), enterTabNext("cboPay")},
+    {"frmRestRebillS/txtAmount", enterTabRebillPicked("frmRestRebillS", 2), enterTabNext("cboPay")},
+    {"frmHKBillUpdate/txtAmount", enterTabRebillPicked("frmHKBillUpdate", 3), enterTabNext("cboPay")},
+    {"frmGiftShopRebill/txtAmount", enterTabRebillPicked("frmGiftShopRebill", 2), enterTabNext("cboPay")},
+    {"frmSPARebill/txtAmount", enterTabRebillPicked("frmSPARebill", 2), enterTabNext("cboPay")},
+    // The bill tabs' amount, on a bill printed: the whole amount left opens
+    // the pay mode.
+    // The counter desks' amount, on a bill processed and printed: the whole
+    // amount left goes to the charge-to where the bill's room is a number
+    // (the laundry's, the gift shop's), else (the SPA's) to the pay mode.
+    {"frmHLDOrder/txtAmount", enterTabCounterPrinted("frmHLDOrder", "101"), enterTabNext("cbocharge")},
+    {"frmSPAOrder/txtAmount", enterTabCounterPrinted("frmSPAOrder", "101"), enterTabNext("cboPay")},
+    {"frmGFOrder/txtAmount", enterTabCounterPrinted("frmGFOrder", "5"), enterTabNext("cbocharge")},
     {"frmroomentry/cboRoom", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().cboRoom); }},
     {"frmroomentry/Text3", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().Text3); }},
     {"frmroomentry/Text2", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().Text2); }},
+};
+
+// The boxes whose form gives them an Enter rule but keeps them disabled
+// whatever the clerk does: on a bill recalled and printed each is still
+// disabled, so no Enter of the clerk's reaches it.
+struct EnterTabKeptDisabled {
+    const char* what;
+    EnterTabBox box;
+};
+
+const EnterTabKeptDisabled kEnterTabKeptDisabled[] = {
+    {"frmRestOrder/txtDisamount", enterTabBillPrinted("restaurant", "txtDisamount")},
+    {"frmRestOrderK/txtDisamount", enterTabBillPrinted("bar", "txtDisamount")},
+    {"frmRestOrderB/txtDisamount", enterTabBillPrinted("bakery", "txtDisamount")},
+    {"frmRestOrderB/txtAmount", enterTabBillPrinted("bakery", "txtAmount")},
+    {"frmRestOrderR/txtDisamount", enterTabBillPrinted("finedining", "txtDisamount")},
+    {"frmRestOrderR/txtAmount", enterTabBillPrinted("finedining", "txtAmount")},
 };
 
 // Where a key left the focus: the control's place among its window's
@@ -288,6 +399,12 @@ QWidget* enterTabFormOf(QWidget* w)
 
 class EnterAsTab : public test::RegisteredWindowWalk {
 protected:
+    QVector<test::CaughtPrint> enterTabPrints;
+    void TearDown() override
+    {
+        enterTabPrompts = nullptr;
+        RegisteredWindowWalk::TearDown();
+    }
     void prepare() override
     {
         RegisteredWindowWalk::prepare();
@@ -321,6 +438,44 @@ protected:
         // The older collection's period is the clerk's to choose.
         database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
                         {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
+        // At every desk a bill settled in cash today, for its rebill to pick,
+        // and an open bill at table 5, for its bill tab to recall.
+        for (const pos::Desk* d : test::everySellingDesk()) {
+            Row settled;
+            settled.set("tableno", "5")
+                .set("Roomno", 0)
+                .set("chargeto", "0")
+                .set("date", QDate(2026, 3, 2))
+                .set("kotno", 57)
+                .set("waiterno", "W1")
+                .set("totalprice", Money::fromTaka(500))
+                .set("amount", Money::fromTaka(500))
+                .set("paymode", "Cash")
+                .set("paid", "1")
+                .set("time", "TEST")
+                .set("scode", "SBA01")
+                .set("userid", "ADMIN")
+                .set("kotmain", "12");
+            insertRow(database(), d->bills.settledTable, settled);
+            Row header;
+            header.set("kotno", 57)
+                .set("totalcost", Money::fromTaka(500))
+                .set("service", Money())
+                .set("tax", Money())
+                .set("drate", Money())
+                .set("damount", Money())
+                .set("ttotal", Money::fromTaka(500));
+            insertRow(database(), d->bills.headerTable, header);
+            test::openDeskBill(database(), *d, {.bill = 41, .price = Money::fromTaka(500), .day = QDate(2026, 3, 2)});
+        }
+        // The laundry's and the SPA's bills are a room's, their lines items
+        // of their catalogues.
+        for (const auto& [lines, item] : {std::pair{laundry::laundryDesk().orders.linesTable, QStringLiteral("LL001")},
+                                          std::pair{spa::spaDesk().orders.linesTable, QStringLiteral("M01")}})
+            database().exec(QStringLiteral("UPDATE %1 SET tableno = ?, roomno = ?, itemcode = ?").arg(lines),
+                            {QStringLiteral("101"), 101, item});
+        test::catchPrints(enterTabPrints);
+        enterTabPrompts = &prompts;
     }
 
     // The row's window opened afresh and set up, its box given the focus and
@@ -380,6 +535,19 @@ TEST_F(EnterAsTab, EnterInTheBoxMovesTheFocusWhereTabDoes)
         const EnterTabLanding byEnter = landing(row, Qt::Key_Return);
         EXPECT_TRUE(byEnter.fault.empty() && byEnter.place == byTab.place)
             << byEnter.fault << "Enter went to " << byEnter.name << ", Tab to " << byTab.name;
+    }
+}
+
+TEST_F(EnterAsTab, TheBoxesTheFormKeepsDisabledAreStillDisabledOnAPrintedBill)
+{
+    for (const EnterTabKeptDisabled& row : kEnterTabKeptDisabled) {
+        SCOPED_TRACE(row.what);
+        forms::unloadAll();
+        test::settle();
+        QPointer<QWidget> box = row.box();
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(enterTabIsOn(box));
     }
 }
 
