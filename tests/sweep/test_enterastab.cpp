@@ -16,19 +16,14 @@
 #include "folio/windows/frmholdbillreceive.h"
 #include "frontoffice/windows/frmguestinfo.h"
 #include "frontoffice/windows/frmguestinfosearch.h"
-#include "laundry/laundrydesk.h"
-#include "spa/spadesk.h"
 #include "outlets/outlet.h"
-#include "outlets/windows/frmrestorder.h"
-#include "pos/windows/deskorderwindow.h"
 #include "reservations/windows/frmhotel1.h"
 #include "roomchart/windows/groupwindows.h"
 #include "rooms/windows/frmroomentry.h"
 #include "sales/windows/frmsalesmact.h"
 #include "sales/windows/frmvendor.h"
 #include "support/builders.h"
-#include "support/billtabruns.h"
-#include "support/deskbills.h"
+#include "support/pricedbills.h"
 #include "support/printscaught.h"
 #include "support/testdb.h"
 #include "support/windowtest.h"
@@ -187,48 +182,18 @@ ui::ScriptedPrompter* enterTabPrompts = nullptr;
 EnterTabBox enterTabBillPrinted(const char* key, const char* box)
 {
     return [=]() -> QWidget* {
-        const outlets::Outlet* o = nullptr;
-        for (const outlets::Outlet& each : outlets::outletDescriptions())
-            if (each.id.key == QLatin1String(key))
-                o = &each;
-        if (!o || !enterTabPrompts)
-            return nullptr;
-        auto* w = dynamic_cast<OrderWindow*>(enterTabOpened(qPrintable(o->orders.window)));
-        if (!w)
-            return nullptr;
-        test::recallAndPrint(*enterTabPrompts, *o, *w, {.table = QStringLiteral("5")});
-        test::settle();
-        return w->txtAmount;
+        return enterTabPrompts ? enterTabChild(test::billTabPrinted(*enterTabPrompts, QString::fromLatin1(key)), box)
+                               : nullptr;
     };
 }
-
 
 // The amount of a counter desk's bill tab, on the room's or table's open
 // bill recalled by its keys, processed and printed, the preview closed.
 EnterTabBox enterTabCounterPrinted(const char* window, const char* table)
 {
     return [=]() -> QWidget* {
-        auto* w = dynamic_cast<DeskOrderWindow*>(enterTabOpened(window));
-        if (!w)
-            return nullptr;
-        w->Pesk->setCurrentIndex(1);
-        test::settle();
-        w->txtPrTableNo->setFocus();
-        QTest::keyClicks(w->txtPrTableNo, QString::fromLatin1(table));
-        QTest::keyClick(w->txtPrTableNo, Qt::Key_Return);
-        test::settle();
-        w->txtFoodDis->setFocus();
-        w->txtFoodDis->selectAll();
-        QTest::keyClicks(w->txtFoodDis, QStringLiteral("0"));
-        QTest::keyClick(w->txtFoodDis, Qt::Key_Return);
-        test::settle();
-        QTest::keyClick(w->cmdOk, Qt::Key_Space);
-        test::settle();
-        QTest::mouseClick(w->cmdBillPrint, Qt::LeftButton);
-        test::settle();
-        report::closePreviews();
-        test::settle();
-        return w->txtAmount;
+        DeskOrderWindow* w = test::counterBillPrinted(QString::fromLatin1(window), QString::fromLatin1(table));
+        return w ? w->txtAmount : nullptr;
     };
 }
 
@@ -438,42 +403,8 @@ protected:
         // The older collection's period is the clerk's to choose.
         database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
                         {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
-        // At every desk a bill settled in cash today, for its rebill to pick,
-        // and an open bill at table 5, for its bill tab to recall.
-        for (const pos::Desk* d : test::everySellingDesk()) {
-            Row settled;
-            settled.set("tableno", "5")
-                .set("Roomno", 0)
-                .set("chargeto", "0")
-                .set("date", QDate(2026, 3, 2))
-                .set("kotno", 57)
-                .set("waiterno", "W1")
-                .set("totalprice", Money::fromTaka(500))
-                .set("amount", Money::fromTaka(500))
-                .set("paymode", "Cash")
-                .set("paid", "1")
-                .set("time", "TEST")
-                .set("scode", "SBA01")
-                .set("userid", "ADMIN")
-                .set("kotmain", "12");
-            insertRow(database(), d->bills.settledTable, settled);
-            Row header;
-            header.set("kotno", 57)
-                .set("totalcost", Money::fromTaka(500))
-                .set("service", Money())
-                .set("tax", Money())
-                .set("drate", Money())
-                .set("damount", Money())
-                .set("ttotal", Money::fromTaka(500));
-            insertRow(database(), d->bills.headerTable, header);
-            test::openDeskBill(database(), *d, {.bill = 41, .price = Money::fromTaka(500), .day = QDate(2026, 3, 2)});
-        }
-        // The laundry's and the SPA's bills are a room's, their lines items
-        // of their catalogues.
-        for (const auto& [lines, item] : {std::pair{laundry::laundryDesk().orders.linesTable, QStringLiteral("LL001")},
-                                          std::pair{spa::spaDesk().orders.linesTable, QStringLiteral("M01")}})
-            database().exec(QStringLiteral("UPDATE %1 SET tableno = ?, roomno = ?, itemcode = ?").arg(lines),
-                            {QStringLiteral("101"), 101, item});
+        // A bill settled and a bill open at every desk.
+        test::seedEveryDesksBills(database(), QDate(2026, 3, 2));
         test::catchPrints(enterTabPrints);
         enterTabPrompts = &prompts;
     }
