@@ -772,8 +772,11 @@ pos::SettlementResult settleBill(Database& db, const SettleInput& in, const Cler
         !isCompanyAccount(db, in.chargeTo))
         return refused;
     if (rule && rule->ledger == pos::Ledger::Parts) {
+        // The part named, so that the window says so at that part's list.
+        refused.unknownPart = pos::SettlementResult::Part::Card;
         if (in.cardTicked && !in.cardAccount.trimmed().isEmpty() && !isCardAccount(db, in.cardAccount))
             return refused;
+        refused.unknownPart = pos::SettlementResult::Part::Company;
         if (in.companyTicked && !in.companyAccount.trimmed().isEmpty() && !isCompanyAccount(db, in.companyAccount))
             return refused;
     }

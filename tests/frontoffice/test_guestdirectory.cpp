@@ -7,6 +7,7 @@
 #include "frontoffice/guestdirectory.h"
 #include "frontoffice/windows/frmguestinfo.h"
 #include "frontoffice/windows/frmguestinfosearch.h"
+#include "support/storedrows.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -606,4 +607,71 @@ TEST_F(GuestDirectory, TwoEntriesOfOneContactNumberTypedByClicksAndTheFirstIsFou
     }
     EXPECT_EQ(g.txtAddre1->text(), "Road 9");
     EXPECT_EQ(g.txtAddre2->text(), "");
+}
+
+// The search's two messages with their words, title, icon, buttons and
+// default; Yes to the first empties the keyword for another; an Update by
+// the keys writes every box into its own column of the entry shown and
+// nothing into the other entry, each row read back whole.
+TEST_F(GuestDirectory, TheSearchsMessagesAndAnUpdateReadBackWhole)
+{
+    addGuestInfo(database(), {0, "NID-1", "RAHIM", "MANAGER", "NILL", "01711000001", "House 5", "r@example.org"});
+    addGuestInfo(database(), {0, "NID-2", "RANA", "CLERK", "ACME", "01711000002", "House 6", "n@example.org"});
+    windows::open("frmGuestInfoSearch");
+    frmGuestInfoSearch& f = form<frmGuestInfoSearch>();
+    QApplication::setActiveWindow(f.window());
+    f.Combo1->setFocus();
+    QTest::keyClick(f.Combo1, Qt::Key_Home);
+    QTest::keyClick(f.Combo1, Qt::Key_Down);
+    ASSERT_EQ(f.Combo1->currentText(), "Guest Name");
+    QTest::mouseClick(f.Text22, Qt::LeftButton);
+    QTest::keyClicks(f.Text22, "Zz");
+    prompts.answer(ui::Answer::Yes);
+    QTest::keyClick(f.Text22, Qt::Key_Return);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const auto& asked = prompts.shown().front();
+    EXPECT_EQ(asked.text, "Sorry Record Not Foud, Continue ?.");
+    EXPECT_EQ(asked.title, "Message");
+    EXPECT_EQ(asked.icon, ui::Icon::Information);
+    EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(asked.defaultButton, ui::Answer::Yes);
+    EXPECT_TRUE(f.Text22->text().isEmpty());
+    EXPECT_TRUE(f.Text22->hasFocus());
+
+    QTest::keyClicks(f.Text22, "RAN");
+    QTest::keyClick(f.Text22, Qt::Key_Return);
+    ASSERT_EQ(f.List2->count(), 1);
+    QTest::mouseClick(f.List2->viewport(), Qt::LeftButton, {}, f.List2->visualItemRect(f.List2->item(0)).center());
+    QTest::mouseClick(f.cmdEdit, Qt::LeftButton);
+    ASSERT_TRUE(f.txtgname->hasFocus());
+    // Each box typed over and left by Enter, in the order the boxes stand.
+    for (const auto& [box, typed] : std::vector<std::pair<QLineEdit*, const char*>>{
+             {f.txtgname, "RANA AHMED"},
+             {f.txtpassno, "01911000009"},
+             {f.txtnational, "NID-9"},
+             {f.txtCompany, "ZETA"},
+             {f.txtAddress, "House 9"},
+             {f.txtoccuption, "ACCOUNTANT"},
+             {f.txtarrival, "z@example.org"}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_FALSE(box->hasFocus());
+    }
+    prompts.clear();
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const auto& told = prompts.shown().front();
+    EXPECT_EQ(told.text, "Record has been updated successfully");
+    EXPECT_EQ(told.title, "Cofirmation");
+    EXPECT_EQ(told.buttons, ui::Buttons::Ok);
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblGuestInfo ORDER BY GName", {}, {"guestid"}),
+              (QStringList{"guestid=? | nationalid=NID-1 | gname=RAHIM | desg=MANAGER | companyname=NILL | "
+                           "contactno=01711000001 | maillingaddr=House 5 | emailaddr=r@example.org",
+                           "guestid=? | nationalid=NID-9 | gname=RANA AHMED | desg=ACCOUNTANT | companyname=ZETA | "
+                           "contactno=01911000009 | maillingaddr=House 9 | emailaddr=z@example.org"}));
+    // The list keeps the old text until the next search.
+    EXPECT_EQ(f.List2->item(0)->text(), "01711000002-RANA-NID-2-ACME");
 }

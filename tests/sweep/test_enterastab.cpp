@@ -23,6 +23,8 @@
 #include "sales/windows/frmsalesmact.h"
 #include "sales/windows/frmvendor.h"
 #include "support/builders.h"
+#include "support/pricedbills.h"
+#include "support/printscaught.h"
 #include "support/testdb.h"
 #include "support/windowtest.h"
 #include "support/windowwalk.h"
@@ -154,6 +156,47 @@ std::string enterTabCell(QWidget* w)
     return " at " + std::to_string(grid->currentIndex().row()) + "," + std::to_string(grid->currentIndex().column());
 }
 
+
+// The amount of a rebill window, on the day's settled bill of its desk
+// picked from the grid with the mouse (after the rebill's password, given
+// as its grant).
+EnterTabBox enterTabRebillPicked(const char* window, int grant)
+{
+    return [=]() -> QWidget* {
+        G().PasswordGrant = grant;
+        QWidget* w = enterTabOpened(window);
+        auto* grid = qobject_cast<QTableWidget*>(enterTabChild(w, "DataGrid1"));
+        if (!grid || grid->rowCount() == 0 || !grid->item(0, 0))
+            return nullptr;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+        test::settle();
+        return enterTabChild(w, "txtAmount");
+    };
+}
+
+// The prompter of the test running, for the rows whose set-up answers one.
+ui::ScriptedPrompter* enterTabPrompts = nullptr;
+
+// A box of an outlet's bill tab, on the table's open bill recalled and
+// printed (priced).
+EnterTabBox enterTabBillPrinted(const char* key, const char* box)
+{
+    return [=]() -> QWidget* {
+        return enterTabPrompts ? enterTabChild(test::billTabPrinted(*enterTabPrompts, QString::fromLatin1(key)), box)
+                               : nullptr;
+    };
+}
+
+// The amount of a counter desk's bill tab, on the room's or table's open
+// bill recalled by its keys, processed and printed, the preview closed.
+EnterTabBox enterTabCounterPrinted(const char* window, const char* table)
+{
+    return [=]() -> QWidget* {
+        DeskOrderWindow* w = test::counterBillPrinted(QString::fromLatin1(window), QString::fromLatin1(table));
+        return w ? w->txtAmount : nullptr;
+    };
+}
+
 const EnterTabRow kEnterTabRows[] = {
     {"frmSearchGroupRoom/txtSearchMaster",
      [] {
@@ -265,9 +308,42 @@ const EnterTabRow kEnterTabRows[] = {
          test::settle();
          return enterTabChild(w, "DataGrid1");
      }},
+    // The rebill windows' amount, on a settled bill picked: the whole
+    // amount left opens the pay mode.
+    {"frmRestRebillB/txtAmount", enterTabRebillPicked("frmRestRebillB", 2), enterTabNext("cboPay")},
+    {"frmRestRebillR/txtAmount", enterTabRebillPicked("frmRestRebillR", 2), enterTabNext("cboPay")},
+    {"frmRestRebillS/txtAmount", enterTabRebillPicked("frmRestRebillS", 2), enterTabNext("cboPay")},
+    {"frmHKBillUpdate/txtAmount", enterTabRebillPicked("frmHKBillUpdate", 3), enterTabNext("cboPay")},
+    {"frmGiftShopRebill/txtAmount", enterTabRebillPicked("frmGiftShopRebill", 2), enterTabNext("cboPay")},
+    {"frmSPARebill/txtAmount", enterTabRebillPicked("frmSPARebill", 2), enterTabNext("cboPay")},
+    // The bill tabs' amount, on a bill printed: the whole amount left opens
+    // the pay mode.
+    // The counter desks' amount, on a bill processed and printed: the whole
+    // amount left goes to the charge-to where the bill's room is a number
+    // (the laundry's, the gift shop's), else (the SPA's) to the pay mode.
+    {"frmHLDOrder/txtAmount", enterTabCounterPrinted("frmHLDOrder", "101"), enterTabNext("cbocharge")},
+    {"frmSPAOrder/txtAmount", enterTabCounterPrinted("frmSPAOrder", "101"), enterTabNext("cboPay")},
+    {"frmGFOrder/txtAmount", enterTabCounterPrinted("frmGFOrder", "5"), enterTabNext("cbocharge")},
     {"frmroomentry/cboRoom", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().cboRoom); }},
     {"frmroomentry/Text3", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().Text3); }},
     {"frmroomentry/Text2", [] { return static_cast<QWidget*>(test::openForm<frmroomentry>().Text2); }},
+};
+
+// The boxes whose form gives them an Enter rule but keeps them disabled
+// whatever the clerk does: on a bill recalled and printed each is still
+// disabled, so no Enter of the clerk's reaches it.
+struct EnterTabKeptDisabled {
+    const char* what;
+    EnterTabBox box;
+};
+
+const EnterTabKeptDisabled kEnterTabKeptDisabled[] = {
+    {"frmRestOrder/txtDisamount", enterTabBillPrinted("restaurant", "txtDisamount")},
+    {"frmRestOrderK/txtDisamount", enterTabBillPrinted("bar", "txtDisamount")},
+    {"frmRestOrderB/txtDisamount", enterTabBillPrinted("bakery", "txtDisamount")},
+    {"frmRestOrderB/txtAmount", enterTabBillPrinted("bakery", "txtAmount")},
+    {"frmRestOrderR/txtDisamount", enterTabBillPrinted("finedining", "txtDisamount")},
+    {"frmRestOrderR/txtAmount", enterTabBillPrinted("finedining", "txtAmount")},
 };
 
 // Where a key left the focus: the control's place among its window's
@@ -288,6 +364,12 @@ QWidget* enterTabFormOf(QWidget* w)
 
 class EnterAsTab : public test::RegisteredWindowWalk {
 protected:
+    QVector<test::CaughtPrint> enterTabPrints;
+    void TearDown() override
+    {
+        enterTabPrompts = nullptr;
+        RegisteredWindowWalk::TearDown();
+    }
     void prepare() override
     {
         RegisteredWindowWalk::prepare();
@@ -321,6 +403,10 @@ protected:
         // The older collection's period is the clerk's to choose.
         database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES(?, ?, ?)",
                         {QStringLiteral("ADMIN"), QStringLiteral("Front Office Cash"), 2});
+        // A bill settled and a bill open at every desk.
+        test::seedEveryDesksBills(database(), QDate(2026, 3, 2));
+        test::catchPrints(enterTabPrints);
+        enterTabPrompts = &prompts;
     }
 
     // The row's window opened afresh and set up, its box given the focus and
@@ -380,6 +466,19 @@ TEST_F(EnterAsTab, EnterInTheBoxMovesTheFocusWhereTabDoes)
         const EnterTabLanding byEnter = landing(row, Qt::Key_Return);
         EXPECT_TRUE(byEnter.fault.empty() && byEnter.place == byTab.place)
             << byEnter.fault << "Enter went to " << byEnter.name << ", Tab to " << byTab.name;
+    }
+}
+
+TEST_F(EnterAsTab, TheBoxesTheFormKeepsDisabledAreStillDisabledOnAPrintedBill)
+{
+    for (const EnterTabKeptDisabled& row : kEnterTabKeptDisabled) {
+        SCOPED_TRACE(row.what);
+        forms::unloadAll();
+        test::settle();
+        QPointer<QWidget> box = row.box();
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(enterTabIsOn(box));
     }
 }
 

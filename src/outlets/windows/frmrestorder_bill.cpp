@@ -1121,14 +1121,20 @@ void OrderWindow::cmdSave_Click()
         txtRestCancel->show();
         return say("Please write the discount details...!!", kMessage, txtRestCancel);
     case SettlementResult::NoChargeTo:
-    case SettlementResult::UnknownAccount:
+    case SettlementResult::UnknownAccount: {
         if (m_outlet.billTab.cardRefusalNamesCard && s.payMode == QLatin1String("Credit Card"))
             return say("Please select a credit card...!!!", kWarning, cbocharge);
-        // A multi payment's card part whose card no account bears: said at
-        // its own box, where the charge-to box is out of sight.
-        if (m_outlet.billTab.cardRefusalNamesCard && r.unknownPart == SettlementResult::Part::Card)
+        // A multi payment's part whose account no account bears: said at the
+        // part's own box, where the charge-to box is out of sight.
+        using Part = SettlementResult::Part;
+        if (m_outlet.billTab.cardRefusalNamesCard && r.unknownPart == Part::Card)
             return say("Please select a credit card...!!!", kWarning, cboCreditCard);
-        return say("This Company Name Is Not Exsist.\nPlease Put the Right Company Name..", "COMPANY NAME", cbocharge);
+        QWidget* at = r.unknownPart == Part::Company ? static_cast<QWidget*>(cboComCredit)
+                      : r.unknownPart == Part::Card  ? static_cast<QWidget*>(cboCreditCard)
+                      : r.unknownPart == Part::Cheque ? static_cast<QWidget*>(cboBankCheque)
+                                                      : static_cast<QWidget*>(cbocharge);
+        return say("This Company Name Is Not Exsist.\nPlease Put the Right Company Name..", "COMPANY NAME", at);
+    }
     case SettlementResult::RoomNotInHouse: return say("This Room no. is not Exsist or Checked Out.", "EMPTY", cbocharge);
     case SettlementResult::NoRoom: return say(pos::noRoomChosenText(), kWarning, cbocharge);
     case SettlementResult::NoPosting: return say("Room charge not allow ...!!!", "No Posting", nullptr);

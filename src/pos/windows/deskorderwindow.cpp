@@ -1303,10 +1303,16 @@ bool DeskOrderWindow::answerSettlement(const pos::SettlementResult& r, const Set
             say(QStringLiteral("Please select a credit card...!!!"), kWarning, focus.card);
         return false;
     case K::NoChargeTo:
-    case K::UnknownAccount:
+    case K::UnknownAccount: {
+        // A multi payment's part whose account no account bears: said at the
+        // part's own box, where the charge-to box is out of sight.
+        QWidget* at = r.unknownPart == K::Part::Company && focus.company ? focus.company
+                      : r.unknownPart == K::Part::Card && focus.card     ? focus.card
+                                                                         : static_cast<QWidget*>(cbocharge);
         say(QStringLiteral("This Company Name Is Not Exsist.") + br + QStringLiteral("Please Put the Right Company Name.."),
-            QStringLiteral("COMPANY NAME"), cbocharge);
+            QStringLiteral("COMPANY NAME"), at);
         return false;
+    }
     case K::RoomNotInHouse:
         say(QStringLiteral("This Room no. is not Exsist or Checked Out."), QStringLiteral("EMPTY"), cbocharge);
         return false;
