@@ -58,7 +58,8 @@ SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, con
     db.retrying([&] {
         r = SharingGuestResult{};
         Transaction t(db);
-        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
+        // The guest's day and its audit row's, before any other lock.
+        const HeldBusinessDate day = businessDateForSave(db, clerk.businessDate);
         // The room first, as every save takes it, then the stay's row: a
         // second workstation adding a guest to the same room waits here and
         // then counts this one too.
@@ -77,7 +78,11 @@ SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, con
             r.kind = SharingGuestResult::PersonLimit;
             return;
         }
-        r.guestNo = frontoffice::insertNumberedGuest(db, d.guest);
+        // Entered on the day held, its entry date too: the form's entry box
+        // keeps the day it was given, which a close elsewhere may have ended.
+        Row guest = d.guest;
+        guest.set(QStringLiteral("date"), day.dateFor(db)).set(QStringLiteral("entry"), day.dateFor(db));
+        r.guestNo = frontoffice::insertNumberedGuest(db, guest);
         frontoffice::auditRegistration(db, clerk, QStringLiteral("Add a registration, Guest Type: ") + d.guestType,
                                        QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText);
         t.commit();

@@ -3,6 +3,7 @@
 // limit shown by New and by Check In; the row written with the stay's values.
 
 #include "sharingfixture.h"
+#include "core/businessdate.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/datetick.h"
@@ -48,6 +49,32 @@ TEST_F(SharingGuestForm, ADayClosedWhileTheFormIsOpenGivesCancelTheNewDay)
     EXPECT_EQ(f.Label3->text(), ShortDate(next));
     f.cmdCancel_Click();
     EXPECT_EQ(f.txt1[26]->text(), ShortDate(next));
+}
+
+// The day is closed at another desk after the guest was typed: the first
+// "&Check In" is refused for the closed day and writes nothing, the second
+// enters the guest on the day the save held, its entry date too, not the
+// day the form's entry box was given.
+TEST_F(SharingGuestForm, ACheckInAfterADayClosedMeanwhileEntersTheGuestOnTheHeldDay)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    const QDate opened = G().BusinessDate, next = opened.addDays(1);
+    f.cmdNew_Click();
+    enterGuest(f, "KARIM");
+    ASSERT_EQ(f.txt1[26]->text(), ShortDate(opened));
+    // The close at the other desk moves the stored date only.
+    database().exec("UPDATE tblDate SET SDATE = ?", {next});
+    prompts.answer(ui::Answer::Ok);
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains(dayClosedMessage(opened, next))) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'KARIM'"), 0);
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+    const RecordSet g = database().query("SELECT date, entry FROM MasterSub WHERE fname = 'KARIM'");
+    ASSERT_EQ(g.rowCount(), 1);
+    EXPECT_EQ(ShortDate(g.date("date")), ShortDate(next));
+    EXPECT_EQ(ShortDate(g.date("entry")), ShortDate(next));
 }
 
 TEST_F(SharingGuestForm, CheckInWritesTheGuestWithTheStaysValuesThenRefusesBeyondThePersons)
