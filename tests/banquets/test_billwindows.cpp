@@ -778,3 +778,68 @@ TEST_F(BillWindowTest, TheSettledBillPrintsItsItemsBySlotAndTheStoredFigures)
                     "(COALESCE(Amount, 0) <> 0 OR COALESCE(DisAmt, 0) <> 0)"),
               0);
 }
+
+// The rebill lists the bills of the business date that are settled: not one
+// billed the day before and settled today, not one printed and unsettled.
+// A bill settled in two parts shows its whole net as due; the pay mode
+// chosen by the keys, another chosen turns Save off until it is confirmed;
+// after the rebill the window is back at its start, the bill still listed.
+TEST_F(BillWindowTest, TheRebillListsTodaysSettledBillsAndReturnsToItsStartAfterARebillByTheKeys)
+{
+    const QDate today = ctx.businessDate;
+    day(today.addDays(-1));
+    addFunction(40, {{"FOOD", "LUNCH", 1000}});
+    addBill(40, 1000, 0, 0, 1000);
+    day(today);
+    ASSERT_TRUE(settle(40, "1000", "CASH").closed);
+    addFunction(41, {{"FOOD", "LUNCH", 1500}});
+    addBill(41, 1500, 0, 0, 1500);
+    addFunction(42, {{"FOOD", "DINNER", 2500}});
+    addBill(42, 2500, 0, 0, 2500);
+    ASSERT_FALSE(settle(42, "1000", "CASH").closed);
+    ASSERT_TRUE(settle(42, "1500", "CASH").closed);
+
+    frmFunReBill& re = hotel::test::openForm<frmFunReBill>();
+    QApplication::setActiveWindow(re.window());
+    hotel::test::settle();
+    ASSERT_EQ(re.DG1->rowCount(), 1);
+    EXPECT_EQ(re.DG1->item(0, 0)->text(), "42");
+    re.DG1_Click(0);
+    EXPECT_EQ(re.Text1[1]->text(), "2500");
+    EXPECT_EQ(re.Text1[2]->text(), "2500");
+    re.Text1[2]->setFocus();
+    QTest::keyClick(re.Text1[2], Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_TRUE(re.cboPayMode->isEnabled());
+    re.cboPayMode->setFocus();
+    re.cboPayMode->setCurrentIndex(-1);
+    QTest::keyClicks(re.cboPayMode, "CASH");
+    ASSERT_EQ(re.cboPayMode->currentText(), "CASH");
+    QTest::keyClick(re.cboPayMode, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_TRUE(re.cmdSave->isEnabled());
+    QTest::keyClick(re.cboPayMode, Qt::Key_Down);
+    EXPECT_NE(re.cboPayMode->currentText(), "CASH");
+    EXPECT_FALSE(re.cmdSave->isEnabled());
+    QTest::keyClick(re.cboPayMode, Qt::Key_Up);
+    EXPECT_EQ(re.cboPayMode->currentText(), "CASH");
+    EXPECT_FALSE(re.cmdSave->isEnabled());
+    QTest::keyClick(re.cboPayMode, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_TRUE(re.cmdSave->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(re.cmdSave, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"One bill is updated successfully"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 42"), 1);
+    ASSERT_EQ(re.DG1->rowCount(), 1);
+    EXPECT_EQ(re.DG1->item(0, 0)->text(), "42");
+    EXPECT_TRUE(re.DG1->isEnabled());
+    for (QLineEdit* e : re.Text1) {
+        EXPECT_FALSE(e->isEnabled()) << qPrintable(e->objectName());
+        EXPECT_TRUE(e->text().isEmpty()) << qPrintable(e->objectName());
+    }
+    EXPECT_FALSE(re.cboPayMode->isEnabled());
+    EXPECT_FALSE(re.cmdSave->isEnabled());
+    EXPECT_FALSE(re.cboChargeTo->isVisible());
+}

@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <functional>
+
 using namespace hotel;
 
 class GiftShopForm : public GiftShopTest {
@@ -911,4 +913,80 @@ TEST_F(GiftShopForm, TheOrderPagesQuestionsAndRefusalsAsTheCashierMeetsThem)
     EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
     EXPECT_TRUE(f.cmdNewtable->hasFocus());
     EXPECT_EQ(rows("salesGF", "tableno = 'W2'"), 1);
+}
+
+// The Service box adds "GIFT SHOP" to the Service Type list at each leave,
+// however it is left, so the list grows by one entry a visit; the type
+// picked by the keys is the line's stored `time`, its Service text its
+// `waiterno`.
+TEST_F(GiftShopForm, EachLeaveOfServiceAddsGiftShopToTheTypesAndTheTypePickedIsTheLinesOwn)
+{
+    frmGFOrder& f = opened();
+    f.activateWindow();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    QTest::keyClicks(f.txtTableNo, "W1");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    test::settle();
+    QTest::keyClicks(f.txtPAX, "7");
+    QTest::keyClick(f.txtPAX, Qt::Key_Return);
+    test::settle();
+    const QStringList types{"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"};
+    auto shownTypes = [&] {
+        QStringList l;
+        for (int i = 0; i < f.txtOrderTime->count(); ++i)
+            l << f.txtOrderTime->itemText(i);
+        return l;
+    };
+    ASSERT_EQ(shownTypes(), types);
+    struct Leave {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const Leave leaves[] = {
+        {"Tab", [&] { QTest::keyClick(f.txtWaiterNo, Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { QTest::keyClick(f.txtWaiterNo, Qt::Key_Backtab); }},
+        {"a click on Item Name", [&] { QTest::mouseClick(f.txtOrderItemName, Qt::LeftButton); }},
+    };
+    QStringList want = types;
+    for (const Leave& l : leaves) {
+        SCOPED_TRACE(l.how);
+        f.txtWaiterNo->setFocus();
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f.txtWaiterNo);
+        l.leave();
+        test::settle();
+        want << "GIFT SHOP";
+        EXPECT_EQ(shownTypes(), want);
+    }
+    EXPECT_EQ(f.txtWaiterNo->currentText(), "GIFT SHOP");
+
+    // The last type picked by the keys.
+    f.txtOrderTime->setFocus();
+    test::settle();
+    QTest::keyClick(f.txtOrderTime, Qt::Key_End);
+    EXPECT_EQ(f.txtOrderTime->currentText(), "GIFT SHOP");
+    QTest::keyClick(f.txtOrderTime, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOrderRate)
+        << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+
+    f.txtItemCode->setFocus();
+    QTest::keyClicks(f.txtItemCode, "GS001");
+    QTest::keyClick(f.txtItemCode, Qt::Key_Tab);
+    test::settle();
+    f.txtOredrQty->setFocus();
+    QTest::keyClicks(f.txtOredrQty, "3");
+    QTest::keyClick(f.txtOredrQty, Qt::Key_Tab);
+    test::settle();
+    f.txtOrderKotNo->setFocus();
+    QTest::keyClick(f.txtOrderKotNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(" | "));
+    EXPECT_EQ(test::storedRows(database(), "SELECT tableno, roomno, waiterno, time, quentity, unitprice, totalprice, "
+                                           "person FROM salesGF"),
+              QStringList{"tableno=W1 | roomno=0 | waiterno=GIFT SHOP | time=GIFT SHOP | quentity=3 | unitprice=600 | "
+                          "totalprice=1800 | person=7"});
 }
