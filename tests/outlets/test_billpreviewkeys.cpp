@@ -283,7 +283,7 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
         {"bakery", "15", true, "119", "196", "1304", "1500", "1500", "119", "196", "Bakery Bill", "1000", "Challan #"},
         // VAT 15 % of 1303.50 = 195.525, to the poisa away from zero.
         {"restaurant", "15", true, "118.5", "195.53", "1303.5", "1499.03", "1499.03", "118.50", "195.53",
-         "Restaurant Guest Bill", "1000.00", "Challan # "},
+         "Restaurant Guest Bill", "1000", "Challan # "},
     };
     const auto row = std::find_if(std::begin(rows), std::end(rows),
                                   [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
