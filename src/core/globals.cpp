@@ -1,5 +1,9 @@
 #include "core/globals.h"
 
+#include "core/runcounts.h"
+
+#include <QHash>
+
 namespace hotel {
 
 ProgramValues& G()
@@ -15,6 +19,20 @@ Database& db()
     return *G().DbConnection;
 }
 
-void resetProgramValues() { G() = ProgramValues(); }
+namespace {
+QHash<QString, int>& runCounts()
+{
+    static QHash<QString, int> counts;
+    return counts;
+}
+}  // namespace
+
+int& runCount(const QString& name) { return runCounts()[name]; }
+
+void resetProgramValues()
+{
+    G() = ProgramValues();
+    runCounts().clear();
+}
 
 }  // namespace hotel

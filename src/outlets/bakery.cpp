@@ -31,6 +31,8 @@ Outlet describeBakery()
 
     // ---- orders: one order type, waiters by number, no open items
     o.orders.window = QStringLiteral("frmRestOrderB");
+    // Its count lives as long as the window: closing loses it.
+    o.billCountForRun = false;
     // The bakery's questions answer No on Enter, its not-found question among them.
     o.orders.itemNotFound = pos::EnterAnswers::No;
     o.orders.caption = QStringLiteral("Bakery Order");

@@ -96,6 +96,8 @@ Outlet describeBar()
     o.id.dayCloseMessage = QStringLiteral(" 'BAR' Bill is pending...");
     o.id.nightAuditMessage.clear();
     o.orders.window = QStringLiteral("frmRestOrderK");
+    // Its count is empty when the program starts; unloading does not reset it.
+    o.billCountForRun = true;
     // The bar's questions answer No on Enter, its not-found question among them.
     o.orders.itemNotFound = pos::EnterAnswers::No;
     o.orders.caption = QStringLiteral("Bar Order");

@@ -62,6 +62,8 @@ Outlet describeFineDining()
 
     // ---- the order window and its lines
     o.orders.window = QStringLiteral("frmRestOrderR");
+    // Its count lives as long as the window; Refresh and closing discard it.
+    o.billCountForRun = false;
     // Its not-found question names no default: its first button, Yes.
     o.orders.itemNotFound = pos::EnterAnswers::Yes;
     o.orders.caption = QStringLiteral("Restaurant Order _|_ Velmor");

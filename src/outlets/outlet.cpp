@@ -365,6 +365,8 @@ Outlet describeMainRestaurant()
     required(o.buffets).window = QStringLiteral("frmBuffetMenu");
 
     o.orders.window = QStringLiteral("frmRestOrder");
+    // Its form values keep theirs while the program runs, through closing.
+    o.billCountForRun = true;
     // Its not-found question names no default: its first button, Yes.
     o.orders.itemNotFound = pos::EnterAnswers::Yes;
     o.orders.caption = QStringLiteral("Restaurant Order Entry _|_ Restaurant...");

@@ -141,6 +141,9 @@ struct Outlet : pos::Desk {
     std::optional<Tables> tables;
     std::optional<Buffets> buffets;
     bool mealChooser = true;        // the meal-period chooser opens after the order type
+    bool billCountForRun = false;   // the challan count (new bill numbers drawn) lives for the whole
+                                    //   run, through closing and Refresh (else each opening of the
+                                    //   order window, a Refresh too, starts it empty)
     bool openItems = true;          // the order tab's "Open Code" (items typed outside the menu)
     bool courseTools = true;        // the course filter, Course Edit and Course Fire shown
     bool fnbBox = false;            // the order tab has the list cboFNB, hidden, showing "Food/Beverage/Others"

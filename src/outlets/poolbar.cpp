@@ -33,6 +33,8 @@ Outlet describePoolBar()
 
     // ---- orders: one order type, whose meal gives the bill's code
     o.orders.window = QStringLiteral("frmRestOrderS");
+    // Its count starts empty when the form loads, a Refresh's load too.
+    o.billCountForRun = false;
     // Its not-found question names no default: its first button, Yes.
     o.orders.itemNotFound = pos::EnterAnswers::Yes;
     o.orders.caption = QStringLiteral("Restaurant Order _|_ Qird");

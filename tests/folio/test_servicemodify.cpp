@@ -233,10 +233,10 @@ TEST_F(ServiceModifyTest, TheServiceModifyWindowCarriesItsCaptions)
     frmServiceUpdateGuest& w = form<frmServiceUpdateGuest>();
     hotel::test::expectCaptions(&w, {{"", "Service Update Form"},
                                      {"", "Service Update"},
-                                     {"", "Room #"},
-                                     {"", "Registration #"},
+                                     {"OptRM", "Room #"},
+                                     {"OptReg", "Registration #"},
                                      {"", "To"},
-                                     {"", "&Show"},
+                                     {"cmdShow", "&Show"},
                                      {"", "PW :"},
                                      {"", "Date"},
                                      {"", "Service Name"},
@@ -256,13 +256,18 @@ TEST_F(ServiceModifyTest, TheServiceModifyWindowCarriesItsCaptions)
                                      {"", "VAT : "},
                                      {"", "Credit : "},
                                      {"", "Bill # : "},
-                                     {"", "..."},
+                                     {"LabelInvoice", "..."},
                                      {"", "Restaurant : "},
-                                     {"", "&Rest. Edit"},
-                                     {"", "&Delete"},
-                                     {"", "&Update"},
-                                     {"", "&Cancle"},
-                                     {"", "&Close"}});
+                                     {"cmdRestaurant", "&Rest. Edit"},
+                                     {"Cmddelete", "&Delete"},
+                                     {"cmdSave", "&Update"},
+                                     {"cmdNew", "&Cancle"},
+                                     {"cmdClose", "&Close"}});
+    // The boxes carry their form's names too.
+    for (const char* box : {"TextRoomNo", "txtRegistration", "DTPicker1", "DTPicker2", "DTPdateUpdate", "txtSname",
+                            "MSFlexGridSearch", "txtServiceRoom", "txtGross", "txtAmount", "txtService", "txtTax",
+                            "txtCredit", "txtBillNo", "lblRegNo", "txtDnln", "txtPW"})
+        EXPECT_NE(w.findChild<QWidget*>(QString::fromLatin1(box)), nullptr) << box;
     EXPECT_TRUE(w.OptRM->isChecked());
     EXPECT_FALSE(w.txtRegistration->isEnabled());
     EXPECT_FALSE(w.DTPicker1->isEnabled());

@@ -7,6 +7,7 @@
 #include "folio/windows/frmvoid.h"
 #include "support/captions.h"
 
+#include <QListWidget>
 #include <QTableWidget>
 
 using namespace hotel;
@@ -76,7 +77,8 @@ TEST_F(SplitCaptions, TheAdjustmentPicker)
 {
     expectCaptions(&form<frmAdjustmentSplit>(), {
         {"", "Adjustment Split Bill..."},
-        {"", "&Adjustment"},
-        {"", "&Close"},
+        {"cmdOk", "&Adjustment"},
+        {"cmdClose", "&Close"},
     });
+    EXPECT_NE(form<frmAdjustmentSplit>().findChild<QListWidget*>(QStringLiteral("ListService")), nullptr);
 }

@@ -9,13 +9,17 @@
 
 #include "orderfixture.h"
 
+#include <algorithm>
+
 #include "outlets/windows/frmrestppaymode.h"
 #include "desktop/reportlaunch.h"
 #include "outlets/outletkeys.h"
 #include "support/auditrows.h"
+#include "support/billtabruns.h"
 #include "support/listclicks.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <QComboBox>
@@ -960,4 +964,88 @@ TEST_P(RefreshByClick, EitherRefreshLoadsTheWindowAgainAndNeitherClosesIt)
 
 INSTANTIATE_TEST_SUITE_P(Desks, RefreshByClick,
                          ::testing::ValuesIn(hotel::test::outletKeys()),
+                         [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+// The challan count of new bill numbers, through closing the order window
+// and its "&Refresh", as each desk's own order window keeps it: the main
+// restaurant's form values and the bar's count live while the program runs;
+// the bakery's, fine dining's and the pool bar's count lives as long as the
+// window, and a Refresh unloads the window and shows it again.
+namespace {
+
+struct ChallanLifeCase {
+    const char* desk;
+    bool livesForTheRun;
+};
+
+const ChallanLifeCase kChallanLifeCases[] = {
+    {"restaurant", true},
+    {"bar", true},
+    {"bakery", false},
+    {"finedining", false},
+    {"poolbar", false},
+};
+
+}  // namespace
+
+class ChallanCountByDesk : public PreviewByKeys {
+protected:
+    // A new table's first line taken on the order tab: the window draws the
+    // bill its number.
+    void startBill(OrderWindow& w, const QString& table)
+    {
+        w.Pesk->setCurrentIndex(0);
+        w.cmdNewtable_Click();
+        w.txtTableNo->setText(table);
+        w.txtTableNo_KeyPress();
+        w.setWaiterText(QStringLiteral("1"));
+        w.txtPAX->setText(QStringLiteral("2"));
+        w.txtItemCode->setText(QStringLiteral("F0001"));
+        w.txtOrderItemName->setText(QStringLiteral("Chicken Curry"));
+        w.txtOrderRate->setText(QStringLiteral("600"));
+        w.txtOredrQty->setText(QStringLiteral("1"));
+        w.txtOrderTotalPrice->setText(QStringLiteral("600"));
+        w.txtOrderKotNo->setText(QStringLiteral("12"));
+        w.txtOrderKotNo_LostFocus();
+        ASSERT_EQ(database()
+                      .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE tableno = ?").arg(outlet().orders.linesTable),
+                              {table})
+                      .toInt(),
+                  1)
+            << "the line of table " << table.toStdString() << " is stored";
+    }
+
+    QString previewedChallan(OrderWindow& w, const QString& table)
+    {
+        hotel::test::recallAndPrint(prompts, outlet(), w, {.table = table, .print = false});
+        const QString challan = report::formulaValue(report::lastRequest().formulas, "forChallanNo");
+        report::closePreviews();
+        return challan;
+    }
+};
+
+TEST_P(ChallanCountByDesk, TheCountOfNewBillsLivesAsLongAsTheDeskKeepsIt)
+{
+    const auto* c = std::find_if(std::begin(kChallanLifeCases), std::end(kChallanLifeCases),
+                                 [&](const ChallanLifeCase& x) { return GetParam() == QLatin1String(x.desk); });
+    ASSERT_NE(c, std::end(kChallanLifeCases)) << "no row for the desk " << GetParam().toStdString();
+
+    {
+        OrderWindow& w = window();
+        startBill(w, "5");
+        EXPECT_EQ(previewedChallan(w, "5"), "Challan # 1");
+        QPointer<OrderWindow> closing(&w);
+        clickOn(w.cmdClose);
+        ASSERT_TRUE(closing.isNull()) << "Close unloads the window";
+    }
+    OrderWindow& w = window();
+    startBill(w, "6");
+    EXPECT_EQ(previewedChallan(w, "6"), QString::fromLatin1(c->livesForTheRun ? "Challan # 2" : "Challan # 1")) << "opened again";
+
+    clickOn(w.cmdRef);
+    startBill(w, "7");
+    EXPECT_EQ(previewedChallan(w, "7"), QString::fromLatin1(c->livesForTheRun ? "Challan # 3" : "Challan # 1")) << "after Refresh";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desks, ChallanCountByDesk, ::testing::ValuesIn(hotel::test::outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });

@@ -25,6 +25,9 @@ frmAdjustmentSplit::frmAdjustmentSplit(const Look& look)
     ListService = new QListWidget(this);
     cmdOk = new QPushButton(QStringLiteral("&Adjustment"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    ListService->setObjectName(QStringLiteral("ListService"));
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
     g->addWidget(ListService, 0, 0, 1, 2);
     g->addWidget(cmdOk, 1, 0);
     g->addWidget(cmdClose, 1, 1);

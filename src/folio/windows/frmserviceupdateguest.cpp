@@ -78,6 +78,20 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdRestaurant = new QPushButton(QStringLiteral("&Rest. Edit"), this);
 
+    // Each control carries its form's name.
+    const std::pair<QWidget*, const char*> names[] = {
+        {OptRM, "OptRM"},           {OptReg, "OptReg"},         {TextRoomNo, "TextRoomNo"},
+        {txtRegistration, "txtRegistration"}, {DTPicker1, "DTPicker1"}, {DTPicker2, "DTPicker2"},
+        {DTPdateUpdate, "DTPdateUpdate"}, {cmdShow, "cmdShow"},  {txtSname, "txtSname"},
+        {MSFlexGridSearch, "MSFlexGridSearch"}, {txtServiceRoom, "txtServiceRoom"}, {txtGross, "txtGross"},
+        {txtAmount, "txtAmount"},   {txtService, "txtService"}, {txtTax, "txtTax"},
+        {txtCredit, "txtCredit"},   {txtBillNo, "txtBillNo"},   {LabelInvoice, "LabelInvoice"},
+        {lblRegNo, "lblRegNo"},     {txtDnln, "txtDnln"},       {Cmddelete, "Cmddelete"},
+        {cmdSave, "cmdSave"},       {cmdNew, "cmdNew"},         {cmdClose, "cmdClose"},
+        {cmdRestaurant, "cmdRestaurant"}};
+    for (const auto& [w, name] : names)
+        w->setObjectName(QString::fromLatin1(name));
+
     g->addWidget(heading(QStringLiteral("Service Update"), this), 0, 0, 1, 8);
     g->addWidget(OptRM, 1, 0);
     g->addWidget(TextRoomNo, 1, 1);

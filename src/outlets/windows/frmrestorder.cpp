@@ -13,6 +13,7 @@
 #include "pos/windows/deskwarmup.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
+#include "core/runcounts.h"
 #include "core/helpers.h"
 #include "core/sitesettings.h"
 #include "desktop/linepick.h"
@@ -436,9 +437,17 @@ void OrderWindow::buildFirePanel(QWidget* tab, QBoxLayout* into)
     onClick(cmdFireClose, this, &OrderWindow::cmdFireClose_Click);
 }
 
+int& OrderWindow::billCount()
+{
+    return m_outlet.billCountForRun ? runCount(m_outlet.orders.window) : m_windowsBillCount;
+}
+
 void OrderWindow::Form_Load()
 {
     move(0, 0);
+    // A count that lives with the window starts empty at each loading, the
+    // Refresh's too: its form is unloaded and shown again.
+    m_windowsBillCount = 0;
     Pesk->blockSignals(true);
     Pesk->setCurrentIndex(0);
     Pesk->blockSignals(false);
@@ -1072,7 +1081,7 @@ void OrderWindow::txtOrderKotNo_LostFocus()
     }
     if (r.newBill) {
         txtOrderBillNo->setText(QString::number(r.bill));
-        ++m_challanCounter;
+        ++billCount();
     }
     refreshOrderList();
     lstVwService->setEnabled(true);

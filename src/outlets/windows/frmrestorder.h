@@ -175,6 +175,9 @@ public:
     const QString& menuPickText() const { return m_menuPickText; }
 
 private:
+    // The challan count: the new bill numbers drawn, kept by the desk for
+    // the run or by this opening of the window, as the desk's count lives.
+    int& billCount();
     void buildOrderTab(QWidget* tab);
     void buildBillTab(QWidget* tab);
     void buildFirePanel(QWidget* tab, QBoxLayout* into);
@@ -222,7 +225,7 @@ private:
     QString m_menuPickText;
     QString m_selectedPayMode;
     QString m_roomsGuest, m_roomsCompany;  // what the room's look-up last wrote into the guest name and company
-    int m_challanCounter = 0;
+    int m_windowsBillCount = 0;   // the challan count of a desk whose count lives with the window
     qint64 m_selectedLine = 0;
     bool m_loading = false;
     QPointer<frmRestaurantModule> m_mealChooser;

@@ -742,9 +742,9 @@ void OrderWindow::recordBill(bool print)
     rec.advance = entry::shownMoney(lblAdvance);
     rec.serVatMode = m_serVatMode;
     rec.discountShown = txtDiscount->text();
-    // The counter reads as nothing until this window has taken a bill
-    // number; the blank after "#" stays either way.
-    rec.challan = QStringLiteral("Challan # ") + (m_challanCounter ? QString::number(m_challanCounter) : QString());
+    // The count reads as nothing until a bill number was drawn; the blank
+    // after "#" stays either way.
+    rec.challan = QStringLiteral("Challan # ") + (billCount() ? QString::number(billCount()) : QString());
     rec.print = print;
     rec.built = m_built;
     RecordedBill out;
