@@ -1061,3 +1061,70 @@ TEST_F(BanquetWindowTest, TheSheetsSaveStoresTheReservationWholeAndAnUpdateOnlyW
     EXPECT_EQ(test::changedColumns(saved.at(0), updated.at(0)),
               (QStringList{"minperson=100 -> 80", "bookby=MR. O'HARA -> MR. KARIM", "cuser= -> MANAGER"}));
 }
+
+// Today's list picked by the keys: only the day's open bookings, by number,
+// the first selected, so that Enter at once takes the lowest; the pick reads
+// the function number and the registration date afresh, copies the booking's
+// fields, selects the hall its code names ("CON" the second) and readies
+// Save; a code in other letters ("Ban") leaves the hall as it was.
+TEST_F(BanquetWindowTest, TodaysListPickedByEnterCopiesTheLowestBookingAndItsHall)
+{
+    Reservation con = marriage();
+    con.hallCode = QStringLiteral("CON");
+    con.bookedBy = QStringLiteral("MR. KARIM");
+    con.companyName = QStringLiteral("ACME LTD");
+    Reservation lower = marriage();
+    lower.hallCode = QStringLiteral("Ban");
+    Reservation otherDay = marriage();
+    otherDay.functionDate = QDate(2026, 1, 11);
+    const qint64 first = book(con);
+    const qint64 second = book(lower);
+    book(otherDay);
+    day(QDate(2026, 1, 10));
+    frmfunmaster& reg = hotel::test::openForm<frmfunmaster>();
+    ASSERT_GE(reg.cboHallName->count(), 2);
+    reg.cmdReservation_Click();
+    frmfunlist& list = form<frmfunlist>();
+    ASSERT_EQ(list.lstfun->count(), 2);
+    EXPECT_EQ(list.lstfun->item(0)->text(), QString::number(first) + "  MR. KARIM  ACME LTD");
+    EXPECT_EQ(list.lstfun->item(1)->text(), QString::number(second) + "  MR. RAHMAN  N/A");
+    EXPECT_EQ(list.lstfun->currentRow(), 0);
+    // Read at the pick, not when the list filled: a function registered
+    // meanwhile, and the day moved on at another workstation.
+    ASSERT_EQ(registerFunction(database(), registrationOf(0), ctx).kind, RegistrationResult::Saved);
+    setBusinessDate(QDate(2026, 1, 11));
+    QApplication::setActiveWindow(&list);
+    list.lstfun->setFocus();
+    QTest::keyClick(list.lstfun, Qt::Key_Return);
+    QApplication::setActiveWindow(reg.window());
+    QApplication::processEvents();
+    EXPECT_EQ(forms::findInstance(typeid(frmfunlist)), nullptr);
+    EXPECT_EQ(reg.txtbookingno->text(), QString::number(first));
+    EXPECT_EQ(reg.txtfunctionno->text(), "2");
+    EXPECT_EQ(reg.lblDate->text(), ShortDate(QDate(2026, 1, 11)));
+    EXPECT_EQ(reg.txtfunctiondate->text(), ShortDate(QDate(2026, 1, 10)));
+    EXPECT_EQ(reg.txtnoofday->text(), "3");
+    EXPECT_EQ(reg.txthostname->text(), "MR. KARIM");
+    EXPECT_EQ(reg.txtCompany->currentText(), "ACME LTD");
+    EXPECT_EQ(reg.txtperson->text(), "100");
+    EXPECT_EQ(reg.cboHallName->currentIndex(), 1);
+    EXPECT_EQ(reg.hallCode(), "CON");
+    EXPECT_FALSE(reg.cmdNew->isEnabled());
+    EXPECT_TRUE(reg.cmdSave->isEnabled());
+    EXPECT_EQ(reg.focusWidget(), reg.cmdSave);
+
+    setBusinessDate(QDate(2026, 1, 10));
+    reg.cmdReservation_Click();
+    frmfunlist& again = form<frmfunlist>();
+    ASSERT_EQ(again.lstfun->count(), 2);
+    QApplication::setActiveWindow(&again);
+    const QPoint secondLine = again.lstfun->visualItemRect(again.lstfun->item(1)).center();
+    QTest::mouseClick(again.lstfun->viewport(), Qt::LeftButton, {}, secondLine);
+    QTest::mouseDClick(again.lstfun->viewport(), Qt::LeftButton, {}, secondLine);
+    QApplication::processEvents();
+    EXPECT_EQ(forms::findInstance(typeid(frmfunlist)), nullptr);
+    EXPECT_EQ(reg.txtbookingno->text(), QString::number(second));
+    EXPECT_EQ(reg.cboHallName->currentIndex(), 1);
+    EXPECT_EQ(reg.hallCode(), "CON");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+}

@@ -6,6 +6,7 @@
 #include "frontoffice/windows/frmguestprofile.h"
 #include "frontoffice/handover.h"
 #include "frontoffice/profilehandover.h"
+#include "reservations/windows/frmhotel1.h"
 #include "desktop/entry.h"
 
 #include <QApplication>
@@ -363,13 +364,19 @@ TEST_F(GuestProfileWindow, HandOversNeedATitleAndANumberAndTakeTheRightMobile)
 {
     addCompany("ACME LTD");
     frmGuestProfile& f = newProfile();
+    auto expectRefusal = [this] {
+        EXPECT_EQ(prompts.lastText(), "Select a guest then add...");
+        EXPECT_EQ(prompts.lastTitle(), "Message");
+        EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+        EXPECT_EQ(prompts.shown().last().buttons, ui::Buttons::Ok);
+    };
     f.cboTitle->setEditText("");
     f.cmdAddToReg_Click();
-    EXPECT_EQ(prompts.lastText(), "Select a guest then add...");
+    expectRefusal();
     f.cboTitle->setEditText("Mr.");
     G().ProfileId = 0;
     f.cmdAddToRes_Click();
-    EXPECT_EQ(prompts.lastText(), "Select a guest then add...");
+    expectRefusal();
     EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
 
     // The booking form is another subsystem's: it is opened by name with
@@ -766,4 +773,44 @@ TEST_F(GuestProfileWindow, TheSearchPageByKeysSaysNoMatchAndOpensOneProfileAfter
         EXPECT_TRUE(f.cmdUpdate->isEnabled());
     }
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// "Add To Rese" clicked into the booking form itself: each box the hand-over
+// names holds the profile's value, an empty home country and an unknown
+// company as "N/A", and the focus waits in the billing list.
+TEST_F(GuestProfileWindow, AddToReseClickedFillsTheBookingFormAndFocusesTheBilling)
+{
+    addCompany("ACME LTD");
+    struct Case {
+        const char* country;
+        const char* company;
+        const char* nationality;
+        const char* handedCompany;
+    };
+    insertRow("tblCountry", {{"Nat", "IRISH"}});
+    const Case cases[] = {{"IRISH", "ACME LTD", "IRISH", "ACME LTD"}, {"", "ACME", "N/A", "N/A"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.country);
+        frmGuestProfile& f = newProfile();
+        f.cboCountry1->setEditText(c.country);
+        f.cboCompany->setEditText(c.company);
+        QTest::mouseClick(f.cmdAddToRes, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList());
+        frmhotel1& res = form<frmhotel1>();
+        const std::pair<QWidget*, QString> boxes[] = {
+            {res.cboTitle, "Mr."},          {res.txtLName, "O'BRIEN"},
+            {res.txtFName, "JOHN"},         {res.txtCompany, c.handedCompany},
+            {res.txtPassport, "P1234567"},  {res.cboNational, c.nationality},
+            {res.txtPhone, "02999"},        {res.txtAddress, "office@acme.example"},
+            {res.txtRemarks, "Quiet room"},
+        };
+        for (const auto& [box, value] : boxes) {
+            const QString shown = qobject_cast<QLineEdit*>(box) ? qobject_cast<QLineEdit*>(box)->text()
+                                                                 : qobject_cast<QComboBox*>(box)->currentText();
+            EXPECT_EQ(shown, value) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(res.focusTarget(), res.cboBilling);
+        forms::unloadAll();
+        prompts.clear();
+    }
 }

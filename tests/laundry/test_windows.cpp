@@ -971,3 +971,68 @@ TEST_F(Desk, ANoPostingRoomIsRefusedAndTheFormStaysAsItWas)
         prompts.clear();
     }
 }
+
+// Opening the form: the open-bill list holds one row per unpaid laundry bill
+// of the housekeeping desk, a room with two bills twice, and nothing of a
+// paid, cancelled, minibar or other desk's bill; its other rows are empty,
+// the grids hold one row of zeros and the bill boxes show "0".
+TEST_F(Desk, OpeningListsEachUnpaidLaundryBillAndShowsZeros)
+{
+    struct Line {
+        int bill;
+        const char* room;
+        const char* paid;
+        const char* cancel;
+        int staffno;
+        const char* word;
+        Money total;
+    };
+    const Line lines[] = {
+        {71, "101", "N", "N", 2, "LAUNDRY", 100.25_tk}, {71, "101", "N", "N", 2, "LAUNDRY", 50_tk},
+        {72, "101", "N", "N", 2, "LAUNDRY", 1500.5_tk}, {73, "102", "Y", "N", 2, "LAUNDRY", 10_tk},
+        {74, "103", "N", "Y", 2, "LAUNDRY", 10_tk},     {75, "104", "N", "N", 2, "MINI BAR", 10_tk},
+        {76, "105", "N", "N", 1, "LAUNDRY", 10_tk},
+    };
+    int lineId = 0;
+    for (const Line& l : lines)
+        database().exec("INSERT INTO salesHK(kotno, LineId, itemcode, totalprice, paid, cancel, closer, staffno, "
+                        "tableno, waiterno) VALUES(?, ?, 'LG001', ?, ?, ?, 'N', ?, ?, ?)",
+                        {l.bill, ++lineId, l.total.toSql(), l.paid, l.cancel,
+                         l.staffno, l.room, l.word});
+    frmHLDOrder& f = opened();
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 0), "101");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 1), "150.25");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 1, 0), "101");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 1, 1), "1500.50");
+    ASSERT_GE(f.msgBillPending->rowCount(), 99);
+    for (int r = 2; r < f.msgBillPending->rowCount(); ++r) {
+        EXPECT_EQ(formkit::cell(f.msgBillPending, r, 0), "") << r;
+        EXPECT_EQ(formkit::cell(f.msgBillPending, r, 1), "") << r;
+    }
+    ASSERT_EQ(f.DataGrid1->rowCount(), 1);
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(formkit::cell(f.DataGrid1, 0, c), "0") << c;
+    for (QLineEdit* box : {f.txtTotalPrice, f.txtnet, f.txtAmount})
+        EXPECT_EQ(box->text(), "0") << box->objectName().toStdString();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+}
+
+// An entry of the opening item list picked by Enter with a room entered: the
+// code is its last five characters, the name the rest with its three blanks,
+// and the focus goes on to the quantity.
+TEST_F(Desk, AnItemPickedByEnterKeepsTheNamesBlanksAndMovesToTheQuantity)
+{
+    frmHLDOrder& f = opened();
+    QApplication::setActiveWindow(&f);
+    f.cmdNewtable_Click();
+    QTest::keyClicks(f.txtTableNo, "101");
+    const auto found = f.ListMenuTarvi->findItems("LG001", Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1);
+    ASSERT_EQ(found[0]->text(), "Shirt   LG001");
+    f.ListMenuTarvi->setFocus();
+    f.ListMenuTarvi->setCurrentItem(found[0]);
+    QTest::keyClick(f.ListMenuTarvi, Qt::Key_Return);
+    EXPECT_EQ(f.txtItemCode->text(), "LG001");
+    EXPECT_EQ(f.txtOrderItemName->text(), "Shirt   ");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOredrQty);
+}

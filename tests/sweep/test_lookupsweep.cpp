@@ -196,6 +196,9 @@ const QSet<QString>& rewriteTheirText()
         // The sharing guest's company is kept in capitals as it is left
         // ("acme ltd" is "ACME LTD").
         QStringLiteral("frmhotel3/cboCompany"),
+        // The booking's billing is kept in capitals as it is left ("guest"
+        // is "GUEST").
+        QStringLiteral("frmhotel1/cboBilling"),
     };
     return boxes;
 }

@@ -293,7 +293,8 @@ void frmhotel1::buildUi()
         {"txtService", txtService},   {"txtVAT", txtVAT},                 {"txtInclusion", txtInclusion},
         {"txtRemarks", txtRemarks},   {"cboTitle", cboTitle},             {"cboNational", cboNational},
         {"txtCompany", txtCompany},   {"txtCaller", txtCaller},           {"cboRType", cboRType},
-        {"DTPicker1", DTPicker1},     {"txtDep_date", txtDep_date}, {"cmdUpdate", cmdUpdate}};
+        {"DTPicker1", DTPicker1},     {"txtDep_date", txtDep_date}, {"cmdUpdate", cmdUpdate},
+        {"cboBilling", cboBilling}};
     for (const auto& [name, w] : named)
         w->setObjectName(QString::fromLatin1(name));
 }
@@ -314,6 +315,8 @@ void frmhotel1::focusTo(QWidget* w)
     if (w && w->isVisible() && w->isEnabled())
         w->setFocus();
 }
+
+void frmhotel1::focusNamed(const QString& name) { focusTo(findChild<QWidget*>(name)); }
 
 // Enter as the Tab key: the next enabled, shown box of the tab order.
 void frmhotel1::focusNext(QWidget* w)

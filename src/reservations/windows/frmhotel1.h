@@ -161,6 +161,8 @@ public:
 
     // ---- for other windows and tests
     QWidget* focusTarget() const { return m_focus; }
+    // A hand-over's "focus": the box of that name takes the focus.
+    void focusNamed(const QString& name);
     static QString tag(const QObject* o);
     static void setTag(QObject* o, const QString& s);
     // The form's values as the saves take them.

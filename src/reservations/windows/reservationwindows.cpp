@@ -35,6 +35,8 @@ void registerReservationWindows()
             else if (auto* d = f.findChild<QDateEdit*>(it.key()))
                 d->setDate(it.value().toDate());
         }
+        if (values.contains(QStringLiteral("focus")))
+            f.focusNamed(values.value(QStringLiteral("focus")).toString());
     });
     windows::registerWindow(QStringLiteral("frmadsearch"), [] { showForm<frmadsearch>(); });
     windows::registerWindow(QStringLiteral("frmrlistRes"), [] { showForm<frmrlistRes>(); });
