@@ -37,7 +37,7 @@ TEST_F(AccountsTest, TheCashiersAndTheCollectionsMoneyBoxesRefuseAnAmountPastThe
         box->setText("0.005");
         prompts.clear();
         collection.cmdUpdate_Click();
-        EXPECT_TRUE(prompts.lastText().endsWith("must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"))
+        EXPECT_TRUE(prompts.lastText().endsWith("999999999999.99, with at most 2 decimals ...!!!"))
             << prompts.lastText().toStdString();
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);

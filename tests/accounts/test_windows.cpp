@@ -2379,6 +2379,56 @@ TEST_F(AccountWindows, ACollectionKeyedAlongItsEnterOrderIsStoredWhole)
     EXPECT_EQ(f.lblCredit->text(), "");
 }
 
+// The five amounts of a case typed by keys and updated: each of either
+// sign, read whole (a group comma kept in the figure, an empty box 0), and a
+// text that is no amount refused naming its box, nothing written.
+TEST_F(AccountWindows, ACollectionsAmountsAreStoredOfEitherSignOrRefusedNamingTheBox)
+{
+    seed("INSERT INTO CityCollection(fldId, date, Received, CardAmount, Commission, Adjustment, BadDebit, DR_Amt, "
+         "IsClose) VALUES(12, ?, 7, 7, 7, 7, 7, 2000, 'N')",
+         {QDate(2026, 12, 1)});
+    frmCityCollection& f = hotel::test::openForm<frmCityCollection>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    const struct {
+        QLineEdit* frmCityCollection::*box;
+        const char* column;
+        const char* typed;
+        const char* stored;  // nullptr: refused, the row keeps 7
+    } cases[] = {{&frmCityCollection::txtAdjustment, "Adjustment", "-50", "-50"},
+                 {&frmCityCollection::txtReceivedAmt, "Received", "-1,000.25", "-1000.25"},
+                 {&frmCityCollection::txtBadDebit, "BadDebit", "", "0"},
+                 {&frmCityCollection::txtCommission, "Commission", "2,000", "2000"},
+                 {&frmCityCollection::txtCardAmount, "CardAmount", "12abc", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        database().exec("UPDATE CityCollection SET Received = 7, CardAmount = 7, Commission = 7, Adjustment = 7, "
+                        "BadDebit = 7");
+        f.txtLedgerNo->setText("00000012");
+        f.prcCollection();
+        QLineEdit* box = f.*c.box;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        prompts.clear();
+        QTest::mouseClick(f.cmdUpdate, Qt::LeftButton, {}, f.cmdUpdate->rect().center());
+        hotel::test::settle();
+        const Money stored = Money::fromSql(
+            database().scalar(QStringLiteral("SELECT %1 FROM CityCollection WHERE fldId = 12").arg(c.column)));
+        if (c.stored) {
+            EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Cofirmation: Record has been updated successfully"});
+            EXPECT_EQ(stored, *Money::parse(QString::fromLatin1(c.stored)));
+        } else {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_TRUE(prompts.lastText().startsWith("Amount (BDT)")) << prompts.lastText().toStdString();
+            EXPECT_EQ(stored, Money::fromTaka(7));
+            EXPECT_EQ(f.txtLedgerNo->text(), "00000012");
+        }
+    }
+}
+
 // Where each cashier's window opens: the collection form, the ledger
 // modify launcher, the guest ledger and the receipt search at the top,
 // centred across, and the advance report a short way below the top; the

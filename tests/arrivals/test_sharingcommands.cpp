@@ -6,6 +6,7 @@
 #include "support/storedrows.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/reportpreview.h"
 #include "reportengine/reportlayout.h"
 #include "support/builders.h"
 #include "support/storedrows.h"
@@ -13,6 +14,9 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QSet>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -666,6 +670,43 @@ TEST_F(SharingCommands, TheCardFromItsButtonCarriesEachBoxAndTheGroupsRoomsInOrd
         EXPECT_EQ(formula("forRoomRate"), "");
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 0);
     }
+}
+
+// The pointer the clerk sees while the card comes up in its preview: the
+// hourglass, back to the default once the card is shown.
+namespace {
+
+class SharingCardPointerSeen : public QObject {
+public:
+    std::vector<int> shapes;  // the override pointer as each preview is first met, -1 for none
+
+protected:
+    bool eventFilter(QObject* watched, QEvent*) override
+    {
+        if (qobject_cast<report::frmReportPreview*>(watched) && !met.contains(watched)) {
+            met.insert(watched);
+            shapes.push_back(QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+        }
+        return false;
+    }
+
+private:
+    QSet<QObject*> met;
+};
+
+}  // namespace
+
+TEST_F(SharingCommands, TheCardComesUpUnderTheHourglass)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    SharingCardPointerSeen seen;
+    qApp->installEventFilter(&seen);
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdRegistration, Qt::LeftButton);
+    qApp->removeEventFilter(&seen);
+    EXPECT_EQ(seen.shapes, std::vector<int>{int(Qt::WaitCursor)});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    report::closePreviews();
 }
 
 // The booked room's readiness: a free room in one of the four statuses stops

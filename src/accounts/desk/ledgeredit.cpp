@@ -76,6 +76,15 @@ std::optional<Money> amountOrZero(const QString& text)
     return parseAmount(text);
 }
 
+// A part of a collection case: of either sign (a minus undoes part of what
+// was settled), in whole poisa; an empty text is none.
+static std::optional<Money> collectionPartOrZero(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return Money();
+    return Money::parseTyped(text, NumberRange::from(-kMostEntered, kMostEntered, 2));
+}
+
 LedgerEditResult changeLedgerRow(Database& db, const LedgerRowEdit& e)
 {
     const std::optional<Money> dr = e.debit ? e.debit : amountOrZero(e.drText);
@@ -210,9 +219,11 @@ CollectionUpdateResult updateCollection(Database& db, const CollectionUpdate& u,
 {
     if (u.id <= 0)
         return {CollectionUpdateResult::NoCase};
-    const std::optional<Money> received = amountOrZero(u.receivedText), card = amountOrZero(u.cardAmountText),
-                               commission = amountOrZero(u.commissionText), bad = amountOrZero(u.badDebitText),
-                               adjustment = amountOrZero(u.adjustmentText);
+    const std::optional<Money> received = collectionPartOrZero(u.receivedText),
+                               card = collectionPartOrZero(u.cardAmountText),
+                               commission = collectionPartOrZero(u.commissionText),
+                               bad = collectionPartOrZero(u.badDebitText),
+                               adjustment = collectionPartOrZero(u.adjustmentText);
     if (!received || !card || !commission || !bad || !adjustment)
         return {CollectionUpdateResult::BadAmount};
     CollectionUpdateResult r;

@@ -81,13 +81,14 @@ frmCityCollection::frmCityCollection(QWidget* parent) : Form(parent)
     txtBadDebit = box("txtBadDebit", "Bad Debit (BDT)");
     txtAdjustment = box("txtAdjustment", "Adjustment (BDT)");
     txtRemarks = box("txtRemarks", "Remarks");
-    // The five amounts of a case are typed in whole poisa, 0 or more (an
-    // empty box is none), and read by their kind at the update: what is no
-    // such amount is refused naming its box, never stored as 0.
+    // The five amounts of a case are typed in whole poisa, of either sign (a
+    // minus undoes part of what was settled; an empty box is none), and read
+    // by their kind at the update: what is no such amount is refused naming
+    // its box, never stored as 0.
     for (const auto& [e, name] : {std::pair{txtReceivedAmt, "Received (BDT)"}, std::pair{txtCardAmount, "Amount (BDT)"},
                                   std::pair{txtCommission, "C.C Commis. (BDT)"}, std::pair{txtBadDebit, "Bad Debit (BDT)"},
                                   std::pair{txtAdjustment, "Adjustment (BDT)"}})
-        entry::moneyBox(e, QString::fromLatin1(name), AmountFloor::ZeroOrMore);
+        entry::moneyBox(e, QString::fromLatin1(name), AmountFloor::Any);
     lblDebit = make<QLabel>(this, "lblDebit");
     lblCredit = make<QLabel>(this, "lblCredit");
     lblPostBy = make<QLabel>(this, "lblPostBy");
@@ -181,7 +182,7 @@ void frmCityCollection::cmdUpdate_Click()
                    ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
-    // Each part of a collection is 0 or more and no larger than the ledger
+    // Each part of a collection, of either sign and no larger than the ledger
     // keeps, read by its box's kind; the update gets each as it was read.
     QStringList amounts;
     for (QLineEdit* box : {txtReceivedAmt, txtCardAmount, txtCommission, txtBadDebit, txtAdjustment}) {

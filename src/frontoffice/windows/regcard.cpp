@@ -181,7 +181,7 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
     r.params = notes.params();
     r.windowTitle = QStringLiteral("Registration Report");
 
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     report::ReportLaunch(cr, r);
     QGuiApplication::restoreOverrideCursor();
 }
