@@ -26,6 +26,7 @@ Outlet describeBakery()
     required(o.catalogue).defaultServiceType = QStringLiteral("Bar-B-Q");  // Save's pick when none is given: the list's first
     required(o.catalogue).printTitle = QStringLiteral("Bakery Menu");
     required(o.catalogue).saveAndDeleteAtLoad = true;
+    required(o.catalogue).questionsShowIcon = true;  // Update's and Delete's questions
     required(o.catalogue).shortCode.clear();      // the item lists show the bakery's items with no outlet mark
     required(o.catalogue).excludedOutlet.clear(); // every outlet's items are offered
 

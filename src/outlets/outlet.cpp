@@ -347,6 +347,7 @@ Outlet describeMainRestaurant()
     required(o.catalogue).serviceTypes = {"Restaurant", "Room Service", "Bar-B-Q", "Coffee Shop", "Cocktail", "Buffet Menu", "Others"};
     required(o.catalogue).defaultServiceType = QStringLiteral("Restaurant");
     required(o.catalogue).printTitle = QStringLiteral("Restaurant Menu");
+    required(o.catalogue).questionsShowIcon = false;  // its Update and Delete questions carry no icon
     required(o.catalogue).inventoryButtons = {{QStringLiteral("cmdOpeningStock"), QStringLiteral("&Opening Stock"),
                            QStringLiteral("frmMaterialOpening")},
                           {QStringLiteral("cmdMaterialReceive"), QStringLiteral("&Material Receive"),
