@@ -84,6 +84,7 @@ Outlet describeBakery()
     required(o.tables).waiterListed = false;
     required(o.tables).splitTable = QStringLiteral("salesSeperatorB");
     required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplitB");
+    required(o.tables).splitQuestionShowsIcon = true;  // its Transfer question
     required(o.tables).orderSplitWindow = required(o.tables).splitWindow;
     required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ (Bakery)");
     required(o.tables).splitAuditAction = QStringLiteral("Seperate a (Orrisa) bill# : ");

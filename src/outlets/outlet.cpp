@@ -357,6 +357,7 @@ Outlet describeMainRestaurant()
     o.orders.linesTable = QStringLiteral("sales");
     required(o.tables).splitTable = QStringLiteral("salesSeperator");
     required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplit");
+    required(o.tables).splitQuestionShowsIcon = false;  // its Transfer question carries no icon
     required(o.tables).orderSplitWindow = required(o.tables).splitWindow;
     required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ Restaurant...");
     required(o.tables).splitHeading = QStringLiteral("Restaurant Bill Separator");
