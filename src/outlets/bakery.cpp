@@ -26,6 +26,7 @@ Outlet describeBakery()
     required(o.catalogue).defaultServiceType = QStringLiteral("Bar-B-Q");  // Save's pick when none is given: the list's first
     required(o.catalogue).printTitle = QStringLiteral("Bakery Menu");
     required(o.catalogue).saveAndDeleteAtLoad = true;
+    required(o.catalogue).questionsShowIcon = true;  // Update's and Delete's questions
     required(o.catalogue).shortCode.clear();      // the item lists show the bakery's items with no outlet mark
     required(o.catalogue).excludedOutlet.clear(); // every outlet's items are offered
 
@@ -85,6 +86,7 @@ Outlet describeBakery()
     required(o.tables).waiterListed = false;
     required(o.tables).splitTable = QStringLiteral("salesSeperatorB");
     required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplitB");
+    required(o.tables).splitQuestionShowsIcon = true;  // its Transfer question
     required(o.tables).orderSplitWindow = required(o.tables).splitWindow;
     required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ (Bakery)");
     required(o.tables).splitAuditAction = QStringLiteral("Seperate a (Orrisa) bill# : ");

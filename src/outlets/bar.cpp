@@ -167,6 +167,7 @@ Outlet describeBar()
     required(o.catalogue).defaultKitchen = QStringLiteral("Others");
     required(o.catalogue).serviceTypes = {"BAR", "Bar-B-Q", "Restaurant", "Room Service", "Coffee Shop", "Others"};
     required(o.catalogue).defaultServiceType = QStringLiteral("BAR");
+    required(o.catalogue).questionsShowIcon = true;  // Update's and Delete's questions
     required(o.catalogue).printTitle = QStringLiteral("Tolvex Bar Menu");
     required(o.catalogue).printWindowTitle = QStringLiteral("Restaurant Report");
     required(o.catalogue).deleteControl = QStringLiteral("cmdDelete");

@@ -91,7 +91,9 @@ QString proposedBuffetId(Database& db)
 BuffetResult saveBuffet(Database& db, const Outlet& o, const Buffet& b)
 {
     BuffetResult r;
-    if (b.name.trimmed().isEmpty()) {
+    // Only an empty box is refused: a name of blanks is stored trimmed, empty,
+    // as Update All stores it.
+    if (b.name.isEmpty()) {
         r.kind = BuffetResult::NoName;
         return r;
     }

@@ -55,6 +55,7 @@ Outlet describeFineDining()
     required(o.catalogue).caption = QStringLiteral("Restaurant Menu Entry _|_ Velmor");
     required(o.catalogue).serviceTypes = {"Fine Dine", "Restaurant", "Coffee Shop", "Bar", "BBQ", "Buffet Menu", "Others"};
     required(o.catalogue).defaultServiceType = QStringLiteral("Fine Dine");
+    required(o.catalogue).questionsShowIcon = true;  // Update's and Delete's questions
     required(o.catalogue).printTitle = QStringLiteral("Restaurant Menu (Velmor)");
     required(o.catalogue).inventoryButtons.clear();
     required(o.catalogue).shortCode = QStringLiteral("VLM");

@@ -347,6 +347,7 @@ Outlet describeMainRestaurant()
     required(o.catalogue).serviceTypes = {"Restaurant", "Room Service", "Bar-B-Q", "Coffee Shop", "Cocktail", "Buffet Menu", "Others"};
     required(o.catalogue).defaultServiceType = QStringLiteral("Restaurant");
     required(o.catalogue).printTitle = QStringLiteral("Restaurant Menu");
+    required(o.catalogue).questionsShowIcon = false;  // its Update and Delete questions carry no icon
     required(o.catalogue).inventoryButtons = {{QStringLiteral("cmdOpeningStock"), QStringLiteral("&Opening Stock"),
                            QStringLiteral("frmMaterialOpening")},
                           {QStringLiteral("cmdMaterialReceive"), QStringLiteral("&Material Receive"),
@@ -356,6 +357,7 @@ Outlet describeMainRestaurant()
     o.orders.linesTable = QStringLiteral("sales");
     required(o.tables).splitTable = QStringLiteral("salesSeperator");
     required(o.tables).splitWindow = QStringLiteral("frmRestaurantSplit");
+    required(o.tables).splitQuestionShowsIcon = false;  // its Transfer question carries no icon
     required(o.tables).orderSplitWindow = required(o.tables).splitWindow;
     required(o.tables).splitCaption = QStringLiteral("Restaurant Bill Split _|_ Restaurant...");
     required(o.tables).splitHeading = QStringLiteral("Restaurant Bill Separator");

@@ -96,6 +96,7 @@ struct Tables {
     bool splitBillBoxByTab = false; // the bill-number box, never seen, is reached by Tab from the table box
     QString splitAuditDetails;      // fldDetails of the split's audit row
     QString splitAuditAction;       // fldAction, before the bill number
+    bool splitQuestionShowsIcon = true;  // Transfer's question carries the question icon; false: no icon
 };
 
 // Buffets: the one buffet composer files every buffet under the main

@@ -27,6 +27,7 @@ Outlet describePoolBar()
     required(o.catalogue).caption = QStringLiteral("Restaurant Menu Entry _|_ Qird");
     required(o.catalogue).serviceTypes = {"Bar", "Restaurant", "Coffee Shop", "Fine Dine", "BBQ", "Buffet Menu", "Others"};
     required(o.catalogue).defaultServiceType = QStringLiteral("Bar");
+    required(o.catalogue).questionsShowIcon = true;  // Update's and Delete's questions
     required(o.catalogue).printTitle = QStringLiteral("Restaurant Menu (Qird)");
     required(o.catalogue).shortCode = QStringLiteral("QRD");
     required(o.catalogue).excludedOutlet.clear();

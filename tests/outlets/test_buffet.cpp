@@ -5,6 +5,7 @@
 #include "outlets/buffet.h"
 #include "pos/billguard.h"
 #include "desktop/entry.h"
+#include "support/storedrows.h"
 #include "support/windowtest.h"
 
 #include <QApplication>
@@ -136,9 +137,25 @@ TEST_F(BuffetMenus, SaveStoresTheHeaderTheLinesAndTheCatalogueRowTogether)
     empty.lines.clear();
     EXPECT_EQ(saveBuffet(database(), restaurant(), empty).kind, BuffetResult::EmptyGrid);
     Buffet nameless = example();
-    nameless.name = "  ";
+    nameless.name = "";
     EXPECT_EQ(saveBuffet(database(), restaurant(), nameless).kind, BuffetResult::NoName);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetMain"), 1);
+
+    // Only an empty name is refused: a name of blanks is stored trimmed,
+    // empty, in the header and the catalogue row alike.
+    Buffet blanks = example();
+    blanks.name = "   ";
+    const BuffetResult stored = saveBuffet(database(), restaurant(), blanks);
+    ASSERT_EQ(stored.kind, BuffetResult::Done);
+    EXPECT_EQ(stored.id, "ZA002");
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblBuffetMain WHERE fldBufId = 'ZA002'"),
+              QStringList{"fldbufid=ZA002 | fldbufname= | fldtotalcost=150 | flddiscount=15 | fldmenuprice=250 | "
+                          "flddispercent=10"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT repid, repname, price, itemcost, kitchen, foodtype, serType, outlet "
+                                           "FROM Menu WHERE repid = 'ZA002'"),
+              QStringList{"repid=ZA002 | repname= | price=250 | itemcost=0 | kitchen=Bangladeshi | foodtype=FOOD | "
+                          "sertype=Buffet Menu | outlet=Restaurant"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetSub WHERE fldBufId = 'ZA002'"), 2);
 }
 
 TEST_F(BuffetMenus, ALineEditOrDeleteRecomputesTheHeaderAndTheCataloguePrice)
@@ -592,6 +609,49 @@ TEST_F(BuffetMenus, AMenuComposedFromTheKeysIsStoredWhole)
     EXPECT_EQ(menu.text("serType"), "Buffet Menu");
     EXPECT_EQ(menu.text("outlet"), "Restaurant");
     EXPECT_NE(&form<frmBuffetMenu>(), &f);  // opened again in its start state
+}
+
+// The menu name as the clerk leaves it for Save: an empty box is refused with
+// its warning and the focus back in it, nothing written; blanks typed there
+// are saved, the header and the catalogue row named with nothing.
+TEST_F(BuffetMenus, SaveRefusesOnlyAnEmptyMenuNameAndStoresBlanksTrimmed)
+{
+    struct Case {
+        const char* typed;
+        bool saved;
+    };
+    for (const Case c : {Case{"", false}, Case{"   ", true}}) {
+        SCOPED_TRACE(c.typed);
+        frmBuffetMenu& f = window();
+        f.show();
+        QApplication::setActiveWindow(f.window());
+        QApplication::processEvents();
+        f.cmdNew_Click();
+        const QString id = f.lblBufID->text();
+        addLine(f, "Fried Rice", "2");
+        buffetClick(f.txtMenuName);
+        buffetKeys(QString::fromLatin1(c.typed));
+        buffetKey(Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), f.txtDisPercent);
+        prompts.clear();
+        buffetAlt(Qt::Key_S);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        if (!c.saved) {
+            EXPECT_EQ(prompts.shown().first().text, "Munu name is empty ...!!!");
+            EXPECT_EQ(prompts.shown().first().title, "Warning");
+            EXPECT_EQ(QApplication::focusWidget(), f.txtMenuName);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetMain"), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid LIKE 'Z%'"), 0);
+            f.close();
+            QApplication::processEvents();
+            continue;
+        }
+        EXPECT_EQ(prompts.shown().first().text, "One record is saved ...!!!");
+        EXPECT_EQ(test::storedRows(database(), "SELECT fldBufId, fldBufName, fldMenuPrice FROM tblBuffetMain"),
+                  QStringList{"fldbufid=" + id + " | fldbufname= | fldmenuprice=200"});
+        EXPECT_EQ(test::storedRows(database(), "SELECT repid, repname, price FROM Menu WHERE repid LIKE 'Z%'"),
+                  QStringList{"repid=" + id + " | repname= | price=200"});
+    }
 }
 
 // Picking an item leaves the total as it stood until the quantity changes

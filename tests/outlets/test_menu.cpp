@@ -706,6 +706,58 @@ TEST_F(MenuMaster, OnlyAllAsItStandsListsEveryItemOfTheFilter)
     report::closePreviews();
 }
 
+// Each desk's Update and Delete questions, asked of a row picked by a click,
+// carry the icon that desk's own form gives them: the main restaurant's
+// none, the others' the question mark. No, the default, leaves the row.
+TEST_F(MenuMaster, EachDesksUpdateAndDeleteQuestionsCarryItsOwnIcon)
+{
+    const struct {
+        const char* key;
+        const char* outlet;
+        ui::Icon icon;
+    } rows[] = {{"restaurant", "Restaurant", ui::Icon::None},
+                {"bakery", "Bakery", ui::Icon::Question},
+                {"bar", "BAR", ui::Icon::Question},
+                {"finedining", "Velmor", ui::Icon::Question},
+                {"poolbar", "Qird", ui::Icon::Question}};
+    int desks = 0;
+    for (const QString& key : test::outletKeys())
+        if (test::outletOf(key).catalogue)
+            ++desks;
+    ASSERT_EQ(desks, int(std::size(rows)));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        database().exec("DELETE FROM Menu");
+        addItem("Q0001", "Lassi", 80, "Others", "BEVERAGE", QString::fromLatin1(row.outlet), "Restaurant");
+        const pos::Catalogue& c = required(test::outletOf(QString::fromLatin1(row.key)).catalogue);
+        ASSERT_TRUE(windows::open(c.window));
+        auto* f = dynamic_cast<OutletMenuWindow*>(windows::instanceOf(c.window));
+        ASSERT_NE(f, nullptr);
+        f->show();
+        QApplication::setActiveWindow(f->window());
+        QApplication::processEvents();
+        ASSERT_EQ(f->gridRows(), 1);
+        QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton, {},
+                          f->DataGrid1->visualRect(f->DataGrid1->model()->index(0, 0)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(f->txtItemId->text(), "Q0001");
+        for (QPushButton* b : {f->cmdUpdate, f->Cmddelete}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            prompts.clear();
+            QTest::mouseClick(b, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(prompts.shown().size(), 1);
+            EXPECT_EQ(prompts.shown().first().text, b == f->cmdUpdate ? "Do you want to edit this item...???"
+                                                                       : "Do you want to delete this item...???");
+            EXPECT_EQ(prompts.shown().first().title, "Message");
+            EXPECT_EQ(prompts.shown().first().icon, row.icon);
+            EXPECT_EQ(prompts.shown().first().defaultButton, ui::Answer::No);
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Menu WHERE repid = 'Q0001' AND repname = 'Lassi'"), 1);
+        forms::unloadAll();
+    }
+}
+
 // Each desk's menu master names its Delete and Menu Print buttons as its own
 // form does: the bar's "cmdDelete" and "cmdPrint", the others' "Cmddelete"
 // and "cmdprint".

@@ -515,6 +515,7 @@ TEST_F(BillSplit, TheBakerysSplitOfARoomOrderIsRunFromItsKeys)
     prompts.answer(ui::Answer::Yes);
     alt(Qt::Key_T);
     EXPECT_EQ(prompts.texts().first(), "Are you sure to seperate the bill ?");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Question);  // the bakery's carries the question icon
     EXPECT_TRUE(prompts.texts().contains("The bill is seperated successfully ...!!!"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = 77 AND tableno = '0.1' AND itemcode = 'K0001'"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE kotno = 77 AND tableno = '0' AND itemcode = 'K0002'"), 1);
@@ -638,6 +639,7 @@ TEST_F(BillSplit, TheRestaurantsSplitOfATableIsRunFromItsKeys)
     ASSERT_EQ(prompts.shown().size(), 2);
     EXPECT_EQ(prompts.shown().at(0).text, "Are you sure to seperate the bill ?");
     EXPECT_EQ(prompts.shown().at(0).title, "Warning");
+    EXPECT_EQ(prompts.shown().at(0).icon, ui::Icon::None);  // the restaurant's carries none
     EXPECT_EQ(prompts.shown().at(0).buttons, ui::Buttons::YesNo);
     EXPECT_EQ(prompts.shown().at(0).defaultButton, ui::Answer::No);
     EXPECT_EQ(prompts.shown().at(1).text, "The bill is seperated successfully ...!!!");

@@ -294,7 +294,8 @@ void BillSplitWindow::cmdTransferToRest_Click()
     // A day closed meanwhile is said before anything else.
     if (!ui::dayStillOpen())
         return;
-    if (ui::msgBox(QStringLiteral("Are you sure to seperate the bill ?"), ui::Icon::Question, kWarning,
+    const ui::Icon icon = required(m_outlet.tables).splitQuestionShowsIcon ? ui::Icon::Question : ui::Icon::None;
+    if (ui::msgBox(QStringLiteral("Are you sure to seperate the bill ?"), icon, kWarning,
                    ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
         return;

@@ -164,6 +164,12 @@ void OutletMenuWindow::refuse(const QString& text, QWidget* at)
     focusTo(at);
 }
 
+// Update's and Delete's questions: the desk's own icon, or none.
+ui::Icon OutletMenuWindow::questionIcon() const
+{
+    return required(m_outlet.catalogue).questionsShowIcon ? ui::Icon::Question : ui::Icon::None;
+}
+
 void OutletMenuWindow::enableEntry(bool on)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{cboOutlet, cboType, txtItemName, txtUnitPrice, txtKitchenType,
@@ -312,7 +318,7 @@ void OutletMenuWindow::cmdUpdate_Click()
     // The closed day before the question: a change it refuses is not asked.
     if (!ui::dayStillOpen())
         return;
-    if (ui::msgBox(QStringLiteral("Do you want to edit this item...???"), ui::Icon::Question, QStringLiteral("Message"),
+    if (ui::msgBox(QStringLiteral("Do you want to edit this item...???"), questionIcon(), QStringLiteral("Message"),
                    ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
         return;
@@ -341,7 +347,7 @@ void OutletMenuWindow::Cmddelete_Click()
     // The closed day before the question: a change it refuses is not asked.
     if (!ui::dayStillOpen())
         return;
-    if (ui::msgBox(QStringLiteral("Do you want to delete this item...???"), ui::Icon::Question,
+    if (ui::msgBox(QStringLiteral("Do you want to delete this item...???"), questionIcon(),
                    QStringLiteral("Message"), ui::Buttons::YesNo, ui::Answer::No)
         != ui::Answer::Yes)
         return;

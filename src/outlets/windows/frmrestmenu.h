@@ -10,6 +10,7 @@
 
 #include "outlets/outlet.h"
 #include "desktop/forms.h"
+#include "desktop/ui.h"
 #include "reportengine/report.h"
 
 #include <QVector>
@@ -69,6 +70,7 @@ private:
     void enableEntry(bool on);
     void focusTo(QWidget* w);
     void refuse(const QString& text, QWidget* at);
+    ui::Icon questionIcon() const;
 
     const outlets::Outlet& m_outlet;
     outlets::RecordSetModel* m_model = nullptr;
