@@ -422,11 +422,12 @@ TEST_F(BillWindowTest, EachQuestionAnsweredNoLeavesItsWindowWhereItWas)
     ASSERT_EQ(settle(37, "300", "CASH").kind, SettlementResult::Saved);
     struct Case {
         const char* question;
+        ui::Icon icon;  // the box's icon, as its form gives it
         std::function<void()> ask;
         std::function<void()> unchanged;
     };
     const Case cases[] = {
-        {"Do you want to receive partial amnount?",
+        {"Do you want to receive partial amnount?", ui::Icon::None,
          [&] {
              frmFunBillReceive& w = hotel::test::openForm<frmFunBillReceive>();
              w.DG1_Click(rowOf(w.DG1, 37));
@@ -440,7 +441,7 @@ TEST_F(BillWindowTest, EachQuestionAnsweredNoLeavesItsWindowWhereItWas)
              EXPECT_FALSE(w.cboPayMode->isEnabled());
              EXPECT_FALSE(w.cmdSave->isEnabled());
          }},
-        {"Are you sure to delete the bill sattlement?",
+        {"Are you sure to delete the bill sattlement?", ui::Icon::Question,
          [&] {
              frmFunDel& d = hotel::test::openForm<frmFunDel>();
              d.Text1->setText("37");
@@ -459,6 +460,9 @@ TEST_F(BillWindowTest, EachQuestionAnsweredNoLeavesItsWindowWhereItWas)
         prompts.answer(ui::Answer::No);
         c.ask();
         EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.question)});
+        if (!prompts.shown().isEmpty()) {
+            EXPECT_EQ(prompts.shown().last().icon, c.icon);
+        }
         c.unchanged();
     }
 }

@@ -181,7 +181,7 @@ void frmFunBillReceive::Text1_Enter()
         return;
     }
     if (amount < due &&
-        ui::msgBox(QStringLiteral("Do you want to receive partial amnount?"), ui::Icon::Question,
+        ui::msgBox(QStringLiteral("Do you want to receive partial amnount?"), ui::Icon::None,
                    QStringLiteral("Partial"), ui::Buttons::YesNo, ui::Answer::Yes) != ui::Answer::Yes)
         return;
     Text1[5]->setText((due - amount).toString());
