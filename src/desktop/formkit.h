@@ -197,10 +197,14 @@ inline QString cell(const QTableWidget* g, int row, int column)
 // - while a leave handler of a window runs, the focus it moves (to the field
 //   at fault, or on) leaves no other field of that window: one leave at a
 //   time.
+// - a box whose leave sends the focus to a given control however it is left
+//   (leaveSendsFocus): its handler's focus move wins over a click elsewhere;
+//   every other box keeps the click (below).
 struct EventRules {
     bool comboText = false;
     bool stayOnPopup = false;
     bool oneLeaveAtATime = false;
+    bool leaveSendsFocus = false;
 };
 inline constexpr EventRules asField{true, true, true};
 
@@ -367,7 +371,7 @@ inline bool chosenByClerk(Qt::FocusReason why)
     return why == Qt::MouseFocusReason || why == Qt::ShortcutFocusReason;
 }
 
-inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
+inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f, bool clickWins = true)
 {
     // A closing window's box loses the focus as the window goes: no leaving.
     if (forms::closing(left))
@@ -394,7 +398,7 @@ inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f)
     if (puttingClickBack(left))
         return;
     QPointer<QWidget> clicked;
-    if (chosenByClerk(why))
+    if (chosenByClerk(why) && clickWins)
         clicked = QApplication::focusWidget();
     const int messages = ui::messagesShown();
     QPointer<QWidget> field = left;
@@ -449,7 +453,7 @@ inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
                     return false;
             }
             if (!rules.oneLeaveAtATime) {
-                runLeave(w, e, f);
+                runLeave(w, e, f, !rules.leaveSendsFocus);
                 return false;
             }
             static constexpr char leaving[] = "formkitLeaving";
@@ -457,7 +461,7 @@ inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
             if (window->property(leaving).toBool())
                 return false;
             window->setProperty(leaving, true);
-            runLeave(w, e, f);
+            runLeave(w, e, f, !rules.leaveSendsFocus);
             if (window)
                 window->setProperty(leaving, QVariant());
             return false;

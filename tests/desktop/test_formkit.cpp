@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -267,6 +269,46 @@ TEST_F(FormKit, ABoxTheFocusOnlyPassedOnItsWayIsNotLeft)
     cmdSave->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(ran, QStringList({"amount", "charge", "pay in", "pay"}));
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// A box left by a click: the click keeps the focus where it went, though the
+// box's leave moves it on; a box whose leave is its own (leaveSendsFocus)
+// ends where its leave sends it. Each row a box and where the focus ends.
+TEST_F(FormKit, AClickOutOfABoxWinsUnlessTheBoxsLeaveSendsTheFocusItself)
+{
+    struct Row {
+        const char* box;
+        bool leaveSendsFocus;
+        const char* endsIn;
+    };
+    const Row rows[] = {
+        {"a box whose leave moves on", false, "txtClicked"},
+        {"a box whose leave sends the focus", true, "txtRate"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.box);
+        QWidget w;
+        auto* txtType = formkit::line(&w, "txtType");
+        auto* txtRate = formkit::line(&w, "txtRate");
+        auto* txtClicked = formkit::line(&w, "txtClicked");
+        formkit::EventRules rules;
+        rules.leaveSendsFocus = r.leaveSendsFocus;
+        formkit::onLeave(txtType, [txtRate] { txtRate->setFocus(); }, rules);
+        auto* layout = new QVBoxLayout(&w);
+        for (QWidget* c : {static_cast<QWidget*>(txtType), static_cast<QWidget*>(txtRate), static_cast<QWidget*>(txtClicked)})
+            layout->addWidget(c);
+        w.show();
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        QApplication::processEvents();
+        txtType->setFocus();
+        ASSERT_TRUE(txtType->hasFocus());
+        QTest::mouseClick(txtClicked, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), r.endsIn);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+    }
 }
 
 // A grid filled from a record set: every value as text, a row shorter than

@@ -990,3 +990,43 @@ TEST_F(GiftShopForm, EachLeaveOfServiceAddsGiftShopToTheTypesAndTheTypePickedIsT
               QStringList{"tableno=W1 | roomno=0 | waiterno=GIFT SHOP | time=GIFT SHOP | quentity=3 | unitprice=600 | "
                           "totalprice=1800 | person=7"});
 }
+
+// The Service Type left by a click on any other box of the order page ends
+// in the Rate, where every other box keeps the click.
+TEST_F(GiftShopForm, TheServiceTypeLeftByAClickOnAnyOtherBoxSendsTheFocusToTheRate)
+{
+    frmGFOrder& f = opened();
+    f.activateWindow();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    QTest::keyClicks(f.txtTableNo, "W1");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    test::settle();
+    QTest::keyClicks(f.txtPAX, "7");
+    QTest::keyClick(f.txtPAX, Qt::Key_Return);
+    test::settle();
+    struct GiftShopTypeClick {
+        const char* clicked;
+        QWidget* box;
+    };
+    const GiftShopTypeClick clicks[] = {
+        {"Item Name", f.txtOrderItemName},
+        {"Item Code", f.txtItemCode},
+        {"Quantity", f.txtOredrQty},
+        {"Service", f.txtWaiterNo},
+    };
+    for (const GiftShopTypeClick& c : clicks) {
+        SCOPED_TRACE(c.clicked);
+        ASSERT_TRUE(c.box->isEnabled() && c.box->isVisible());
+        f.txtOrderTime->setFocus();
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f.txtOrderTime);
+        QTest::mouseClick(c.box, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(QApplication::focusWidget(), f.txtOrderRate)
+            << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(" | "));
+}

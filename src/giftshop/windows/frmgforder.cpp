@@ -130,8 +130,11 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
             txtOrderRate->setFocus();
         }
     });
-    // The Service Type is left for the Rate, however it is left.
-    formkit::onLeave(txtOrderTime, [this] { txtOrderRate->setFocus(); });
+    // The Service Type is left for the Rate, however it is left: even a
+    // click on another control ends in the Rate.
+    formkit::EventRules toRate;
+    toRate.leaveSendsFocus = true;
+    formkit::onLeave(txtOrderTime, [this] { txtOrderRate->setFocus(); }, toRate);
     formkit::onLeave(txtTableNo, [this] { txtTableNo_LostFocus(); });
     formkit::onLeave(txtWaiterNo, [this] { txtWaiterNo_LostFocus(); });
     formkit::onLeave(txtPAX, [this] { txtPAX_LostFocus(); });
