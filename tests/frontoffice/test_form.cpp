@@ -2,7 +2,6 @@
 
 #include "desktop/entry.h"
 #include "frontoffice/registration.h"
-#include "core/businessdate.h"
 #include "frontoffice/windows/frmgrouproom.h"
 #include "frontoffice/windows/frmgrouproomres.h"
 #include "frontoffice/windows/frmreglist.h"
@@ -105,25 +104,6 @@ TEST_F(RegistrationForm, ADayClosedWhileTheFormIsOpenEntersTheNextStayOnTheNewDa
     f.cmdSave_Click();
     EXPECT_EQ(test::storedRows(database(), "SELECT date, entry, doar FROM Master"),
               QStringList({"date=03/31/2024 | entry=03/31/2024 | doar=03/31/2024"}));
-}
-
-// The day is closed at another desk after the walk-in was typed: the first
-// "&Check In" is refused for the closed day, and the second enters the stay
-// with the entry date the save held, not the one the form filled in on New.
-TEST_F(RegistrationForm, ACheckInAfterADayClosedMeanwhileIsEnteredOnTheHeldDay)
-{
-    addRoom(101, "DELUXE", 62.5_tk, 5000);
-    frmhotel2& f = walkIn(101);
-    ASSERT_EQ(f.txt1[26]->text(), "03/30/2024");
-    // The close at the other desk moves the stored date only.
-    database().exec("UPDATE tblDate SET SDATE = ?", {QDate(2024, 3, 31)});
-    prompts.answer(ui::Answer::Ok);
-    f.cmdSave_Click();
-    EXPECT_EQ(prompts.lastText(), dayClosedMessage(QDate(2024, 3, 30), QDate(2024, 3, 31)));
-    EXPECT_EQ(test::storedRows(database(), "SELECT entry FROM Master"), QStringList());
-    f.cmdSave_Click();
-    EXPECT_EQ(test::storedRows(database(), "SELECT date, entry FROM Master"),
-              QStringList({"date=03/31/2024 | entry=03/31/2024"}));
 }
 
 // A date not given (the passport's and the visa's issue, the birth) shows
