@@ -78,10 +78,10 @@ SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, con
             r.kind = SharingGuestResult::PersonLimit;
             return;
         }
-        // Entered on the day held, its entry date too: the form's entry box
-        // keeps the day it was given, which a close elsewhere may have ended.
+        // Entered on the day held; its entry date is the entry box's, as the
+        // clerk left it.
         Row guest = d.guest;
-        guest.set(QStringLiteral("date"), day.dateFor(db)).set(QStringLiteral("entry"), day.dateFor(db));
+        guest.set(QStringLiteral("date"), day.dateFor(db));
         r.guestNo = frontoffice::insertNumberedGuest(db, guest);
         frontoffice::auditRegistration(db, clerk, QStringLiteral("Add a registration, Guest Type: ") + d.guestType,
                                        QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText);

@@ -53,8 +53,8 @@ TEST_F(SharingGuestForm, ADayClosedWhileTheFormIsOpenGivesCancelTheNewDay)
 
 // The day is closed at another desk after the guest was typed: the first
 // "&Check In" is refused for the closed day and writes nothing, the second
-// enters the guest on the day the save held, its entry date too, not the
-// day the form's entry box was given.
+// enters the guest on the day the save held; its entry date is what the
+// entry box holds, the clerk's to type.
 TEST_F(SharingGuestForm, ACheckInAfterADayClosedMeanwhileEntersTheGuestOnTheHeldDay)
 {
     frmhotel3& f = openOnStayOfTwo();
@@ -74,7 +74,7 @@ TEST_F(SharingGuestForm, ACheckInAfterADayClosedMeanwhileEntersTheGuestOnTheHeld
     const RecordSet g = database().query("SELECT date, entry FROM MasterSub WHERE fname = 'KARIM'");
     ASSERT_EQ(g.rowCount(), 1);
     EXPECT_EQ(ShortDate(g.date("date")), ShortDate(next));
-    EXPECT_EQ(ShortDate(g.date("entry")), ShortDate(next));
+    EXPECT_EQ(ShortDate(g.date("entry")), f.txt1[26]->text());
 }
 
 TEST_F(SharingGuestForm, CheckInWritesTheGuestWithTheStaysValuesThenRefusesBeyondThePersons)
