@@ -53,13 +53,16 @@ public:
     }
 
 private:
-    // The focus coming to an option not chosen of a set that shows another
-    // chosen goes to that one instead; a click (or a letter) keeps its own.
+    // The keyboard coming to an option not chosen of a set that shows
+    // another chosen goes to that one instead; a click (or a letter) keeps
+    // its own, and so does the window's own code moving the focus onto an
+    // option to mean "go there": sent back, it would leave the focus where
+    // it was (the next Enter then that option's again) or land on an option
+    // with no Enter of its own.
     static bool redirected(QObject* o, QFocusEvent* e)
     {
         const Qt::FocusReason r = e->reason();
-        if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ActiveWindowFocusReason
-            && r != Qt::OtherFocusReason)
+        if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ActiveWindowFocusReason)
             return false;
         auto* b = qobject_cast<QAbstractButton*>(o);
         if (!b || b->isChecked())
