@@ -6,7 +6,8 @@
 // set without choosing any, and Enter would confirm a choice the mark does
 // not show. Where none is chosen the focus stays where it came (the first,
 // or what the window set). A click keeps its own option, and so does the
-// window's code moving the focus onto an option while the window is open:
+// window's code moving the focus onto an option from another of the window's
+// widgets:
 // the focus lands there and the choice stays as it was (choosing it would
 // mark a choice whose click never ran). Held for every set of every window:
 // the application object installs it once for the whole program.
