@@ -1,10 +1,13 @@
 #include "optionfocus.h"
 
+#include "formkit.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
 
@@ -42,24 +45,50 @@ QAbstractButton* chosenOf(const QAbstractButton* option)
     return nullptr;
 }
 
+// The window a widget works in: its MDI child where it has one (every MDI
+// child shares the main window), else its top-level window.
+const QWidget* workingWindowOf(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(p))
+            return p;
+    return w ? w->window() : nullptr;
+}
+
 class OptionFocus : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn)
-            return redirected(o, static_cast<QFocusEvent*>(e));
+        if (e->type() == QEvent::FocusIn) {
+            auto* w = qobject_cast<QWidget*>(o);
+            const bool within = m_held && m_held != w && workingWindowOf(m_held) == workingWindowOf(w);
+            return redirected(o, static_cast<QFocusEvent*>(e), within);
+        }
         return false;
     }
 
+    // The application says the focus changed after the widget that takes it
+    // is told: until then the one held is where the focus comes from.
+    void focusChanged(QWidget*, QWidget* now) { m_held = now; }
+
 private:
-    // The focus coming to an option not chosen of a set that shows another
-    // chosen goes to that one instead; a click (or a letter) keeps its own.
-    static bool redirected(QObject* o, QFocusEvent* e)
+    QPointer<QWidget> m_held;  // the widget that held the focus last
+
+    // The keyboard coming to an option not chosen of a set that shows
+    // another chosen goes to that one instead; a click (or a letter) keeps
+    // its own, and so does the window's own code moving the focus onto an
+    // option to mean "go there": sent back, it would leave the focus where
+    // it was (the next Enter then that option's again) or land on an option
+    // with no Enter of its own.
+    // The window's code moving the focus within the window (from another of
+    // its widgets) is told from a window opening or turned to by where the
+    // focus comes from.
+    static bool redirected(QObject* o, QFocusEvent* e, bool withinTheWindow)
     {
         const Qt::FocusReason r = e->reason();
         if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ActiveWindowFocusReason
-            && r != Qt::OtherFocusReason)
+            && (r != Qt::OtherFocusReason || withinTheWindow))
             return false;
         auto* b = qobject_cast<QAbstractButton*>(o);
         if (!b || b->isChecked())
@@ -94,6 +123,7 @@ void focusEntersOptionsOnTheChosen(QApplication* app)
 {
     auto* filter = new OptionFocus(app);
     filter->setObjectName(QString::fromLatin1(kOptionFocusName));
+    onSignal(app, &QApplication::focusChanged, filter, &OptionFocus::focusChanged);
     app->installEventFilter(filter);
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 // The keyboard enters a set of options (radio buttons of one group, or
 // auto-exclusive siblings) on the option the set shows chosen: at a window's
-// opening, by Tab or Shift+Tab, or when the window's own code sets the
-// focus, whatever chose the option (the clerk or the window's code). On an
-// option not chosen, the arrow keys would walk the set without choosing
-// any, and Enter would confirm a choice the mark does not show. Where none is chosen the focus
-// stays where it came (the first, or what the window set). A click keeps its
-// own option. Held for every set of every window: the application object
-// installs it once for the whole program.
+// opening and by Tab or Shift+Tab, whatever chose the option (the clerk or
+// the window's code). On an option not chosen, the arrow keys would walk the
+// set without choosing any, and Enter would confirm a choice the mark does
+// not show. Where none is chosen the focus stays where it came (the first,
+// or what the window set). A click keeps its own option, and so does the
+// window's code moving the focus onto an option from another of the window's
+// widgets:
+// the focus lands there and the choice stays as it was (choosing it would
+// mark a choice whose click never ran). Held for every set of every window:
+// the application object installs it once for the whole program.
 
 class QApplication;
 class QAbstractButton;

@@ -395,7 +395,7 @@ TEST_F(Options, TheAmountAndTheOptionsByTheKeysAndTheMouse)
     QTest::keyClick(f.Option21, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), f.Option22);
-    EXPECT_TRUE(f.Option22->isChecked());
+    EXPECT_TRUE(f.Option21->isChecked());  // the focus moves; the choice stays
     EXPECT_EQ(both(), "100 / 165");
     QTest::keyClick(f.Option22, Qt::Key_Return);  // on to Save
     QApplication::processEvents();

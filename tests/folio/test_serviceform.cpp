@@ -373,6 +373,39 @@ TEST_F(ServiceForm, TheSavedAmountStaysWithItsStayAndAnotherStaysLookupEmptiesIt
     EXPECT_EQ(f.Text11->text(), "949");
 }
 
+// On the shown form, "&More" clicked after a cash-entry charge puts the
+// keyboard on "Payment Receive" with the choice left as the save left it;
+// Space there chooses it and opens the payment dialog.
+TEST_F(ServiceForm, MoreOnRoomFourThousandPutsTheKeysOnPaymentReceiveUnchosen)
+{
+    addGuestRoom(4000);
+    test::openForm<frmservice>();
+    frmservice& f = lookUp(4000);
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    choose(f, "Option1");
+    f.txtbill->setText("56");
+    amount(f, "1000");
+    f.cmdSave_Click();
+    ASSERT_EQ(prompts.lastText(), "Record has been saved successfully");
+    ASSERT_TRUE(f.Option25->isChecked());
+    prompts.clear();
+    QTest::mouseClick(f.cmdMore, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Option8);
+    EXPECT_TRUE(f.Option25->isChecked());
+    EXPECT_FALSE(f.Option8->isChecked());
+    EXPECT_EQ(f.Text11->text(), "1265");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    bool dialogShown = false;
+    answerPayment([&](frmpament&) { dialogShown = true; });
+    QTest::keyClick(f.Option8, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Option8->isChecked());
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(postingValues().PostServiceCode, "SP004");
+}
+
 // The cash-entry account: a charge, then "&More" turns its total into the
 // receipt that balances it; once that is saved "&More" clears the entry.
 TEST_F(ServiceForm, TheCashEntryCycleOnRoomFourThousand)

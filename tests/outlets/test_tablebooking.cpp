@@ -935,6 +935,37 @@ TEST_F(TableBookings, EnterLeadsTheCashierThroughABookingToTheSave)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
 }
 
+// "Confirm" clicked before the pay mode: Enter in the pay mode still puts
+// the keyboard on "Tentative", whose Enter goes on to the remarks ("Confirm"
+// has none), and the status saved is the one clicked, the mark unmoved.
+TEST_F(TableBookings, EnterInThePayModeLandsOnTentativeWhateverIsChosen)
+{
+    auto& w = test::openForm<frmRestAdvance>();
+    w.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    w.cmdNew_Click();
+    for (const auto& [box, text] : std::vector<std::pair<QLineEdit*, const char*>>{
+             {w.txtTableNo, "T-3"}, {w.txtTime, "9 PM"}, {w.txtGuestName, "Mr. Karim"}, {w.txtAdvancePayment, "700"}})
+        box->setText(QString::fromLatin1(text));
+    w.txtCompany->setEditText("ACME LTD");
+    QTest::mouseClick(w.OptConfirm, Qt::LeftButton);
+    ASSERT_TRUE(w.OptConfirm->isChecked());
+    w.cboPay->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.cboPay);
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.OptTentative);
+    EXPECT_TRUE(w.OptConfirm->isChecked());
+    EXPECT_FALSE(w.OptTentative->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtRemarks);
+    QTest::keyClicks(w.txtRemarks, "Corner");
+    QTest::keyClick(w.txtRemarks, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdSave);
+    QTest::keyClick(w.cmdSave, Qt::Key_Space);
+    EXPECT_EQ(prompts.lastText(), "One reservation is saved ...!!!");
+    EXPECT_EQ(database().scalar("SELECT fldStatus FROM tblRestaurantAdvance").toString(), "Confirm");
+}
+
 // After Modify the cashier walks the list with the arrow keys as with the
 // mouse: each line reached shows its booking, and Modify itself (the focus
 // put on the list) shows none. A booking stored "Confirm" comes back so; New

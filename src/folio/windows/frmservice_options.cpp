@@ -236,15 +236,13 @@ void frmservice::Option23_Click()
     Text16->setText(QStringLiteral("0"));
 }
 
-// Enter on "Service" moves on to "VAT", which then adds the VAT. The focus
-// an option takes chooses it, as a click does: moved onto "VAT" unchosen, the
-// focus would go back to the chosen "Service", and the next Enter would add
-// the VAT again instead of reaching "&Save".
+// Enter on "Service" moves on to "VAT", whose focus handler then adds the
+// VAT; the focus lands there (the shared option rule keeps focus the form
+// moves), so the next Enter reaches "&Save".
 void frmservice::Option21_KeyDown(int key)
 {
     if (!entry::isEnterKey(key))
         return;
-    Option22->setChecked(true);
     focusTo(Option22);
     Option22_Click();
 }
