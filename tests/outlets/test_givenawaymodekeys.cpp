@@ -28,7 +28,7 @@ using namespace hotel::outlets;
 
 namespace {
 
-struct SpecialModeRow {
+struct GivenAwayModeRow {
     const char* desk;
     const char* mode;
     const char* option;   // the pay-mode dialog's choice at the print
@@ -42,7 +42,7 @@ struct SpecialModeRow {
 
 }  // namespace
 
-class SpecialModeKeys : public OrderTest {
+class GivenAwayModeKeys : public OrderTest {
 protected:
     void prepare() override
     {
@@ -55,7 +55,7 @@ protected:
         OrderTest::TearDown();
     }
 
-    OrderWindow& specialModeWindow(const Outlet& o)
+    OrderWindow& givenAwayModeWindow(const Outlet& o)
     {
         windows::open(o.orders.window);
         auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
@@ -65,7 +65,7 @@ protected:
     }
 
     // The window in front with the keyboard, on its bill tab.
-    static void specialModeInFront(OrderWindow& w)
+    static void givenAwayModeInFront(OrderWindow& w)
     {
         QWidget* top = w.window();
         top->show();
@@ -76,7 +76,7 @@ protected:
     }
 
     // Table 5 of the desk: two dishes, 600 and 400, on kitchen ticket 12.
-    qint64 specialModeBill(const Outlet& o)
+    qint64 givenAwayModeBill(const Outlet& o)
     {
         OrderLine a = line("5", "F0001", "1", "600", 0, o.orderTypes.value(0));
         const OrderLineResult first = saveOrderLine(database(), o, a, clerk());
@@ -94,9 +94,9 @@ protected:
 // Taka, 83: 633). Each mode writes its own
 // columns, one debit on the company picked under its own ledger type (none
 // for a void bill), and marks the cancel record, staff sales alone not.
-TEST_F(SpecialModeKeys, EachModeThatBringsNoMoneyIsPickedByTheKeysAndStoredAsItsOwnRows)
+TEST_F(GivenAwayModeKeys, EachModeThatBringsNoMoneyIsPickedByTheKeysAndStoredAsItsOwnRows)
 {
-    const SpecialModeRow rows[] = {
+    const GivenAwayModeRow rows[] = {
         {"restaurant", "Complimentary", "Option1", false, false, "ACME LTD | 0 0 0 0 1000 | Complimentary | Staff meal",
          "HA0200 | ACME LTD | 12 | CHARGE | 1000 | RESTAURANT_Restaurant Complimentary Sales | Complimentary",
          "Complimentary", "Price: 1000, Amount: 1000.00, Payable: 1000.00, Discount %: 0"},
@@ -126,7 +126,7 @@ TEST_F(SpecialModeKeys, EachModeThatBringsNoMoneyIsPickedByTheKeysAndStoredAsIts
         {"bakery", "Void", "Option4", false, true, "0 | 0 0 0 0 0 | Void | Staff meal", "", "Void",
          "Price: 1000, Amount: 1265, Payable: 1265, Discount %: 0"},
     };
-    for (const SpecialModeRow& row : rows) {
+    for (const GivenAwayModeRow& row : rows) {
         SCOPED_TRACE(std::string(row.desk) + ", " + row.mode);
         const Outlet& o = test::outletOf(QString::fromLatin1(row.desk));
         const QString mode = QString::fromLatin1(row.mode);
@@ -135,10 +135,10 @@ TEST_F(SpecialModeKeys, EachModeThatBringsNoMoneyIsPickedByTheKeysAndStoredAsIts
         // The desks number their bills alike: each row reads its own bill's rows alone.
         for (const char* table : {"tblAudit", "city", "ChallanNo"})
             database().exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
-        const qint64 bill = specialModeBill(o);
+        const qint64 bill = givenAwayModeBill(o);
         database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', ?)", {bill, o.postings.ledgerOutlet});
-        OrderWindow& w = specialModeWindow(o);
-        specialModeInFront(w);
+        OrderWindow& w = givenAwayModeWindow(o);
+        givenAwayModeInFront(w);
         test::recallAndPrint(prompts, o, w,
                              {.table = "5", .service = "10", .vat = "15", .option = QString::fromLatin1(row.option)});
         QApplication::processEvents();
