@@ -10,6 +10,7 @@
 #include "outlets/tablebooking.h"
 #include "outlets/windows/frmrestorder.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "support/billtabruns.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -178,10 +179,7 @@ TEST_F(BakeryAdvanceKeys, ABillReceivedByItsKeysLeavesTheBillTabEmpty)
     ASSERT_EQ(w->txtPrBillno->text(), "1");
     QTest::mouseClick(w->cmdOk, Qt::LeftButton);
     test::settle();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     QTest::mouseClick(w->cmdBillPrint, Qt::LeftButton);
     test::settle();
     report::closePreviews();

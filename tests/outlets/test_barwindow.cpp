@@ -211,10 +211,7 @@ TEST_F(BarWindowTest, KeysInThePayModeListPickOnlyItsModesAndSettleNothingUntilO
     w.txtPrTableNo_KeyPress();
     w.cmdOk_Click();
     w.cmdBillPrintDont_Click();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     w.cmdBillPrint_Click();
     ASSERT_TRUE(w.cboPay->isEnabled());
     ASSERT_EQ(w.cboPay->itemText(0), "Cash");

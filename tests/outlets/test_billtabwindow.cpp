@@ -8,6 +8,7 @@
 #include "orderfixture.h"
 
 #include "outlets/windows/frmrestppaymode.h"
+#include "support/billtabruns.h"
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "outlets/billstate.h"
@@ -97,10 +98,7 @@ protected:
         w.cmdService_Click();
         w.txtVAT->setText(vat);
         w.cmdVAT_Click();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w.cmdBillPrint_Click();
     }
 
@@ -308,10 +306,7 @@ TEST_P(BillTab, ABillWithNoLiveLineIsRefusedNamingTheCause)
         if (QLatin1String(button) == QLatin1String("cmdOk")) {
             w.cmdOk_Click();
         } else {
-            prompts.onDialog([](QDialog& d) {
-                dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-                return int(QDialog::Accepted);
-            });
+            test::answerPayModeDialog(prompts);
             w.cmdBillPrint_Click();
         }
         EXPECT_TRUE(prompts.texts().contains(noLiveLineText())) << prompts.texts().join(" | ").toStdString();
@@ -578,10 +573,7 @@ TEST_P(BillTab, ARecalledDinersRoomIsLookedUpAsItIsSetWhereTheOutletsTabDoesSo)
     w.txtGuestName->setText("MR X");
     w.cboCompany->setEditText("WALK IN");
     w.cmdBillPrintDont_Click();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     w.cmdBillPrint_Click();
     ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND gName = 'MR X' AND NewRoom = 101")
                         .arg(outlet().bills.headerTable),
@@ -1021,10 +1013,7 @@ TEST_P(BillTab, ARecallShowsTheHeadersAdvanceOnlyWhereTheOutletsRecallRestoresIt
     w.lblAdvId->setText("7");
     w.lblAdvance->setText("300");
     w.cmdBillPrintDont_Click();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     w.cmdBillPrint_Click();
     ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND fldAdvanceId = 7")
                         .arg(outlet().bills.headerTable),
@@ -1137,10 +1126,7 @@ TEST_P(BillTab, AFoodPercentTypedAfterTheRoomTransferIsPostedOnlyAsPriced)
         // Priced and printed again at the percent typed, and the mode
         // chosen again.
         w.cmdOk_Click();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w.cmdBillPrint_Click();
         inFront(w);
         chooseRoom();

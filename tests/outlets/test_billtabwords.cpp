@@ -9,6 +9,7 @@
 #include "outlets/outletkeys.h"
 #include "outlets/windows/frmrestaurantsplit.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "support/billtabruns.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,10 +73,7 @@ protected:
     // through the pay-mode dialog's fourth choice.
     QStringList printedRates(OrderWindow* w)
     {
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w->cmdBillPrint->click();
         const auto formulas = report::lastRequest().formulas;
         return {report::formulaValue(formulas, "forServiceCharge"), report::formulaValue(formulas, "forVat")};

@@ -10,6 +10,7 @@
 
 #include "desktop/reportlaunch.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "support/billtabruns.h"
 #include "statements/ledgercontrol.h"
 #include "statements/windows/frmrevenuereport.h"
 #include "reportlauncher/windows/frmparameter.h"
@@ -65,10 +66,7 @@ protected:
             prompts.answer(ui::Answer::No);
         w->cmdOk_Click();
         // Printed as a guest bill at the percentages the tab shows.
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w->cmdBillPrint_Click();
         w->cboPay->setCurrentText("Cash");
         w->cboPay_KeyPress();

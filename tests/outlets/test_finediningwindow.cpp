@@ -266,10 +266,7 @@ TEST_F(FineDiningWindow, ABillReceivedInTwoPartsByTheKeysKeepsARowForEachAndClos
     EXPECT_EQ(prompts.texts(), QStringList{"Do you like to select a room ? "});
     EXPECT_EQ(w->txtAmount->text(), "600");
     prompts.clear();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     ASSERT_TRUE(w->cmdBillPrint->isEnabled());
     w->cmdBillPrint->click();
     QApplication::processEvents();
@@ -1633,10 +1630,7 @@ TEST_F(FineDiningWindow, APreviewStoresTheBillsHeaderWholeAndASecondOneRewritesI
     w.cmdOk->setEnabled(true);
     prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
     w.cmdOk_Click();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     w.cmdpreview_Click();
     EXPECT_EQ(header(), "2024-03-29|5|1|9|138|1396|1534|0|0|1396|1396|0|0|1|FINE DINE(LUNCH)|0|CASHIER|12||0|0||0|0|0|7");
     report::closePreviews();
@@ -1937,10 +1931,7 @@ TEST_F(FineDiningWindow, EachAccountModesLedgerRowsAreStoredWholeWithTheirRefere
         w.cmdBillPrintDont_Click();
         w.cmdService_Click();
         w.cmdVAT_Click();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w.cmdBillPrint_Click();
         ASSERT_EQ(w.txtAmount->text(), "1000");
         w.cboPay->setEditText(c.mode);
@@ -2014,10 +2005,7 @@ TEST_F(FineDiningWindow, ARoomTransfersFolioLinesAreStoredWhole)
     w.cmdService_Click();
     w.txtVAT->setText("15");
     w.cmdVAT_Click();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     w.cmdBillPrint_Click();
     w.cboPay->setEditText("Room Transfer");
     w.cboPay_KeyPress();
@@ -2335,10 +2323,7 @@ TEST_F(FineDiningWindow, TheServiceChargeAndVatOfABillAreWholeAndItsTipsNoPartOf
         w.cmdService_Click();
         w.txtVAT->setText(c.vat);
         w.cmdVAT_Click();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w.cmdBillPrint_Click();
         EXPECT_EQ(w.bill().BillServiceAmt, Money::fromTaka(c.service));
         EXPECT_EQ(w.bill().BillVatAmt, Money::fromTaka(c.vatAmount));

@@ -7,6 +7,7 @@
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "outlets/windows/frmrestppaymode.h"
+#include "support/billtabruns.h"
 #include "outlets/outletkeys.h"
 #include "support/captions.h"
 #include "desktop/entry.h"
@@ -104,10 +105,7 @@ protected:
         w.cmdService_Click();
         w.txtVAT->setText(vat);
         w.cmdVAT_Click();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w.cmdpreview_Click();
     }
 
@@ -222,10 +220,7 @@ TEST_F(OrderWindowTest, APreviewShowsWhatChangedSinceTheBillWasRecalled)
         return count("SELECT COUNT(*) FROM SalesSub WHERE itemname = ?", {QString::fromLatin1(text)}) == 1;
     };
     const auto preview = [&] {
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w.cmdpreview_Click();
     };
     recallAndPreview(w, "5", "10", "0", "0");
@@ -335,10 +330,7 @@ TEST_F(OrderWindowTest, ATablesBillChargedToARoomPostsItsSaleAndItsTipAsTwoFolio
     if (w.cboRoomNo->currentText().isEmpty())
         prompts.answer(ui::Answer::No);
     w.cmdOk_Click();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     w.cmdpreview_Click();
     w.cboPay->setEditText("Room Transfer");
     w.cboPay_KeyPress();
@@ -499,10 +491,7 @@ TEST_F(OrderWindowTest, TheBillsTypedBoxesRefuseWhatIsNoNumberNamingTheBox)
     w.cmdService_Click();
     w.txtVAT->setText("15");
     w.cmdVAT_Click();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     w.cmdpreview_Click();
     w.cboPay->setEditText("Credit Card");
     w.cboPay_KeyPress();

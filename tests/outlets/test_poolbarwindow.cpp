@@ -529,10 +529,7 @@ TEST_F(PoolBarWindow, ABillRecalledAfterItsPreviewShowsWhatItsLinesComeToNow)
     w.txtPrTableNo_KeyPress();
     prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
     w.cmdOk_Click();
-    prompts.onDialog([](QDialog& d) {
-        dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-        return int(QDialog::Accepted);
-    });
+    test::answerPayModeDialog(prompts);
     w.cmdpreview_Click();
     ASSERT_EQ(w.txtAmount->text(), "506");
     ASSERT_EQ(count("SELECT COUNT(*) FROM tbldiscountS WHERE kotno = ? AND ttotal = 506", {bill}), 1);
@@ -1523,10 +1520,7 @@ TEST_F(PoolBarWindow, EachPayModeReceivesTheBillWithTheSettledRowOfItsMode)
         w.cmdService_Click();
         w.txtVAT->setText("15");
         w.cmdVAT_Click();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w.cmdBillPrint_Click();
         ASSERT_EQ(w.txtAmount->text(), "1581");
         w.cboPay->setEnabled(true);
@@ -1685,10 +1679,7 @@ TEST_F(PoolBarWindow, AMultiPaymentPostsItsTickedPartsAndRefusesWhatDoesNotAddUp
         if (w.cboRoomNo->currentText().isEmpty())
             prompts.answer(ui::Answer::No);
         w.cmdOk_Click();
-        prompts.onDialog([](QDialog& d) {
-            dynamic_cast<frmRestpPaymode&>(d).Option4->click();
-            return int(QDialog::Accepted);
-        });
+        test::answerPayModeDialog(prompts);
         w.cmdBillPrint_Click();
         ASSERT_EQ(w.txtAmount->text(), "1250");
         w.cboPay->setEnabled(true);

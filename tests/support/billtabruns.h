@@ -35,6 +35,22 @@ struct BillTabRun {
     QString option = QStringLiteral("Option4");  // the pay-mode dialog's choice clicked: "Guest Bill" by default
 };
 
+// The next pay-mode dialog answered with the choice named ("Guest Bill" by
+// default) and Ok; `atDialog`, where given, looks at the window first.
+inline void answerPayModeDialog(ui::ScriptedPrompter& prompts, const QString& option = QStringLiteral("Option4"),
+                                std::function<void()> atDialog = {})
+{
+    prompts.onDialog([atDialog = std::move(atDialog), option](QDialog& d) {
+        if (atDialog)
+            atDialog();
+        QRadioButton* choice = d.findChild<QRadioButton*>(option);
+        if (!choice)
+            throw std::logic_error("the pay-mode dialog has no choice " + option.toStdString());
+        choice->click();
+        return int(QDialog::Accepted);
+    });
+}
+
 inline void recallAndPrint(ui::ScriptedPrompter& prompts, const outlets::Outlet& o, OrderWindow& w,
                            const BillTabRun& run)
 {
@@ -55,15 +71,7 @@ inline void recallAndPrint(ui::ScriptedPrompter& prompts, const outlets::Outlet&
     w.cmdService_Click();
     w.txtVAT->setText(run.vat);
     w.cmdVAT_Click();
-    prompts.onDialog([atDialog = run.atDialog, option = run.option](QDialog& d) {
-        if (atDialog)
-            atDialog();
-        QRadioButton* choice = d.findChild<QRadioButton*>(option);
-        if (!choice)
-            throw std::logic_error("the pay-mode dialog has no choice " + option.toStdString());
-        choice->click();
-        return int(QDialog::Accepted);
-    });
+    answerPayModeDialog(prompts, run.option, run.atDialog);
     if (run.print)
         w.cmdBillPrint_Click();
     else
