@@ -1993,25 +1993,9 @@ TEST_F(FineDiningWindow, ARoomTransfersFolioLinesAreStoredWhole)
     order(w, "F0002", "1", "400");
     order(w, "D0001", "1", "235");
     const qint64 bill = w.txtOrderBillNo->text().toLongLong();
-    w.Pesk->setCurrentIndex(1);
-    w.txtPrTableNo->setText("R205");
-    w.txtPrTableNo_KeyPress();
-    w.txtTips->setText("25");
-    w.txtFoodDis->setText("10");
-    w.txtRestCancel->setText("regular guest");
-    w.cmdOk_Click();
-    w.cmdBillPrintDont_Click();
-    w.txtService->setText("10");
-    w.cmdService_Click();
-    w.txtVAT->setText("15");
-    w.cmdVAT_Click();
-    test::answerPayModeDialog(prompts);
-    w.cmdBillPrint_Click();
-    w.cboPay->setEditText("Room Transfer");
-    w.cboPay_KeyPress();
-    w.cbocharge->setEditText("205");
-    w.cbocharge_KeyPress();
-    w.cbocharge_LostFocus();
+    test::recallAndPrint(prompts, fd(), w,
+                         {.table = "R205", .service = "10", .vat = "15", .food = "10", .tips = "25"});
+    test::choosePayMode(w, "Room Transfer", "205");
     w.cmdSave_Click();
     ASSERT_EQ(prompts.texts().filter("posted"), QStringList{"The bill is posted in room no : 205"});
     for (const auto& shown : prompts.shown())

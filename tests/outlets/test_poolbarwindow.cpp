@@ -1508,20 +1508,7 @@ TEST_F(PoolBarWindow, EachPayModeReceivesTheBillWithTheSettledRowOfItsMode)
         ASSERT_EQ(saveOrderLine(database(), poolBar(), juice, clerk()).kind, OrderLineResult::Saved);
         database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', 'QIRD')", {bill});
         OrderWindow& w = orderWindow();
-        w.Pesk->setCurrentIndex(1);
-        w.txtPrTableNo->setText("P5");
-        w.txtPrTableNo_KeyPress();
-        w.txtTips->setText(c.tips);
-        if (w.cboRoomNo->currentText().isEmpty())
-            prompts.answer(ui::Answer::No);
-        w.cmdOk_Click();
-        w.cmdBillPrintDont_Click();
-        w.txtService->setText("10");
-        w.cmdService_Click();
-        w.txtVAT->setText("15");
-        w.cmdVAT_Click();
-        test::answerPayModeDialog(prompts);
-        w.cmdBillPrint_Click();
+        test::recallAndPrint(prompts, poolBar(), w, {.table = "P5", .service = "10", .vat = "15", .tips = c.tips});
         ASSERT_EQ(w.txtAmount->text(), "1581");
         w.cboPay->setEnabled(true);
         w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
