@@ -37,7 +37,9 @@ RebillLoad loadRebill(Database& db, const Desk& o, qint64 bill)
     RebillLoad l;
     l.earlierPayMode = rs.text("paymode");
     l.billAmount = rebillNet(rs.money("paid"));
-    l.headerTotal = rs.money("headerTotal").roundToPoisa();
+    // The notice compares the two sums each rounded to the whole Taka (a
+    // half to the even one): a bill of 1250.40 received as 1250 is received.
+    l.receivedInFull = rs.money("paid").roundToTaka() == rs.money("headerTotal").roundToTaka();
     l.header = rs.number("headers") > 0;
     l.discountPct = rs.isNull("drate") ? Money() : rs.money("drate");
     l.discountAmount = rs.isNull("damount") ? Money() : rs.money("damount").roundToTaka();

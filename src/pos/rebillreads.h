@@ -28,7 +28,7 @@ RecordSet settledBillsOfDay(Database& db, const Desk& d, const QDate& day);
 struct RebillLoad {
     QString earlierPayMode;   // lblPayStyle
     Money billAmount;         // BillAmount: the amounts received (rebillNet), the cap of the rebill
-    Money headerTotal;        // HeaderTotal
+    bool receivedInFull = false;  // the amounts received and the header's total agree to the whole Taka
     bool header = false;
     Money discountPct;        // drate
     Money discountAmount;     // damount, to the whole Taka

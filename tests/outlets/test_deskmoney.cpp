@@ -377,6 +377,34 @@ TEST_P(EveryDesk, ARebillTakesTheNetAmountItsWindowShows)
     EXPECT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
 }
 
+// "Bill already received" is said when what the bill's rows received and
+// its header's total agree once each is rounded to the whole Taka, a half to
+// the even one: 1250 of a 1250.40 bill is received in full, 1250.50 of 1251
+// is not (1250 against 1251).
+TEST_P(EveryDesk, ABillIsReceivedInFullWhenItsSumsAgreeToTheWholeTaka)
+{
+    const pos::Desk& d = desk();
+    if (!d.rebill)
+        GTEST_SKIP() << "no rebill";
+    const struct {
+        const char* received;
+        const char* headerTotal;
+        bool inFull;
+    } cases[] = {{"1250", "1250.40", true},  {"1251.50", "1252", true}, {"1250.50", "1250", true},
+                 {"1250.50", "1251", false}, {"1250", "1251", false},   {"1250", "1250", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.received) + " of " + c.headerTotal);
+        database().exec(QStringLiteral("DELETE FROM %1").arg(d.bills.settledTable));
+        database().exec(QStringLiteral("DELETE FROM %1").arg(d.bills.headerTable));
+        settledBill(57, *Money::parse(QString::fromLatin1(c.received)));
+        database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, ttotal, drate) "
+                                       "VALUES(57, 1000, 0, 0, 0, ?, 0)")
+                            .arg(d.bills.headerTable),
+                        {Money::parse(QString::fromLatin1(c.headerTotal))->toSql()});
+        EXPECT_EQ(pos::loadRebill(database(), d, 57).receivedInFull, c.inFull);
+    }
+}
+
 // ---- the half of the bill's service charge and VAT
 
 // Each desk's service charge and VAT on a net whose service charge falls on

@@ -225,7 +225,7 @@ void RebillWindow::DataGrid1_Click(int row)
     Text2->setText(cell(kRoomColumn));
     const RebillLoad l = loadRebill(db(), m_outlet, entry::shownWhole(Text5));
     lblPayStyle->setText(l.earlierPayMode);
-    if (l.headerTotal == l.billAmount)
+    if (l.receivedInFull)
         ui::msgBox(QStringLiteral("Bill already received, do you want update...???"), ui::Icon::Information,
                    QStringLiteral("Bill Update"));
     txtTotalPrice->setText(cell(kTotalColumn));
