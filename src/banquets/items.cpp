@@ -62,7 +62,9 @@ struct Numbers {
 std::optional<Numbers> numbersOf(const ItemEntry& e)
 {
     const std::optional<Money> price = Money::parse(e.unitPrice.trimmed());
-    const std::optional<int> persons = wholeNumber(e.persons, 1, 1000000);
+    // No persons is an item of no amount, as the booking's minimum of 0
+    // proposes it; fewer than none would credit the function.
+    const std::optional<int> persons = wholeNumber(e.persons, 0, 1000000);
     if (!price || *price < Money() || *price > Money::fromTaka(100000000) || !persons)
         return std::nullopt;
     return Numbers{*price, *persons};
