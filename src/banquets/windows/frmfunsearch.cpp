@@ -12,6 +12,7 @@
 #include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/placement.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -20,12 +21,36 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace hotel {
 
 using namespace banquets;
 using formkit::make;
+
+namespace {
+
+// The result list reaches 1020 twips past the window's left edge: each
+// line is drawn from that far into it, so the zero-padded booking number it
+// begins with (which the pick reads back) stays out of sight and the clerk
+// reads what follows it.
+class FunSearchLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.adjust(-twipsToPixels(1020), 0, 0, 0);
+        painter->save();
+        painter->setClipRect(option.rect);
+        QStyledItemDelegate::paint(painter, shifted, index);
+        painter->restore();
+    }
+};
+
+}  // namespace
 
 frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
 {
@@ -44,6 +69,7 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setVisible(false);
     List2 = make<QListWidget>(this, "List2");
+    List2->setItemDelegate(new FunSearchLineDelegate(List2));
     TXTREG = make<QLineEdit>(this, "TXTREG");
     TXTREG->setVisible(false);
     g->addWidget(new QLabel(QStringLiteral("Search By"), this), 0, 0);
