@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -253,6 +254,34 @@ TEST_F(BookingKeys, EnterMovesOnThroughTheSearchsParticularsAndAClickShowsTheLin
     s.txtgname->setText("SOMEONE ELSE");
     QTest::mouseClick(s.List2->viewport(), Qt::LeftButton, {}, line.center());
     EXPECT_EQ(s.txtgname->text(), "MR. RAHMAN");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// Scrolling the search's result list shows the chosen line's booking again,
+// over what was typed since, as a click on it does.
+TEST_F(BookingKeys, ScrollingTheSearchsListShowsTheChosenBookingAgain)
+{
+    for (int i = 0; i < 40; ++i)
+        book(marriage());
+    database().exec("UPDATE tblfunmaster SET ar = 1");
+    database().exec("UPDATE tblfunmaster SET bookby = 'MR. KARIM' WHERE bookingno = 2");
+    frmFunSearch& s = hotel::test::openForm<frmFunSearch>();
+    QApplication::setActiveWindow(s.window());
+    s.Combo1->setCurrentIndex(s.Combo1->findText("Host Name"));
+    s.Combo1_Click();
+    focusOn(s.Text22);
+    QTest::keyClicks(s.Text22, "MR");
+    QTest::keyClick(s.Text22, Qt::Key_Return);
+    ASSERT_EQ(s.List2->count(), 40);
+    QApplication::processEvents();
+    QScrollBar* bar = s.List2->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::mouseClick(s.List2->viewport(), Qt::LeftButton, {}, s.List2->visualItemRect(s.List2->item(1)).center());
+    ASSERT_EQ(s.txtgname->text(), "MR. KARIM");
+    s.txtgname->setText("SOMEONE ELSE");
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(s.txtgname->text(), "MR. KARIM");
+    EXPECT_EQ(s.txtRcard->text(), "2");
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace hotel {
@@ -112,6 +113,9 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     formkit::onEnter(Combo2, [this] { prcCompanySearch(); });
     // A click on the line shown shows it again, over what was typed since.
     formkit::onPick(List2, [this] { ui::guarded([this] { prcShowBooking(); }); });
+    // Scrolling the list shows the chosen line's booking again, as a click does.
+    onSignal(List2->verticalScrollBar(), &QScrollBar::valueChanged, this,
+             [this] { ui::guarded([this] { prcShowBooking(); }); });
     // Enter moves on from the particulars as Tab does, but from the number,
     // the company's address and its telephone.
     for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
