@@ -109,7 +109,11 @@ std::optional<ItemOwner> itemOwner(Database& db, const ItemBook& book, qint64 nu
     o.persons = int(rs.number("persons"));
     o.shiftCount = int(rs.number("shiftcount"));
     o.hallCode = rs.text("BanCon");
-    o.hasItems = db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(book.table, book.ownerColumn), {number});
+    // A booking shows its items while one is still open; a registration any row.
+    o.hasItems = db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3")
+                               .arg(book.table, book.ownerColumn,
+                                    book.registration ? QString() : QStringLiteral(" AND close = 0")),
+                           {number});
     return o;
 }
 

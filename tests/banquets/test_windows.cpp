@@ -1197,3 +1197,35 @@ TEST_F(BanquetWindowTest, ARegisteredFunctionsItemDeleteAsksForItsNumberAndStops
     EXPECT_EQ(lastShown().icon, ui::Icon::Information);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = ? AND itemtype <> 'PAYMENT'", {fn}), 1);
 }
+
+// The items window shows a booking's items while one of them is still open:
+// a cancelled booking (its items closed), which the look-up still finds,
+// shows none, nor the items of the booking looked up before it.
+TEST_F(BanquetWindowTest, ACancelledBookingsClosedItemsAreNotShownByTheLookUp)
+{
+    const qint64 open = book(marriage());
+    const qint64 cancelled = book(marriage());
+    for (const qint64 no : {open, cancelled})
+        ASSERT_EQ(saveItem(database(), reservationItems(), item(no, "DINNER", "FOOD", "DINNER BUFFET", "1200", "10"), ctx)
+                      .kind,
+                  ItemResult::Added);
+    ASSERT_EQ(cancelReservation(database(), cancelled, ctx).kind, ReservationResult::Cancelled);
+    frmfundetail& w = hotel::test::openForm<frmfundetail>();
+    QApplication::setActiveWindow(w.window());
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    const struct {
+        qint64 booking;
+        int rows;
+    } lookUps[] = {{open, 1}, {cancelled, 0}};
+    for (const auto& l : lookUps) {
+        SCOPED_TRACE(l.booking);
+        w.Text1[0]->setFocus();
+        w.Text1[0]->selectAll();
+        QTest::keyClicks(w.Text1[0], QString::number(l.booking));
+        QTest::keyClick(w.Text1[0], Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w.DataGrid1->rowCount(), l.rows);
+        // Found either way: the booking's persons come with it.
+        EXPECT_EQ(w.Text1[2]->text(), "100");
+    }
+}

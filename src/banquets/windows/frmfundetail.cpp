@@ -225,6 +225,10 @@ void FunctionItemsWindow::lookup()
     Text1[4]->setText(QString::number(o->shiftCount));
     if (o->hasItems)
         showItems(!m_book.registration);
+    else if (!m_book.registration)
+        // A booking whose items are all closed (cancelled) shows none, never
+        // the items of the booking looked up before it.
+        DataGrid1->setRowCount(0);
     m_hallCode = o->hallCode;
     win::showHall(cboHallName, m_hallCode);
     cboItemType->clear();
