@@ -62,7 +62,9 @@ struct Numbers {
 std::optional<Numbers> numbersOf(const ItemEntry& e)
 {
     const std::optional<Money> price = Money::parse(e.unitPrice.trimmed());
-    const std::optional<int> persons = wholeNumber(e.persons, 1, 1000000);
+    // No persons is an item of no amount, as the booking's minimum of 0
+    // proposes it; fewer than none would credit the function.
+    const std::optional<int> persons = wholeNumber(e.persons, 0, 1000000);
     if (!price || *price < Money() || *price > Money::fromTaka(100000000) || !persons)
         return std::nullopt;
     return Numbers{*price, *persons};
@@ -107,7 +109,11 @@ std::optional<ItemOwner> itemOwner(Database& db, const ItemBook& book, qint64 nu
     o.persons = int(rs.number("persons"));
     o.shiftCount = int(rs.number("shiftcount"));
     o.hallCode = rs.text("BanCon");
-    o.hasItems = db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(book.table, book.ownerColumn), {number});
+    // A booking shows its items while one is still open; a registration any row.
+    o.hasItems = db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3")
+                               .arg(book.table, book.ownerColumn,
+                                    book.registration ? QString() : QStringLiteral(" AND close = 0")),
+                           {number});
     return o;
 }
 

@@ -36,7 +36,7 @@ struct ItemOwner {
     int persons = 0;       // minperson of a reservation, person of a registration
     int shiftCount = 0;
     QString hallCode;      // BanCon (NULL: empty)
-    bool hasItems = false;  // the grid shows the items only when there is one
+    bool hasItems = false;  // the grid shows the items only when there is one (a booking's: one still open)
 };
 // An unregistered reservation (cancelled ones too) or an open registration
 // whose first day is the business date or later.

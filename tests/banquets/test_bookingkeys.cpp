@@ -12,14 +12,17 @@
 #include "banquets/windows/frmfunction.h"
 #include "banquets/windows/frmfunmaster.h"
 #include "banquets/windows/frmfunsearch.h"
+#include "core/placement.h"
 #include "desktop/forms.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -252,6 +255,78 @@ TEST_F(BookingKeys, EnterMovesOnThroughTheSearchsParticularsAndAClickShowsTheLin
     QTest::mouseClick(s.List2->viewport(), Qt::LeftButton, {}, line.center());
     EXPECT_EQ(s.txtgname->text(), "MR. RAHMAN");
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// Scrolling the search's result list shows the chosen line's booking again,
+// over what was typed since, as a click on it does.
+TEST_F(BookingKeys, ScrollingTheSearchsListShowsTheChosenBookingAgain)
+{
+    for (int i = 0; i < 40; ++i)
+        book(marriage());
+    database().exec("UPDATE tblfunmaster SET ar = 1");
+    database().exec("UPDATE tblfunmaster SET bookby = 'MR. KARIM' WHERE bookingno = 2");
+    frmFunSearch& s = hotel::test::openForm<frmFunSearch>();
+    QApplication::setActiveWindow(s.window());
+    s.Combo1->setCurrentIndex(s.Combo1->findText("Host Name"));
+    s.Combo1_Click();
+    focusOn(s.Text22);
+    QTest::keyClicks(s.Text22, "MR");
+    QTest::keyClick(s.Text22, Qt::Key_Return);
+    ASSERT_EQ(s.List2->count(), 40);
+    QApplication::processEvents();
+    QScrollBar* bar = s.List2->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QTest::mouseClick(s.List2->viewport(), Qt::LeftButton, {}, s.List2->visualItemRect(s.List2->item(1)).center());
+    ASSERT_EQ(s.txtgname->text(), "MR. KARIM");
+    s.txtgname->setText("SOMEONE ELSE");
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(s.txtgname->text(), "MR. KARIM");
+    EXPECT_EQ(s.txtRcard->text(), "2");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// The search's result list reaches 1020 twips past the window's left edge:
+// a line is seen from that far into it, its zero-padded booking number out
+// of sight, the host and date that follow it in view. The line seen is the
+// same line drawn whole, moved left by 1020 twips.
+TEST_F(BookingKeys, TheSearchsLinesAreSeenPastTheirBookingNumber)
+{
+    book(marriage());
+    database().exec("UPDATE tblfunmaster SET ar = 1");
+    frmFunSearch& s = hotel::test::openForm<frmFunSearch>();
+    QApplication::setActiveWindow(s.window());
+    s.Combo1->setCurrentIndex(s.Combo1->findText("Host Name"));
+    s.Combo1_Click();
+    focusOn(s.Text22);
+    QTest::keyClicks(s.Text22, "MR");
+    QTest::keyClick(s.Text22, Qt::Key_Return);
+    ASSERT_EQ(s.List2->count(), 1);
+    // The same line in a list of the same size and look, drawn whole.
+    QListWidget whole;
+    whole.setFont(s.List2->font());
+    whole.setPalette(s.List2->palette());
+    whole.resize(s.List2->size());
+    whole.addItem(s.List2->item(0)->text());
+    whole.show();
+    QApplication::processEvents();
+    const QImage seen = s.List2->grab().toImage();
+    const QImage drawn = whole.grab().toImage();
+    ASSERT_EQ(seen.size(), drawn.size());
+    const int hidden = twipsToPixels(1020);
+    const QRect view = s.List2->viewport()->geometry();
+    const QRect line = s.List2->visualItemRect(s.List2->item(0)).translated(view.topLeft()) & view;
+    ASSERT_FALSE(line.isEmpty());
+    bool numberDrawn = false;
+    for (int y = line.top(); y <= line.bottom() && !numberDrawn; ++y)
+        for (int x = line.left() + 1; x < line.left() + hidden && !numberDrawn; ++x)
+            numberDrawn = drawn.pixel(x, y) != drawn.pixel(line.left(), y);
+    if (!numberDrawn)
+        GTEST_SKIP() << "no text is drawn on this platform";
+    int differing = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x + hidden <= line.right(); ++x)
+            differing += seen.pixel(x, y) != drawn.pixel(x + hidden, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
 }
 
 // Enter in the search's company box searches for the companies the text

@@ -92,6 +92,7 @@ TEST_P(ItemsTest, SaveIsRefusedWithoutWritingForEachMissingOrWrongEntry)
         {"no hall", [](ItemEntry& e) { e.hallText.clear(); }, ItemResult::NoHall},
         {"price no number", [](ItemEntry& e) { e.unitPrice = "abc"; }, ItemResult::BadNumber},
         {"persons no number", [](ItemEntry& e) { e.persons = "1,5"; }, ItemResult::BadNumber},
+        {"persons below none", [](ItemEntry& e) { e.persons = "-1"; }, ItemResult::BadNumber},
         {"typed name not of the type", [](ItemEntry& e) { e.itemName = "SOFT DRINKS"; }, ItemResult::UnknownItem},
         {"typed name unknown", [](ItemEntry& e) { e.itemName = "CAKE"; }, ItemResult::UnknownItem},
         {"no such owner", [no](ItemEntry& e) { e.owner = no + 5; }, ItemResult::NoOwner},
@@ -103,6 +104,20 @@ TEST_P(ItemsTest, SaveIsRefusedWithoutWritingForEachMissingOrWrongEntry)
         EXPECT_EQ(saveItem(database(), itemBook(), e, ctx).kind, c.kind);
     }
     EXPECT_EQ(rows(no).rowCount(), 0);
+}
+
+// A booking left at the sheet's minimum of 0 persons proposes 0: the item is
+// saved at no amount, as any number of persons is, not refused as no number.
+TEST_P(ItemsTest, AnItemOfNoPersonsIsSavedAtNoAmount)
+{
+    const qint64 no = owner();
+    const ItemResult r =
+        saveItem(database(), itemBook(), item(no, "HALL RENT", "BANQUET HALL", "HALL RENT BANQUET", "50000", "0"), ctx);
+    ASSERT_EQ(r.kind, ItemResult::Added);
+    const RecordSet rs = rows(no);
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(variantNumber(rs.value(1)), 0);
+    EXPECT_EQ(rs.money(2), Money());
 }
 
 TEST_P(ItemsTest, AnOwnerRegisteredOrSettledSinceTheLookupTakesNoItem)

@@ -1128,3 +1128,104 @@ TEST_F(BanquetWindowTest, TodaysListPickedByEnterCopiesTheLowestBookingAndItsHal
     EXPECT_EQ(reg.hallCode(), "CON");
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
 }
+
+// A registered function's Item Delete: with no function number in the box it
+// asks for one; it deletes the line picked after "Are you sure to delete this
+// item?" (Enter takes Yes, No keeps it); once the function's bill is printed
+// it refuses, each message with its own title and icon.
+TEST_F(BanquetWindowTest, ARegisteredFunctionsItemDeleteAsksForItsNumberAndStopsAtAPrintedBill)
+{
+    const qint64 fn = registerFunction(database(), registrationOf(0), ctx).functionNo;
+    for (const char* name : {"DINNER BUFFET", "SOFT DRINKS"})
+        ASSERT_EQ(saveItem(database(), registrationItems(),
+                           item(fn, "DINNER", name == QLatin1String("DINNER BUFFET") ? "FOOD" : "BEVERAGE", name,
+                                "100", "10"),
+                           ctx)
+                      .kind,
+                  ItemResult::Added);
+    frmfundtldtl& w = hotel::test::openForm<frmfundtldtl>();
+    QApplication::setActiveWindow(w.window());
+    auto lookUp = [&] {
+        QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+        QTest::keyClicks(w.Text1[0], QString::number(fn));
+        QTest::keyClick(w.Text1[0], Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    auto pick = [&](int row) {
+        QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {},
+                          w.DataGrid1->visualItemRect(w.DataGrid1->item(row, 0)).center());
+        QApplication::processEvents();
+    };
+    auto lastShown = [&] { return prompts.shown().isEmpty() ? ui::ScriptedPrompter::Shown{} : prompts.shown().last(); };
+    lookUp();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 2);
+    pick(0);
+    ASSERT_TRUE(w.Cmddelete->isEnabled());
+    // Refresh empties the number box and leaves the pick and the button.
+    QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    prompts.clear();
+    QTest::mouseClick(w.Cmddelete, Qt::LeftButton);
+    EXPECT_EQ(lastShown().text, "Pleaes select a function number ...!!!");
+    EXPECT_EQ(lastShown().title, "Message");
+    EXPECT_EQ(lastShown().icon, ui::Icon::Information);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = ? AND itemtype <> 'PAYMENT'", {fn}), 2);
+
+    lookUp();
+    pick(0);
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(w.Cmddelete, Qt::LeftButton);
+    EXPECT_EQ(lastShown().text, "Are you sure to delete this item?");
+    EXPECT_EQ(lastShown().title, "Message");
+    EXPECT_EQ(lastShown().icon, ui::Icon::Question);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = ? AND itemtype <> 'PAYMENT'", {fn}), 2);
+    prompts.clear();
+    QTest::mouseClick(w.Cmddelete, Qt::LeftButton);  // answered by Enter: the question's own default
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = ? AND itemtype <> 'PAYMENT'", {fn}), 1);
+    EXPECT_FALSE(w.Cmddelete->isEnabled());
+    EXPECT_EQ(w.DataGrid1->rowCount(), 1);
+
+    database().exec("INSERT INTO tblfunbill(date, functionno, totalprice, discountrate, discountamount, afterdiscount, "
+                    "scrate, scharge, taxrate, taxamt, grandtotal, paid, close, PayMode, chargeTo) "
+                    "VALUES(?, ?, 1000, 0, 0, 1000, 10, 100, 15, 165, 1265, 1, 0, '', '')",
+                    {ctx.businessDate, fn});
+    pick(0);
+    prompts.clear();
+    QTest::mouseClick(w.Cmddelete, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"This bill already printed, you can not modify it ...!!!"});
+    EXPECT_EQ(lastShown().title, "Message");
+    EXPECT_EQ(lastShown().icon, ui::Icon::Information);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = ? AND itemtype <> 'PAYMENT'", {fn}), 1);
+}
+
+// The items window shows a booking's items while one of them is still open:
+// a cancelled booking (its items closed), which the look-up still finds,
+// shows none, nor the items of the booking looked up before it.
+TEST_F(BanquetWindowTest, ACancelledBookingsClosedItemsAreNotShownByTheLookUp)
+{
+    const qint64 open = book(marriage());
+    const qint64 cancelled = book(marriage());
+    for (const qint64 no : {open, cancelled})
+        ASSERT_EQ(saveItem(database(), reservationItems(), item(no, "DINNER", "FOOD", "DINNER BUFFET", "1200", "10"), ctx)
+                      .kind,
+                  ItemResult::Added);
+    ASSERT_EQ(cancelReservation(database(), cancelled, ctx).kind, ReservationResult::Cancelled);
+    frmfundetail& w = hotel::test::openForm<frmfundetail>();
+    QApplication::setActiveWindow(w.window());
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    const struct {
+        qint64 booking;
+        int rows;
+    } lookUps[] = {{open, 1}, {cancelled, 0}};
+    for (const auto& l : lookUps) {
+        SCOPED_TRACE(l.booking);
+        w.Text1[0]->setFocus();
+        w.Text1[0]->selectAll();
+        QTest::keyClicks(w.Text1[0], QString::number(l.booking));
+        QTest::keyClick(w.Text1[0], Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(w.DataGrid1->rowCount(), l.rows);
+        // Found either way: the booking's persons come with it.
+        EXPECT_EQ(w.Text1[2]->text(), "100");
+    }
+}

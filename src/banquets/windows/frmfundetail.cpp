@@ -52,7 +52,7 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     entry::rowBox(Text1[0], book.registration ? QStringLiteral("Function No") : QStringLiteral("Booking No"), 2147483647);
     entry::exactMoneyBox(Text1[1], QStringLiteral("Unit Price"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Refused,
                          Money::fromTaka(100000000));
-    entry::countBox(Text1[2], QStringLiteral("Person / order"), 1, 1000000);
+    entry::countBox(Text1[2], QStringLiteral("Person / order"), 0, 1000000);
     for (QLineEdit* e : {Text1[3], Text1[4]})
         e->setReadOnly(true);  // the form's: the total and the shifts
     cbodtime = make<QComboBox>(this, "cbodtime");
@@ -225,6 +225,10 @@ void FunctionItemsWindow::lookup()
     Text1[4]->setText(QString::number(o->shiftCount));
     if (o->hasItems)
         showItems(!m_book.registration);
+    else if (!m_book.registration)
+        // A booking whose items are all closed (cancelled) shows none, never
+        // the items of the booking looked up before it.
+        DataGrid1->setRowCount(0);
     m_hallCode = o->hallCode;
     win::showHall(cboHallName, m_hallCode);
     cboItemType->clear();

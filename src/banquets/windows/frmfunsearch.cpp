@@ -12,6 +12,7 @@
 #include "desktop/widgethelpers.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/placement.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -20,12 +21,37 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace hotel {
 
 using namespace banquets;
 using formkit::make;
+
+namespace {
+
+// The result list reaches 1020 twips past the window's left edge: each
+// line is drawn from that far into it, so the zero-padded booking number it
+// begins with (which the pick reads back) stays out of sight and the clerk
+// reads what follows it.
+class FunSearchLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.adjust(-twipsToPixels(1020), 0, 0, 0);
+        painter->save();
+        painter->setClipRect(option.rect);
+        QStyledItemDelegate::paint(painter, shifted, index);
+        painter->restore();
+    }
+};
+
+}  // namespace
 
 frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
 {
@@ -44,6 +70,7 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setVisible(false);
     List2 = make<QListWidget>(this, "List2");
+    List2->setItemDelegate(new FunSearchLineDelegate(List2));
     TXTREG = make<QLineEdit>(this, "TXTREG");
     TXTREG->setVisible(false);
     g->addWidget(new QLabel(QStringLiteral("Search By"), this), 0, 0);
@@ -86,6 +113,9 @@ frmFunSearch::frmFunSearch(QWidget* parent) : Form(parent)
     formkit::onEnter(Combo2, [this] { prcCompanySearch(); });
     // A click on the line shown shows it again, over what was typed since.
     formkit::onPick(List2, [this] { ui::guarded([this] { prcShowBooking(); }); });
+    // Scrolling the list shows the chosen line's booking again, as a click does.
+    onSignal(List2->verticalScrollBar(), &QScrollBar::valueChanged, this,
+             [this] { ui::guarded([this] { prcShowBooking(); }); });
     // Enter moves on from the particulars as Tab does, but from the number,
     // the company's address and its telephone.
     for (QLineEdit* e : {txtgname, txtpassno, txtnational, txtCompany, txtAddress, txtoccuption, txtarrival, txtdep,
