@@ -1520,3 +1520,108 @@ TEST_F(BarWindowTest, TheBarsAdvanceListHandsTheDaysFirstOpenBookingByEnterAndNo
     EXPECT_EQ(order->lblAdvId->text(), "");
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
 }
+
+
+// An open bar bill taken up by the keys: "0" and Enter do nothing; table 4,
+// whose bill carries two lines, lists them and hands the cursor to
+// "&Continue", whose question Enter answers with its No (the cursor to
+// "&New", nothing taken up); Yes takes up the bill of the first line listed:
+// its number, KOT number, PAX, waiter and order type, the header locked, the
+// menu list's first item chosen and the cursor in the item name. A waiter no
+// one holds is refused however the box is left, emptied and the cursor kept.
+TEST_F(BarWindowTest, AnOpenBillIsContinuedByItsKeysAndAnUnknownWaiterIsRefusedEveryWayTheBoxIsLeft)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    database().exec("INSERT INTO tblWaiter(Name, waiterno) VALUES('KARIM', 7)");
+    OrderLine first = line("4", "K0001", "1", "350", 0, "BAR");
+    first.kotNo = "21";
+    first.pax = "3";
+    const OrderLineResult opened = saveOrderLine(database(), bar(), first, clerk());
+    ASSERT_EQ(opened.kind, OrderLineResult::Saved);
+    OrderLine second = line("4", "K0002", "1", "250", opened.bill, "BAR");
+    second.waiter = "KARIM";
+    ASSERT_EQ(saveOrderLine(database(), bar(), second, clerk()).kind, OrderLineResult::Saved);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    const auto focused = [] {
+        const QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("none");
+    };
+    const auto enterTable = [&](const char* table) {
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(table));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+
+    enterTable("0");
+    EXPECT_EQ(focused(), "txtTableNo");
+    EXPECT_EQ(w.txtTableNo->text(), "0");
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    enterTable("4");
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    ASSERT_EQ(focused(), "cmdUpdate");
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const auto& q = prompts.shown().front();
+    EXPECT_EQ(q.text, "Do you want to continue this table...???");
+    EXPECT_EQ(q.title, "Message");
+    EXPECT_EQ(q.icon, ui::Icon::Question);
+    EXPECT_EQ(q.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(q.defaultButton, ui::Answer::No);
+    EXPECT_EQ(focused(), "cmdNewtable");
+    EXPECT_TRUE(w.txtOrderBillNo->text().isEmpty());
+    EXPECT_EQ(w.txtOrderKotNo->text(), QString::number(opened.bill + 1));
+    EXPECT_FALSE(w.txtItemCode->isEnabled());
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdUpdate->setFocus();
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtOrderBillNo->text(), QString::number(opened.bill));
+    EXPECT_EQ(w.txtOrderKotNo->text(), "21");
+    EXPECT_EQ(w.txtPAX->text(), "3");
+    EXPECT_EQ(w.waiterText(), "RAHIM");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
+    for (QLineEdit* locked : {w.txtTableNo, w.txtOrderBillNo, w.txtPAX})
+        EXPECT_TRUE(locked->isReadOnly()) << locked->objectName().toStdString();
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
+    EXPECT_TRUE(w.lstVwService->isEnabled());
+    EXPECT_EQ(focused(), "txtOrderItemName");
+
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"backtab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"click", [&] { QTest::mouseClick(w.txtOredrQty, Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        enterTable("9");
+        ASSERT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || w.txtWaiterNo->hasFocus());
+        prompts.clear();
+        QTest::keyClicks(QApplication::focusWidget(), "NOBODY");
+        way.leave();
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastText(), "The waiter id # NOBODY is not valid...!!!");
+        EXPECT_EQ(prompts.lastTitle(), "Warning");
+        EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+        EXPECT_TRUE(w.waiterText().isEmpty());
+        EXPECT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || w.txtWaiterNo->hasFocus());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK"), 2);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
