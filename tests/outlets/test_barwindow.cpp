@@ -1625,3 +1625,70 @@ TEST_F(BarWindowTest, AnOpenBillIsContinuedByItsKeysAndAnUnknownWaiterIsRefusedE
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+
+// The bar's card rebill from its window, read back whole: a bill of 1000 at
+// 5 % off, received 1150 in cash, rebilled 1150 to CBL AMEX (HA0131, 2.5 %
+// recorded): one settled row with the bill's own code and KOT list, the
+// rebilling user and the card's column; the scheme row naming the bank, the
+// bank's charge and its commission at the fixed 3.5 % (40.25) with the
+// recorded rate in its text, the card's own row; the audit row's texts; Save
+// shut again.
+TEST_F(BarWindowTest, ACardRebillFromTheWindowStoresItsSettledRowLedgerRowsAndAuditRowWhole)
+{
+    database().exec("INSERT INTO billK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "paid, time, scode, kotmain, discount, disamount) VALUES('4', 0, '0', ?, 7, 'RAHIM', 1000, 1150, "
+                    "'Cash', '1', 'BAR', 'SBA01', '12,14', 5, 50)",
+                    {QDate(2024, 3, 30)});
+    database().exec("INSERT INTO tblDiscountK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
+                    "stotal, ttotal, fldPrint) VALUES(?, '4', 7, 5, 50, 950, 1000, 95, 105, 1045, 1150, 1)",
+                    {QDate(2024, 3, 30)});
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0131', 'CBL AMEX', 'CREDIT CARD', 2.5)");
+    addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
+    database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, paymode) "
+                    "VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', 3, 'Y', "
+                    "'12', 9, 1, 'Cash')",
+                    {QDate(2024, 3, 30)});
+    G().PasswordGrant = 2;  // the hub's rebill password
+    windows::open(bar().rebill->window);
+    auto* w = openedWindow<RebillWindow>(bar().rebill->window);
+    ASSERT_NE(w, nullptr);
+    prompts.answer(ui::Answer::Ok);
+    w->DataGrid1_Click(0);
+    w->txtAmount->setText("1150");
+    w->txtAmount_LostFocus();
+    w->cboPay->setCurrentText("Credit Card");
+    w->cboPay_LostFocus();
+    w->cbocharge->setCurrentText("CBL AMEX");
+    w->cbocharge_KeyPress();
+    ASSERT_TRUE(w->cmdSave->isEnabled());
+    w->cmdSave_Click();
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM billK"),
+              QStringList{"tableno=4 | roomno=0 | chargeto=CBL AMEX | date=03/30/2024 | kotno=7 | waiterno=RAHIM | "
+                          "totalprice=1000 | amount=1150 | paymode=Credit Card | discount=5 | paid=1 | disamount=50 | "
+                          "time=BAR | scode=SBA01 | userid=CASHIER | kotmain=12,14 | cancelreason=Charge to: CBL AMEX | "
+                          "fldcash=0 | fldcredit=0 | fldcard=1150 | fldvoid=0 | fldcomp=0 | "
+                          "fldstring=Charge to: CBL AMEX"});
+    const QString common = " | ref=12,14 | bill_no=7 | ";
+    EXPECT_EQ(test::storedRows(database(), "SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, CR, DATE, TYPE, PERTICULAR, "
+                                           "Card, LedgerType, CR_Type FROM city ORDER BY ItemId"),
+              (QStringList{"ac_no=HA0001 | ac_name=AMEX CREDIT CARD" + common +
+                               "by=CHARGE | dr=1150 | cr=0 | date=03/30/2024 | type=FOOD | "
+                               "perticular=CITY BANK LIMITED (CARD) | card=CBL AMEX | ledgertype=Credit Card | cr_type=NULL",
+                           "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD)" + common +
+                               "by=CHARGE | dr=1150 | cr=0 | date=03/30/2024 | type=FOOD | perticular=BAR | "
+                               "card=CBL AMEX | ledgertype=Credit Card | cr_type=NULL",
+                           "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD)" + common +
+                               "by=PAYMENT | dr=0 | cr=40.25 | date=03/30/2024 | type=FOOD | "
+                               "perticular=BAR(Bank Commission 2.50%)_Bar | card=CBL AMEX | ledgertype=Credit Card | "
+                               "cr_type=ADJUSTMENT",
+                           "ac_no=HA0131 | ac_name=CBL AMEX" + common +
+                               "by=CHARGE | dr=1150 | cr=0 | date=03/30/2024 | type=FOOD | perticular=CBL AMEX_Bar | "
+                               "card=CBL AMEX | ledgertype=Credit Card | cr_type=NULL"}));
+    EXPECT_EQ(test::auditRowsOf(database(), "Restaurant Bill Edit"),
+              QStringList{"Restaurant Bill Edit | Price: 1000, Amount: 1150, Payable: 1150, Pay Mode: Credit Card | "
+                          "Discount %: 5, Charge To: CBL AMEX"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = 7 AND paymode = 'Credit Card'"), 1);
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+}
