@@ -2860,3 +2860,87 @@ TEST_F(FineDiningWindow, AMultiPaymentsSettledRowCarriesEachPartAndItsCheckIsToT
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
     }
 }
+
+
+// A fine-dining line taken by its name: "Chi" typed lists Chicken Curry
+// alone, Enter in the list takes its code and rate and hands the cursor to
+// the quantity; 2 and Enter price it 1200 and propose KOT number 1 (the
+// outlet's first bill), Enter past the remark to the KOT box. Left with the
+// covers never typed, the line is refused ("Insert the (PAX)...!!!",
+// "Warning") and the cursor goes to the covers; with them it is stored, the
+// bill numbered 1 and its covers locked. A click on the stored line loads it
+// for its edit, and leaving the KOT box then writes nothing: the cursor goes
+// to "&Item Edit". Enter in the rate goes to the KOT box.
+TEST_F(FineDiningWindow, ALineTakenByItsNameNeedsItsCoversAndAPickedLineWaitsForItsEdit)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    w.txtPAX->clear();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    const auto at = [] { return QApplication::focusWidget(); };
+
+    w.txtOrderItemName->setFocus();
+    QTest::keyClicks(w.txtOrderItemName, "Chi");
+    QApplication::processEvents();
+    ASSERT_EQ(w.ListMenuRestaurant->count(), 1);
+    EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
+    w.ListMenuRestaurant->setFocus();
+    QTest::keyClick(w.ListMenuRestaurant, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(at(), w.txtOredrQty);
+    EXPECT_EQ(w.txtItemCode->text(), "F0001");
+    EXPECT_EQ(w.txtOrderItemName->text(), "Chicken Curry");
+    EXPECT_EQ(w.txtOrderRate->text(), "600");
+    QTest::keyClicks(w.txtOredrQty, "2");
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "1200");
+    EXPECT_EQ(w.txtOrderKotNo->text(), "1");
+    QTest::keyClick(at(), Qt::Key_Return);
+    ASSERT_EQ(at(), w.txtOrderKotNo);
+    prompts.clear();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Insert the (PAX)...!!!");
+    EXPECT_EQ(prompts.shown().front().title, "Warning");
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+    EXPECT_EQ(at(), w.txtPAX);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR"), 0);
+
+    QTest::keyClicks(w.txtPAX, "2");
+    w.txtOrderKotNo->setFocus();
+    prompts.clear();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(test::storedRows(database(), "SELECT itemcode, kotno, quentity, totalprice, person, KotMain FROM salesR"),
+              QStringList{"itemcode=F0001 | kotno=1 | quentity=2 | totalprice=1200 | person=2 | kotmain=1"});
+    EXPECT_EQ(w.txtOrderBillNo->text(), "1");
+    EXPECT_TRUE(w.txtPAX->isReadOnly());
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    EXPECT_EQ(at(), w.txtOrderItemName);
+
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    test::clickRow(w.lstVwService, w.lstVwService->topLevelItem(0));
+    QApplication::processEvents();
+    EXPECT_EQ(at(), w.txtOredrQty);
+    EXPECT_TRUE(w.cmdItemEdit->isEnabled());
+    w.txtOrderKotNo->setFocus();
+    prompts.clear();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(at(), w.cmdItemEdit);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR"), 1);
+
+    w.txtOrderRate->setFocus();
+    QTest::keyClick(w.txtOrderRate, Qt::Key_Return);
+    EXPECT_EQ(at(), w.txtOrderKotNo);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
