@@ -2944,3 +2944,81 @@ TEST_F(FineDiningWindow, ALineTakenByItsNameNeedsItsCoversAndAPickedLineWaitsFor
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+
+// Fine dining's report form by its keys: its pickers on the business date,
+// its item list every outlet's dishes. The bill number typed with blanks and
+// Enter reaches "&Duplicate Bill" without pressing it; Space prints a running
+// bill's refusal, then, once it is settled, its duplicate on the outlet's
+// template with the header's figures whole, its room 0 as "0" and no pay
+// mode. "&Last Date" moves the three pickers to the day before; "&Refresh"
+// closes the form and opens the main restaurant's in its place.
+TEST_F(FineDiningWindow, TheReportFormsDuplicateBillByItsKeysAndItsRefreshIntoTheRestaurantsForm)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    database().exec("INSERT INTO Menu(repid, repname, price, outlet, foodtype, kitchen) "
+                    "VALUES('X0001', 'Zeta', 10, 'Bakery', 'FOOD', 'Oven')");
+    OrderLine l = line("5", "F0001", "1", "600", 0, "FINE DINE(LUNCH)");
+    const OrderLineResult open = saveOrderLine(database(), fd(), l, clerk());
+    ASSERT_EQ(open.kind, OrderLineResult::Saved);
+    database().exec("INSERT INTO tbldiscountR(kotno, totalcost, damount, service, tax, serp, taxp, gName, kotmain, "
+                    "NewRoom, Company, time, fldAdvPayment, ttotal) VALUES(?, 1000.5, 0, 100, 165, '10', '15', "
+                    "' MR X ', '3,5', 0, 'ACME', 'FINE DINE(LUNCH)', 0, 1265.5)",
+                    {open.bill});
+    database().exec("INSERT INTO billR(kotno, paymode, kotmain) VALUES(?, 'Cash', '3,5')", {open.bill});
+    windows::open(QStringLiteral("frmRestReportR"));
+    RestReportWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestReportR"))
+            w = dynamic_cast<RestReportWindow*>(x);
+    ASSERT_NE(w, nullptr);
+    const QPointer<RestReportWindow> form(w);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), QDate(2024, 3, 30)) << d->objectName().toStdString();
+    EXPECT_GE(w->cboItemName->findText("Zeta"), 0) << "every outlet's dishes";
+    EXPECT_EQ(w->cboItemName->currentText(), "ALL");
+
+    const QString typed = QStringLiteral(" %1 ").arg(open.bill);
+    w->txtDuplicate->setFocus();
+    QTest::keyClicks(w->txtDuplicate, typed);
+    QTest::keyClick(w->txtDuplicate, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdShow);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    QTest::keyClick(w->cmdShow, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Running bill can not be duplicate...!!");
+    EXPECT_EQ(prompts.shown().front().title, "Message");
+    EXPECT_TRUE(printed.isEmpty());
+
+    database().exec("UPDATE salesR SET closer = 'Y', paid = 'Y'");
+    prompts.clear();
+    QTest::keyClick(w->cmdShow, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptRestsurent_Pesk_R.rpt");
+    EXPECT_EQ(r.destination, report::Destination::Preview);
+    EXPECT_EQ(r.params, Params{QString::number(open.bill)});
+    for (const auto& [formula, value] : std::vector<std::pair<const char*, const char*>>{
+             {"forRestaurentName", "Velmor Bill"}, {"forGuestName", "MR X"}, {"forTotal", "1001"},
+             {"forDiscount", "0"}, {"forServiceCharge", "10"}, {"forVat", "15"}, {"forKotMain", "3,5"},
+             {"forTotalServiceCharge", "100"}, {"forGovtTax", "165"}, {"forPromotion", "0"}, {"forRoomNo", "0"},
+             {"forCompany", "ACME"}, {"forBuffetMenu", ""}, {"forDuplicate", "Duplicate Bill"}})
+        EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(formula)), value) << formula;
+    bool payModeGiven = true;
+    report::formulaValue(r.formulas, QStringLiteral("forPayMode"), &payModeGiven);
+    EXPECT_FALSE(payModeGiven);
+
+    QTest::mouseClick(w->cmdLastDate, Qt::LeftButton);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), QDate(2024, 3, 29)) << d->objectName().toStdString();
+    QTest::mouseClick(w->cmdRefresh, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(!form || !form->isVisible());
+    EXPECT_NE(forms::findInstance(std::type_index(typeid(frmRestReport))), nullptr);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
