@@ -172,8 +172,16 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     w.cbocharge->setCurrentText("CITY VISA");  // picked from the list
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
+    printed.clear();
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE scode = 'SBA01' AND fldCard = 1214.40"), 1);
+    // After the commit the settled bill goes once more to the printer, marked
+    // "Auto Print", with the card as its pay mode and the header's figures whole.
+    EXPECT_EQ(printed, QStringList{"rptRestsurent_Pesk_K.rpt"});
+    for (const auto& [formula, value] : std::vector<std::pair<const char*, const char*>>{
+             {"forDuplicate", "Auto Print"}, {"forPayMode", "Credit Card"}, {"forTotal", "960"},
+             {"forTotalServiceCharge", "96"}, {"forGovtTax", "158"}, {"forRoomNo", "0"}})
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(formula)), value) << formula;
     // A visa card through the city bank: the debits' text "_Bar", the
     // commission 3.5 % of 1214.40 with "_Tolvex Bar", every row of the
     // account's own ledger type and the bar's.
