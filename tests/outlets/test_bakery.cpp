@@ -273,6 +273,14 @@ TEST_F(Bakery, ABuffetOrderedAtTheBakeryIsLinkedInItsOwnLinkTable)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBuffetLink"), 0);
     EXPECT_EQ(settledServiceCode(bakery(), l.orderType), "SBF01");
     EXPECT_EQ(postedBillTitle(bakery(), l.orderType), "BUFFET");
+    // Its print names the buffet from that link: its name, the price a head
+    // and the total grouped with two decimals, the heads as ordered.
+    printed(parseTableRef("5"));
+    ASSERT_EQ(m_record.kind, RecordedBill::Done);
+    for (const auto& [formula, value] : std::vector<std::pair<const char*, const char*>>{
+             {"forRestaurentName", "Bakery Bill"}, {"forBuffetMenu", "Lunch Buffet"}, {"forUPrc", "150.00"},
+             {"forQty", "2"}, {"forTotPrc", "300.00"}})
+        EXPECT_EQ(report::formulaValue(m_record.report.formulas, QString::fromLatin1(formula)), value) << formula;
 }
 
 // Under the buffet order type every code is a buffet: a drink typed there

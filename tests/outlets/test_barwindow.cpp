@@ -172,8 +172,16 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     w.cbocharge->setCurrentText("CITY VISA");  // picked from the list
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
+    printed.clear();
     w.cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE scode = 'SBA01' AND fldCard = 1214.40"), 1);
+    // After the commit the settled bill goes once more to the printer, marked
+    // "Auto Print", with the card as its pay mode and the header's figures whole.
+    EXPECT_EQ(printed, QStringList{"rptRestsurent_Pesk_K.rpt"});
+    for (const auto& [formula, value] : std::vector<std::pair<const char*, const char*>>{
+             {"forDuplicate", "Auto Print"}, {"forPayMode", "Credit Card"}, {"forTotal", "960"},
+             {"forTotalServiceCharge", "96"}, {"forGovtTax", "158"}, {"forRoomNo", "0"}})
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(formula)), value) << formula;
     // A visa card through the city bank: the debits' text "_Bar", the
     // commission 3.5 % of 1214.40 with "_Tolvex Bar", every row of the
     // account's own ledger type and the bar's.
@@ -1519,4 +1527,176 @@ TEST_F(BarWindowTest, TheBarsAdvanceListHandsTheDaysFirstOpenBookingByEnterAndNo
     EXPECT_TRUE(!picker || !picker->isVisible());
     EXPECT_EQ(order->lblAdvId->text(), "");
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+}
+
+
+// An open bar bill taken up by the keys: "0" and Enter do nothing; table 4,
+// whose bill carries two lines, lists them and hands the cursor to
+// "&Continue", whose question Enter answers with its No (the cursor to
+// "&New", nothing taken up); Yes takes up the bill of the first line listed:
+// its number, KOT number, PAX, waiter and order type, the header locked, the
+// menu list's first item chosen and the cursor in the item name. A waiter no
+// one holds is refused however the box is left, emptied and the cursor kept.
+TEST_F(BarWindowTest, AnOpenBillIsContinuedByItsKeysAndAnUnknownWaiterIsRefusedEveryWayTheBoxIsLeft)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    database().exec("INSERT INTO tblWaiter(Name, waiterno) VALUES('KARIM', 7)");
+    OrderLine first = line("4", "K0001", "1", "350", 0, "BAR");
+    first.kotNo = "21";
+    first.pax = "3";
+    const OrderLineResult opened = saveOrderLine(database(), bar(), first, clerk());
+    ASSERT_EQ(opened.kind, OrderLineResult::Saved);
+    OrderLine second = line("4", "K0002", "1", "250", opened.bill, "BAR");
+    second.waiter = "KARIM";
+    ASSERT_EQ(saveOrderLine(database(), bar(), second, clerk()).kind, OrderLineResult::Saved);
+    OrderWindow& w = orderWindow();
+    QApplication::processEvents();
+    const auto focused = [] {
+        const QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("none");
+    };
+    const auto enterTable = [&](const char* table) {
+        QTest::mouseClick(w.cmdNewtable, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(table));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+
+    enterTable("0");
+    EXPECT_EQ(focused(), "txtTableNo");
+    EXPECT_EQ(w.txtTableNo->text(), "0");
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+
+    enterTable("4");
+    EXPECT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    ASSERT_EQ(focused(), "cmdUpdate");
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    const auto& q = prompts.shown().front();
+    EXPECT_EQ(q.text, "Do you want to continue this table...???");
+    EXPECT_EQ(q.title, "Message");
+    EXPECT_EQ(q.icon, ui::Icon::Question);
+    EXPECT_EQ(q.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(q.defaultButton, ui::Answer::No);
+    EXPECT_EQ(focused(), "cmdNewtable");
+    EXPECT_TRUE(w.txtOrderBillNo->text().isEmpty());
+    EXPECT_EQ(w.txtOrderKotNo->text(), QString::number(opened.bill + 1));
+    EXPECT_FALSE(w.txtItemCode->isEnabled());
+
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    w.cmdUpdate->setFocus();
+    QTest::keyClick(w.cmdUpdate, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtOrderBillNo->text(), QString::number(opened.bill));
+    EXPECT_EQ(w.txtOrderKotNo->text(), "21");
+    EXPECT_EQ(w.txtPAX->text(), "3");
+    EXPECT_EQ(w.waiterText(), "RAHIM");
+    EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
+    for (QLineEdit* locked : {w.txtTableNo, w.txtOrderBillNo, w.txtPAX})
+        EXPECT_TRUE(locked->isReadOnly()) << locked->objectName().toStdString();
+    EXPECT_FALSE(w.txtOrderTime->isEnabled());
+    EXPECT_FALSE(w.cmdUpdate->isEnabled());
+    EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
+    EXPECT_TRUE(w.lstVwService->isEnabled());
+    EXPECT_EQ(focused(), "txtOrderItemName");
+
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } ways[] = {
+        {"enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"backtab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"click", [&] { QTest::mouseClick(w.txtOredrQty, Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        enterTable("9");
+        ASSERT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || w.txtWaiterNo->hasFocus());
+        prompts.clear();
+        QTest::keyClicks(QApplication::focusWidget(), "NOBODY");
+        way.leave();
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastText(), "The waiter id # NOBODY is not valid...!!!");
+        EXPECT_EQ(prompts.lastTitle(), "Warning");
+        EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+        EXPECT_TRUE(w.waiterText().isEmpty());
+        EXPECT_TRUE(w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()) || w.txtWaiterNo->hasFocus());
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK"), 2);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+
+// The bar's card rebill from its window, read back whole: a bill of 1000 at
+// 5 % off, received 1150 in cash, rebilled 1150 to CBL AMEX (HA0131, 2.5 %
+// recorded): one settled row with the bill's own code and KOT list, the
+// rebilling user and the card's column; the scheme row naming the bank, the
+// bank's charge and its commission at the fixed 3.5 % (40.25) with the
+// recorded rate in its text, the card's own row; the audit row's texts; Save
+// shut again.
+TEST_F(BarWindowTest, ACardRebillFromTheWindowStoresItsSettledRowLedgerRowsAndAuditRowWhole)
+{
+    database().exec("INSERT INTO billK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, paymode, "
+                    "paid, time, scode, kotmain, discount, disamount) VALUES('4', 0, '0', ?, 7, 'RAHIM', 1000, 1150, "
+                    "'Cash', '1', 'BAR', 'SBA01', '12,14', 5, 50)",
+                    {QDate(2024, 3, 30)});
+    database().exec("INSERT INTO tblDiscountK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
+                    "stotal, ttotal, fldPrint) VALUES(?, '4', 7, 5, 50, 950, 1000, 95, 105, 1045, 1150, 1)",
+                    {QDate(2024, 3, 30)});
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0131', 'CBL AMEX', 'CREDIT CARD', 2.5)");
+    addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
+    database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, paymode) "
+                    "VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', 3, 'Y', "
+                    "'12', 9, 1, 'Cash')",
+                    {QDate(2024, 3, 30)});
+    G().PasswordGrant = 2;  // the hub's rebill password
+    windows::open(bar().rebill->window);
+    auto* w = openedWindow<RebillWindow>(bar().rebill->window);
+    ASSERT_NE(w, nullptr);
+    prompts.answer(ui::Answer::Ok);
+    w->DataGrid1_Click(0);
+    w->txtAmount->setText("1150");
+    w->txtAmount_LostFocus();
+    w->cboPay->setCurrentText("Credit Card");
+    w->cboPay_LostFocus();
+    w->cbocharge->setCurrentText("CBL AMEX");
+    w->cbocharge_KeyPress();
+    ASSERT_TRUE(w->cmdSave->isEnabled());
+    w->cmdSave_Click();
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM billK"),
+              QStringList{"tableno=4 | roomno=0 | chargeto=CBL AMEX | date=03/30/2024 | kotno=7 | waiterno=RAHIM | "
+                          "totalprice=1000 | amount=1150 | paymode=Credit Card | discount=5 | paid=1 | disamount=50 | "
+                          "time=BAR | scode=SBA01 | userid=CASHIER | kotmain=12,14 | cancelreason=Charge to: CBL AMEX | "
+                          "fldcash=0 | fldcredit=0 | fldcard=1150 | fldvoid=0 | fldcomp=0 | "
+                          "fldstring=Charge to: CBL AMEX"});
+    const QString common = " | ref=12,14 | bill_no=7 | ";
+    EXPECT_EQ(test::storedRows(database(), "SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, CR, DATE, TYPE, PERTICULAR, "
+                                           "Card, LedgerType, CR_Type FROM city ORDER BY ItemId"),
+              (QStringList{"ac_no=HA0001 | ac_name=AMEX CREDIT CARD" + common +
+                               "by=CHARGE | dr=1150 | cr=0 | date=03/30/2024 | type=FOOD | "
+                               "perticular=CITY BANK LIMITED (CARD) | card=CBL AMEX | ledgertype=Credit Card | cr_type=NULL",
+                           "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD)" + common +
+                               "by=CHARGE | dr=1150 | cr=0 | date=03/30/2024 | type=FOOD | perticular=BAR | "
+                               "card=CBL AMEX | ledgertype=Credit Card | cr_type=NULL",
+                           "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD)" + common +
+                               "by=PAYMENT | dr=0 | cr=40.25 | date=03/30/2024 | type=FOOD | "
+                               "perticular=BAR(Bank Commission 2.50%)_Bar | card=CBL AMEX | ledgertype=Credit Card | "
+                               "cr_type=ADJUSTMENT",
+                           "ac_no=HA0131 | ac_name=CBL AMEX" + common +
+                               "by=CHARGE | dr=1150 | cr=0 | date=03/30/2024 | type=FOOD | perticular=CBL AMEX_Bar | "
+                               "card=CBL AMEX | ledgertype=Credit Card | cr_type=NULL"}));
+    EXPECT_EQ(test::auditRowsOf(database(), "Restaurant Bill Edit"),
+              QStringList{"Restaurant Bill Edit | Price: 1000, Amount: 1150, Payable: 1150, Pay Mode: Credit Card | "
+                          "Discount %: 5, Charge To: CBL AMEX"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = 7 AND paymode = 'Credit Card'"), 1);
+    EXPECT_FALSE(w->cmdSave->isEnabled());
 }

@@ -489,6 +489,13 @@ TEST_P(PreviewByKeys, AComplimentaryPreviewKeepsTheChargesOffAndAPreviewAfterThe
 
     EXPECT_EQ(focusIn(w), "cmdBillPrint");
     preview(w, w.cmdBillPrint, {}, true);
+    // The print goes to the printer and hands the bill to its settlement:
+    // the pay mode next, the advance open, the print shut.
+    EXPECT_EQ(report::lastRequest().destination, report::Destination::Printer);
+    EXPECT_EQ(focusIn(w), "cboPay");
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+    EXPECT_TRUE(w.cmdAdvance->isEnabled());
+    EXPECT_TRUE(w.cboPay->isEnabled());
     EXPECT_EQ(field("fldPrint"), "1");
     EXPECT_EQ(field("serp"), "0");
     EXPECT_EQ(field("taxp"), "0");
@@ -1049,3 +1056,4 @@ TEST_P(ChallanCountByDesk, TheCountOfNewBillsLivesAsLongAsTheDeskKeepsIt)
 
 INSTANTIATE_TEST_SUITE_P(Desks, ChallanCountByDesk, ::testing::ValuesIn(hotel::test::outletKeys()),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+

@@ -2860,3 +2860,165 @@ TEST_F(FineDiningWindow, AMultiPaymentsSettledRowCarriesEachPartAndItsCheckIsToT
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
     }
 }
+
+
+// A fine-dining line taken by its name: "Chi" typed lists Chicken Curry
+// alone, Enter in the list takes its code and rate and hands the cursor to
+// the quantity; 2 and Enter price it 1200 and propose KOT number 1 (the
+// outlet's first bill), Enter past the remark to the KOT box. Left with the
+// covers never typed, the line is refused ("Insert the (PAX)...!!!",
+// "Warning") and the cursor goes to the covers; with them it is stored, the
+// bill numbered 1 and its covers locked. A click on the stored line loads it
+// for its edit, and leaving the KOT box then writes nothing: the cursor goes
+// to "&Item Edit". Enter in the rate goes to the KOT box.
+TEST_F(FineDiningWindow, ALineTakenByItsNameNeedsItsCoversAndAPickedLineWaitsForItsEdit)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    OrderWindow& w = window();
+    QApplication::processEvents();
+    openTable(w, "5");
+    w.txtPAX->clear();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    const auto at = [] { return QApplication::focusWidget(); };
+
+    w.txtOrderItemName->setFocus();
+    QTest::keyClicks(w.txtOrderItemName, "Chi");
+    QApplication::processEvents();
+    ASSERT_EQ(w.ListMenuRestaurant->count(), 1);
+    EXPECT_EQ(w.ListMenuRestaurant->currentRow(), 0);
+    w.ListMenuRestaurant->setFocus();
+    QTest::keyClick(w.ListMenuRestaurant, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(at(), w.txtOredrQty);
+    EXPECT_EQ(w.txtItemCode->text(), "F0001");
+    EXPECT_EQ(w.txtOrderItemName->text(), "Chicken Curry");
+    EXPECT_EQ(w.txtOrderRate->text(), "600");
+    QTest::keyClicks(w.txtOredrQty, "2");
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    EXPECT_EQ(w.txtOrderTotalPrice->text(), "1200");
+    EXPECT_EQ(w.txtOrderKotNo->text(), "1");
+    QTest::keyClick(at(), Qt::Key_Return);
+    ASSERT_EQ(at(), w.txtOrderKotNo);
+    prompts.clear();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Insert the (PAX)...!!!");
+    EXPECT_EQ(prompts.shown().front().title, "Warning");
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+    EXPECT_EQ(at(), w.txtPAX);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR"), 0);
+
+    QTest::keyClicks(w.txtPAX, "2");
+    w.txtOrderKotNo->setFocus();
+    prompts.clear();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(test::storedRows(database(), "SELECT itemcode, kotno, quentity, totalprice, person, KotMain FROM salesR"),
+              QStringList{"itemcode=F0001 | kotno=1 | quentity=2 | totalprice=1200 | person=2 | kotmain=1"});
+    EXPECT_EQ(w.txtOrderBillNo->text(), "1");
+    EXPECT_TRUE(w.txtPAX->isReadOnly());
+    EXPECT_TRUE(w.cmdSavetable->isEnabled());
+    EXPECT_EQ(at(), w.txtOrderItemName);
+
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
+    test::clickRow(w.lstVwService, w.lstVwService->topLevelItem(0));
+    QApplication::processEvents();
+    EXPECT_EQ(at(), w.txtOredrQty);
+    EXPECT_TRUE(w.cmdItemEdit->isEnabled());
+    w.txtOrderKotNo->setFocus();
+    prompts.clear();
+    QTest::keyClick(w.txtOrderKotNo, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_EQ(at(), w.cmdItemEdit);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesR"), 1);
+
+    w.txtOrderRate->setFocus();
+    QTest::keyClick(w.txtOrderRate, Qt::Key_Return);
+    EXPECT_EQ(at(), w.txtOrderKotNo);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
+
+
+// Fine dining's report form by its keys: its pickers on the business date,
+// its item list every outlet's dishes. The bill number typed with blanks and
+// Enter reaches "&Duplicate Bill" without pressing it; Space prints a running
+// bill's refusal, then, once it is settled, its duplicate on the outlet's
+// template with the header's figures whole, its room 0 as "0" and no pay
+// mode. "&Last Date" moves the three pickers to the day before; "&Refresh"
+// closes the form and opens the main restaurant's in its place.
+TEST_F(FineDiningWindow, TheReportFormsDuplicateBillByItsKeysAndItsRefreshIntoTheRestaurantsForm)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    database().exec("INSERT INTO Menu(repid, repname, price, outlet, foodtype, kitchen) "
+                    "VALUES('X0001', 'Zeta', 10, 'Bakery', 'FOOD', 'Oven')");
+    OrderLine l = line("5", "F0001", "1", "600", 0, "FINE DINE(LUNCH)");
+    const OrderLineResult open = saveOrderLine(database(), fd(), l, clerk());
+    ASSERT_EQ(open.kind, OrderLineResult::Saved);
+    database().exec("INSERT INTO tbldiscountR(kotno, totalcost, damount, service, tax, serp, taxp, gName, kotmain, "
+                    "NewRoom, Company, time, fldAdvPayment, ttotal) VALUES(?, 1000.5, 0, 100, 165, '10', '15', "
+                    "' MR X ', '3,5', 0, 'ACME', 'FINE DINE(LUNCH)', 0, 1265.5)",
+                    {open.bill});
+    database().exec("INSERT INTO billR(kotno, paymode, kotmain) VALUES(?, 'Cash', '3,5')", {open.bill});
+    windows::open(QStringLiteral("frmRestReportR"));
+    RestReportWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestReportR"))
+            w = dynamic_cast<RestReportWindow*>(x);
+    ASSERT_NE(w, nullptr);
+    const QPointer<RestReportWindow> form(w);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), QDate(2024, 3, 30)) << d->objectName().toStdString();
+    EXPECT_GE(w->cboItemName->findText("Zeta"), 0) << "every outlet's dishes";
+    EXPECT_EQ(w->cboItemName->currentText(), "ALL");
+
+    const QString typed = QStringLiteral(" %1 ").arg(open.bill);
+    w->txtDuplicate->setFocus();
+    QTest::keyClicks(w->txtDuplicate, typed);
+    QTest::keyClick(w->txtDuplicate, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdShow);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    QTest::keyClick(w->cmdShow, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().front().text, "Running bill can not be duplicate...!!");
+    EXPECT_EQ(prompts.shown().front().title, "Message");
+    EXPECT_TRUE(printed.isEmpty());
+
+    database().exec("UPDATE salesR SET closer = 'Y', paid = 'Y'");
+    prompts.clear();
+    QTest::keyClick(w->cmdShow, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptRestsurent_Pesk_R.rpt");
+    EXPECT_EQ(r.destination, report::Destination::Preview);
+    EXPECT_EQ(r.params, Params{QString::number(open.bill)});
+    for (const auto& [formula, value] : std::vector<std::pair<const char*, const char*>>{
+             {"forRestaurentName", "Velmor Bill"}, {"forGuestName", "MR X"}, {"forTotal", "1001"},
+             {"forDiscount", "0"}, {"forServiceCharge", "10"}, {"forVat", "15"}, {"forKotMain", "3,5"},
+             {"forTotalServiceCharge", "100"}, {"forGovtTax", "165"}, {"forPromotion", "0"}, {"forRoomNo", "0"},
+             {"forCompany", "ACME"}, {"forBuffetMenu", ""}, {"forDuplicate", "Duplicate Bill"}})
+        EXPECT_EQ(report::formulaValue(r.formulas, QString::fromLatin1(formula)), value) << formula;
+    bool payModeGiven = true;
+    report::formulaValue(r.formulas, QStringLiteral("forPayMode"), &payModeGiven);
+    EXPECT_FALSE(payModeGiven);
+
+    QTest::mouseClick(w->cmdLastDate, Qt::LeftButton);
+    for (QDateEdit* d : {w->txtFdate, w->txtLdate, w->dat1})
+        EXPECT_EQ(d->date(), QDate(2024, 3, 29)) << d->objectName().toStdString();
+    QTest::mouseClick(w->cmdRefresh, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(!form || !form->isVisible());
+    EXPECT_NE(forms::findInstance(std::type_index(typeid(frmRestReport))), nullptr);
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}

@@ -1362,3 +1362,84 @@ TEST_F(TableBookings, TheBakerysCardBookingByItsKeysIsStoredWhole)
                            "date=03/30/2024 | cr=0 | perticular=Birthday | cr_type=NULL | card=NULL | "
                            "ledgertype=CREDIT CARD | fldshiftid=2 | s1id=0"}));
 }
+
+
+// The bar's booking form by its keys alone, as its window opens at the top
+// left of the work area (773 x 490): Alt+N offers booking 000001; Enter walks
+// the fields; the pay mode offers the bar's five, Down twice takes "Credit",
+// whose companies the charge-to box lists with the first chosen; Enter on to
+// the status and the remarks, Enter to Save, and Space with no remarks is
+// refused in the form's words. With them, the booking and its one company
+// row read back whole: the advance worded to the even Taka (1234.5 as 1234),
+// the remarks as typed for the row's particulars, the company's own ledger
+// type, the form started afresh.
+TEST_F(TableBookings, TheBarsCompanyBookingByItsKeysIsStoredWhole)
+{
+    const Outlet& bar = outletOf("bar");
+    ASSERT_TRUE(windows::open(bar.bookings->window));
+    TableBookingWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == bar.bookings->window)
+            w = dynamic_cast<TableBookingWindow*>(x);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    EXPECT_EQ(w->size(), QSize(773, 490));
+    test::pressAccessLetter(*w, Qt::Key_N);
+    EXPECT_EQ(w->lblRestAdvPayId->text(), "000001");
+    ASSERT_EQ(QApplication::focusWidget(), w->dtpBookingDate);
+    const auto typeAndEnter = [](const QString& text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    for (const char* text : {"", "B4", "9 PM", "Mr. Lee", "ACME LTD", "1234.5"})
+        typeAndEnter(QString::fromLatin1(text));
+    ASSERT_EQ(QApplication::focusWidget(), w->cboPay);
+    QStringList modes;
+    for (int i = 0; i < w->cboPay->count(); ++i)
+        modes << w->cboPay->itemText(i);
+    EXPECT_EQ(modes, (QStringList{"Cash", "Credit Card", "Credit", "Bank Cheque", "M-Banking"}));
+    EXPECT_EQ(w->cboPay->currentText(), "Cash");
+    QTest::keyClick(w->cboPay, Qt::Key_Down);
+    QTest::keyClick(w->cboPay, Qt::Key_Down);
+    ASSERT_EQ(w->cboPay->currentText(), "Credit");
+    QTest::keyClick(w->cboPay, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->cbocharge);
+    EXPECT_EQ(w->cbocharge->currentText(), "ACME LTD");
+    QTest::keyClick(w->cbocharge, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w->OptTentative);
+    typeAndEnter("");
+    ASSERT_EQ(QApplication::focusWidget(), w->txtRemarks);
+    typeAndEnter("");
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);
+    prompts.clear();
+    QTest::keyClick(w->cmdSave, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"Table remarks is empty ...!!!"});
+    EXPECT_EQ(prompts.shown().value(0).title, "Warning");
+    EXPECT_EQ(QApplication::focusWidget(), w->txtRemarks);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvanceK"), 0);
+
+    QTest::keyClicks(w->txtRemarks, "Party's");
+    prompts.clear();
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldAdvanceId, fldToday, fldBookingDate, fldTableNo, fldTime, "
+                                           "fldGuestName, fldCompany, fldAdvPayment, fldStatus, fldMenu, fldRemarks, "
+                                           "fldUser, fldPayMode, fldChargeTo FROM tblRestaurantAdvanceK"),
+              QStringList{"fldadvanceid=1 | fldtoday=03/30/2024 | fldbookingdate=03/30/2024 | fldtableno=B4 | "
+                          "fldtime=9 PM | fldguestname=Mr. Lee | fldcompany=ACME LTD | fldadvpayment=1234.5 | "
+                          "fldstatus=Tentative | fldmenu=One Thousand Two Hundred Thirty Four | fldremarks=Party's | "
+                          "flduser=CASHIER | fldpaymode=Credit | fldchargeto=ACME LTD"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, DATE, CR, PERTICULAR, "
+                                           "CR_Type, Card, LedgerType, S1Id FROM city ORDER BY ItemId"),
+              QStringList{"ac_no=HA0200 | ac_name=ACME LTD | ref=1 | bill_no=B4 | by=CHARGE | dr=1234.5 | "
+                          "date=03/30/2024 | cr=0 | perticular=Party's | cr_type=NULL | card=NULL | "
+                          "ledgertype=COMPANY | s1id=0"});
+    EXPECT_TRUE(w->lblRestAdvPayId->text().isEmpty());
+    ASSERT_EQ(w->lstBooking->count(), 1);
+    EXPECT_EQ(w->lstBooking->item(0)->text(), "000001  30-Mar-2024  B4");
+}

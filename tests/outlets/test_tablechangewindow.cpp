@@ -497,3 +497,78 @@ TEST_F(TableChangeWindows, TheBakerysChangeFormMovesARoomOrderToATableAndTakesAn
     test::pressAccessLetter(*change, Qt::Key_L);
     EXPECT_TRUE(!closing || !closing->isVisible());
 }
+
+
+// The bar's Change Form by its keys: Enter in the old table goes to the new
+// one and Enter there to "&Change". The new table emptied, covers that are
+// no number and a transfer with no table chosen are each refused (their
+// words, the "Warning" title, the box they go back to), nothing written;
+// then the covers changed alone keep the table and room and log the change.
+TEST_F(TableChangeWindows, TheBarsChangeFormIsWalkedByEnterAndRefusesWhatItCannotTake)
+{
+    const Outlet& o = test::outletOf("bar");
+    const OrderLineResult mine = saveOrderLine(database(), o, line("12", "F0001", "1", "600", 0, "BAR"), clerk());
+    ASSERT_EQ(mine.kind, OrderLineResult::Saved);
+    TableChangeWindow* change = changeFormFor(o, "12", mine.bill);
+    ASSERT_NE(change, nullptr);
+    const QPointer<TableChangeWindow> form(change);
+    const auto focused = [] {
+        const QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QStringLiteral("none");
+    };
+    change->txtOld->setFocus();
+    QTest::keyClick(change->txtOld, Qt::Key_Return);
+    EXPECT_EQ(focused(), "txtNewTabe");
+    change->txtNewTabe->selectAll();
+    QTest::keyClick(change->txtNewTabe, Qt::Key_Backspace);
+    QTest::keyClick(change->txtNewTabe, Qt::Key_Return);
+    EXPECT_EQ(focused(), "cmdSave");
+
+    const QString sql = QStringLiteral("SELECT * FROM salesK ORDER BY LineId");
+    const QStringList before = test::storedRows(database(), sql);
+    const struct {
+        const char *how, *table, *pax;
+        QAbstractButton* button;
+        const char *said, *backTo;
+    } refusals[] = {
+        {"no new table", "", "2", change->cmdSave, "Select the new table no...!!!", "txtNewTabe"},
+        {"covers in letters", "12", "abc", change->cmdSave, "Enter the no. of PAX...!!!", "txtPAXNew"},
+        {"no table to take", "12", "2", change->cmdTableTransfer, "Select the new table no...!!!", "cboNewTable2"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.how);
+        change->txtNewTabe->setText(QString::fromLatin1(r.table));
+        change->txtPAXNew->setText(QString::fromLatin1(r.pax));
+        prompts.clear();
+        if (r.button == change->cmdSave) {
+            r.button->setFocus();
+            QTest::keyClick(r.button, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(r.button, Qt::LeftButton);
+        }
+        settle(2);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().front().text, QString::fromLatin1(r.said));
+        EXPECT_EQ(prompts.shown().front().title, "Warning");
+        EXPECT_EQ(prompts.shown().front().icon, ui::Icon::Information);
+        EXPECT_EQ(focused(), QString::fromLatin1(r.backTo));
+    }
+    EXPECT_EQ(test::storedRows(database(), sql), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUserReport"), 0);
+
+    change->txtNewTabe->setText("12");
+    change->txtPAXNew->setText("5");
+    prompts.clear();
+    QTest::mouseClick(change->cmdSave, Qt::LeftButton);
+    settle(2);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(prompts.texts(), QStringList{"The table/PAX is changed successfully ...!!!"});
+    EXPECT_FALSE(change->cmdSave->isEnabled());
+    EXPECT_EQ(test::storedRows(database(), "SELECT tableno, roomno, person FROM salesK"),
+              QStringList{"tableno=12 | roomno=0 | person=5"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldId, fldTable, fldRoom, fldBillNo, fldKotNo, fldEvent, fldUser "
+                                           "FROM tblUserReport"),
+              QStringList{QStringLiteral("fldid=1 | fldtable=Old Tbl:12, New Tbl:12 | fldroom=Old Pax:2, New Pax:5 | "
+                                         "fldbillno=%1 | fldkotno=12 | fldevent=BAR | flduser=CASHIER")
+                              .arg(mine.bill)});
+}
