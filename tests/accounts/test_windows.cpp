@@ -1719,8 +1719,7 @@ TEST_F(AccountWindows, TheAdvancesPayModesKeepTheirPlacesAsTheyAreChosen)
 // A debit of 500 on ACME TRADING with the reference and the remarks left
 // empty. Walked with Enter, the reference becomes "0" and the remarks
 // "Nill" in their boxes, and so they are stored; saved by a click straight
-// from the amount, the remarks are stored empty as left, and the reference
-// is "0", the ledger's mark of none.
+// from the amount, the remarks and the reference are stored empty as left.
 TEST_F(AccountWindows, EnterTurnsAnEmptyReferenceIntoNoughtAndEmptyRemarksIntoNill)
 {
     for (const bool byEnter : {true, false}) {
@@ -1756,8 +1755,12 @@ TEST_F(AccountWindows, EnterTurnsAnEmptyReferenceIntoNoughtAndEmptyRemarksIntoNi
         QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center());
         hotel::test::settle();
         EXPECT_EQ(shownMessagesOf(prompts), QStringList());
-        EXPECT_EQ(cityRowsOf(database(), "0"),
+        // Left some other way the empty reference stays empty: only Enter
+        // puts "0" into the box, where the clerk sees it.
+        EXPECT_EQ(cityRowsOf(database(), byEnter ? "0" : ""),
                   QStringList{cityRow("HA0300", "ACME TRADING", byEnter ? "Nill" : "", "500.00", "0.00", "COMPANY")});
+        EXPECT_EQ(variantText(database().scalar("SELECT fldWhat FROM tblAudit ORDER BY fldId DESC")),
+                  byEnter ? "Bill No-0" : "Bill No-");
         report::closePreviews();
         forms::unloadAll();
     }

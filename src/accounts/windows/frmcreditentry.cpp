@@ -339,7 +339,7 @@ accounts::CashierEntry frmcreditentry::entry() const
     e.chequeNo = txtChequeNo->text();
     e.bankName = Combo4->currentText();
     e.chequeDate = dtpChequeDate->date();
-    e.refBillNo = txtRBillNo->text().isEmpty() ? QStringLiteral("0") : txtRBillNo->text();
+    e.refBillNo = txtRBillNo->text();
     e.amountText = txtAmount->text();
     e.remarks = txtRemarks->text();
     e.adjustType = strAdjustType;
