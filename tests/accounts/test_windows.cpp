@@ -356,11 +356,54 @@ TEST_F(AccountWindows, ACreditLocksTheEntryDateUntilTheCardTypeIsEnteredAndADebi
     EXPECT_TRUE(f.txtdate->isEnabled());
 }
 
+// The entry type walked by the arrow keys keeps the focus until the clerk
+// leaves it: passing CREDIT on the way says nothing and moves nowhere; the
+// type left then goes on to the credit type (a credit) or the date (a debit).
+TEST_F(AccountWindows, TheEntryTypeWalkedByTheArrowsKeepsTheFocusUntilItIsLeft)
+{
+    const struct {
+        const char* what;
+        std::vector<Qt::Key> arrows;
+        const char* chosen;
+        Qt::Key leave;
+        const char* next;
+    } cases[] = {
+        {"Down, Down, Tab", {Qt::Key_Down, Qt::Key_Down}, "CREDIT", Qt::Key_Tab, "cboCR_type"},
+        {"Down, Down, Up, Tab", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "DEBIT", Qt::Key_Tab, "txtdate"},
+        {"Down, Down, Enter", {Qt::Key_Down, Qt::Key_Down}, "CREDIT", Qt::Key_Return, "cboCR_type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+        hotel::test::activateWindowOf(&f);
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton, {}, f.cmdNew->rect().center());
+        hotel::test::settle();
+        QTest::keyClicks(f.cboCompany, "ACME TRADING");
+        QTest::keyClick(f.cboCompany, Qt::Key_Tab);
+        hotel::test::settle();
+        ASSERT_TRUE(f.cboType->hasFocus());
+        prompts.clear();
+        for (Qt::Key k : c.arrows) {
+            QTest::keyClick(f.cboType, k);
+            hotel::test::settle();
+            EXPECT_TRUE(f.cboType->hasFocus());
+        }
+        EXPECT_EQ(f.cboType->currentText(), c.chosen);
+        QTest::keyClick(f.cboType, c.leave);
+        hotel::test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.next);
+        EXPECT_EQ(f.cboCR_type->isHidden(), QLatin1String(c.chosen) == QLatin1String("DEBIT"));
+        forms::unloadAll();
+    }
+}
+
 namespace {
 
 // The debit/credit entry as the clerk reaches its credit type: New, a
-// ledger named and left with Enter, CREDIT chosen; the focus then stands
-// in the credit-type box.
+// ledger named and left with Enter, CREDIT chosen and Enter pressed; the
+// focus then stands in the credit-type box.
 frmcreditentry& creditEntryAtItsCreditType(const QString& ledger)
 {
     frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
@@ -370,6 +413,8 @@ frmcreditentry& creditEntryAtItsCreditType(const QString& ledger)
     QTest::keyClick(f.cboCompany->lineEdit(), Qt::Key_Return);
     hotel::test::settle();
     f.cboType->setCurrentIndex(f.cboType->findText("CREDIT"));
+    hotel::test::settle();
+    QTest::keyClick(f.cboType, Qt::Key_Return);
     hotel::test::settle();
     return f;
 }
@@ -1978,8 +2023,10 @@ TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
     frmcreditentry& f = creditEntryAtItsEntryType("CITY BANK LIMITED (CARD)");
     typeKeys("C");
     EXPECT_EQ(f.cboType->currentText(), "CREDIT");
-    EXPECT_TRUE(f.cboCR_type->hasFocus());
+    EXPECT_TRUE(f.cboType->hasFocus());  // until the clerk leaves it
     EXPECT_FALSE(f.txtdate->isEnabled());
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(f.cboCR_type->hasFocus());
     typeKeys("C");
     EXPECT_EQ(f.cboCR_type->currentText(), "Credit Card");
     pressKey(Qt::Key_Return);
@@ -2037,6 +2084,7 @@ TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
     // typed the earlier entry's a while ago.
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     typeKeys("C");
+    pressKey(Qt::Key_Return);
     ASSERT_TRUE(f.cboCR_type->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
     typeKeys("Ca");
     EXPECT_EQ(f.cboCR_type->currentText(), "Cash");
