@@ -256,7 +256,7 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
         // kept to the millionth (33.333 on 333.33) leave such a rest that no
         // payment could clear. The group window lets a room leave its group
         // square to the whole Taka, as its grid lights the button and as the
-        // group itself leaves; a room owing a Taka or more stays.
+        // group itself leaves; a room owing half a Taka or more stays.
         const Money rest = groupWindow ? r.balance.roundHalfUpToTaka() : r.balance.roundToPoisa();
         if (!rest.isZero()) {
             r.kind = CheckOutResult::Owing;

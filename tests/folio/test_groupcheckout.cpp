@@ -642,9 +642,9 @@ TEST_F(GroupWindow, TheGroupCheckOutsRowsReadBackWhole)
 
 // The single check-out takes a room whose balance is nought to the whole
 // Taka, as the grid lights its button (a rest of 0.40 leaves with the
-// room); a room that owes a Taka or more, reached with the button lit by a
-// group that is square as a whole, is refused naming it, where checking it
-// out would close a folio with money owed on it.
+// room); a room owing half a Taka or more either way, reached with the
+// button lit by a group that is square as a whole, is refused naming it,
+// where checking it out would close a folio with money owed on it.
 TEST_F(GroupWindow, TheSingleCheckOutTakesARoomSquareToTheWholeTaka)
 {
     struct Case {
