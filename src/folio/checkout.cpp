@@ -254,8 +254,11 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
         // Money changes hands in whole poisa, so a folio is settled when less
         // than half a poisa is left either way: the service charge and VAT
         // kept to the millionth (33.333 on 333.33) leave such a rest that no
-        // payment could clear.
-        if (!r.balance.roundToPoisa().isZero()) {
+        // payment could clear. The group window lets a room leave its group
+        // square to the whole Taka, as its grid lights the button and as the
+        // group itself leaves; a room owing half a Taka or more stays.
+        const Money rest = groupWindow ? r.balance.roundHalfUpToTaka() : r.balance.roundToPoisa();
+        if (!rest.isZero()) {
             r.kind = CheckOutResult::Owing;
             return r;
         }

@@ -61,8 +61,9 @@ struct CheckOutResult {
 // The check-out of the room's stay: folio balance exactly zero, at least one
 // open line, no unsettled outlet bill of the business date.
 CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room);
-// The same check-out of one room of a group from the group check-out window;
-// its audit row is "Room Checkout", naming the room and the card.
+// The same check-out of one room of a group from the group check-out window,
+// its balance nought to the whole Taka; its audit row is "Room Checkout",
+// naming the room and the card.
 CheckOutResult checkOutGroupRoom(Database& db, const ClerkContext& clerk, int room);
 
 // The hold check-out: the same release without the zero-balance test; the

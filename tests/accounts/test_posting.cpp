@@ -223,7 +223,7 @@ TEST_F(PostingCases, ACashierCardCollectionCreditsSchemeCardTypeAndLedger)
         EXPECT_EQ(variantText(rows.at(i, 5)), "Credit Card");
         EXPECT_EQ(variantText(rows.at(i, 7)), "AMEX CREDIT CARD (CBL)");
         EXPECT_EQ(int(variantNumber(rows.at(i, 8))), shifts[i]);
-        EXPECT_EQ(variantText(rows.at(i, 11)), "0");
+        EXPECT_EQ(variantText(rows.at(i, 11)), "");  // the reference left empty, as the box held it
         EXPECT_EQ(variantText(rows.at(i, 12)), "CREDIT CARD");
         EXPECT_EQ(variantText(rows.at(i, 15)), "CLERK");
         EXPECT_EQ(variantText(rows.at(i, 16)), "CASHIER");

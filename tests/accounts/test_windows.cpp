@@ -356,11 +356,54 @@ TEST_F(AccountWindows, ACreditLocksTheEntryDateUntilTheCardTypeIsEnteredAndADebi
     EXPECT_TRUE(f.txtdate->isEnabled());
 }
 
+// The entry type walked by the arrow keys keeps the focus until the clerk
+// leaves it: passing CREDIT on the way says nothing and moves nowhere; the
+// type left then goes on to the credit type (a credit) or the date (a debit).
+TEST_F(AccountWindows, TheEntryTypeWalkedByTheArrowsKeepsTheFocusUntilItIsLeft)
+{
+    const struct {
+        const char* what;
+        std::vector<Qt::Key> arrows;
+        const char* chosen;
+        Qt::Key leave;
+        const char* next;
+    } cases[] = {
+        {"Down, Down, Tab", {Qt::Key_Down, Qt::Key_Down}, "CREDIT", Qt::Key_Tab, "cboCR_type"},
+        {"Down, Down, Up, Tab", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "DEBIT", Qt::Key_Tab, "txtdate"},
+        {"Down, Down, Enter", {Qt::Key_Down, Qt::Key_Down}, "CREDIT", Qt::Key_Return, "cboCR_type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
+        hotel::test::activateWindowOf(&f);
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton, {}, f.cmdNew->rect().center());
+        hotel::test::settle();
+        QTest::keyClicks(f.cboCompany, "ACME TRADING");
+        QTest::keyClick(f.cboCompany, Qt::Key_Tab);
+        hotel::test::settle();
+        ASSERT_TRUE(f.cboType->hasFocus());
+        prompts.clear();
+        for (Qt::Key k : c.arrows) {
+            QTest::keyClick(f.cboType, k);
+            hotel::test::settle();
+            EXPECT_TRUE(f.cboType->hasFocus());
+        }
+        EXPECT_EQ(f.cboType->currentText(), c.chosen);
+        QTest::keyClick(f.cboType, c.leave);
+        hotel::test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.next);
+        EXPECT_EQ(f.cboCR_type->isHidden(), QLatin1String(c.chosen) == QLatin1String("DEBIT"));
+        forms::unloadAll();
+    }
+}
+
 namespace {
 
 // The debit/credit entry as the clerk reaches its credit type: New, a
-// ledger named and left with Enter, CREDIT chosen; the focus then stands
-// in the credit-type box.
+// ledger named and left with Enter, CREDIT chosen and Enter pressed; the
+// focus then stands in the credit-type box.
 frmcreditentry& creditEntryAtItsCreditType(const QString& ledger)
 {
     frmcreditentry& f = hotel::test::openForm<frmcreditentry>();
@@ -370,6 +413,8 @@ frmcreditentry& creditEntryAtItsCreditType(const QString& ledger)
     QTest::keyClick(f.cboCompany->lineEdit(), Qt::Key_Return);
     hotel::test::settle();
     f.cboType->setCurrentIndex(f.cboType->findText("CREDIT"));
+    hotel::test::settle();
+    QTest::keyClick(f.cboType, Qt::Key_Return);
     hotel::test::settle();
     return f;
 }
@@ -1719,8 +1764,7 @@ TEST_F(AccountWindows, TheAdvancesPayModesKeepTheirPlacesAsTheyAreChosen)
 // A debit of 500 on ACME TRADING with the reference and the remarks left
 // empty. Walked with Enter, the reference becomes "0" and the remarks
 // "Nill" in their boxes, and so they are stored; saved by a click straight
-// from the amount, the remarks are stored empty as left, and the reference
-// is "0", the ledger's mark of none.
+// from the amount, the remarks and the reference are stored empty as left.
 TEST_F(AccountWindows, EnterTurnsAnEmptyReferenceIntoNoughtAndEmptyRemarksIntoNill)
 {
     for (const bool byEnter : {true, false}) {
@@ -1756,8 +1800,12 @@ TEST_F(AccountWindows, EnterTurnsAnEmptyReferenceIntoNoughtAndEmptyRemarksIntoNi
         QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center());
         hotel::test::settle();
         EXPECT_EQ(shownMessagesOf(prompts), QStringList());
-        EXPECT_EQ(cityRowsOf(database(), "0"),
+        // Left some other way the empty reference stays empty: only Enter
+        // puts "0" into the box, where the clerk sees it.
+        EXPECT_EQ(cityRowsOf(database(), byEnter ? "0" : ""),
                   QStringList{cityRow("HA0300", "ACME TRADING", byEnter ? "Nill" : "", "500.00", "0.00", "COMPANY")});
+        EXPECT_EQ(variantText(database().scalar("SELECT fldWhat FROM tblAudit ORDER BY fldId DESC")),
+                  byEnter ? "Bill No-0" : "Bill No-");
         report::closePreviews();
         forms::unloadAll();
     }
@@ -1975,8 +2023,10 @@ TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
     frmcreditentry& f = creditEntryAtItsEntryType("CITY BANK LIMITED (CARD)");
     typeKeys("C");
     EXPECT_EQ(f.cboType->currentText(), "CREDIT");
-    EXPECT_TRUE(f.cboCR_type->hasFocus());
+    EXPECT_TRUE(f.cboType->hasFocus());  // until the clerk leaves it
     EXPECT_FALSE(f.txtdate->isEnabled());
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(f.cboCR_type->hasFocus());
     typeKeys("C");
     EXPECT_EQ(f.cboCR_type->currentText(), "Credit Card");
     pressKey(Qt::Key_Return);
@@ -2034,6 +2084,7 @@ TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
     // typed the earlier entry's a while ago.
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     typeKeys("C");
+    pressKey(Qt::Key_Return);
     ASSERT_TRUE(f.cboCR_type->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
     typeKeys("Ca");
     EXPECT_EQ(f.cboCR_type->currentText(), "Cash");

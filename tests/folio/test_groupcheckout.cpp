@@ -640,6 +640,51 @@ TEST_F(GroupWindow, TheGroupCheckOutsRowsReadBackWhole)
     }
 }
 
+// The single check-out takes a room whose balance is nought to the whole
+// Taka, as the grid lights its button (a rest of 0.40 leaves with the
+// room); a room owing half a Taka or more either way, reached with the
+// button lit by a group that is square as a whole, is refused naming it,
+// where checking it out would close a folio with money owed on it.
+TEST_F(GroupWindow, TheSingleCheckOutTakesARoomSquareToTheWholeTaka)
+{
+    struct Case {
+        const char* paid;  // against a charge of 500 on room 202
+        int row;           // the grid's line clicked, -1 for the room the lookup left in the box
+        const char* said;
+        int left;          // rooms departed
+    } cases[] = {
+        {"499.60", 0, "This roomn is checked out from group list...", 1},
+        {"500.40", 0, "This roomn is checked out from group list...", 1},
+        {"499", 0, nullptr, 0},  // a Taka owed: the grid leaves the button off
+        {"1500", -1, "Guest have a refund to room no: 202", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        seed("DELETE FROM s1");
+        seed("UPDATE Master SET gust = 1 WHERE DD = 77");
+        post(202, "500");
+        payCash(202, c.paid);
+        if (c.row < 0) {
+            // The group square as a whole: 201 owes what 202 was paid too much.
+            post(201, "1000");
+        }
+        frmGroupCheckout& w = lookUp(c.row < 0 ? QStringLiteral("202") : QStringLiteral("201"));
+        if (c.row >= 0)
+            w.msfgGroupSubDue_Click(c.row);
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        if (!c.said) {
+            EXPECT_FALSE(w.cmdSingleRMChkOut->isEnabled());
+        } else {
+            ASSERT_TRUE(w.cmdSingleRMChkOut->isEnabled());
+            w.cmdSingleRMChkOut_Click();
+            EXPECT_EQ(prompts.lastText(), QString::fromLatin1(c.said));
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 0 AND DD = 77"), c.left);
+        w.Unload();
+    }
+}
+
 // Enter at the single check-out's question is Yes.
 TEST_F(GroupWindow, EnterAtTheSingleCheckOutsQuestionChecksTheRoomOut)
 {

@@ -32,7 +32,7 @@ struct CashierEntry {
     QString expiryMonth, expiryYear;    // txtMM, txtYY
     QString chequeNo, bankName;         // txtChequeNo, Combo4
     QDate chequeDate;
-    QString refBillNo;        // txtRBillNo ("0" when empty)
+    QString refBillNo;        // txtRBillNo as it stands (Enter in it empty puts "0" there)
     QString amountText;       // txtAmount
     QString remarks;          // txtRemarks
     QString adjustType = QStringLiteral("VAT");  // strAdjustType

@@ -255,12 +255,14 @@ void frmcreditentry::cboType_LostFocus()
         cboCR_type->hide();
         txtdate->setEnabled(true);
     } else {
-        // A credit locks its date until the card-type box is entered.
+        // A credit locks its date until the card-type box is entered. The
+        // focus stays in the entry type until the clerk leaves it
+        // (cboType_Leave): the arrow keys walking past CREDIT do not throw
+        // the clerk into the credit type.
         txtdate->setEnabled(false);
         Label8->show();
         cboCR_type->show();
         cboCR_type->setEnabled(true);
-        cboCR_type->setFocus();
     }
 }
 
@@ -339,7 +341,7 @@ accounts::CashierEntry frmcreditentry::entry() const
     e.chequeNo = txtChequeNo->text();
     e.bankName = Combo4->currentText();
     e.chequeDate = dtpChequeDate->date();
-    e.refBillNo = txtRBillNo->text().isEmpty() ? QStringLiteral("0") : txtRBillNo->text();
+    e.refBillNo = txtRBillNo->text();
     e.amountText = txtAmount->text();
     e.remarks = txtRemarks->text();
     e.adjustType = strAdjustType;
