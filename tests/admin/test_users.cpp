@@ -17,6 +17,7 @@
 #include "outlets/windows/outletwindows.h"
 #include "pos/rebillreads.h"
 #include "core/password.h"
+#include "support/storedrows.h"
 #include "shell/login.h"
 #include "shell/windows/frmfirststart.h"
 #include "shell/windows/frmmdihotel.h"
@@ -1349,4 +1350,67 @@ TEST_F(Users, TheSharedPromptByKeys)
     EXPECT_EQ(lastOpened().window, "frmHKBillUpdate");
     EXPECT_EQ(G().PasswordPurpose, 3);
     EXPECT_EQ(forms::findInstance(typeid(frmPassword)), nullptr);
+}
+
+// A user picked in the search list and changed by the keys: his own id left
+// as it stands is no duplicate, a digit typed into the designation is
+// refused at the key, empty password boxes keep his password, and Enter at
+// the update question (its default) writes the row; Esc in a box cancels.
+TEST_F(Users, AUserEditedByTheKeysKeepsHisPasswordAndIsUpdatedWhole)
+{
+    addUser("CLERK", "pw", "User", {{"menu_Ban", "12"}});
+    database().exec("UPDATE tblUser SET designation = 'Cashier' WHERE user_id = 'CLERK'");
+    const QString wholeRow = QStringLiteral("SELECT * FROM tblUser WHERE user_id = 'CLERK'");
+    const QString before = test::storedRows(database(), wholeRow).value(0);
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    prompts.onDialog([&](QDialog& d) {
+        auto& s = static_cast<frmSearch&>(d);
+        QTest::keyClicks(s.txtSearchAdvNo, "CLE");
+        QTest::keyClick(s.lstExistAdvise, Qt::Key_Return);
+        return s.result();
+    });
+    QTest::mouseClick(f.cmdSearch, Qt::LeftButton);
+    test::settle();
+    ASSERT_TRUE(f.EditMode);
+    ASSERT_EQ(f.txtUserID->text(), "CLERK");
+    prompts.clear();
+    QTest::mouseClick(f.txtUserID, Qt::LeftButton);
+    QTest::keyClick(f.txtUserID, Qt::Key_Tab);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << "his own id is no duplicate";
+
+    QTest::mouseClick(f.txtDesignation, Qt::LeftButton);
+    f.txtDesignation->selectAll();
+    QTest::keyClicks(f.txtDesignation, "Head 2Cashier");
+    EXPECT_EQ(prompts.texts(), QStringList({"User designation should not be digit"}));
+    EXPECT_EQ(prompts.lastTitle(), "Entry Error");
+    EXPECT_EQ(f.txtDesignation->text(), "Head Cashier");
+    QTest::keyClick(f.txtDesignation, Qt::Key_Backtab, Qt::ShiftModifier);
+    test::settle();
+    EXPECT_TRUE(f.txtUserName->hasFocus());
+
+    prompts.clear();
+    f.cmdOk->setFocus();
+    QTest::keyClick(f.cmdOk, Qt::Key_Space);  // the update question unscripted: its default, as Enter
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Confirm Message: Are you sure you want to update the User information",
+                                                     "Created: Updated successfully"}));
+    // Only the designation changed; the password is the stored one.
+    EXPECT_EQ(test::changedColumns(before, test::storedRows(database(), wholeRow).value(0)),
+              QStringList({"designation=Cashier -> Head Cashier"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'New User : CLERK'"), 1);
+    EXPECT_FALSE(f.txtUserID->isEnabled());
+    EXPECT_FALSE(f.EditMode);
+
+    // Esc in a box runs Cancel.
+    QTest::keyClick(f.cmdNew, Qt::Key_Space);
+    test::settle();
+    ASSERT_TRUE(f.txtUserName->hasFocus());
+    QTest::keyClicks(f.txtUserName, "Someone");
+    QTest::keyClick(f.txtUserName, Qt::Key_Escape);
+    test::settle();
+    EXPECT_EQ(f.txtUserName->text(), "");
+    EXPECT_FALSE(f.txtUserName->isEnabled());
+    EXPECT_TRUE(f.cmdNew->hasFocus());
 }
