@@ -1414,3 +1414,46 @@ TEST_F(Users, AUserEditedByTheKeysKeepsHisPasswordAndIsUpdatedWhole)
     EXPECT_FALSE(f.txtUserName->isEnabled());
     EXPECT_TRUE(f.cmdNew->hasFocus());
 }
+
+// The permission form by the keys: an arrow key chooses a report row's option,
+// "&Save && Update" is pressed by its access key and stores that choice with
+// the other rows as they were; another user's id typed over the box and left
+// by Tab shows his stored rights.
+TEST_F(Users, TheReportRightsAreChosenAndSavedByTheKeys)
+{
+    addUser("CLERK", "pw", "User");
+    addUser("CASH", "pw", "User");
+    reportRight("CLERK", "Banquet", 2);
+    reportRight("CLERK", "Restaurant2", 1);
+    reportRight("CASH", "Night Audit", 1);
+    frmReports& r = test::openForm<frmReports>();
+    QApplication::setActiveWindow(r.window());
+    r.showUser("CLERK");
+    test::settle();
+    ASSERT_TRUE(r.option("OptBanquetMulti")->isChecked());
+    r.option("OptBanquetMulti")->setFocus();
+    QTest::keyClick(r.option("OptBanquetMulti"), Qt::Key_Left);
+    test::settle();
+    EXPECT_TRUE(r.option("OptBanquetSingle")->isChecked());
+    prompts.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(250);  // a pressed access key shows before it clicks
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Message: User permission for reports is fixed ...!!!"}));
+    EXPECT_FALSE(r.cmdSaveUpdate->isEnabled());
+    const std::pair<const char*, int> stored[] = {{"Banquet", 1}, {"Restaurant2", 1}, {"Night Audit", 0}};
+    for (const auto& [name, value] : stored)
+        EXPECT_EQ(count("SELECT Permission FROM tbUserPermission WHERE UserId = 'CLERK' AND ReportName = ?", {name}),
+                  value)
+            << name;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermission WHERE UserId = 'CLERK'"), 19);
+
+    r.CboUserId->setFocus();
+    r.CboUserId->lineEdit()->selectAll();
+    QTest::keyClicks(r.CboUserId, "CASH");
+    QTest::keyClick(r.CboUserId, Qt::Key_Tab);
+    test::settle();
+    EXPECT_TRUE(r.option("OptNightAuditSingle")->isChecked());
+    EXPECT_TRUE(r.option("OptBanquetNo")->isChecked());
+    EXPECT_TRUE(r.option("OptlblRestaurantKNo")->isChecked());
+}
