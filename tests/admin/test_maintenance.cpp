@@ -219,6 +219,27 @@ TEST_F(Upkeep, ThePurgeRefusesTheOpenDayAndAFailingDeleteLeavesEverything)
     EXPECT_TRUE(f.Cmddelete->isEnabled());
 }
 
+// A delete that fails in the window: the failure is shown, nothing of the
+// purge remains, the warning goes and "&Delete Data" stays off, as after a
+// purge that ran, until the form is opened again.
+TEST_F(Upkeep, APurgeThatFailsInTheWindowIsShownKeepsEverythingAndLeavesTheButtonOff)
+{
+    message(QDate(2024, 3, 1));
+    database().exec("DROP TABLE tblstatus");
+    database().exec("CREATE TABLE tblstatus (other INTEGER)");
+    frmDeleteAllData& f = test::openForm<frmDeleteAllData>();
+    QApplication::setActiveWindow(f.window());
+    f.DT1->setDate(QDate(2024, 3, 5));
+    prompts.expectError("The data could not be deleted");
+    QTest::mouseClick(f.Cmddelete, Qt::LeftButton);  // both questions unscripted: their defaults, as Enter
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 3);
+    EXPECT_TRUE(ui::ScriptedPrompter::isFailure(prompts.shown().last()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
+    EXPECT_FALSE(f.lblWarning->isVisible());
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
+}
+
 // Reads a CSV text as RFC 4180 does.
 static QVector<QStringList> readCsv(const QString& text)
 {
