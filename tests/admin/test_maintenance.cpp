@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -476,6 +477,33 @@ TEST_F(Upkeep, ThePoliceExportByItsButtonReplacesTheDaysFileAndSaysSo)
     database().exec("DELETE FROM PreviousGuest WHERE fname = 'BEN'");
     exportByClick(day);
     EXPECT_EQ(firstNames(file), QStringList({"ANN@305", "EMPTY@306"}));
+}
+
+// The box collects the export: a text the clerk typed into it before
+// "&Execute" is what the file receives first, its line break a CRLF as the
+// lines' own, then the day's lines after it.
+TEST_F(Upkeep, ThePoliceFileReceivesTheBoxsWholeTextTypedLinesFirst)
+{
+    const QDate day(2024, 3, 14);
+    seed("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No) VALUES(?, 305, 'ANN', 'LEE', "
+         "'FRANCE', 'P9')",
+         {day});
+    frmTestPesk& f = test::openForm<frmTestPesk>();
+    QApplication::setActiveWindow(f.window());
+    f.DTPdate->setDate(day);
+    QTest::mouseClick(f.txtData->viewport(), Qt::LeftButton);
+    QTest::keyClicks(f.txtData, "12345,BOB");
+    QTest::keyClick(f.txtData, Qt::Key_Return);
+    QTest::mouseClick(f.cmdExecute, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"CSV report created successfully ...!!!"}));
+    QFile file(policeExportFileName(dir("csv"), "12345", day));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("12345,BOB\r\n12345,ANN,.,LEE,")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith(",305,N/A\r\n")) << bytes.toStdString();
+    EXPECT_EQ(bytes.count("\r\n"), 2);
+    EXPECT_EQ(bytes.count('\n'), 2);
 }
 
 // The purge's first question answered No by a click: no safety backup is
