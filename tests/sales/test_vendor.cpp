@@ -982,3 +982,73 @@ TEST_F(Vendor, TheReferenceIdentifiesByTheKeysAndChangeNowWritesTheThree)
     EXPECT_FALSE(f.txtVAT->isEnabled());
     EXPECT_FALSE(f.CboUserId->isEnabled());
 }
+
+// An offer changed by the keys: a line reached by the arrow key, Edit, the
+// percent typed and left by Enter, Enter on to the password and from it to
+// Update, which the Space presses; the row and the audit row read back.
+TEST_F(Vendor, AnOfferUpdatedByTheKeysStoresTheBoxesAndItsAuditRow)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    const qint64 id = addOffer(vid, "DELUXE", 10, 10);
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
+    test::settle();
+    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
+    QTest::keyClicks(f.txtSearchOffer, "ACME");
+    QTest::keyClick(f.txtSearchOffer, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdOfferOk);
+    QTest::keyClick(f.cmdOfferOk, Qt::Key_Space);
+    test::settle();
+    ASSERT_EQ(f.lstViewOffer->topLevelItemCount(), 1);
+    f.lstViewOffer->setFocus();
+    QTest::keyClick(f.lstViewOffer, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f.lstViewOffer->currentItem(), f.lstViewOffer->topLevelItem(0));
+    QTest::mouseClick(f.cmdOfferEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_FALSE(f.cmdOfferUpdate->isHidden());
+    ASSERT_EQ(QApplication::focusWidget(), f.cboServiceName);
+    QTest::keyClick(f.cboServiceName, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOfferDiscount);
+    f.txtOfferDiscount->selectAll();
+    QTest::keyClicks(f.txtOfferDiscount, "12.5");
+    QTest::keyClick(f.txtOfferDiscount, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
+                           f.txtOfferRateTk->text()}),
+              QStringList({"12.5", "12.5", "87.5", "7000"}));
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOfferDescription);
+    QTest::keyClick(f.txtOfferDescription, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtPW) << "Save is off while an offer is edited";
+    QTest::keyClicks(f.txtPW, "pw");
+    QTest::keyClick(f.txtPW, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdOfferUpdate);
+    prompts.clear();
+    QTest::keyClick(f.cmdOfferUpdate, Qt::Key_Space);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Record Update Successfully");
+    EXPECT_EQ(prompts.shown()[0].title, "Update");
+    EXPECT_EQ(prompts.shown()[0].icon, Icon::None);
+    EXPECT_EQ(test::storedRows(database(), "SELECT DisID, SType, DisPct, DisAmount, VID, Desription FROM MKTDiscount"),
+              QStringList({QStringLiteral("disid=%1 | stype=DELUXE | dispct=12.5 | disamount=12.5 | vid=%2 | "
+                                          "desription=CORPORATE")
+                               .arg(id)
+                               .arg(vid)}));
+    const RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat, fldDate, fldUser FROM tblAudit");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldDetails"), "Marketing Form");
+    EXPECT_EQ(audit.text("fldAction"), "Update a Company Offer, Service Name : DELUXE");
+    EXPECT_EQ(audit.text("fldWhat"), "Dis%: 12.5, Dis Amt: 12.5, New Rate: 87.5, BDT: 7000");
+    EXPECT_EQ(audit.date("fldDate"), QDate(2024, 3, 15));
+    EXPECT_EQ(audit.text("fldUser"), "RAHIM");
+    EXPECT_EQ(f.txtPW->text(), "");
+    EXPECT_TRUE(f.cmdOfferUpdate->isHidden());
+    EXPECT_TRUE(f.cmdOfferEdit->isEnabled());
+}
