@@ -26,14 +26,11 @@ CallResult saveCall(Database& db, const CallFields& f, const QString& userId)
         return r;
     }
     const qint64 vid = listed.integer("VID");
-    // The texts are stored as typed. The register name alone goes in as the
-    // company was found by it, without blanks around it: the company's call
-    // report and Modify find a call by that name compared exactly, and would
-    // miss a call stored with a blank typed after the name.
     db.exec(QStringLiteral("INSERT INTO tblMAct(Com_Id, comIdName, Com_name, ContactPerson, Vdate, Pvisit, Vreport, "
                            "NVDate, NVReport, Remarks, CName, UserId) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {vid, f.company.trimmed(), f.nameAndAddress, f.contactPerson, f.visitDate, f.briefResult, f.nextAction,
-             f.nextVisit, f.visitReport, f.remarks, f.kind, userId});
+            {vid, f.company.trimmed(), f.nameAndAddress.trimmed(), f.contactPerson.trimmed(), f.visitDate,
+             f.briefResult.trimmed(), f.nextAction.trimmed(), f.nextVisit, f.visitReport.trimmed(),
+             f.remarks.trimmed(), f.kind.trimmed(), userId});
     r.id = qRound64(variantNumber(db.scalar(QStringLiteral("SELECT MAX(fldId) FROM tblMAct WHERE UserId = ?"), {userId})));
     return r;
 }

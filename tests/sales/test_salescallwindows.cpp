@@ -406,9 +406,9 @@ TEST_F(CallWindows, TabAndEnterWalkTheBoxesInEntryOrderToSave)
     EXPECT_EQ(call.text("NVReport"), "GOOD");
 }
 
-// A call typed by the keys is stored as typed, blanks and all, column by
-// column; only the register name goes in as the company was found by it.
-TEST_F(CallWindows, ACallTypedWithBlanksIsStoredAsTypedColumnByColumn)
+// A call typed by the keys, blanks around its texts, is stored column by
+// column with each text's blanks taken off, as every text of the insert is.
+TEST_F(CallWindows, ACallTypedWithBlanksIsStoredTrimmedColumnByColumn)
 {
     form<frmSalesMenu>().cmdSalesCalls_Click();
     frmSalesMAct& f = form<frmSalesMAct>();
@@ -446,11 +446,11 @@ TEST_F(CallWindows, ACallTypedWithBlanksIsStoredAsTypedColumnByColumn)
     EXPECT_EQ(call.text("Com_name"), "ACME, HOUSE 1, ROAD 2");
     EXPECT_EQ(call.text("ContactPerson"), "KAMAL, CEO");
     EXPECT_EQ(call.date("Vdate"), QDate(2024, 3, 14));
-    EXPECT_EQ(call.text("Pvisit"), " MET THE GM ");
-    EXPECT_EQ(call.text("Vreport"), "SEND RATES ");
+    EXPECT_EQ(call.text("Pvisit"), "MET THE GM");
+    EXPECT_EQ(call.text("Vreport"), "SEND RATES");
     EXPECT_EQ(call.date("NVDate"), QDate(2024, 3, 22));
-    EXPECT_EQ(call.text("NVReport"), " GOOD");
-    EXPECT_EQ(call.text("Remarks"), "1212 ");
+    EXPECT_EQ(call.text("NVReport"), "GOOD");
+    EXPECT_EQ(call.text("Remarks"), "1212");
     EXPECT_EQ(call.text("CName"), "Sales Calls");
     EXPECT_EQ(call.text("UserId"), "RAHIM");
 }

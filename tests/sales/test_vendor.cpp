@@ -900,7 +900,7 @@ TEST_F(Vendor, AnOfferTypedByTheKeysIsComputedAtEachLeavingAndStoredWhole)
     EXPECT_EQ(row.date("FromDate"), QDate(2024, 4, 1));
     EXPECT_EQ(row.date("ToDate"), QDate(2024, 3, 31));
     EXPECT_EQ(row.integer("VID"), vid);
-    EXPECT_EQ(row.text("Desription"), " CORPORATE ");
+    EXPECT_EQ(row.text("Desription"), "CORPORATE") << "the insert's texts go in without blanks around them";
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0) << "a new offer writes no audit row";
     ASSERT_EQ(f.lstViewOffer->topLevelItemCount(), 1);
     EXPECT_EQ(f.lstViewOffer->topLevelItem(0)->text(0), "ACME");
@@ -1022,6 +1022,8 @@ TEST_F(Vendor, AnOfferUpdatedByTheKeysStoresTheBoxesAndItsAuditRow)
                            f.txtOfferRateTk->text()}),
               QStringList({"12.5", "12.5", "87.5", "7000"}));
     ASSERT_EQ(QApplication::focusWidget(), f.txtOfferDescription);
+    f.txtOfferDescription->selectAll();
+    QTest::keyClicks(f.txtOfferDescription, " CORPORATE 2 ");
     QTest::keyClick(f.txtOfferDescription, Qt::Key_Return);
     test::settle();
     ASSERT_EQ(QApplication::focusWidget(), f.txtPW) << "Save is off while an offer is edited";
@@ -1036,11 +1038,12 @@ TEST_F(Vendor, AnOfferUpdatedByTheKeysStoresTheBoxesAndItsAuditRow)
     EXPECT_EQ(prompts.shown()[0].text, "Record Update Successfully");
     EXPECT_EQ(prompts.shown()[0].title, "Update");
     EXPECT_EQ(prompts.shown()[0].icon, Icon::None);
-    EXPECT_EQ(test::storedRows(database(), "SELECT DisID, SType, DisPct, DisAmount, VID, Desription FROM MKTDiscount"),
-              QStringList({QStringLiteral("disid=%1 | stype=DELUXE | dispct=12.5 | disamount=12.5 | vid=%2 | "
-                                          "desription=CORPORATE")
+    EXPECT_EQ(test::storedRows(database(), "SELECT DisID, SType, DisPct, DisAmount, VID FROM MKTDiscount"),
+              QStringList({QStringLiteral("disid=%1 | stype=DELUXE | dispct=12.5 | disamount=12.5 | vid=%2")
                                .arg(id)
                                .arg(vid)}));
+    // The row is written back field by field: the description as typed.
+    EXPECT_EQ(text("SELECT Desription FROM MKTDiscount"), " CORPORATE 2 ");
     const RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat, fldDate, fldUser FROM tblAudit");
     ASSERT_EQ(audit.rowCount(), 1);
     EXPECT_EQ(audit.text("fldDetails"), "Marketing Form");
@@ -1051,4 +1054,36 @@ TEST_F(Vendor, AnOfferUpdatedByTheKeysStoresTheBoxesAndItsAuditRow)
     EXPECT_EQ(f.txtPW->text(), "");
     EXPECT_TRUE(f.cmdOfferUpdate->isHidden());
     EXPECT_TRUE(f.cmdOfferEdit->isEnabled());
+}
+
+// The short name in the search box goes into the search and the save without
+// blanks around it: typed with them, it still finds and saves for the company.
+TEST_F(Vendor, AShortNameTypedWithBlanksFindsAndSavesForItsCompany)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    addOffer(vid, "DELUXE", 10, 10);
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
+    test::settle();
+    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
+    QTest::keyClicks(f.txtSearchOffer, " AC");
+    QTest::mouseClick(f.cmdOfferOk, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    ASSERT_EQ(f.lstViewOffer->topLevelItemCount(), 1);
+    EXPECT_EQ(f.lstViewOffer->topLevelItem(0)->text(0), "ACME");
+
+    QTest::mouseClick(f.cmdOfferCancel, Qt::LeftButton);
+    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
+    QTest::keyClicks(f.txtSearchOffer, " ACME ");
+    QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
+    test::settle();
+    QTest::keyClicks(f.cboServiceName, "SUITE");
+    prompts.clear();
+    QTest::mouseClick(f.cmdOfferSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"Company offer Save Successfully"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount WHERE VID = ? AND SType = 'SUITE'", {vid}), 1);
 }
