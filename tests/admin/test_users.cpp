@@ -1457,3 +1457,48 @@ TEST_F(Users, TheReportRightsAreChosenAndSavedByTheKeys)
     EXPECT_TRUE(r.option("OptBanquetNo")->isChecked());
     EXPECT_TRUE(r.option("OptlblRestaurantKNo")->isChecked());
 }
+
+// A joining date moved past the workstation's today by the keys is refused
+// however the box is left, the box keeping the focus and the date typed;
+// today itself passes.
+TEST_F(Users, AJoiningDateAheadOfTodayIsRefusedHoweverItsBoxIsLeft)
+{
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    enum class Leave { Tab, BackTab, Enter, Click };
+    for (const Leave how : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click}) {
+        SCOPED_TRACE(int(how));
+        f.cmdCancel_Click();
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+        test::settle();
+        // The boxes around it right, so only the date refuses.
+        f.txtUserName->setText("Cashier One");
+        f.txtDesignation->setText("Cashier");
+        f.dtpJdate->setDate(QDate::currentDate());
+        f.dtpJdate->setFocus();
+        test::settle();
+        ASSERT_TRUE(f.dtpJdate->hasFocus());
+        f.dtpJdate->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(f.dtpJdate, Qt::Key_Up);
+        ASSERT_EQ(f.dtpJdate->date(), QDate::currentDate().addDays(1));
+        prompts.clear();
+        switch (how) {
+        case Leave::Tab: QTest::keyClick(f.dtpJdate, Qt::Key_Tab); break;
+        case Leave::BackTab: QTest::keyClick(f.dtpJdate, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Leave::Enter: QTest::keyClick(f.dtpJdate, Qt::Key_Return); break;
+        case Leave::Click: QTest::mouseClick(f.txtUserName, Qt::LeftButton); break;
+        }
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].text, "Joining date may not be forward date!");
+        EXPECT_EQ(prompts.shown()[0].title, "Entry error");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Warning);
+        EXPECT_TRUE(f.dtpJdate->hasFocus());
+        EXPECT_EQ(f.dtpJdate->date(), QDate::currentDate().addDays(1));
+    }
+    f.dtpJdate->setDate(QDate::currentDate());
+    prompts.clear();
+    QTest::keyClick(f.dtpJdate, Qt::Key_Tab);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
