@@ -80,7 +80,8 @@ QByteArray latin1Bytes(const QString& text)
     return out;
 }
 
-PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString& code, const QString& folder)
+PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString& code, const QString& folder,
+                                   const QString& boxText)
 {
     PoliceExportResult r;
     // The code opens every line and the file's name: without it the police
@@ -101,7 +102,9 @@ PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString
                                            "nameco, roomno FROM vwPreviousGuest WHERE SDATE = ? AND nat <> ? "
                                            "ORDER BY roomno"),
                             {day, QStringLiteral("BANGLADESH")});
-    QString text;
+    QString text = boxText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         text += policeLine(policeFields(code, rs));
     r.guests = rs.rowCount();

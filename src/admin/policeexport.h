@@ -43,7 +43,10 @@ struct PoliceExportResult {
 };
 
 // One query, then the file. Refused, nothing written, while the hotel's
-// code with the police is not set or is not five digits.
-PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString& code, const QString& folder);
+// code with the police is not set or is not five digits. The file receives
+// the text the window's box already holds (its line breaks as CRLF), then
+// the day's lines after it: the box collects the export.
+PoliceExportResult exportPoliceCsv(Database& db, const QDate& day, const QString& code, const QString& folder,
+                                   const QString& boxText = QString());
 
 }  // namespace hotel::admin

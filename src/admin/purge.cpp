@@ -1,6 +1,5 @@
 #include "purge.h"
 
-#include "core/audit.h"
 #include "core/businessdate.h"
 #include "core/helpers.h"
 #include "folio/foliolines.h"

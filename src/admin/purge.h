@@ -32,8 +32,8 @@ struct PurgeResult {
     QStringList tablesSkipped;  // named by the purge but not in this database
 };
 
-// One transaction; the audit row "Data Delete Form" after the deletes, in it.
-// The business date is read from tblDate inside the transaction.
+// One transaction, which writes no audit row. The business date is read
+// from tblDate inside the transaction.
 PurgeResult purgeData(Database& db, const QDate& purgeDate);
 
 // The tables the purge deletes from, in the order it runs (for tests and the

@@ -180,7 +180,8 @@ OfferResult saveOffer(Database& db, const QString& shortName, const OfferFields&
 {
     OfferResult r;
     const QString type = f.roomType.trimmed();
-    const qint64 vid = companyIdByShortName(db, shortName);
+    // The short name as the statement takes it, without blanks around it.
+    const qint64 vid = companyIdByShortName(db, shortName.trimmed());
     if (vid <= 0) {
         r.kind = OfferResult::NoCompany;
         return r;
@@ -200,8 +201,10 @@ OfferResult saveOffer(Database& db, const QString& shortName, const OfferFields&
             }
             db.exec(QStringLiteral("INSERT INTO MKTDiscount(SType, DisPct, DisAmount, FromDate, ToDate, VID, Desription) "
                                    "VALUES(?, ?, ?, ?, ?, ?, ?)"),
+                    // The description goes in without blanks around it, as
+                    // every text of the insert does; Update writes it as typed.
                     {type, boxNumber(f.percent).toSql(), boxNumber(f.amount).toSql(), f.from, f.to, vid,
-                     f.description});
+                     f.description.trimmed()});
             r.id = qRound64(variantNumber(
                 db.scalar(QStringLiteral("SELECT DisID FROM MKTDiscount WHERE VID = ? AND SType = ?"), {vid, type})));
             t.commit();
@@ -279,7 +282,7 @@ OfferList listOffers(Database& db, const QString& text)
     const RecordSet company = db.query(
         QStringLiteral("SELECT v.VID, v.FullName FROM MKTVendors v WHERE v.FullName LIKE ? AND EXISTS "
                        "(SELECT 1 FROM MKTDiscount d WHERE d.VID = v.VID) ORDER BY v.FullName, v.VID"),
-        {text + QLatin1Char('%')});
+        {text.trimmed() + QLatin1Char('%')});
     if (!company.isEmpty()) {
         l.found = true;
         l.vid = company.integer("VID");

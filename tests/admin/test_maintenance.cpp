@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +218,27 @@ TEST_F(Upkeep, ThePurgeRefusesTheOpenDayAndAFailingDeleteLeavesEverything)
     EXPECT_TRUE(QFileInfo::exists(f.safetyBackup()));
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
     EXPECT_TRUE(f.Cmddelete->isEnabled());
+}
+
+// A delete that fails in the window: the failure is shown, nothing of the
+// purge remains, the warning goes and "&Delete Data" stays off, as after a
+// purge that ran, until the form is opened again.
+TEST_F(Upkeep, APurgeThatFailsInTheWindowIsShownKeepsEverythingAndLeavesTheButtonOff)
+{
+    message(QDate(2024, 3, 1));
+    database().exec("DROP TABLE tblstatus");
+    database().exec("CREATE TABLE tblstatus (other INTEGER)");
+    frmDeleteAllData& f = test::openForm<frmDeleteAllData>();
+    QApplication::setActiveWindow(f.window());
+    f.DT1->setDate(QDate(2024, 3, 5));
+    prompts.expectError("The data could not be deleted");
+    QTest::mouseClick(f.Cmddelete, Qt::LeftButton);  // both questions unscripted: their defaults, as Enter
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 3);
+    EXPECT_TRUE(ui::ScriptedPrompter::isFailure(prompts.shown().last()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
+    EXPECT_FALSE(f.lblWarning->isVisible());
+    EXPECT_FALSE(f.Cmddelete->isEnabled());
 }
 
 // Reads a CSV text as RFC 4180 does.
@@ -455,6 +477,33 @@ TEST_F(Upkeep, ThePoliceExportByItsButtonReplacesTheDaysFileAndSaysSo)
     database().exec("DELETE FROM PreviousGuest WHERE fname = 'BEN'");
     exportByClick(day);
     EXPECT_EQ(firstNames(file), QStringList({"ANN@305", "EMPTY@306"}));
+}
+
+// The box collects the export: a text the clerk typed into it before
+// "&Execute" is what the file receives first, its line break a CRLF as the
+// lines' own, then the day's lines after it.
+TEST_F(Upkeep, ThePoliceFileReceivesTheBoxsWholeTextTypedLinesFirst)
+{
+    const QDate day(2024, 3, 14);
+    seed("INSERT INTO PreviousGuest(SDATE, roomno, fname, lname, nat, Passport_No) VALUES(?, 305, 'ANN', 'LEE', "
+         "'FRANCE', 'P9')",
+         {day});
+    frmTestPesk& f = test::openForm<frmTestPesk>();
+    QApplication::setActiveWindow(f.window());
+    f.DTPdate->setDate(day);
+    QTest::mouseClick(f.txtData->viewport(), Qt::LeftButton);
+    QTest::keyClicks(f.txtData, "12345,BOB");
+    QTest::keyClick(f.txtData, Qt::Key_Return);
+    QTest::mouseClick(f.cmdExecute, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"CSV report created successfully ...!!!"}));
+    QFile file(policeExportFileName(dir("csv"), "12345", day));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("12345,BOB\r\n12345,ANN,.,LEE,")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith(",305,N/A\r\n")) << bytes.toStdString();
+    EXPECT_EQ(bytes.count("\r\n"), 2);
+    EXPECT_EQ(bytes.count('\n'), 2);
 }
 
 // The purge's first question answered No by a click: no safety backup is

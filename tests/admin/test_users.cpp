@@ -17,6 +17,7 @@
 #include "outlets/windows/outletwindows.h"
 #include "pos/rebillreads.h"
 #include "core/password.h"
+#include "support/storedrows.h"
 #include "shell/login.h"
 #include "shell/windows/frmfirststart.h"
 #include "shell/windows/frmmdihotel.h"
@@ -1349,4 +1350,155 @@ TEST_F(Users, TheSharedPromptByKeys)
     EXPECT_EQ(lastOpened().window, "frmHKBillUpdate");
     EXPECT_EQ(G().PasswordPurpose, 3);
     EXPECT_EQ(forms::findInstance(typeid(frmPassword)), nullptr);
+}
+
+// A user picked in the search list and changed by the keys: his own id left
+// as it stands is no duplicate, a digit typed into the designation is
+// refused at the key, empty password boxes keep his password, and Enter at
+// the update question (its default) writes the row; Esc in a box cancels.
+TEST_F(Users, AUserEditedByTheKeysKeepsHisPasswordAndIsUpdatedWhole)
+{
+    addUser("CLERK", "pw", "User", {{"menu_Ban", "12"}});
+    database().exec("UPDATE tblUser SET designation = 'Cashier' WHERE user_id = 'CLERK'");
+    const QString wholeRow = QStringLiteral("SELECT * FROM tblUser WHERE user_id = 'CLERK'");
+    const QString before = test::storedRows(database(), wholeRow).value(0);
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    prompts.onDialog([&](QDialog& d) {
+        auto& s = static_cast<frmSearch&>(d);
+        QTest::keyClicks(s.txtSearchAdvNo, "CLE");
+        QTest::keyClick(s.lstExistAdvise, Qt::Key_Return);
+        return s.result();
+    });
+    QTest::mouseClick(f.cmdSearch, Qt::LeftButton);
+    test::settle();
+    ASSERT_TRUE(f.EditMode);
+    ASSERT_EQ(f.txtUserID->text(), "CLERK");
+    prompts.clear();
+    QTest::mouseClick(f.txtUserID, Qt::LeftButton);
+    QTest::keyClick(f.txtUserID, Qt::Key_Tab);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << "his own id is no duplicate";
+
+    QTest::mouseClick(f.txtDesignation, Qt::LeftButton);
+    f.txtDesignation->selectAll();
+    QTest::keyClicks(f.txtDesignation, "Head 2Cashier");
+    EXPECT_EQ(prompts.texts(), QStringList({"User designation should not be digit"}));
+    EXPECT_EQ(prompts.lastTitle(), "Entry Error");
+    EXPECT_EQ(f.txtDesignation->text(), "Head Cashier");
+    QTest::keyClick(f.txtDesignation, Qt::Key_Backtab, Qt::ShiftModifier);
+    test::settle();
+    EXPECT_TRUE(f.txtUserName->hasFocus());
+
+    prompts.clear();
+    f.cmdOk->setFocus();
+    QTest::keyClick(f.cmdOk, Qt::Key_Space);  // the update question unscripted: its default, as Enter
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Confirm Message: Are you sure you want to update the User information",
+                                                     "Created: Updated successfully"}));
+    // Only the designation changed; the password is the stored one.
+    EXPECT_EQ(test::changedColumns(before, test::storedRows(database(), wholeRow).value(0)),
+              QStringList({"designation=Cashier -> Head Cashier"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldWhat = 'New User : CLERK'"), 1);
+    EXPECT_FALSE(f.txtUserID->isEnabled());
+    EXPECT_FALSE(f.EditMode);
+
+    // Esc in a box runs Cancel.
+    QTest::keyClick(f.cmdNew, Qt::Key_Space);
+    test::settle();
+    ASSERT_TRUE(f.txtUserName->hasFocus());
+    QTest::keyClicks(f.txtUserName, "Someone");
+    QTest::keyClick(f.txtUserName, Qt::Key_Escape);
+    test::settle();
+    EXPECT_EQ(f.txtUserName->text(), "");
+    EXPECT_FALSE(f.txtUserName->isEnabled());
+    EXPECT_TRUE(f.cmdNew->hasFocus());
+}
+
+// The permission form by the keys: an arrow key chooses a report row's option,
+// "&Save && Update" is pressed by its access key and stores that choice with
+// the other rows as they were; another user's id typed over the box and left
+// by Tab shows his stored rights.
+TEST_F(Users, TheReportRightsAreChosenAndSavedByTheKeys)
+{
+    addUser("CLERK", "pw", "User");
+    addUser("CASH", "pw", "User");
+    reportRight("CLERK", "Banquet", 2);
+    reportRight("CLERK", "Restaurant2", 1);
+    reportRight("CASH", "Night Audit", 1);
+    frmReports& r = test::openForm<frmReports>();
+    QApplication::setActiveWindow(r.window());
+    r.showUser("CLERK");
+    test::settle();
+    ASSERT_TRUE(r.option("OptBanquetMulti")->isChecked());
+    r.option("OptBanquetMulti")->setFocus();
+    QTest::keyClick(r.option("OptBanquetMulti"), Qt::Key_Left);
+    test::settle();
+    EXPECT_TRUE(r.option("OptBanquetSingle")->isChecked());
+    prompts.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(250);  // a pressed access key shows before it clicks
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList({"Message: User permission for reports is fixed ...!!!"}));
+    EXPECT_FALSE(r.cmdSaveUpdate->isEnabled());
+    const std::pair<const char*, int> stored[] = {{"Banquet", 1}, {"Restaurant2", 1}, {"Night Audit", 0}};
+    for (const auto& [name, value] : stored)
+        EXPECT_EQ(count("SELECT Permission FROM tbUserPermission WHERE UserId = 'CLERK' AND ReportName = ?", {name}),
+                  value)
+            << name;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tbUserPermission WHERE UserId = 'CLERK'"), 19);
+
+    r.CboUserId->setFocus();
+    r.CboUserId->lineEdit()->selectAll();
+    QTest::keyClicks(r.CboUserId, "CASH");
+    QTest::keyClick(r.CboUserId, Qt::Key_Tab);
+    test::settle();
+    EXPECT_TRUE(r.option("OptNightAuditSingle")->isChecked());
+    EXPECT_TRUE(r.option("OptBanquetNo")->isChecked());
+    EXPECT_TRUE(r.option("OptlblRestaurantKNo")->isChecked());
+}
+
+// A joining date moved past the workstation's today by the keys is refused
+// however the box is left, the box keeping the focus and the date typed;
+// today itself passes.
+TEST_F(Users, AJoiningDateAheadOfTodayIsRefusedHoweverItsBoxIsLeft)
+{
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    enum class Leave { Tab, BackTab, Enter, Click };
+    for (const Leave how : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click}) {
+        SCOPED_TRACE(int(how));
+        f.cmdCancel_Click();
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+        test::settle();
+        // The boxes around it right, so only the date refuses.
+        f.txtUserName->setText("Cashier One");
+        f.txtDesignation->setText("Cashier");
+        f.dtpJdate->setDate(QDate::currentDate());
+        f.dtpJdate->setFocus();
+        test::settle();
+        ASSERT_TRUE(f.dtpJdate->hasFocus());
+        f.dtpJdate->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(f.dtpJdate, Qt::Key_Up);
+        ASSERT_EQ(f.dtpJdate->date(), QDate::currentDate().addDays(1));
+        prompts.clear();
+        switch (how) {
+        case Leave::Tab: QTest::keyClick(f.dtpJdate, Qt::Key_Tab); break;
+        case Leave::BackTab: QTest::keyClick(f.dtpJdate, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case Leave::Enter: QTest::keyClick(f.dtpJdate, Qt::Key_Return); break;
+        case Leave::Click: QTest::mouseClick(f.txtUserName, Qt::LeftButton); break;
+        }
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].text, "Joining date may not be forward date!");
+        EXPECT_EQ(prompts.shown()[0].title, "Entry error");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Warning);
+        EXPECT_TRUE(f.dtpJdate->hasFocus());
+        EXPECT_EQ(f.dtpJdate->date(), QDate::currentDate().addDays(1));
+    }
+    f.dtpJdate->setDate(QDate::currentDate());
+    prompts.clear();
+    QTest::keyClick(f.dtpJdate, Qt::Key_Tab);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -807,3 +807,46 @@ TEST_F(Sheet, TheOfferLettersWriteAnEmptiedEntryAndStoreADiscountAlone)
     EXPECT_TRUE(f.txtGrid->isHidden());
     EXPECT_TRUE(f.dtpGrid->isHidden());
 }
+
+// Text typed into a cell's editor and left by Tab or Shift+Tab is no cell's
+// yet: Save stores what the cell held before, and a new row whose typing
+// never reached its cell is not stored.
+TEST_F(Sheet, TypingLeftByTabOrShiftTabIsNotTheCellsAndIsNotSaved)
+{
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (const bool newRow : {false, true}) {
+            SCOPED_TRACE(std::string(leave == Qt::Key_Tab ? "Tab" : "Shift+Tab") + (newRow ? ", new row" : ""));
+            database().exec("DELETE FROM tblMActOfferLetters");
+            saveDay(database(), sheets::offerLetters(), day, {line(0, {"MR A, GM", "ACME", "10%", "CALL"})}, "KARIM");
+            ASSERT_TRUE(windows::open("frmSalesOfferLetters", "afresh"));
+            frmSalesOfferLetters& f = sheet<frmSalesOfferLetters>();
+            f.activateWindow();
+            test::settle();
+            QTest::keyClick(f.cmdRefresh, Qt::Key_Space);
+            test::settle();
+            QTest::keyClick(f.DtpEntryDate, Qt::Key_Return);
+            test::settle();
+            ASSERT_EQ(QApplication::focusWidget(), f.txtGrid);
+            if (newRow) {
+                QTest::mouseClick(f.cmdNewRow, Qt::LeftButton);
+                f.setCurrentCell(2, 3);
+                test::settle();
+                ASSERT_EQ(QApplication::focusWidget(), f.txtGrid);
+            }
+            QTest::keyClicks(f.txtGrid, newRow ? "15 pc" : "MR Z");  // over the text, selected on entry
+            QTest::keyClick(f.txtGrid, leave, leave == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            test::settle();
+            EXPECT_NE(QApplication::focusWidget(), f.txtGrid);
+            EXPECT_EQ(f.TextMatrix(1, 1), "MR A, GM");
+            prompts.clear();
+            QTest::mouseClick(f.cmdadd, Qt::LeftButton);
+            test::settle();
+            EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Record is Save/Updated for all: %1").arg(newRow ? 2 : 1)}));
+            EXPECT_EQ(test::storedRows(database(), "SELECT SlNo, PersonAndDesignation, DiscountOffered, UserId "
+                                                   "FROM tblMActOfferLetters ORDER BY SlNo"),
+                      QStringList({"slno=1 | personanddesignation=MR A, GM | discountoffered=10% | userid=KARIM"}));
+            QTest::mouseClick(f.cmdClose, Qt::LeftButton);
+            test::settle();
+        }
+    }
+}

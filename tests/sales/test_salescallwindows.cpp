@@ -406,6 +406,88 @@ TEST_F(CallWindows, TabAndEnterWalkTheBoxesInEntryOrderToSave)
     EXPECT_EQ(call.text("NVReport"), "GOOD");
 }
 
+// A call typed by the keys, blanks around its texts, is stored column by
+// column with each text's blanks taken off, as every text of the insert is.
+TEST_F(CallWindows, ACallTypedWithBlanksIsStoredTrimmedColumnByColumn)
+{
+    form<frmSalesMenu>().cmdSalesCalls_Click();
+    frmSalesMAct& f = form<frmSalesMAct>();
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    f.cmdNew->setFocus();
+    QTest::keyClick(f.cmdNew, Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboCIName);
+    QTest::keyClick(f.cboCIName, Qt::Key_Down);
+    QTest::keyClick(f.cboCIName, Qt::Key_End);
+    QTest::keyClicks(f.cboCIName, " ");  // a blank after the picked name
+    ASSERT_EQ(f.cboCIName->currentText(), "ACME LIMITED ");
+    f.cboCIName_Click();
+    f.DTPicker1->setDate(QDate(2024, 3, 14));
+    f.DTPicker2->setDate(QDate(2024, 3, 22));
+    const struct {
+        QWidget* box;
+        const char* typed;
+    } typing[] = {{f.txtPVisit, " MET THE GM "}, {f.txtVReport, "SEND RATES "}, {f.txtNReport, " GOOD"}};
+    for (const auto& t : typing) {
+        t.box->setFocus();
+        QTest::keyClicks(t.box, t.typed);
+    }
+    f.txtRemarks->setFocus();
+    QTest::keyClick(f.txtRemarks, Qt::Key_End);
+    QTest::keyClicks(f.txtRemarks, " ");
+    f.cmdSave->setFocus();
+    QTest::keyClick(f.cmdSave, Qt::Key_Space);
+    EXPECT_EQ(prompts.texts(), QStringList({"One record is saved...!!!"}));
+    const RecordSet call = database().query("SELECT * FROM tblMAct");
+    ASSERT_EQ(call.rowCount(), 1);
+    EXPECT_EQ(call.integer("Com_Id"), m_acme);
+    EXPECT_EQ(call.text("comIdName"), "ACME LIMITED");
+    EXPECT_EQ(call.text("Com_name"), "ACME, HOUSE 1, ROAD 2");
+    EXPECT_EQ(call.text("ContactPerson"), "KAMAL, CEO");
+    EXPECT_EQ(call.date("Vdate"), QDate(2024, 3, 14));
+    EXPECT_EQ(call.text("Pvisit"), "MET THE GM");
+    EXPECT_EQ(call.text("Vreport"), "SEND RATES");
+    EXPECT_EQ(call.date("NVDate"), QDate(2024, 3, 22));
+    EXPECT_EQ(call.text("NVReport"), "GOOD");
+    EXPECT_EQ(call.text("Remarks"), "1212");
+    EXPECT_EQ(call.text("CName"), "Sales Calls");
+    EXPECT_EQ(call.text("UserId"), "RAHIM");
+}
+
+// Coming back into the company box by Shift+Tab or a click empties it, so
+// the call cannot be saved until a company is picked again.
+TEST_F(CallWindows, ComingBackIntoTheCompanyBoxEmptiesItAndSaveWaitsForAPick)
+{
+    form<frmSalesMenu>().cmdSalesCalls_Click();
+    frmSalesMAct& f = form<frmSalesMAct>();
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    for (const bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "click" : "Shift+Tab");
+        enterCall(f, "ACME LIMITED");
+        f.txtCName->setFocus();
+        QApplication::processEvents();
+        if (byClick)
+            QTest::mouseClick(f.cboCIName->lineEdit(), Qt::LeftButton);
+        else
+            QTest::keyClick(f.txtCName, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), f.cboCIName);
+        EXPECT_EQ(f.cboCIName->currentText(), "");
+        EXPECT_EQ(f.cboCIName->count(), 1) << "the list is filled again";
+        EXPECT_EQ(f.txtCName->toPlainText(), "ACME, HOUSE 1, ROAD 2") << "the address stays";
+        prompts.clear();
+        f.cmdSave->setFocus();
+        QTest::keyClick(f.cmdSave, Qt::Key_Space);
+        EXPECT_EQ(prompts.texts(), QStringList({"Please Insert the Proper Value..."}));
+        EXPECT_EQ(QApplication::focusWidget(), f.cmdcancle);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMAct"), 0);
+        f.cmdcancle_Click();
+    }
+}
+
 // Each option, clicked, shows the box it reads: the company box beside the
 // company report, the one user box beside whichever executive report is
 // chosen; a report of all calls leaves the user box as it was.

@@ -3,6 +3,7 @@
 #include "core/password.h"
 #include "reportengine/report.h"
 #include "sales/windows/frmvendor.h"
+#include "support/readers.h"
 #include "support/storedrows.h"
 
 #include <QApplication>
@@ -822,4 +823,267 @@ TEST_F(Vendor, TheOfferTabOpensWithNoRackRateAndAnAmountWithoutARoomTypeComputes
     EXPECT_EQ(QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
                            f.txtOfferRateTk->text()}),
               QStringList({"0", "0", "", ""}));
+}
+
+// An offer typed by the keys: each figure box left by another way (Tab,
+// Shift+Tab, Enter, a click elsewhere) computes the others from it, and the
+// stored row holds what the boxes held at Save, column by column.
+TEST_F(Vendor, AnOfferTypedByTheKeysIsComputedAtEachLeavingAndStoredWhole)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
+    test::settle();
+    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
+    QTest::keyClicks(f.txtSearchOffer, "ACME");
+    QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cboServiceName);
+    QTest::keyClicks(f.cboServiceName, "DELUXE");
+    EXPECT_EQ(f.lblRackRate->text(), "100");
+    EXPECT_EQ(f.txtOfferRateTk->text(), "8000");
+    QTest::keyClick(f.cboServiceName, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOfferDiscount);
+
+    auto figures = [&] {
+        return QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
+                            f.txtOfferRateTk->text()});
+    };
+    const struct {
+        const char* how;
+        QLineEdit* box;
+        const char* typed;
+        std::function<void()> leave;
+        QStringList shown;
+    } steps[] = {
+        {"percent, Tab", f.txtOfferDiscount, "10", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+         {"10", "10", "90", "7200"}},
+        {"new rate, Shift+Tab", f.txtAfterDiscount, "85",
+         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); },
+         {"15", "15", "85", "6800"}},
+        {"Taka rate, a click on the description", f.txtOfferRateTk, "6000",
+         [&] { QTest::mouseClick(f.txtOfferDescription, Qt::LeftButton); }, {"25", "25", "75", "6000"}},
+        {"amount, Enter", f.txtOfferDisPercent, "20",
+         [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, {"20", "20", "80", "6400"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.how);
+        QTest::mouseClick(s.box, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), s.box);
+        s.box->selectAll();
+        QTest::keyClicks(s.box, s.typed);
+        s.leave();
+        test::settle();
+        EXPECT_EQ(figures(), s.shown);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOfferDescription);
+    QTest::keyClicks(f.txtOfferDescription, " CORPORATE ");
+    f.DTPOfferStartDate->setDate(QDate(2024, 4, 1));
+    f.DTPOfferEndDate->setDate(QDate(2024, 3, 31));  // a reversed period is stored as entered
+    f.txtOfferDescription->setFocus();
+    QTest::keyClick(f.txtOfferDescription, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdOfferSave);
+    QTest::keyClick(f.cmdOfferSave, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"Company offer Save Successfully"}));
+    EXPECT_EQ(prompts.lastTitle(), "SAVE");
+    const RecordSet row = database().query("SELECT * FROM MKTDiscount");
+    ASSERT_EQ(row.rowCount(), 1);
+    EXPECT_EQ(row.text("SType"), "DELUXE");
+    EXPECT_EQ(row.money("DisPct"), test::amount("20"));
+    EXPECT_EQ(row.money("DisAmount"), test::amount("20"));
+    EXPECT_EQ(row.date("FromDate"), QDate(2024, 4, 1));
+    EXPECT_EQ(row.date("ToDate"), QDate(2024, 3, 31));
+    EXPECT_EQ(row.integer("VID"), vid);
+    EXPECT_EQ(row.text("Desription"), "CORPORATE") << "the insert's texts go in without blanks around them";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0) << "a new offer writes no audit row";
+    ASSERT_EQ(f.lstViewOffer->topLevelItemCount(), 1);
+    EXPECT_EQ(f.lstViewOffer->topLevelItem(0)->text(0), "ACME");
+    EXPECT_FALSE(f.cmdOfferSave->isEnabled());
+    EXPECT_TRUE(f.cmdOfferNew->isEnabled());
+}
+
+// The reference's identification by the keys: Enter walks the user id, the
+// password and Ok; an id typed with a blank after it finds the user but is no
+// reference, and is refused; the reference's own id, in other letters,
+// unlocks the three boxes; Enter in the reference box goes to the first
+// address box; "Change Now" writes the three and closes the frame.
+TEST_F(Vendor, TheReferenceIdentifiesByTheKeysAndChangeNowWritesTheThree)
+{
+    addCompany("KARIM LIMITED", "KCO", "KARIM");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    test::settle();
+    searchAndEdit(f, "KCO");
+    QTest::mouseClick(f.cmdOwner, Qt::LeftButton);
+    test::settle();
+    ASSERT_FALSE(f.FramePP->isHidden());
+    ASSERT_EQ(QApplication::focusWidget(), f.txtUserID);
+
+    auto identify = [&](const char* id, const char* password) {
+        prompts.clear();
+        QTest::keyClicks(f.txtUserID, id);
+        QTest::keyClick(f.txtUserID, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(QApplication::focusWidget(), f.txtUserPW);
+        QTest::keyClicks(f.txtUserPW, password);
+        QTest::keyClick(f.txtUserPW, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(QApplication::focusWidget(), f.cboUserOk);
+        QTest::keyClick(f.cboUserOk, Qt::Key_Space);
+        test::settle();
+        EXPECT_EQ(prompts.shown().size(), 1);
+        return prompts.shown().value(0);
+    };
+    const ui::ScriptedPrompter::Shown refused = identify("karim ", "secret");
+    EXPECT_EQ(refused.text, "Invalid User ID or Password please try again...!!!");
+    EXPECT_EQ(refused.title, "Warning");
+    EXPECT_EQ(refused.icon, Icon::Information);
+    EXPECT_EQ(f.txtUserID->text(), "");
+    EXPECT_EQ(f.txtUserPW->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtUserID);
+    EXPECT_FALSE(f.txtService->isEnabled());
+
+    const ui::ScriptedPrompter::Shown unlocked = identify("karim", "secret");
+    EXPECT_EQ(unlocked.text, "Now you can change the company Reference/Service/VAT ...!!!");
+    EXPECT_EQ(unlocked.title, "Message");
+    EXPECT_EQ(unlocked.icon, Icon::Information);
+    EXPECT_EQ(QApplication::focusWidget(), f.CboUserId);
+    EXPECT_TRUE(f.txtService->isEnabled());
+    EXPECT_TRUE(f.txtVAT->isEnabled());
+    QTest::keyClick(f.CboUserId, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtAddress1);
+
+    for (auto [box, typed] : {std::pair{f.txtService, "12"}, std::pair{f.txtVAT, "5.5"}}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+    }
+    prompts.clear();
+    QTest::mouseClick(f.cmdChOwner, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "The company Reference/Service/VAT has been changed successfully ...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, Icon::Information);
+    EXPECT_EQ(test::storedRows(database(), "SELECT ComOwner, Service, VAT FROM MKTVendors"),
+              QStringList({"comowner=KARIM | service=12 | vat=5.5"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    EXPECT_EQ(f.LV1->topLevelItemCount(), 0);
+    EXPECT_TRUE(f.FramePP->isHidden());
+    EXPECT_FALSE(f.txtService->isEnabled());
+    EXPECT_FALSE(f.txtVAT->isEnabled());
+    EXPECT_FALSE(f.CboUserId->isEnabled());
+}
+
+// An offer changed by the keys: a line reached by the arrow key, Edit, the
+// percent typed and left by Enter, Enter on to the password and from it to
+// Update, which the Space presses; the row and the audit row read back.
+TEST_F(Vendor, AnOfferUpdatedByTheKeysStoresTheBoxesAndItsAuditRow)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    const qint64 id = addOffer(vid, "DELUXE", 10, 10);
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
+    test::settle();
+    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
+    QTest::keyClicks(f.txtSearchOffer, "ACME");
+    QTest::keyClick(f.txtSearchOffer, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdOfferOk);
+    QTest::keyClick(f.cmdOfferOk, Qt::Key_Space);
+    test::settle();
+    ASSERT_EQ(f.lstViewOffer->topLevelItemCount(), 1);
+    f.lstViewOffer->setFocus();
+    QTest::keyClick(f.lstViewOffer, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f.lstViewOffer->currentItem(), f.lstViewOffer->topLevelItem(0));
+    QTest::mouseClick(f.cmdOfferEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_FALSE(f.cmdOfferUpdate->isHidden());
+    ASSERT_EQ(QApplication::focusWidget(), f.cboServiceName);
+    QTest::keyClick(f.cboServiceName, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOfferDiscount);
+    f.txtOfferDiscount->selectAll();
+    QTest::keyClicks(f.txtOfferDiscount, "12.5");
+    QTest::keyClick(f.txtOfferDiscount, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
+                           f.txtOfferRateTk->text()}),
+              QStringList({"12.5", "12.5", "87.5", "7000"}));
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOfferDescription);
+    f.txtOfferDescription->selectAll();
+    QTest::keyClicks(f.txtOfferDescription, " CORPORATE 2 ");
+    QTest::keyClick(f.txtOfferDescription, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtPW) << "Save is off while an offer is edited";
+    QTest::keyClicks(f.txtPW, "pw");
+    QTest::keyClick(f.txtPW, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdOfferUpdate);
+    prompts.clear();
+    QTest::keyClick(f.cmdOfferUpdate, Qt::Key_Space);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Record Update Successfully");
+    EXPECT_EQ(prompts.shown()[0].title, "Update");
+    EXPECT_EQ(prompts.shown()[0].icon, Icon::None);
+    EXPECT_EQ(test::storedRows(database(), "SELECT DisID, SType, DisPct, DisAmount, VID FROM MKTDiscount"),
+              QStringList({QStringLiteral("disid=%1 | stype=DELUXE | dispct=12.5 | disamount=12.5 | vid=%2")
+                               .arg(id)
+                               .arg(vid)}));
+    // The row is written back field by field: the description as typed.
+    EXPECT_EQ(text("SELECT Desription FROM MKTDiscount"), " CORPORATE 2 ");
+    const RecordSet audit = database().query("SELECT fldDetails, fldAction, fldWhat, fldDate, fldUser FROM tblAudit");
+    ASSERT_EQ(audit.rowCount(), 1);
+    EXPECT_EQ(audit.text("fldDetails"), "Marketing Form");
+    EXPECT_EQ(audit.text("fldAction"), "Update a Company Offer, Service Name : DELUXE");
+    EXPECT_EQ(audit.text("fldWhat"), "Dis%: 12.5, Dis Amt: 12.5, New Rate: 87.5, BDT: 7000");
+    EXPECT_EQ(audit.date("fldDate"), QDate(2024, 3, 15));
+    EXPECT_EQ(audit.text("fldUser"), "RAHIM");
+    EXPECT_EQ(f.txtPW->text(), "");
+    EXPECT_TRUE(f.cmdOfferUpdate->isHidden());
+    EXPECT_TRUE(f.cmdOfferEdit->isEnabled());
+}
+
+// The short name in the search box goes into the search and the save without
+// blanks around it: typed with them, it still finds and saves for the company.
+TEST_F(Vendor, AShortNameTypedWithBlanksFindsAndSavesForItsCompany)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    addOffer(vid, "DELUXE", 10, 10);
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
+    test::settle();
+    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
+    QTest::keyClicks(f.txtSearchOffer, " AC");
+    QTest::mouseClick(f.cmdOfferOk, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    ASSERT_EQ(f.lstViewOffer->topLevelItemCount(), 1);
+    EXPECT_EQ(f.lstViewOffer->topLevelItem(0)->text(0), "ACME");
+
+    QTest::mouseClick(f.cmdOfferCancel, Qt::LeftButton);
+    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
+    QTest::keyClicks(f.txtSearchOffer, " ACME ");
+    QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
+    test::settle();
+    QTest::keyClicks(f.cboServiceName, "SUITE");
+    prompts.clear();
+    QTest::mouseClick(f.cmdOfferSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"Company offer Save Successfully"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount WHERE VID = ? AND SType = 'SUITE'", {vid}), 1);
 }

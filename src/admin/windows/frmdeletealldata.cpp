@@ -98,15 +98,13 @@ void frmDeleteAllData::Cmddelete_Click()
                    ui::Answer::Yes)
         != ui::Answer::Yes)
         return;
+    // Off from here on, whatever comes of the deletes: a failure rolls them
+    // all back and is shown, and the form must be opened again to try again.
     Cmddelete->setEnabled(false);
     admin::PurgeResult r;
-    try {
+    {
         BusyPointer busy;
         r = admin::purgeData(db(), d);
-    } catch (...) {
-        // Nothing of the purge remains; the button is there for another try.
-        Cmddelete->setEnabled(true);
-        throw;
     }
     if (r.kind == admin::PurgeResult::NotBeforeBusinessDate) {
         Cmddelete->setEnabled(true);

@@ -53,7 +53,8 @@ void frmTestPesk::cmdExecute_Click()
     admin::PoliceExportResult r;
     {
         BusyPointer busy;
-        r = admin::exportPoliceCsv(d, DTPdate->date(), admin::policeCode(d), admin::policeExportFolder(d));
+        r = admin::exportPoliceCsv(d, DTPdate->date(), admin::policeCode(d), admin::policeExportFolder(d),
+                                   txtData->toPlainText());
     }
     if (!r.ok) {
         ui::msgBox(QStringLiteral("The CSV report could not be created: ") + r.failure, ui::Icon::Critical,
