@@ -258,11 +258,13 @@ void frmFunBillReceive::cmdSave_Click()
         break;
     case SettlementResult::DayClosed:
         ui::msgBox(QStringLiteral("Date already closed.Check the date"), ui::Icon::None, QStringLiteral("Day Closed"));
+        // The window starts over on the new day: a reload in place would keep
+        // the picked bill's figures and its grid locked.
         if (rebill) {
             Unload();
             windows::open(QStringLiteral("frmFunBillReceive"));
         } else {
-            Form_Load();
+            reloadForm<frmFunBillReceive>();
         }
         return;
     case SettlementResult::NoChargeTo:
