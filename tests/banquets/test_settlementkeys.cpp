@@ -4,6 +4,7 @@
 #include "billwindowfixture.h"
 
 #include "banquets/windows/frmfunbillreceive.h"
+#include "banquets/windows/frmfundel.h"
 #include "desktop/forms.h"
 #include "desktop/windowinstance.h"
 #include "support/storedrows.h"
@@ -105,6 +106,10 @@ TEST_F(SettlementKeysTest, ACardSettledByTheKeysWritesItsFourCityRowsAndItsSettl
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
     test::settle();
     EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Records saved successfully"});
+    // The window is neither cleared nor reloaded; Refresh has the focus.
+    EXPECT_EQ(w.focusWidget(), w.cmdCancel);
+    EXPECT_EQ(w.Text1[2]->text(), "10000");
+    EXPECT_EQ(w.DG1->rowCount(), 1);
     const QString day = ctx.businessDate.toString("MM/dd/yyyy");
     const auto cityRow = [&](const char* no, const char* name, const char* ref, const char* dr, const char* cr,
                              const char* text, const char* crType) {
@@ -133,6 +138,133 @@ TEST_F(SettlementKeysTest, ACardSettledByTheKeysWritesItsFourCityRowsAndItsSettl
                                          "chargeto=AMEX CREDIT CARD (CBL) | posted=1 | rcvtime=? | scode=SF005 | "
                                          "rcvuser=CLERK")
                               .arg(day)});
+}
+
+// The save's refusals of the charge-to as the cashier meets them: the
+// message with its title and icon, nothing written, the pay mode list and
+// Save left off, and for an emptied charge-to the box shown and focused.
+TEST_F(SettlementKeysTest, TheSavesChargeToRefusalsSayTheirMessageAndWriteNothing)
+{
+    struct Case {
+        const char* mode;
+        const char* typed;  // the charge-to as the cashier leaves it before Save
+        const char* shown;  // "title: text"
+        ui::Icon icon;
+        bool focusesChargeTo;
+    };
+    const Case cases[] = {
+        {"CREDIT", "", ": Select chgarge to ...!!!", ui::Icon::None, true},
+        {"CREDIT CARD", "", ": Select chgarge to ...!!!", ui::Icon::None, true},
+        {"CREDIT", "NOBODY LTD", "Warning: Please Selest the company name properly ...!!!", ui::Icon::Information,
+         false},
+        {"CREDIT CARD", "NO SUCH CARD", "Warning: Please Selest the company name properly ...!!!",
+         ui::Icon::Information, false},
+    };
+    addFunction(52, {{"FOOD", "LUNCH", 1000}});
+    addBill(52, 1000, 0, 0, 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " / " + c.typed);
+        forms::unloadAll();
+        frmFunBillReceive& w = test::openForm<frmFunBillReceive>();
+        QApplication::setActiveWindow(w.window());
+        test::settle();
+        settlementKeysPick(w.DG1, 52);
+        QTest::keyClick(w.Text1[2], Qt::Key_Return);
+        test::settle();
+        settlementKeysMode(w, c.mode);
+        ASSERT_TRUE(w.cboChargeTo->hasFocus());
+        QTest::keyClick(w.cboChargeTo, Qt::Key_Return);
+        test::settle();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        // The cashier goes back and changes the charge-to after its Enter.
+        w.cboChargeTo->setFocus();
+        w.cboChargeTo->lineEdit()->selectAll();
+        QTest::keyClick(w.cboChargeTo, Qt::Key_Delete);
+        QTest::keyClicks(w.cboChargeTo, QString::fromLatin1(c.typed));
+        prompts.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{QString::fromLatin1(c.shown)});
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown().front().icon, c.icon);
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        EXPECT_FALSE(w.cboPayMode->isEnabled());
+        if (c.focusesChargeTo) {
+            EXPECT_TRUE(w.cboChargeTo->isVisible());
+            EXPECT_TRUE(w.cboChargeTo->hasFocus());
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    }
+}
+
+// The settlement delete by the keys: an empty box and a function without
+// receipts say so (the Delete button off after the second, the box focused);
+// Backspace and Enter do nothing in the box; a Yes removes every receipt of a
+// part-paid bill and opens the function and its rows again, the bill printed
+// and unsettled with the pay mode and charge-to it had, the box emptied and
+// Delete off.
+TEST_F(SettlementKeysTest, TheSettlementDeleteByTheKeys)
+{
+    addFunction(53, {{"FOOD", "LUNCH", 1000}, {"BEVERAGE", "LUNCH", 500}});
+    addBill(53, 1500, 0, 0, 1500);
+    for (const char* part : {"300", "200", "400"})
+        ASSERT_EQ(settle(53, part, "CASH").kind, SettlementResult::Saved);
+    database().exec("UPDATE tblfunbill SET PayMode = 'CREDIT', chargeTo = 'ACME TRADING' WHERE functionno = 53");
+    database().exec("UPDATE tblfun_dtl_dtl SET credittype = 'CREDIT', creditto = 'ACME TRADING' WHERE functionno = 53");
+    frmFunDel& d = test::openForm<frmFunDel>();
+    QApplication::setActiveWindow(d.window());
+    test::settle();
+    EXPECT_FALSE(d.Command1->isEnabled());
+    d.Text1->setFocus();
+
+    // Delete with nothing typed (the button is on once the box changed).
+    QTest::keyClicks(d.Text1, "5");
+    d.Text1->selectAll();
+    QTest::keyClick(d.Text1, Qt::Key_Delete);
+    ASSERT_TRUE(d.Text1->text().isEmpty());
+    ASSERT_TRUE(d.Command1->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Function No: Enter Function No first."});
+
+    QTest::keyClicks(d.Text1, "54");
+    prompts.clear();
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Not Found: This Function No not found"});
+    EXPECT_FALSE(d.Command1->isEnabled());
+    EXPECT_TRUE(d.Text1->hasFocus());
+
+    QTest::keyClick(d.Text1, Qt::Key_Backspace);
+    QTest::keyClick(d.Text1, Qt::Key_Return);
+    EXPECT_EQ(d.Text1->text(), "54") << "Backspace and Enter are dropped";
+    EXPECT_FALSE(d.Command1->isEnabled());
+    d.Text1->selectAll();
+    QTest::keyClicks(d.Text1, "53");
+    EXPECT_TRUE(d.Command1->isEnabled());
+    const QString bill = "SELECT paid, close, PayMode, chargeTo, grandtotal FROM tblfunbill WHERE functionno = 53";
+    const QStringList billBefore = test::storedRows(database(), bill);
+    prompts.answer(ui::Answer::Yes);
+    prompts.clear();
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), (QStringList{"Confirmation: Are you sure to delete the bill sattlement?",
+                                                     "DELETE: Bill sattlement has been deleted."}));
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+    EXPECT_TRUE(d.Text1->text().isEmpty());
+    EXPECT_FALSE(d.Command1->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 53"), 0);
+    EXPECT_EQ(test::storedRows(database(), bill), billBefore);
+    EXPECT_EQ(test::storedRows(database(), "SELECT paid, close FROM tblfun_mst_mst WHERE functionno = 53"),
+              QStringList{"paid=0 | close=0"});
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT paid, close, credittype, creditto FROM tblfun_dtl_dtl WHERE functionno = 53 "
+                               "ORDER BY itemid"),
+              (QStringList{"paid=0 | close=0 | credittype=CREDIT | creditto=ACME TRADING",
+                           "paid=0 | close=0 | credittype=CREDIT | creditto=ACME TRADING"}));
 }
 
 }  // namespace
