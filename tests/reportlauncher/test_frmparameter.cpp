@@ -674,3 +674,27 @@ TEST_F(Parameter, AFailedItemWiseRebuildIsShownKeepsTheLastRowsAndFreesPreview)
     EXPECT_EQ(test::rowCount(db, "itemwisereport"), 1);
     EXPECT_EQ(variantText(db.scalar("SELECT scode FROM itemwisereport")), "SR001");
 }
+
+// The launcher's other two buttons by their letters, as a clerk presses
+// them: Alt+L puts both pickers on the day before the business date (a leap
+// day here), Alt+C closes the launcher, and the next opening shows the stored
+// business date again.
+TEST_F(Parameter, LastDateAndCloseByTheirLetters)
+{
+    G().ParamReportNo = 16;
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    QPointer<frmparameter> f = &form<frmparameter>();
+    QApplication::setActiveWindow(f->window());
+    f->date1->setFocus();
+    test::settle();
+    test::pressAccessLetter(*f, Qt::Key_L);
+    EXPECT_EQ(f->date1->date(), QDate(2024, 2, 29));
+    EXPECT_EQ(f->date2->date(), QDate(2024, 2, 29));
+    EXPECT_EQ(f->date1->text(), "29-Feb-2024");
+    test::pressAccessLetter(*f, Qt::Key_C);
+    EXPECT_TRUE(f.isNull() || forms::closing(f.data()) || !f->isVisible());
+    EXPECT_TRUE(report::openPreviews().isEmpty());
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    EXPECT_EQ(form<frmparameter>().date1->date(), QDate(2024, 3, 1));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
