@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -265,6 +266,57 @@ TEST_F(SettlementKeysTest, TheSettlementDeleteByTheKeys)
                                "ORDER BY itemid"),
               (QStringList{"paid=0 | close=0 | credittype=CREDIT | creditto=ACME TRADING",
                            "paid=0 | close=0 | credittype=CREDIT | creditto=ACME TRADING"}));
+}
+
+// A conference bill transferred whole to an in-house room by the keys: the
+// room picked from the list of rooms in house, Conference ticked, Save
+// clicked. The folio line carries the bill's amount, service charge and VAT
+// under the conference code, read back whole, and the settlement row names
+// the room.
+TEST_F(SettlementKeysTest, ARoomCreditByTheKeysPostsTheBillsFolioLineWhole)
+{
+    test::addRoom(database(), {.no = 101, .gust = 1});
+    test::addStay(database(), {.room = 101, .rcard = QStringLiteral("202601050101"), .last = QStringLiteral("O'NEIL"),
+                               .first = QStringLiteral("JOHN")});
+    addFunction(54, {{"FOOD", "DINNER", 8000}}, {}, QStringLiteral("CON"));
+    addBill(54, 8000, 800, 1320, 10120);
+    frmFunBillReceive& w = test::openForm<frmFunBillReceive>();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    settlementKeysPick(w.DG1, 54);
+    QTest::keyClick(w.Text1[2], Qt::Key_Return);
+    test::settle();
+    settlementKeysMode(w, "ROOM CREDIT");
+    ASSERT_TRUE(w.cboChargeTo->hasFocus());
+    EXPECT_EQ(w.cboChargeTo->currentText(), "101");
+    QTest::mouseClick(w.OptConference, Qt::LeftButton);
+    w.cboChargeTo->setFocus();
+    QTest::keyClick(w.cboChargeTo, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Records saved successfully"});
+    const QString day = ctx.businessDate.toString("MM/dd/yyyy");
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, billno, roomno, name, passno, Sname, ammount, credit, DollarRate, TRno, "
+                               "CheckoRate, Bfast, nat, fldAdd, cto, payment, close, sel, st, nameco, Balance, print, "
+                               "service, tax, scode, trbillno, paid_out, gtype, userid, time, regno, fldShiftId, "
+                               "MgRemarks, GstRemarks FROM s1 WHERE paid_out = 54",
+                               {}, {"time", "passno"}),
+              QStringList{QStringLiteral(
+                              "date=%1 | billno=202601050101 | roomno=101 | name=O'NEIL  JOHN | passno=? | "
+                              "sname=Transfer from function no: 54 | ammount=8000 | credit=0 | dollarrate=0 | trno=N | "
+                              "checkorate=0 | bfast=N | nat=BRITISH | fldadd=N | cto=0 | payment=N | close=0 | sel=0 | "
+                              "st=0 | nameco=N/A | balance=0 | print=0 | service=800 | tax=1320 | scode=BCN01 | "
+                              "trbillno=--- | paid_out=54 | gtype=WALK-IN | userid=CLERK | time=? | regno=0 | "
+                              "fldshiftid=2 | mgremarks=N/A | gstremarks=N/A")
+                              .arg(day)});
+    EXPECT_EQ(test::storedRows(database(), "SELECT paymode, chargeto, scode, amount FROM tblfunreceive "
+                                           "WHERE functionno = 54"),
+              QStringList{"paymode=ROOM CREDIT | chargeto=Payment Transfer to Room: 101 | scode=SF006 | amount=10120"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
 }
 
 }  // namespace
