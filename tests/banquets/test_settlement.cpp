@@ -435,3 +435,14 @@ TEST_F(SettlementTest, ASettlementDuringTheDayCloseWaitsAndIsRefusedForTheClosed
     EXPECT_EQ(receivedOn(database(), 20), Money());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
 }
+
+// A card account the card routing does not name gets its own row alone, the
+// charge, with REF 0 as the settlement writes the card's own row; the
+// settlement row follows.
+TEST_F(SettlementTest, ACardOutsideTheRoutingGetsItsOwnRowAlone)
+{
+    addAccount("HA0990", "LOCAL CARD", 2.5);
+    ASSERT_EQ(settle(20, "10000", "CREDIT CARD", "LOCAL CARD").kind, SettlementResult::Saved);
+    EXPECT_EQ(cityRows(20), QStringList{"HA0990 10000 0 0 CHARGE Credit Card"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 20 AND scode = 'SF005'"), 1);
+}
