@@ -39,10 +39,12 @@ protected:
             }
         ADD_FAILURE() << "function " << fn << " is not listed";
     }
-    // Walks the pay mode list down to the mode and confirms it with Enter.
+    // Walks the pay mode list from its top down to the mode and confirms it
+    // with Enter.
     static void settlementKeysMode(frmFunBillReceive& w, const char* mode)
     {
         w.cboPayMode->setFocus();
+        QTest::keyClick(w.cboPayMode, Qt::Key_Home);
         for (int k = 0; k < w.cboPayMode->count() && w.cboPayMode->currentText() != QLatin1String(mode); ++k)
             QTest::keyClick(w.cboPayMode, Qt::Key_Down);
         ASSERT_EQ(w.cboPayMode->currentText(), QLatin1String(mode));
@@ -317,6 +319,41 @@ TEST_F(SettlementKeysTest, ARoomCreditByTheKeysPostsTheBillsFolioLineWhole)
                                            "WHERE functionno = 54"),
               QStringList{"paymode=ROOM CREDIT | chargeto=Payment Transfer to Room: 101 | scode=SF006 | amount=10120"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+}
+
+// A rebill the save refuses (a company name no account bears) leaves its
+// pay mode list and Save as they were, so the cashier picks another pay
+// mode at once; the receive's refusals hold both off.
+TEST_F(SettlementKeysTest, ARebillRefusedKeepsItsPayModeListAndSaveOn)
+{
+    addFunction(55, {{"FOOD", "LUNCH", 1000}});
+    addBill(55, 1000, 0, 0, 1000);
+    ASSERT_TRUE(settle(55, "1000", "CASH").closed);
+    frmFunReBill& w = test::openForm<frmFunReBill>();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    settlementKeysPick(w.DG1, 55);
+    QTest::keyClick(w.Text1[2], Qt::Key_Return);
+    test::settle();
+    settlementKeysMode(w, "CREDIT");
+    w.cboChargeTo->lineEdit()->selectAll();
+    QTest::keyClicks(w.cboChargeTo, "NOBODY LTD");
+    QTest::keyClick(w.cboChargeTo, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please Selest the company name properly ...!!!"});
+    EXPECT_TRUE(w.cboPayMode->isEnabled());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 55 AND paymode = 'CASH'"), 1);
+    settlementKeysMode(w, "CASH");
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Rebill: One bill is updated successfully"});
 }
 
 }  // namespace

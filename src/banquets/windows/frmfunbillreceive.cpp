@@ -239,8 +239,12 @@ void frmFunBillReceive::cmdSave_Click()
     if (IsBusinessDate(db(), businessDate) && !entry::typedValue(Text1[2]))
         return;
     const bool rebill = m_mode == SettleMode::Rebill;
-    cboPayMode->setEnabled(false);
-    cmdSave->setEnabled(false);
+    // The receive holds its pay mode and Save off for the rest of the save;
+    // the rebill keeps its pay mode list open until its Refresh.
+    if (!rebill) {
+        cboPayMode->setEnabled(false);
+        cmdSave->setEnabled(false);
+    }
     FunctionSettlement s;
     s.functionText = QString::number(FunNo);
     s.amountText = Text1[2]->text();
