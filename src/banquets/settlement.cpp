@@ -397,8 +397,13 @@ SettlementResult settleFunctionBill(Database& db, SettleMode mode, const Functio
                                                           {accountNo, QStringLiteral("BanquetRebillNumberedRef")})) > 0;
                     base.ref = numbered ? QVariant(QString::number(fn)) : QVariant(0);
                     rows = accounts::cardSettlementRows(base, *route, *amount, pct, chargeTo);
-                    for (accounts::CityEntry& r : rows)
+                    // Every card row is a charge; only the commission row
+                    // carries a credit type, the charge rows none at all.
+                    for (accounts::CityEntry& r : rows) {
                         r.by = QStringLiteral("CHARGE");
+                        if (variantText(r.crType).isEmpty())
+                            r.crType = QVariant();
+                    }
                 }
             }
             rows.push_back(own);

@@ -435,3 +435,30 @@ TEST_F(SettlementTest, ASettlementDuringTheDayCloseWaitsAndIsRefusedForTheClosed
     EXPECT_EQ(receivedOn(database(), 20), Money());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
 }
+
+// A card account the card routing does not name gets its own row alone, the
+// charge, with REF 0 as the settlement writes the card's own row; the
+// settlement row follows.
+TEST_F(SettlementTest, ACardOutsideTheRoutingGetsItsOwnRowAlone)
+{
+    addAccount("HA0990", "LOCAL CARD", 2.5);
+    ASSERT_EQ(settle(20, "10000", "CREDIT CARD", "LOCAL CARD").kind, SettlementResult::Saved);
+    EXPECT_EQ(cityRows(20), QStringList{"HA0990 10000 0 0 CHARGE Credit Card"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 20 AND scode = 'SF005'"), 1);
+}
+
+// A rebill by card on a routed account outside the five of the fixed rate
+// takes the account's own commission rate, 2.5 % of 10,000, and writes the
+// function number on the account's own row alone.
+TEST_F(SettlementTest, ARebillByACardOutsideTheFixedRateTakesItsOwnRate)
+{
+    addAccount("HA0132", "MASTER CARD (BRAC)", 2.5);
+    ASSERT_EQ(settle(20, "10000", "CASH").kind, SettlementResult::Saved);
+    ASSERT_EQ(rebill(20, "10000", "CREDIT CARD", "MASTER CARD (BRAC)").kind, SettlementResult::Saved);
+    EXPECT_EQ(cityRows(20), (QStringList{"HA0002 10000 0 0 CHARGE Credit Card",
+                                         "HA0139 10000 0 0 CHARGE Credit Card",
+                                         "HA0139 0 250 0 CHARGE Credit Card ADJUSTMENT",
+                                         "HA0132 10000 0 20 CHARGE Credit Card"}));
+    EXPECT_EQ(variantText(database().scalar("SELECT PERTICULAR FROM city WHERE CR_Type = 'ADJUSTMENT'")),
+              "MASTER CARD (BRAC) (Bank Commission 2.50%)");
+}

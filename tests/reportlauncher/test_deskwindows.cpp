@@ -563,3 +563,59 @@ TEST_F(DeskWindows, TheExpectedGroupListTakesTheRangeWholeAndOnlyRoomsStillToCom
     }
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The group guest list by the keys alone: the arrow from the in-house option
+// to the expected one gives the dates the keyboard, the last date typed and
+// Show by its letter list the range's arrivals; the arrow back puts both dates
+// on the business date, held, and Show lists the in-house groups; Close by
+// its letter.
+TEST_F(DeskWindows, TheGroupGuestListByKeys)
+{
+    test::ReservationSpec r;
+    r.regno = 9;
+    r.arrival = business.addDays(3);
+    test::addReservation(database(), r);
+    ASSERT_TRUE(windows::open("frmGroupGuestList"));
+    QPointer<frmGroupGuestList> f = &form<frmGroupGuestList>();
+    QApplication::setActiveWindow(f->window());
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    f->OptInHouseGroupGuestList->setFocus();
+    test::settle();
+    QTest::keyClick(f->OptInHouseGroupGuestList, Qt::Key_Down);
+    test::settle();
+    ASSERT_TRUE(f->OptExpectedGroupGuestList->isChecked());
+    EXPECT_TRUE(f->date1->isEnabled());
+    EXPECT_TRUE(f->date2->isEnabled());
+    f->date2->setFocus();
+    test::settle();
+    f->date2->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(f->date2, "05");
+    test::settle();
+    ASSERT_EQ(f->date2->date(), QDate(2024, 3, 5));
+    letter(Qt::Key_S);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuest.rpt");
+    EXPECT_EQ(rows("Regno"), QStringList{"9"});
+
+    // Back from the preview to the window.
+    QApplication::setActiveWindow(f->window());
+    f->OptExpectedGroupGuestList->setFocus();
+    test::settle();
+    QTest::keyClick(f->OptExpectedGroupGuestList, Qt::Key_Up);
+    test::settle();
+    ASSERT_TRUE(f->OptInHouseGroupGuestList->isChecked());
+    EXPECT_EQ(f->date2->date(), business);
+    EXPECT_FALSE(f->date1->isEnabled());
+    EXPECT_FALSE(f->date2->isEnabled());
+    letter(Qt::Key_S);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
+    QApplication::setActiveWindow(f->window());
+    f->cmdShow->setFocus();
+    test::settle();
+    letter(Qt::Key_C);
+    EXPECT_TRUE(f.isNull() || forms::closing(f.data()) || !f->isVisible());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

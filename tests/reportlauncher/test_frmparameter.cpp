@@ -674,3 +674,91 @@ TEST_F(Parameter, AFailedItemWiseRebuildIsShownKeepsTheLastRowsAndFreesPreview)
     EXPECT_EQ(test::rowCount(db, "itemwisereport"), 1);
     EXPECT_EQ(variantText(db.scalar("SELECT scode FROM itemwisereport")), "SR001");
 }
+
+// The launcher's other two buttons by their letters, as a clerk presses
+// them: Alt+L puts both pickers on the day before the business date (a leap
+// day here), Alt+C closes the launcher, and the next opening shows the stored
+// business date again.
+TEST_F(Parameter, LastDateAndCloseByTheirLetters)
+{
+    G().ParamReportNo = 16;
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    QPointer<frmparameter> f = &form<frmparameter>();
+    QApplication::setActiveWindow(f->window());
+    f->date1->setFocus();
+    test::settle();
+    test::pressAccessLetter(*f, Qt::Key_L);
+    EXPECT_EQ(f->date1->date(), QDate(2024, 2, 29));
+    EXPECT_EQ(f->date2->date(), QDate(2024, 2, 29));
+    EXPECT_EQ(f->date1->text(), "29-Feb-2024");
+    test::pressAccessLetter(*f, Qt::Key_C);
+    EXPECT_TRUE(f.isNull() || forms::closing(f.data()) || !f->isVisible());
+    EXPECT_TRUE(report::openPreviews().isEmpty());
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    EXPECT_EQ(form<frmparameter>().date1->date(), QDate(2024, 3, 1));
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The room-wise revenue and the void report as the night auditor asks for
+// them, the pickers set by keys and Preview by its letter: each lists the
+// lines of the range by their posting day, the valid ones or the voided
+// ones, never the house account's, in the preview titled "Report".
+TEST_F(Parameter, TheRoomWiseAndVoidReportsByKeysListTheirLinesOfTheRange)
+{
+    Database& db = database();
+    parameterFolioLine(db, 11, "SR001", QDate(2024, 2, 27), "1111", "0", "0", "0");
+    parameterFolioLine(db, 12, "SP004", QDate(2024, 2, 29), "0", "2222", "0", "0");
+    parameterFolioLine(db, 13, "SR001", QDate(2024, 2, 28), "3333", "0", "0", "0");  // voided
+    parameterFolioLine(db, 14, "SR001", QDate(2024, 2, 28), "4444", "0", "0", "0");  // the house account
+    parameterFolioLine(db, 15, "SR001", QDate(2024, 2, 26), "5555", "0", "0", "0");  // before the range
+    parameterFolioLine(db, 16, "SR001", QDate(2024, 3, 1), "6666", "0", "0", "0");   // after it
+    parameterFolioLine(db, 17, "SM003", QDate(2024, 2, 29), "7777", "0", "0", "0");  // voided
+    {
+        const test::FixtureRows rows(db);
+        db.exec("UPDATE s1 SET Bfast = 'Y' WHERE itemid IN (13, 17)");
+        db.exec("UPDATE s1 SET roomno = 2000 WHERE itemid = 14");
+    }
+    const struct {
+        int selector;
+        const char* templ;
+        QList<qint64> listed;  // in the order printed
+    } cases[] = {
+        {8, "rptRoomWiseRevenueNew.rpt", {11, 12}},
+        {22, "rptServiceVoidReport.rpt", {13, 17}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selector);
+        forms::unloadAll();
+        G().ParamReportNo = c.selector;
+        ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+        frmparameter& f = form<frmparameter>();
+        QApplication::setActiveWindow(f.window());
+        for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
+            d->setFocus();
+            test::settle();
+            d->setSelectedSection(QDateTimeEdit::MonthSection);
+            QTest::keyClick(d, Qt::Key_Down);
+            d->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClicks(d, QString::fromLatin1(dayTyped));
+            test::settle();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        const report::ReportRequest& r = report::lastRequest();
+        EXPECT_EQ(r.templateName, QString::fromLatin1(c.templ));
+        EXPECT_EQ(r.windowTitle, "Report");
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 27-Feb-2024 To 29-Feb-2024");
+        RecordSet listed = db.query(r.selection, r.params);
+        QList<qint64> ids;
+        for (listed.moveFirst(); !listed.eof(); listed.moveNext())
+            ids << listed.integer("itemid");
+        EXPECT_EQ(ids, c.listed);
+        const QString page = report::lastDocument().text();
+        for (const char* amount : {"1,111.00", "2,222.00", "3,333.00", "4,444.00", "5,555.00", "6,666.00", "7,777.00"}) {
+            const qint64 id = 10 + QString::fromLatin1(amount).left(1).toInt();
+            EXPECT_EQ(page.contains(QString::fromLatin1(amount)), c.listed.contains(id)) << amount;
+        }
+    }
+}

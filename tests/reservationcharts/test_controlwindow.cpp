@@ -13,6 +13,7 @@
 #include "shell/pending.h"
 #include "shell/windows/frmmdihotel.h"
 #include "support/failing.h"
+#include "support/storedrows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTest>
 
 using namespace hotel;
@@ -722,4 +724,35 @@ TEST_F(ControlWindow, PreviewByItsLetterAfterTheMonthsEnterAsksForATypeAndGoesTo
     EXPECT_EQ(s.buttons, ui::Buttons::Ok);
     EXPECT_EQ(int(report::openPreviews().size()), before);
     EXPECT_EQ(QApplication::focusWidget(), f.cboRoomStatus);
+}
+
+// "&Refresh" by its letter on the opened chart shows every type of the month
+// (the list on "ALL TYPES", the finder given the keyboard, Refresh off until
+// the next opening); "&Close" by its letter after a night was edited closes
+// the window with no question and nothing stored.
+TEST_F(ControlWindow, RefreshAndCloseByTheirLetters)
+{
+    QPointer<frmNewRoomControl> f = &chart();
+    QApplication::setActiveWindow(f->window());
+    f->dtpSearchDate->setFocus();
+    test::settle();
+    auto letter = [&](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    letter(Qt::Key_R);
+    EXPECT_EQ(f->cboRoomStatus->currentText(), "ALL TYPES");
+    EXPECT_GT(rowOf(*f, 202), 0);
+    EXPECT_FALSE(f->cmdRefresh->isEnabled());
+    EXPECT_TRUE(f->cmdadd->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f->TxtFind);
+    const QString stored = "SELECT * FROM tblRaseControl ORDER BY fldRoom, fldMonth, fldYear";
+    const QStringList before = test::storedRows(database(), stored);
+    clickInto(*f, 1, 20);
+    QTest::keyClicks(f->txtGrid, "held");
+    letter(Qt::Key_C);
+    EXPECT_TRUE(f.isNull() || forms::closing(f.data()) || !f->isVisible());
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(test::storedRows(database(), stored), before);
 }

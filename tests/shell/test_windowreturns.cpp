@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "admin/windows/frmnightaudit.h"
 #include "banquets/windows/frmadvpayhall.h"
+#include "banquets/windows/frmfunbillreceive.h"
 #include "banquets/windows/frmfunction.h"
 #include "desktop/reportpreview.h"
 #include "exchange/windows/frmcurrencyentry.h"
@@ -81,6 +82,7 @@ TEST_F(WindowReturns, AWindowReloadingItselfComesBackInFrontOfItsOpener)
         {"frmNewRoomControl", "frmNewRoomControl", [] { return &reloadForm<frmNewRoomControl>(); }},
         {"frmRoomChange", "frmRoomChange", [] { return &reloadForm<frmRoomChange>(); }},
         {"frmHoldBillReceive", "frmHoldBillReceive", [] { return &reloadForm<frmHoldBillReceive>(); }},
+        {"frmFunBillReceive", "frmFunBillReceive", [] { return &reloadForm<frmFunBillReceive>(); }},
     };
     QStringList behind;
     QSet<QString> listed;

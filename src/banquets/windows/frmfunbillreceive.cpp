@@ -239,8 +239,12 @@ void frmFunBillReceive::cmdSave_Click()
     if (IsBusinessDate(db(), businessDate) && !entry::typedValue(Text1[2]))
         return;
     const bool rebill = m_mode == SettleMode::Rebill;
-    cboPayMode->setEnabled(false);
-    cmdSave->setEnabled(false);
+    // The receive holds its pay mode and Save off for the rest of the save;
+    // the rebill keeps its pay mode list open until its Refresh.
+    if (!rebill) {
+        cboPayMode->setEnabled(false);
+        cmdSave->setEnabled(false);
+    }
     FunctionSettlement s;
     s.functionText = QString::number(FunNo);
     s.amountText = Text1[2]->text();
@@ -258,11 +262,13 @@ void frmFunBillReceive::cmdSave_Click()
         break;
     case SettlementResult::DayClosed:
         ui::msgBox(QStringLiteral("Date already closed.Check the date"), ui::Icon::None, QStringLiteral("Day Closed"));
+        // The window starts over on the new day: a reload in place would keep
+        // the picked bill's figures and its grid locked.
         if (rebill) {
             Unload();
             windows::open(QStringLiteral("frmFunBillReceive"));
         } else {
-            Form_Load();
+            reloadForm<frmFunBillReceive>();
         }
         return;
     case SettlementResult::NoChargeTo:
