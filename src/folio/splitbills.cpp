@@ -169,7 +169,16 @@ BillPrint roomBill(Database& db, const ClerkContext& clerk, const RoomBillInput&
         const ItemisedBill& b = out.figures;
         report::ReportRequest& r = out.request;
         heading(db, r, stay, in.room, in.dollarRate, clerk.userId, QStringLiteral("rptGuestBillBalance.rpt"));
-        setNames(r, guest ? pickedGuestNames(guest->guests, guest->selected) : billGuestNames(db, stay.rcard, 1));
+        if (guest) {
+            setNames(r, pickedGuestNames(guest->guests, guest->selected));
+        } else {
+            // The company bill's names go without the blanks at their ends (a
+            // guest with no title is not printed two blanks in).
+            QStringList names = billGuestNames(db, stay.rcard, 1);
+            for (QString& n : names)
+                n = n.trimmed();
+            setNames(r, names);
+        }
         // Each nationality of the room's guests once, an empty one too, as
         // stored: a guest without one leaves its empty place in the list.
         QStringList nats;

@@ -198,8 +198,9 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
     db.exec(QStringLiteral("INSERT INTO S1SplitRecord(%1, fldFlug, fldNewBill) SELECT %1, 1, ? FROM s1 WHERE itemid = ?")
                 .arg(lineColumns().join(QStringLiteral(", "))),
             {in.billNo, pay.id});
+    // The detail ends in the amount as typed, without the blanks at its end.
     writeAudit(db, clerk, auditTitle(), QStringLiteral("Receive a Split Bill, Reg No.: ") + in.rcard,
-               QStringLiteral("Pay Mode: ") + mode + QStringLiteral(", Receive Taka: ") + in.amountText);
+               (QStringLiteral("Pay Mode: ") + mode + QStringLiteral(", Receive Taka: ") + in.amountText).trimmed());
     t.commit();
     return r;
 }

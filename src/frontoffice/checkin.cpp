@@ -487,11 +487,15 @@ CancelResult cancelCheckIn(Database& db, const ClerkContext& clerk, const Cancel
         // under another card stays no longer open on the vacant room, where
         // the next guest's folio would start with it).
         folio::changeLines(db, folio::holdOpenLinesOfRooms(db, {room}), QStringLiteral("close = 1"), {});
+        // The audit texts are stored without blanks at their ends (a last
+        // name typed with a trailing blank ends the detail text).
         auditRegistration(db, dayClerk,
-                          QStringLiteral("Cancle a registration, Guest Type: ") + d.guestType
-                              + QStringLiteral(", Room No-") + QString::number(room),
-                          QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText
-                              + QStringLiteral(", Guest Name: ") + d.guestName);
+                          (QStringLiteral("Cancle a registration, Guest Type: ") + d.guestType
+                           + QStringLiteral(", Room No-") + QString::number(room))
+                              .trimmed(),
+                          (QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText
+                           + QStringLiteral(", Guest Name: ") + d.guestName)
+                              .trimmed());
         t.commit();
     });
     return r;

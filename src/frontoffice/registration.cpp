@@ -289,12 +289,14 @@ void editLogSnapshot(Database& db, const ClerkContext& clerk, const QString& rca
                       .arg(w.condition()),
                   p))
         return;
+    // The earlier value goes in without the blanks around it, as every text
+    // of the row does.
     w.insert({QStringLiteral("fldDate"), QStringLiteral("fldTime"), QStringLiteral("fldReference"),
               QStringLiteral("fldModule"), QStringLiteral("fldFieldName"), QStringLiteral("fldDataWas"),
               QStringLiteral("fldDateUpdate"), QStringLiteral("fldUserId")},
              {clerk.businessDate.isValid() ? QVariant(clerk.businessDate) : QVariant(),
               QLocale::c().toString(QTime::currentTime(), QStringLiteral("hh:mm:ss AP")), rcard.trimmed(), editModule(),
-              field, was, QStringLiteral(""), clerk.userId});
+              field, was.trimmed(), QStringLiteral(""), clerk.userId});
 }
 
 void editLogNewValue(Database& db, const QString& rcard, const QString& field, const QString& now)

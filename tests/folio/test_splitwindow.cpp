@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace hotel;
 using namespace hotel::folio;
@@ -600,5 +601,49 @@ TEST_F(SplitWindowTest, EachButtonOfTheVoidDialogWritesItsAuditRowAndClosesTheDi
         EXPECT_EQ(a.text("fldWhat"), QStringLiteral("RegNo.: %1, itemid %2").arg(rcardOf(305)).arg(item));
         EXPECT_EQ(a.text("fldUser"), clerk().userId);
         EXPECT_EQ(a.date("fldDate"), clerk().businessDate);
+    }
+}
+
+// The texts the split folio hands on go without the blanks at their ends: the
+// payment's audit detail ends in the amount typed with a blank after it, and
+// the company bill names a guest without a title from the first letter of
+// the name.
+TEST_F(SplitWindowTest, ThePaymentsAuditAndTheCompanyBillsNamesGoWithoutTheBlanksAtTheirEnds)
+{
+    const struct {
+        const char* what;
+        std::function<QString(frmServiceSplit&)> byTheKeys;
+        QString expected;
+    } cases[] = {
+        {"the payment's audit detail",
+         [this](frmServiceSplit& w) {
+             w.txtAmount->setFocus();
+             w.txtAmount->selectAll();
+             QTest::keyClicks(w.txtAmount, "600 ");
+             QTest::keyClick(w.txtAmount, Qt::Key_Return);
+             QTest::keyClick(w.cboPay, Qt::Key_Down);
+             EXPECT_EQ(w.cboPay->currentText(), "Cash");
+             QTest::keyClick(w.cboPay, Qt::Key_Return);
+             prompts.clear();
+             QTest::mouseClick(w.cmdPaymentReceive, Qt::LeftButton);
+             EXPECT_EQ(shownMessages(), QStringList{"Save: Payment received complete..."});
+             return database()
+                 .scalar("SELECT fldWhat FROM tblAudit WHERE fldAction LIKE 'Receive a Split Bill%'")
+                 .toString();
+         },
+         "Pay Mode: Cash, Receive Taka: 600"},
+        {"the company bill's guest without a title",
+         [this](frmServiceSplit& w) {
+             seed("UPDATE MasterSub SET gname2 = '' WHERE roomno = 305");
+             QTest::mouseClick(w.cmdCompanyBill, Qt::LeftButton);
+             return report::formulaValue(report::lastRequest().formulas, "forGname");
+         },
+         "JOHN  SMITH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        frmServiceSplit& w = activeOnRoom305();
+        EXPECT_EQ(c.byTheKeys(w), c.expected);
     }
 }

@@ -1389,3 +1389,63 @@ TEST_F(EditStay, NoToTheUpdatesQuestionLeavesEveryTableAsItWas)
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(f.cmdUpdate->isEnabled());  // still in edit mode
 }
+
+// The texts the edit log and the cancel's audit row store go in without the
+// blanks at their ends: a rent typed with blanks before the segregation is
+// logged as the number, and a last name typed with a trailing blank ends the
+// cancel's detail text without it.
+TEST_F(CancelCheckIn, TheLogAndTheCancelsAuditStoreTheirTextsWithoutTheBlanksAtTheirEnds)
+{
+    addRoom(101);
+    const struct {
+        const char* what;
+        std::function<void(frmhotel2&)> keys;
+        const char* read;
+        std::function<QString(const QString&)> expected;
+    } cases[] = {
+        {"the segregation's earlier rent",
+         [](frmhotel2& f) {
+             QTest::mouseClick(f.cmdRoomRantModify, Qt::LeftButton);
+             f.txtBanglaTaka->setFocus(Qt::MouseFocusReason);
+             QTest::keyClick(f.txtBanglaTaka, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(f.txtBanglaTaka, QStringLiteral("  5000 "));
+             QTest::mouseClick(f.cmdSec, Qt::LeftButton);
+             QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);  // Yes, the question's default
+         },
+         "SELECT fldDataWas FROM tblDataEditReport WHERE fldFieldName = 'Segregation'",
+         [](const QString&) { return QStringLiteral("5000"); }},
+        {"the cancel's detail text ending in the last name",
+         [this](frmhotel2& f) {
+             f.txt1[0]->setFocus(Qt::MouseFocusReason);
+             QTest::keyClick(f.txt1[0], Qt::Key_End);
+             QTest::keyClicks(f.txt1[0], QStringLiteral("  "));
+             prompts.type("clerk");
+             QTest::mouseClick(f.cmdCheckInCancle, Qt::LeftButton);
+         },
+         "SELECT fldWhat FROM tblAudit WHERE fldAction LIKE 'Cancle%'",
+         [](const QString& rcard) { return "Reg No-" + rcard + ", Taka-5000, Guest Name: JOHN SMITH"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seed("DELETE FROM tblDataEditReport");
+        test::openForm<frmhotel2>();
+        const QString rcard = checkedIn(101);
+        frmhotel2& f = loadForEdit(101);
+        ASSERT_TRUE(f.isVisible());
+        // The card the check-in printed is closed, as the clerk closes it.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &f)
+                w->close();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        test::settle();
+        prompts.clear();
+        c.keys(f);
+        test::settle();
+        EXPECT_EQ(database().scalar(QString::fromLatin1(c.read)).toString(), c.expected(rcard))
+            << prompts.texts().join(" | ").toStdString();
+        f.cmdCancel_Click();
+        seed("UPDATE Master SET gust = 0");
+        seed("UPDATE rlist SET gust = 0, status = 'Ok'");
+    }
+}

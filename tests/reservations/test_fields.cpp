@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 using namespace hotel;
 using namespace hotel::reservations;
@@ -803,6 +804,54 @@ TEST_F(Fields, TabAndShiftTabTakeTheBoxesInTheEntryOrder)
         QWidget* now = QApplication::focusWidget();
         EXPECT_TRUE(now == c.to || c.to->isAncestorOf(now))
             << (now ? now->metaObject()->className() + std::string(" ") + now->objectName().toStdString() : "none");
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// The stored texts a booking's display looks up go in without the blanks
+// around them, as they always did: a booking whose company, nationality or
+// business source carries blanks (an older row, or a company typed with a
+// blank) shows it found, never "N/A".
+TEST_F(Fields, TheTextsABookingsDisplayLooksUpGoInWithoutTheBlanksAroundThem)
+{
+    const int vid = addCompany();
+    database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('1', 'AGENT ONE'), ('2', 'AGENT TWO')");
+    database().exec("INSERT INTO tblCountry(Nat) VALUES('RESTRIMLAND')");
+    addRoom(101);
+    const struct {
+        const char* column;
+        const char* stored;
+        QString shown;
+        std::function<QString(frmhotel1&)> box;
+    } cases[] = {
+        {"Compay_Name", "ACME LTD ", "ACME LTD", [](frmhotel1& f) { return f.txtCompany->currentText(); }},
+        {"Compay_Name", " ACME LTD", QString::number(vid),
+         [](frmhotel1& f) { return frmhotel1::tag(f.txtCaller); }},
+        {"Nationality", " RESTRIMLAND ", "RESTRIMLAND", [](frmhotel1& f) { return f.cboNational->currentText(); }},
+        {"VendorId", " AGENT TWO ", "AGENT TWO", [](frmhotel1& f) { return f.cboRefrenceBy->currentText(); }},
+    };
+    int regno = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " '" + c.stored + "'");
+        forms::unloadAll();
+        ++regno;
+        const QString key = QStringLiteral("%1-01").arg(regno, 8, 10, QLatin1Char('0'));
+        database().exec("INSERT INTO reseSub(Regno, RegProof, Last_name, First_name, Nationality, PassportNo, "
+                        "RoomType, roomno, Arrival_Date, Departure_Date, No_Ngihts, fldCondition, ar, Compay_Name, "
+                        "VendorId, phone, rate, roomc) VALUES(?, ?, 'KHAN', 'ANN', 'RESTRIMLAND', 'P1', 'DELUXE', "
+                        "101, ?, ?, '2', 'Y', 0, 'N/A', 'AGENT ONE', '0170', 50, 1)",
+                        {regno, key, QDate(2024, 4, 2), QDate(2024, 4, 4)});
+        database().exec(QStringLiteral("UPDATE reseSub SET %1 = ? WHERE RegProof = ?").arg(QLatin1String(c.column)),
+                        {QString::fromLatin1(c.stored), key});
+        frmhotel1& f = hotel::test::openForm<frmhotel1>();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        enterBox(f.txtReservation);
+        QTest::keyClicks(f.txtReservation, QString::number(regno));
+        QTest::keyClick(f.txtReservation, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_EQ(frmhotel1::tag(f.txtregno), key);
+        EXPECT_EQ(c.box(f), c.shown);
     }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }

@@ -224,8 +224,10 @@ void frmhotel1::Display_rec()
     txtPassport->setText(v("PassportNo"));
     // The company: its pick fills the company's terms, which the booking's
     // own values below then overwrite.
+    // The stored company, nationality and business source are looked up
+    // without blanks around them: a booking typed "ACME " is ACME's.
     RecordSet company = d.query(QStringLiteral("SELECT FullName, VID FROM MKTVendors WHERE FullName = ?"),
-                                {v("Compay_Name")});
+                                {v("Compay_Name").trimmed()});
     if (company.isEmpty()) {
         setComboText(txtCompany, QStringLiteral("N/A"));
     } else {
@@ -252,8 +254,8 @@ void frmhotel1::Display_rec()
     lblRoomNo->setText(v("roomno"));
     DTPicker1->setDate(rs.date(QStringLiteral("Arrival_Date")));
     const bool knownNation =
-        d.exists(QStringLiteral("SELECT 1 FROM tblCountry WHERE Nat = ?"), {v("Nationality")});
-    setComboText(cboNational, knownNation ? v("Nationality") : QStringLiteral("N/A"));
+        d.exists(QStringLiteral("SELECT 1 FROM tblCountry WHERE Nat = ?"), {v("Nationality").trimmed()});
+    setComboText(cboNational, knownNation ? v("Nationality").trimmed() : QStringLiteral("N/A"));
     txtDiscountTk->setText(v("room"));
     setComboText(cboRType, v("RoomType"));
     txtAdult->setText(v("person"));
@@ -270,8 +272,8 @@ void frmhotel1::Display_rec()
     txtVAT->setText(Money::fromSql(rs.value(QStringLiteral("VAT"))).toString());
     setTag(Label6, ShortDate(rs.date(QStringLiteral("entry"))));
     txtChargeCode->setText(orDefault("ChargeCode", QStringLiteral("N/A")));
-    if (d.exists(QStringLiteral("SELECT 1 FROM re_list WHERE Local = ?"), {v("VendorId")}))
-        setComboText(cboRefrenceBy, v("VendorId"));
+    if (d.exists(QStringLiteral("SELECT 1 FROM re_list WHERE Local = ?"), {v("VendorId").trimmed()}))
+        setComboText(cboRefrenceBy, v("VendorId").trimmed());
     else if (cboRefrenceBy->count() > 0)
         cboRefrenceBy->setCurrentIndex(0);
     CompanyCatalogId = orDefault("CatalogId", QStringLiteral("N/A"));
