@@ -238,6 +238,7 @@ Outlet describeFineDining()
     required(o.bookings).payModes.clear();
     required(o.bookings).refusesBackDate = false;  // an earlier booking date is taken as typed
     required(o.bookings).companyList = false;      // its company box is a plain box
+    required(o.bookings).multiLineNotes = true;    // its Details and Remarks take several lines
     required(o.bookings).wordsTakaOnly = false;
     required(o.bookings).pickerWindow = QStringLiteral("frmRestAdvanceListR");
     required(o.bookings).pickerCaption = QStringLiteral("Advance List _|_ Velmor");

@@ -483,6 +483,7 @@ struct TableBookings {
     bool wordsTakaOnly = true;      // a new booking's advance in words ends " Taka Only" (false: the words alone)
     bool refundReopens = true;      // Advance Refund opens the form afresh (false: it keeps the booking in hand)
     bool companyList = true;        // the company box offers the marketing companies (false: a box typed into alone)
+    bool multiLineNotes = false;    // the Details and Remarks boxes take several lines (false: one-line boxes)
 };
 
 struct Desk {

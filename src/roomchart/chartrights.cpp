@@ -32,7 +32,9 @@ PopupButtons readPopupButtons(Database& db, const QString& userId, const QString
 {
     RecordSet rs = db.query(QStringLiteral("SELECT password, menu_FDesk FROM tblUser WHERE user_id = ?"),
                             {userId.trimmed()});
-    if (rs.isEmpty() || !verifyPassword(typedPassword.trimmed(), rs.text(QStringLiteral("password"))))
+    // The password as the login checked it: a blank at its start is part of
+    // it, so trimmed it would find no match for a user the login let in.
+    if (rs.isEmpty() || !verifyPassword(typedPassword, rs.text(QStringLiteral("password"))))
         return {};
     return popupButtonsOf(rs.text(QStringLiteral("menu_FDesk")));
 }

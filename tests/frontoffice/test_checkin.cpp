@@ -7,6 +7,7 @@
 #include "desktop/entry.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/reportpreview.h"
+#include "support/staybuilder.h"
 #include "support/storedrows.h"
 
 #include <QApplication>
@@ -1160,7 +1161,9 @@ TEST_F(CheckIn, TheStayAndGuestRowsAreWrittenWholeInTheirStoredOrder)
 // The check-in save's boxes as the clerk meets them, each with its words,
 // title, icon, buttons and the answer Enter gives: the room's refusals and
 // the rate warning carry the critical icon, the confirmation none. Each case
-// checks a walk-in into a room of its own.
+// checks a walk-in into a room of its own. The card box then shows the card
+// stored, or after a refusal the card the next save would take: where another
+// desk took the card New showed, the one after it.
 TEST_F(CheckIn, EachBoxOfTheSaveCarriesItsTitleIconButtonsAndDefault)
 {
     struct CheckInBox {
@@ -1173,19 +1176,27 @@ TEST_F(CheckIn, EachBoxOfTheSaveCarriesItsTitleIconButtonsAndDefault)
         std::function<void(frmhotel2&)> before;
         std::vector<CheckInBox> boxes;
         bool saved;
+        const char* card;  // what the card box shows after the save
     };
     const CheckInBox saved{"Cofirmation", "Record has been saved successfully", ui::Icon::None};
     const Case cases[] = {
-        {"a walk-in", 101, [](frmhotel2&) {}, {saved}, true},
+        {"a walk-in", 101, [](frmhotel2&) {}, {saved}, true, "202403300001"},
         {"a rate above the rack rent", 102, [](frmhotel2& f) { f.txt1[22]->setText("6000"); },
          {{"Warning", "Sale rate is greater then rake rate, Are you sure to check-in ...!!!", ui::Icon::Critical},
           saved},
-         true},
-        {"a room made dirty after it was taken", 103,
-         [this](frmhotel2&) { database().exec("UPDATE rlist SET status = 'Vacant Dust' WHERE Room_No = 103"); },
-         {{"Warning", "This room is dirty room...!!!", ui::Icon::Critical}}, false},
+         true, "202403300002"},
+        {"a room made dirty after it was taken, its card taken at another desk", 103,
+         [this](frmhotel2& f) {
+             database().exec("UPDATE rlist SET status = 'Vacant Dust' WHERE Room_No = 103");
+             ASSERT_EQ(f.txt1[29]->text(), "202403300003");
+             test::StayRow other;
+             other.rcard = f.txt1[29]->text();
+             test::addStay(database(), 199, other);
+         },
+         {{"Warning", "This room is dirty room...!!!", ui::Icon::Critical}}, false, "202403300004"},
         {"a room with a stay in house", 104, [](frmhotel2& f) { f.txt1[15]->setText("101"); },
-         {{"Warning", "The room is occupied, please select another room...!!!", ui::Icon::Critical}}, false},
+         {{"Warning", "The room is occupied, please select another room...!!!", ui::Icon::Critical}}, false,
+         "202403300004"},
     };
     for (const Case& c : cases)
         addRoom(c.room);
@@ -1211,6 +1222,7 @@ TEST_F(CheckIn, EachBoxOfTheSaveCarriesItsTitleIconButtonsAndDefault)
         }
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Master WHERE roomno = '%1' AND gust = 1").arg(c.room)),
                   c.saved ? 1 : 0);
+        EXPECT_EQ(f.txt1[29]->text(), c.card);
     }
 }
 

@@ -19,7 +19,7 @@ TEST_F(OrderTest, TheBookingAdvanceIsRefusedPastThePoisaNamingItsBox)
     w.txtTime->setText("7 PM");
     w.txtGuestName->setText("Guest");
     w.txtCompany->setEditText("ACME LTD");
-    w.txtRemarks->setText("Birthday");
+    setBookingNoteText(w.txtRemarks, "Birthday");
     w.cboPay->setCurrentText("Cash");
     w.cboPay_LostFocus();
     for (const char* typed : {"1500.755", "0.001"}) {

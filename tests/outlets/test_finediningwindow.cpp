@@ -623,7 +623,7 @@ TEST_F(FineDiningWindow, TheBookingFormsTakeNoPayModeAndTheirListsHandTheAdvance
         w->txtGuestName->setText("Guest");
         w->txtCompany->setEditText("ACME LTD");
         w->txtAdvancePayment->setText("300");
-        w->txtRemarks->setText("window seat");
+        setBookingNoteText(w->txtRemarks, "window seat");
         w->cmdSave_Click();
         EXPECT_EQ(prompts.shown().back().text, "One reservation is saved ...!!!");
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance WHERE fldAdvPayment = 300 AND fldPayMode IS NULL "

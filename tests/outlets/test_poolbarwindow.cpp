@@ -624,7 +624,7 @@ TEST_F(PoolBarWindow, ABookingIsRefundedAndThenCancelledWithoutPickingItAgain)
     w->txtGuestName->setText("O'Hara");
     w->txtCompany->setEditText("ACME");
     w->txtAdvancePayment->setText("500");
-    w->txtRemarks->setText("window");
+    setBookingNoteText(w->txtRemarks, "window");
     prompts.answer(ui::Answer::Ok);
     w->cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "One reservation is saved ...!!!");
@@ -989,7 +989,7 @@ TEST_F(PoolBarWindow, ABookingTakenByKeysIsStoredWholeAndItsDateMovedByUpdate)
     QTest::mouseClick(w->cmdModify, Qt::LeftButton);
     test::clickRow(w->lstBooking, w->lstBooking->item(0));
     EXPECT_EQ(w->lblRestAdvPayId->text(), "000042");
-    EXPECT_EQ(w->txtMenuDetails->text(), "One Thousand Five Hundred");
+    EXPECT_EQ(bookingNoteText(w->txtMenuDetails), "One Thousand Five Hundred");
     EXPECT_TRUE(w->OptTentative->isChecked());
     w->dtpBookingDate->setDate(QDate(2024, 4, 2));
     QTest::mouseClick(w->cmdUpdate, Qt::LeftButton);
@@ -2102,7 +2102,8 @@ TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothing
     QApplication::processEvents();
     EXPECT_EQ(prompts.texts(), QStringList{});
     EXPECT_EQ(w->lblRestAdvPayId->text(), "000000");
-    for (QLineEdit* box : {w->txtTableNo, w->txtTime, w->txtGuestName, w->txtAdvancePayment, w->txtRemarks})
+    for (QLineEdit* box : {w->txtTableNo, w->txtTime, w->txtGuestName, w->txtAdvancePayment})
         EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(bookingNoteText(w->txtRemarks), "");
     EXPECT_EQ(w->txtCompany->currentText(), "");
 }

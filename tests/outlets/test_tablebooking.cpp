@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QTest>
@@ -186,7 +188,7 @@ TEST_F(TableBookings, TheFormSavesACompanysBookingWithoutAnAdvance)
     w.txtTime->setText("7 PM");
     w.txtGuestName->setText("Guest");
     w.txtCompany->setEditText("ACME LTD");
-    w.txtRemarks->setText("Party");
+    setBookingNoteText(w.txtRemarks, "Party");
     w.cboPay->setCurrentText("Credit");
     w.cboPay_LostFocus();
     w.cbocharge->setCurrentText("ACME LTD");
@@ -643,7 +645,7 @@ TEST_F(TableBookings, TheFormRefusesAnEmptyFieldThenSavesAndStartsAfresh)
     EXPECT_EQ(prompts.shown().back().text, "Table payment amount is empty ...!!!");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRestaurantAdvance"), 0);
     w.txtAdvancePayment->setText("1000");
-    w.txtRemarks->setText("   ");
+    setBookingNoteText(w.txtRemarks, "   ");
     w.cboPay->setCurrentText("Credit Card");
     w.cboPay_LostFocus();
     EXPECT_TRUE(w.cbocharge->isVisibleTo(&w));
@@ -884,7 +886,7 @@ TEST_F(TableBookings, TheLedgerRowsOfAFormOpenedBeforeTheDayMovedOnAreDatedTheNe
             w->txtTime->setText("7 PM");
             w->txtGuestName->setText("Guest");
             w->txtCompany->setEditText("ACME LTD");
-            w->txtRemarks->setText("Party");
+            setBookingNoteText(w->txtRemarks, "Party");
             w->cboPay->setCurrentText("Credit");
             w->cboPay_LostFocus();
             w->cbocharge->setCurrentText("ACME LTD");
@@ -1013,7 +1015,7 @@ TEST_F(TableBookings, TheListShowsTheBookingReachedByKeyOrClickAndNewKeepsItsSta
     w.txtGuestName->setText("Guest");
     w.txtCompany->setEditText("ACME LTD");
     w.txtAdvancePayment->setText("100");
-    w.txtRemarks->setText("Window");
+    setBookingNoteText(w.txtRemarks, "Window");
     prompts.clear();
     QTest::mouseClick(w.cmdSave, Qt::LeftButton);
     EXPECT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
@@ -1054,7 +1056,7 @@ TEST_F(TableBookings, TheChargeToBoxFollowsThePayModeLeftAndCashKeepsItsName)
     w.txtGuestName->setText("Guest");
     w.txtCompany->setEditText("ACME LTD");
     w.txtAdvancePayment->setText("500");
-    w.txtRemarks->setText("Party");
+    setBookingNoteText(w.txtRemarks, "Party");
     prompts.clear();
     w.cmdSave_Click();
     EXPECT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
@@ -1176,6 +1178,84 @@ TEST_F(TableBookings, EachOutletsCompanyBoxListsTheMarketingCompaniesWhereItsFor
         forms::unloadAll();
     }
     EXPECT_EQ(seen, int(listed.size()));
+}
+
+// The Details and Remarks boxes as each outlet's own form has them: fine
+// dining's take several lines, the others' one. At each, by the keys: Enter
+// in Details does nothing (no new line in a multi-line box), Tab and
+// Shift+Tab leave Remarks with no tab typed into it, Enter there goes on to
+// Save, and the save stores the remarks as typed, wrapped or not. A new
+// outlet with bookings fails until its row is written here.
+TEST_F(TableBookings, EachOutletsDetailsAndRemarksTakeTheLinesItsFormGivesThem)
+{
+    const std::map<QString, bool> multiLine = {
+        {"restaurant", false}, {"bar", false}, {"bakery", false}, {"finedining", true}, {"poolbar", false},
+    };
+    const QString remarks = "Window table for six, a birthday cake at nine, no nuts in any dish";
+    int seen = 0;
+    for (const Outlet& o : outletDescriptions()) {
+        if (!o.bookings)
+            continue;
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto expected = multiLine.find(o.id.key);
+        ASSERT_NE(expected, multiLine.end());
+        ++seen;
+        ASSERT_TRUE(windows::open(o.bookings->window));
+        QPointer<TableBookingWindow> w;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == o.bookings->window && !forms::closing(x))
+                w = dynamic_cast<TableBookingWindow*>(x);
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+        for (QWidget* box : {w->txtMenuDetails, w->txtRemarks}) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_EQ(qobject_cast<QPlainTextEdit*>(box) != nullptr, expected->second);
+            EXPECT_EQ(qobject_cast<QLineEdit*>(box) != nullptr, !expected->second);
+            if (expected->second) {
+                EXPECT_GE(box->height(), 2 * w->txtTableNo->height());
+            }
+        }
+
+        w->txtMenuDetails->setFocus();
+        QTest::keyClick(w->txtMenuDetails, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w->txtMenuDetails);
+        EXPECT_EQ(bookingNoteText(w->txtMenuDetails), "N/A");
+
+        w->txtTableNo->setText("T-7");
+        w->txtTime->setText("8 PM");
+        w->txtGuestName->setText("Guest");
+        w->txtCompany->setEditText("ACME LTD");
+        w->txtAdvancePayment->setText("0");
+        if (w->cboPay->count() > 0)
+            w->cboPay->setCurrentIndex(0);
+        w->txtRemarks->setFocus();
+        QTest::keyClicks(w->txtRemarks, remarks.left(20));
+        QTest::keyClick(w->txtRemarks, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), w->txtRemarks);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), w->txtRemarks);
+        QTest::keyClick(w->txtRemarks, Qt::Key_Backtab);
+        EXPECT_NE(QApplication::focusWidget(), w->txtRemarks);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w->txtRemarks);
+        QTest::keyClick(w->txtRemarks, Qt::Key_End);
+        QTest::keyClicks(w->txtRemarks, remarks.mid(20));
+        EXPECT_EQ(bookingNoteText(w->txtRemarks), remarks);
+        QTest::keyClick(w->txtRemarks, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);
+        QTest::keyClick(w->cmdSave, Qt::Key_Space);
+        EXPECT_EQ(prompts.lastText(), "One reservation is saved ...!!!");
+        EXPECT_EQ(database()
+                      .scalar(QStringLiteral("SELECT fldRemarks FROM %1 WHERE fldTableNo = ?").arg(o.bookings->advanceTable),
+                              {QStringLiteral("T-7")})
+                      .toString(),
+                  remarks);
+        database().exec(QStringLiteral("DELETE FROM %1").arg(o.bookings->advanceTable));
+        forms::unloadAll();
+    }
+    EXPECT_EQ(seen, int(multiLine.size()));
 }
 
 // The bar's card advance read whole: the booking row (texts trimmed, the

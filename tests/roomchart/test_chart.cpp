@@ -455,6 +455,19 @@ TEST_F(RoomChart, EachOpeningShowsTheButtonsTheRightsAllowNow)
     G().UserPassword = QStringLiteral("changed");
     f.RoomLb_MouseUp(label(f, 101), Qt::RightButton);
     EXPECT_EQ(visible(), (QVector<bool>{false, false, false, false, false}));
+    // A password beginning with a blank, typed at the login with blanks after
+    // it, which the login let in: the password is checked as the login
+    // checked it, and the rights show.
+    forms::unloadAll();
+    addUser("BLANKPW", " pw", "User", {{"menu_FDesk", "124"}});
+    G().UserId = QStringLiteral("BLANKPW  ");
+    G().UserPassword = QStringLiteral(" pw  ");
+    frmroomcntl& again = chart();
+    again.RoomLb_MouseUp(label(again, 101), Qt::RightButton);
+    EXPECT_EQ((QVector<bool>{!again.cmdReservation->isHidden(), !again.cmdRegistration->isHidden(),
+                             !again.cmdServiceEntry->isHidden(), !again.cmdGuestBill->isHidden(),
+                             !again.cmdGuestCheckout->isHidden()}),
+              (QVector<bool>{true, true, true, true, true}));
 }
 
 TEST_F(RoomChart, TheActionsHandTheSelectedRoomToTheirForms)

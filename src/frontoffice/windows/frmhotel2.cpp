@@ -1764,6 +1764,10 @@ void frmhotel2::cmdSave_Click()
     if (typed(txt1[22]) > entry::shownMoney(txtBtaka))
         ui::msgBox(QStringLiteral("Sale rate is greater then rake rate, Are you sure to check-in ...!!!"),
                    ui::Icon::Critical, QStringLiteral("Warning"));
+    // The card the save would take now, shown before the room is tested: a
+    // refused save leaves it there, not the one New showed, which another
+    // desk may have taken meanwhile.
+    txt1[29]->setText(previewRcard(db(), G().BusinessDate));
     // The reserved room's key: the tag of txtadreg, or the key an arrival
     // list handed over directly.
     if (!tag(txtadreg).isEmpty() || isWalkIn(txtadreg->text()))

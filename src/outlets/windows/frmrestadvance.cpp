@@ -13,11 +13,26 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace hotel {
 
 using namespace outlets;
+
+QString bookingNoteText(const QWidget* box)
+{
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(box))
+        return area->toPlainText();
+    return qobject_cast<const QLineEdit*>(box)->text();
+}
+
+void setBookingNoteText(QWidget* box, const QString& text)
+{
+    if (auto* area = qobject_cast<QPlainTextEdit*>(box))
+        return area->setPlainText(text);
+    qobject_cast<QLineEdit*>(box)->setText(text);
+}
 
 TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
 {
@@ -50,8 +65,19 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
     OptTentative->setText(QStringLiteral("Tentative"));
     OptConfirm = formkit::make<QRadioButton>(this, "OptConfirm");
     OptConfirm->setText(QStringLiteral("Confirm"));
-    txtMenuDetails = edit("txtMenuDetails");
-    txtRemarks = edit("txtRemarks");
+    // A multi-line box is three lines high; Tab leaves it as every text area.
+    auto note = [this, multi = required(outlet.bookings).multiLineNotes](const char* name) -> QWidget* {
+        if (!multi)
+            return formkit::line(this, name);
+        auto* area = formkit::make<QPlainTextEdit>(this, name);
+        area->setTabChangesFocus(true);
+        const int lines = 3;
+        area->setFixedHeight(area->fontMetrics().lineSpacing() * lines + 2 * area->frameWidth()
+                             + int(2 * area->document()->documentMargin()));
+        return area;
+    };
+    txtMenuDetails = note("txtMenuDetails");
+    txtRemarks = note("txtRemarks");
     lstBooking = formkit::make<QListWidget>(this, "lstBooking");
     cmdNew = button("cmdNew", QStringLiteral("&New"));
     cmdSave = button("cmdSave", QStringLiteral("&Save"));
@@ -102,6 +128,8 @@ TableBookingWindow::TableBookingWindow(const Outlet& outlet) : m_outlet(outlet)
         {cboPay, OptTentative},       {cbocharge, OptTentative},   {OptTentative, txtRemarks}};
     for (const auto& [from, to] : enter)
         formkit::onEnter(from, [to] { to->setFocus(); }, formkit::asField);
+    // Enter in Details does nothing, in a multi-line box too: no new line.
+    formkit::onEnter(txtMenuDetails, [] {}, formkit::asField);
     formkit::onEnter(txtRemarks, [this] { (cmdSave->isEnabled() ? cmdSave : cmdUpdate)->setFocus(); }, formkit::asField);
     formkit::onFocus(cboPay, [this] { cboPay_GotFocus(); }, formkit::asField);
     formkit::onLeave(cboPay, [this] { cboPay_LostFocus(); }, formkit::asField);
@@ -171,10 +199,11 @@ void TableBookingWindow::prcClearEntry()
     m_todaySet = G().BusinessDate;
     dtpToday->setDate(m_todaySet);
     dtpBookingDate->setDate(G().BusinessDate);
-    for (QLineEdit* e : {txtTableNo, txtTime, txtGuestName, txtAdvancePayment, txtRemarks})
+    for (QLineEdit* e : {txtTableNo, txtTime, txtGuestName, txtAdvancePayment})
         e->clear();
+    setBookingNoteText(txtRemarks, {});
     formkit::emptyList(txtCompany);
-    txtMenuDetails->setText(QStringLiteral("N/A"));
+    setBookingNoteText(txtMenuDetails, QStringLiteral("N/A"));
     // Both unselected; BookingStatus keeps what it held.
     formkit::clearOptions({OptTentative, OptConfirm});
 }
@@ -205,7 +234,7 @@ Booking TableBookingWindow::gather() const
     b.company = txtCompany->currentText();
     b.advanceText = txtAdvancePayment->text();
     b.status = BookingStatus;
-    b.remarks = txtRemarks->text();
+    b.remarks = bookingNoteText(txtRemarks);
     b.payMode = cboPay->currentText();
     b.chargeTo = cbocharge->currentText();
     return b;
@@ -280,8 +309,8 @@ void TableBookingWindow::prcShowBooking()
     txtGuestName->setText(s->guestName);
     txtCompany->setEditText(s->company);
     txtAdvancePayment->setText(s->advance);
-    txtMenuDetails->setText(s->menu);
-    txtRemarks->setText(s->remarks);
+    setBookingNoteText(txtMenuDetails, s->menu);
+    setBookingNoteText(txtRemarks, s->remarks);
     BookingStatus = s->status;
     if (s->status == QLatin1String("Tentative")) {
         OptTentative->setChecked(true);

@@ -22,6 +22,11 @@ class QRadioButton;
 
 namespace hotel {
 
+// The text a booking form's Details or Remarks box holds, one-line or
+// multi-line alike; and the text put there.
+QString bookingNoteText(const QWidget* box);
+void setBookingNoteText(QWidget* box, const QString& text);
+
 class TableBookingWindow : public Form {
     Q_OBJECT
 public:
@@ -30,7 +35,11 @@ public:
 
     QLabel *lblRestAdvPayId, *lblCharge;
     QDateEdit *dtpToday, *dtpBookingDate;
-    QLineEdit *txtTableNo, *txtTime, *txtGuestName, *txtAdvancePayment, *txtMenuDetails, *txtRemarks;
+    QLineEdit *txtTableNo, *txtTime, *txtGuestName, *txtAdvancePayment;
+    // Details and Remarks: one-line boxes, or multi-line ones where the desk's
+    // form has them so (TableBookings::multiLineNotes); read and set through
+    // bookingNoteText / setBookingNoteText.
+    QWidget *txtMenuDetails, *txtRemarks;
     QComboBox *txtCompany, *cboPay, *cbocharge;
     QRadioButton *OptTentative, *OptConfirm;
     QListWidget* lstBooking;
