@@ -328,15 +328,22 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     return out;
 }
 
-RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate)
+RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate, const QDate& asked)
 {
     RentButtonResult r;
     db.retrying([&] {
         r = RentButtonResult();
         Transaction t(db);
         r.day = lockBusinessDate(db);
+        // The clerk said Yes to the rent of the day the question named: a day
+        // closed meanwhile is no day to charge, and the next is not the one
+        // asked about.
+        if (asked.isValid() && r.day.isValid() && r.day != asked)
+            throw DayClosedError(asked, r.day);
+        ClerkContext onTheDay = clerk;
+        onTheDay.businessDate = r.day;
         statusSnapshot(db, r.day, true);
-        r.posting = postRoomRent(db, clerk, r.day, RentRunner::Button, dollarRate);
+        r.posting = postRoomRent(db, onTheDay, r.day, RentRunner::Button, dollarRate);
         r.kind = r.posting.rooms > 0 || r.posting.transfers > 0 ? RentButtonResult::Posted
                                                                  : RentButtonResult::NothingToCharge;
         t.commit();

@@ -92,7 +92,9 @@ struct RentButtonResult {
 // The button's run after its question was answered Yes: the date locked and
 // read, the status snapshot (all five sets), the rent and transfers, one
 // transaction (rerun whole when the database picks it as a deadlock victim).
-RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate);
+// The rows are dated the day locked; DayClosedError, with nothing written,
+// when it is no longer `asked`, the day the question named (none: any day).
+RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate, const QDate& asked = {});
 
 // Runs inside a rent run right after its rooms were selected. Tests use it
 // to let a second workstation act at that moment.
