@@ -8,7 +8,8 @@
 // (its own transaction) and the two day closes (inside theirs). A room counts
 // as charged for the day while an open, not voided 'SR001' line of that day
 // stands on its folio, whoever posted it; the administrator's close also
-// counts a voided one. Every run first locks the business date (tblDate), so
+// counts a voided one, and the service entry's close does once any room's
+// rent of the day stands not voided. Every run first locks the business date (tblDate), so
 // two runs at once wait for each other and the second finds the rooms
 // charged: no room is charged twice.
 //
