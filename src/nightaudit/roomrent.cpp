@@ -18,13 +18,23 @@ const QString kRoomRentAuditDetails = QStringLiteral("Service Entry Form");
 QString roomRentUsDate(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
 // "Not charged for the day" of the room in `roomExpr`: no open 'SR001' line
-// of the day on its folio; voided lines count only where `voidedCounts`.
-// Binds one value: the day.
-QString notCharged(const QString& roomExpr, bool voidedCounts)
+// of the day on its folio. A voided line counts for the administrator's
+// close, never for the button; for the service entry's close once the day
+// holds any open rent line not voided (its test of the whole day, by which a
+// day of no rent charges every room). Binds one value: the day.
+QString notCharged(const QString& roomExpr, RentRunner who)
 {
+    const QString notVoided = QStringLiteral("COALESCE(x.Bfast, 'N') <> 'Y'");
+    QString voided;
+    if (who == RentRunner::Button)
+        voided = QStringLiteral(" AND ") + notVoided;
+    else if (who == RentRunner::ServiceEntryClose)
+        voided = QStringLiteral(" AND (%1 OR EXISTS (SELECT 1 FROM s1 y WHERE y.scode = 'SR001' AND y.date = x.date "
+                                "AND y.close = 0 AND COALESCE(y.Bfast, 'N') <> 'Y'))")
+                     .arg(notVoided);
     return QStringLiteral("NOT EXISTS (SELECT 1 FROM s1 x WHERE x.scode = 'SR001' AND x.date = ? AND x.close = 0%1 "
                           "AND x.roomno = %2)")
-        .arg(voidedCounts ? QString() : QStringLiteral(" AND COALESCE(x.Bfast, 'N') <> 'Y'"), roomExpr);
+        .arg(voided, roomExpr);
 }
 
 // The rent's rounding in SQL, the same on both databases and to the poisa
@@ -238,7 +248,7 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     const QString rates = QStringLiteral("CROSS JOIN (SELECT service, tax FROM srt2 LIMIT 1) r ");
     // The rooms still to charge (m: each in-house stay) with their routing (c).
     const QString charged =
-        QStringLiteral("%1WHERE m.gust = 1%2 AND %3").arg(rates, folios, notCharged(QStringLiteral("m.roomno"), nightAudit));
+        QStringLiteral("%1WHERE m.gust = 1%2 AND %3").arg(rates, folios, notCharged(QStringLiteral("m.roomno"), who));
     const QString roomsCharged = QStringLiteral("FROM Master m ") + charged;
     const QString rooms =
         QStringLiteral("FROM Master m LEFT JOIN Cto1 c ON c.ROOMNO = m.roomno AND c.SERNAME = 'ROOM' ") + charged;
@@ -250,7 +260,7 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
         "FROM GroupDetails gd JOIN GroupMaster gm ON gm.MasterNo = gd.MasterNo "
         "JOIN Master mm ON mm.roomno = gm.RoomNo AND mm.gust = 1 AND mm.gtype = 'GROUP' ");
     const QString groupWhere = QStringLiteral(" WHERE gd.DGuest = 1 AND gm.Guest = 1 AND %1")
-                                   .arg(notCharged(QStringLiteral("gm.RoomNo"), nightAudit));
+                                   .arg(notCharged(QStringLiteral("gm.RoomNo"), who));
     const QString groupFrom = groupJoins + groupWhere;
     // The sub room's stay (s), whose rent moves, and its routing (c).
     const QString pairs = groupJoins
@@ -328,15 +338,22 @@ RentPosting postRoomRent(Database& db, const ClerkContext& clerk, const QDate& d
     return out;
 }
 
-RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate)
+RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate, const QDate& asked)
 {
     RentButtonResult r;
     db.retrying([&] {
         r = RentButtonResult();
         Transaction t(db);
         r.day = lockBusinessDate(db);
+        // The clerk said Yes to the rent of the day the question named: a day
+        // closed meanwhile is no day to charge, and the next is not the one
+        // asked about.
+        if (asked.isValid() && r.day.isValid() && r.day != asked)
+            throw DayClosedError(asked, r.day);
+        ClerkContext onTheDay = clerk;
+        onTheDay.businessDate = r.day;
         statusSnapshot(db, r.day, true);
-        r.posting = postRoomRent(db, clerk, r.day, RentRunner::Button, dollarRate);
+        r.posting = postRoomRent(db, onTheDay, r.day, RentRunner::Button, dollarRate);
         r.kind = r.posting.rooms > 0 || r.posting.transfers > 0 ? RentButtonResult::Posted
                                                                  : RentButtonResult::NothingToCharge;
         t.commit();

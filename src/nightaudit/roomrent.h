@@ -8,7 +8,8 @@
 // (its own transaction) and the two day closes (inside theirs). A room counts
 // as charged for the day while an open, not voided 'SR001' line of that day
 // stands on its folio, whoever posted it; the administrator's close also
-// counts a voided one. Every run first locks the business date (tblDate), so
+// counts a voided one, and the service entry's close does once any room's
+// rent of the day stands not voided. Every run first locks the business date (tblDate), so
 // two runs at once wait for each other and the second finds the rooms
 // charged: no room is charged twice.
 //
@@ -92,7 +93,9 @@ struct RentButtonResult {
 // The button's run after its question was answered Yes: the date locked and
 // read, the status snapshot (all five sets), the rent and transfers, one
 // transaction (rerun whole when the database picks it as a deadlock victim).
-RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate);
+// The rows are dated the day locked; DayClosedError, with nothing written,
+// when it is no longer `asked`, the day the question named (none: any day).
+RentButtonResult runRoomRent(Database& db, const ClerkContext& clerk, Money dollarRate, const QDate& asked = {});
 
 // Runs inside a rent run right after its rooms were selected. Tests use it
 // to let a second workstation act at that moment.

@@ -475,6 +475,7 @@ TEST_F(DayClose, TheLedgerBalanceCountsEachKindOfOpenLineOfTheStaysInHouse)
         {"an adjustment: its credit, service charge and VAT off", spec(101, "DR001", 0, 200, 20, 33), -253},
         {"a cash payment", spec(101, "SP004", 0, 500, 0, 0), -500},
         {"a card payment", spec(101, "CC001", 0, 300, 0, 0), -300},
+        {"a transfer received: its amount in, its credit off", spec(101, "n", 400, 50, 10, 5), 365},
         {"a charge's credit that is no payment", spec(101, "SR003", 80, 30, 0, 0), 80},
         {"a charge of the room with two stays", spec(102, "SR002", 100, 0, 0, 0), 200},
         {"a line of a room no stay is in", spec(103, "SR002", 900, 0, 0, 0), 0},

@@ -55,7 +55,7 @@ protected:
         const Bill bills[] = {
             {1, d1, "RESTAURANT(LUNCH)", "Cash", "100", "10", "16.4", "5"},
             {2, d1, "Fribo Bar", "Credit Card", "200", "0", "0", "0"},
-            {3, d1, "XRESTAURANT", "Void", "50", "0", "0", "0"},
+            {3, d1, "XRESTAURANT", "Void", "50", "5", "8.4", "2"},
             {4, d2, "TAKEAWAY", "Entertainment", "80", "0", "0", "0"},
             {5, d2, "RESTAURANT", "Complimentary", "40", "0", "0", "0"},
             {7, d2, "RESTAURANT(DINNER)", "Credit", "1234.56", "0", "0", "0"},
@@ -186,10 +186,11 @@ TEST_F(HubReports, TheSalesSummaryCountsEachPayModeWhereItBelongsInWholeTaka)
     const SalesSummary s = salesSummary(database(), d1, d2);
     EXPECT_EQ(s.totalSale, "1,646.00");   // 131.40 + 200 + 80 + 1234.56
     EXPECT_EQ(s.netSale, "1,615.00");     // 100 + 200 + 80 + 1234.56
-    EXPECT_EQ(s.service, "10.00");
-    EXPECT_EQ(s.vat, "16.00");
-    EXPECT_EQ(s.tips, "5.00");
-    EXPECT_EQ(s.comHuVo, "90.00");        // the void and the complimentary bill
+    // Service charge, VAT and tips of every pay mode, the void bill's too.
+    EXPECT_EQ(s.service, "15.00");
+    EXPECT_EQ(s.vat, "25.00");            // 16.4 + 8.4
+    EXPECT_EQ(s.tips, "7.00");
+    EXPECT_EQ(s.comHuVo, "105.00");       // the void bill, 65.40 with its tips, and the complimentary one
     EXPECT_EQ(s.cash, "126.00");
     EXPECT_EQ(s.creditCard, "200.00");
     EXPECT_EQ(s.company, "1,235.00");

@@ -161,6 +161,41 @@ TEST_F(RoomRent, TheChargedTestOfEachRun)
     }
 }
 
+// The service entry's close counts a room's voided rent line as charged
+// once any room's rent of the day stands not voided; on a day of no rent it
+// charges every room, the voided one too.
+TEST_F(RoomRent, TheServiceEntryCloseCountsAVoidedRentOnceTheDayHoldsARent)
+{
+    const struct {
+        const char* what;
+        bool otherRoomCharged;  // room 102's rent of the day posted by hand, not voided
+        int rooms;              // rooms the close charges
+        int voidedRoomsRent;    // rent lines of room 101 after it, the voided one among them
+    } cases[] = {
+        {"no rent of the day stands", false, 2, 2},
+        {"another room's rent stands", true, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seed("DELETE FROM s1");
+        database().exec("DELETE FROM Master");
+        database().exec("DELETE FROM MasterSub");
+        database().exec("DELETE FROM rlist");
+        database().exec("DELETE FROM Cto1");
+        guestRoom(101);
+        guestRoom(102);
+        line(101, "SR001", "100", "Y", 0, "0", day);
+        if (c.otherRoomCharged)
+            line(102, "SR001", "100", "N", 0, "0", day);
+        Transaction t(database());
+        lockBusinessDate(database());  // as every run holds the day first
+        EXPECT_EQ(postRoomRent(database(), clerkContext(), day, RentRunner::ServiceEntryClose, Money()).rooms, c.rooms);
+        t.commit();
+        EXPECT_EQ(variantNumber(database().scalar("SELECT COUNT(*) FROM s1 WHERE roomno = 101 AND scode = 'SR001'")),
+                  c.voidedRoomsRent);
+    }
+}
+
 TEST_F(RoomRent, ExtraFolioNumbersAreChargedByTheServiceEntryCloseOnly)
 {
     guestRoom(101);

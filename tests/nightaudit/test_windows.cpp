@@ -366,6 +366,37 @@ TEST_F(Windows, TheRoomRentButtonChargesOnceAndSaysSo)
     EXPECT_EQ(rentLines(102), 0);
 }
 
+// The day closed at another workstation while the button's question waited:
+// the rent asked for the 17th is not posted on the 18th under the success
+// message; the clerk is told the day moved on, and the form still closes.
+TEST_F(Windows, TheRoomRentAskedForADayClosedWhileTheQuestionWaitedChargesNoOtherDay)
+{
+    guestRoom(101);
+    const QString question = "Are you sure to add room rent for the date 17/12/2026 .....?";
+    prompts.answer(ui::Answer::Yes);
+    prompts.onEveryMessage([&](const ui::ScriptedPrompter::Shown& s) {
+        if (s.text != question)
+            return;
+        auto a = connectAgain();
+        ASSERT_FALSE(
+            nightaudit::closeDay(*a, clerkContext(), day, nightaudit::CloseRunner::ServiceEntry, Money()).refusal);
+        G().BusinessDate = day.addDays(1);  // as the form's timer reads it while the question is up
+    });
+    const QPointer<frmservice> f = &closeTab("glaciers");
+    f->cmdRoomCharge_Click();
+    prompts.onEveryMessage(nullptr);
+    EXPECT_EQ(shownMessagesOf(prompts),
+              (QStringList{"Message: " + question,
+                           "Warning: The day 17-Dec-2026 is closed; the business date is 18-Dec-2026."}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE date = ?", {day.addDays(1)}), 0);
+    EXPECT_EQ(rentLines(101), 1);  // the close's, for the 17th
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Room Rent' AND fldDate = ?", {day.addDays(1)}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblstatus WHERE sdate = ?", {day.addDays(1)}), 0);
+    EXPECT_EQ(G().BusinessDate, day.addDays(1));
+    hotel::test::settle();
+    EXPECT_FALSE(f && f->isVisible()) << "the form stays open after the run";
+}
+
 // The button reached as the clerk reaches it: the access word typed and
 // Enter, the button pressed by the Space key, the question answered by Enter
 // (No) and then Yes; the rent line read back whole.

@@ -309,3 +309,25 @@ TEST_F(RoomStatusEntryTest, HousekeepingTypesAnEntryByKeysAndOnlyTheSixColumnsCh
     EXPECT_TRUE(f.cmdNew->hasFocus());
     EXPECT_EQ(f.txtRoom->text(), "101");  // kept until New
 }
+
+// The window was opened on the 30th and the day closed at another workstation
+// since: the save is refused with the day's close, and the period of the next
+// save starts on the new business date, shown and audited as such.
+TEST_F(RoomStatusEntryTest, APeriodStartsOnTheBusinessDateNotTheDayTheWindowWasOpenedOn)
+{
+    addRoom(101);
+    frmroomstatus& f = entry("101", "Out Of Order", QDate(2024, 4, 5));
+    ASSERT_EQ(f.DTPicker1->date(), QDate(2024, 3, 30));
+    database().exec("UPDATE tblDate SET SDATE = ?", {QDate(2024, 3, 31)});
+    f.cmdSave_Click();
+    EXPECT_EQ(shownMessagesOf(prompts),
+              QStringList{"Warning: The day 30-Mar-2024 is closed; the business date is 31-Mar-2024."});
+    EXPECT_EQ(f.DTPicker1->date(), QDate(2024, 3, 31));
+    prompts.clear();
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT durfrom, durto FROM rlist WHERE Room_No = 101"),
+              QStringList{"durfrom=03/31/2024 | durto=04/05/2024"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldDate, fldWhat FROM tblAudit"),
+              QStringList{"flddate=03/31/2024 | fldwhat=Status: ( Out Of Order ) From 03/31/2024 To 04/05/2024"});
+}

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace hotel {
 
 using namespace nightaudit;
@@ -158,13 +160,22 @@ void frmservice::cmdRoomCharge_Click()
         mainWindow.minimise();
         Label12->repaint();
         // The run locks the business date and reads it again, so two runs
-        // at once charge every room once.
-        const RentButtonResult r = runRoomRent(db(), clerkContext(), DollarRate);
+        // at once charge every room once; a day closed elsewhere while the
+        // question waited is said, and the run still ends as every run does.
+        std::optional<RentButtonResult> r;
+        try {
+            r = runRoomRent(db(), clerkContext(), DollarRate, day);
+        } catch (const DayClosedError& e) {
+            Label12->setVisible(false);
+            mainWindow.maximise();
+            readBusinessDate();
+            warn(e.message());
+        }
         Label12->setVisible(false);
-        if (r.kind == RentButtonResult::NothingToCharge)
+        if (r && r->kind == RentButtonResult::NothingToCharge)
             ui::msgBox(QStringLiteral("Room is empty to charge room rent..."), ui::Icon::Information,
                        QStringLiteral("Message"));
-        else
+        else if (r)
             ui::msgBox(QStringLiteral("Room rent posting is completed successfully..."), ui::Icon::Information,
                        QStringLiteral("Message"));
     }

@@ -106,7 +106,11 @@ void frmroomstatus::cmdNew_Click()
 void frmroomstatus::cmdSave_Click()
 {
     // A day closed meanwhile is said before a box typed wrongly or a question.
-    if (!ui::dayStillOpen())
+    const bool open = ui::dayStillOpen();
+    // The period starts on the business date: a window opened on a day closed
+    // since would store, and audit, a period begun on the closed day.
+    DTPicker1->setDate(G().BusinessDate);
+    if (!open)
         return;
     if (txtRoom->text().isEmpty())
         return;
