@@ -177,6 +177,7 @@ Outlet describeFineDining()
     o.postings.folioCodeFromBill = true;
     o.postings.postedTitle = QStringLiteral("Velmor Bill");
     o.postings.cityName = QStringLiteral("Velmor");
+    o.postings.receiptTextsTrimmed = true;   // the receipt's texts go in trimmed
     o.postings.ownRowCardText = true;        // the card account's own row "FINE DINE(LUNCH)_Velmor"
     o.postings.cardDebitsNameCard = false;   // only the bank's commission row names the card
     o.postings.payModes = fineDiningPayModes(o.postings.payModes);

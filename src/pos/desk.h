@@ -288,6 +288,8 @@ struct Postings {
                                     //   mode (the gift shop: a room's bill paid in full in cash names
                                     //   the room); else only a mode with a charge-to names it, and a
                                     //   cash receipt leaves it empty, whatever the hidden box held
+    bool receiptTextsTrimmed = false;  // the receipt's texts (company, guest, pay mode, bank) are stored
+                                    //   without the blanks around them; else as the boxes hold them
     QString cityName;               // the ledger texts' desk word: "Restaurant"
                                     //   card row "<order type>_Restaurant", tips "TIPS_Restaurant" ...
     QVector<PayModeRule> payModes;  // the pay-mode table, in the list's order (paymodes.h)

@@ -10,13 +10,16 @@ namespace hotel::pos {
 QString writeReceipt(Database& db, const Desk& d, const BillReceipt& r, const ClerkContext& clerk,
                      const HeldBusinessDate& day)
 {
+    // A desk whose receipt stores its texts trimmed has them so here, where
+    // every receipt of a bill passes.
+    auto stored = [&d](const QString& text) { return d.postings.receiptTextsTrimmed ? text.trimmed() : text; };
     folio::MoneyReceipt m;
-    m.company = r.company;
+    m.company = stored(r.company);
     m.taka = r.amount;
     m.words = folio::receiptWords(r.amount);
-    m.onAccountOf = r.onAccountOf;
-    m.payMode = r.payMode;
-    m.bankName = r.bankName;
+    m.onAccountOf = stored(r.onAccountOf);
+    m.payMode = stored(r.payMode);
+    m.bankName = stored(r.bankName);
     m.chequeDate = QDate(1900, 1, 1);
     m.userId = clerk.userId;
     // Its number drawn and the receipt written in one statement.

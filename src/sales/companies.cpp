@@ -361,10 +361,10 @@ OverrideResult changeReference(Database& db, qint64 vid, const QString& owner, c
                 return;
             }
             db.exec(QStringLiteral("UPDATE MKTVendors SET ComOwner = ?, Service = ?, VAT = ? WHERE VID = ?"),
-                    {owner, servicePct.toSql(), vatPct.toSql(), vid});
+                    {owner.trimmed(), servicePct.toSql(), vatPct.toSql(), vid});
             r.kind = OverrideResult::Changed;
         } else if (marketingUser) {
-            db.exec(QStringLiteral("UPDATE MKTVendors SET ComOwner = ? WHERE VID = ?"), {owner, vid});
+            db.exec(QStringLiteral("UPDATE MKTVendors SET ComOwner = ? WHERE VID = ?"), {owner.trimmed(), vid});
             r.kind = OverrideResult::OwnerChanged;
         } else {
             r.kind = OverrideResult::Unchanged;

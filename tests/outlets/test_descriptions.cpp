@@ -429,7 +429,8 @@ const char* const kSettledAmountColumns[] = {"fldCash", "fldCredit", "fldCard", 
 // by `mode` to `chargeTo` through the one settlement as the bill tab hands
 // it over after a preview: the amounts as the tab shows them.
 pos::SettlementResult settledColumnsReceive(hotel::Database& db, const pos::Desk& d, qint64 bill, const QString& mode,
-                                            const QString& chargeTo)
+                                            const QString& chargeTo, const QString& guest = {},
+                                            const QString& company = {})
 {
     const QDate day(2024, 3, 30);
     test::openDeskBill(db, d, {.bill = bill, .price = Money::fromTaka(1150), .day = day});
@@ -455,6 +456,8 @@ pos::SettlementResult settledColumnsReceive(hotel::Database& db, const pos::Desk
     s.state.BillSubTotal = total;
     s.state.BillGrandTotal = total;
     s.serviceCode = QStringLiteral("T0001");
+    s.guestName = guest;
+    s.company = company;
     return pos::settleBill(db, d, s, ClerkContext{day, QStringLiteral("CASHIER"), 1, QStringLiteral("desk-1")});
 }
 
@@ -570,5 +573,54 @@ TEST_F(DeskDescriptions, EachDeskFilesEachPayModesAmountInItsOwnSettledColumn)
             const bool filed = QLatin1String(column) == QLatin1String(c.column);
             EXPECT_EQ(row.money(column), filed ? Money::fromTaka(1150) : Money());
         }
+    }
+}
+
+// Each desk's money receipt stores the guest's name and the company as its
+// own receipt writer quotes them: trimmed where that writer passes its texts
+// through the shared quoting (the fine dining's), as the boxes hold them
+// where it only doubles their apostrophes. The bill is received in cash with
+// blanks around both texts and the receipt read back by column name.
+TEST_F(DeskDescriptions, EachDesksMoneyReceiptStoresItsTextsTrimmedOrAsTypedAsItsWriterQuotesThem)
+{
+    const outlets::Outlet restaurant = outlets::describeMainRestaurant();
+    const outlets::Outlet bakery = outlets::describeBakery();
+    const outlets::Outlet bar = outlets::describeBar();
+    const outlets::Outlet fineDining = outlets::describeFineDining();
+    const outlets::Outlet poolBar = outlets::describePoolBar();
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES"
+                    "('HA0118', 'CITY VISA', 'CARD', NULL)");
+    struct Case {
+        const pos::Desk* desk;
+        const char* deskName;
+        const char* mode;  // the desk's mode that issues a receipt
+        bool trimmed;
+    };
+    const Case cases[] = {
+        {&restaurant, "restaurant", "Cash", false},
+        {&bakery, "bakery", "Cash", false},
+        {&bar, "bar", "Cash", false},
+        {&fineDining, "fine dining", "Cash", true},
+        {&poolBar, "pool bar", "Cash", false},
+        {&spa::spaDesk(), "SPA", "Credit Card", false},
+        {&giftshop::giftShopDesk(), "gift shop", "Cash", false},
+    };
+    const QString guest = QStringLiteral("  KARIM AHMED "), company = QStringLiteral(" ACME LTD  ");
+    qint64 bill = 700;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deskName);
+        const QString mode = QString::fromLatin1(c.mode);
+        ++bill;
+        ASSERT_EQ(settledColumnsReceive(database(), *c.desk, bill, mode,
+                                        mode == QLatin1String("Cash") ? QString() : QStringLiteral("CITY VISA"), guest,
+                                        company)
+                      .kind,
+                  pos::SettlementResult::Settled);
+        const RecordSet rs = database().query(QStringLiteral("SELECT OnAccountOf, fldCompany, PayMode FROM tblMoneyReceipt"));
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.text("OnAccountOf"), c.trimmed ? guest.trimmed() : guest);
+        EXPECT_EQ(rs.text("fldCompany"), c.trimmed ? company.trimmed() : company);
+        EXPECT_EQ(rs.text("PayMode"), mode);
+        database().exec(QStringLiteral("DELETE FROM tblMoneyReceipt"));
     }
 }

@@ -1854,6 +1854,33 @@ TEST_F(FineDiningWindow, ACashBillsSettledRowAndReceiptAreStoredWhole)
     report::closePreviews();
 }
 
+// The guest's name and the company typed with blanks around them go onto
+// the cash bill's money receipt without those blanks: the fine dining's
+// receipt writer passes its texts through the shared quoting, which trims.
+TEST_F(FineDiningWindow, ACashReceiptStoresTheGuestAndCompanyTypedWithBlanksTrimmed)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    recallAndPrint(w, "5", "0", "0");
+    ASSERT_TRUE(w.txtGuestName->isEnabled());
+    QTest::keyClick(w.txtGuestName, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.txtGuestName, "  KARIM AHMED ");
+    ASSERT_TRUE(w.cboCompany->isEnabled());
+    QTest::keyClick(w.cboCompany->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.cboCompany->lineEdit(), " ACME LTD  ");
+    test::choosePayMode(w, "Cash");
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave_Click();
+    const RecordSet rs = database().query("SELECT OnAccountOf, fldCompany, PayMode, BankName FROM tblMoneyReceipt");
+    ASSERT_EQ(rs.rowCount(), 1);
+    EXPECT_EQ(rs.text("OnAccountOf"), "KARIM AHMED");
+    EXPECT_EQ(rs.text("fldCompany"), "ACME LTD");
+    EXPECT_EQ(rs.text("PayMode"), "Cash");
+    EXPECT_EQ(rs.text("BankName"), "");
+    report::closePreviews();
+}
+
 // Each mode that books a room's bill (KOT numbers 3 and 5) on accounts, its
 // ledger rows read whole: the special modes' REF the bill's own KOT number,
 // a company credit's and an account mode's the KOT list, a multi payment's

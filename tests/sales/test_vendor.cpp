@@ -983,6 +983,39 @@ TEST_F(Vendor, TheReferenceIdentifiesByTheKeysAndChangeNowWritesTheThree)
     EXPECT_FALSE(f.CboUserId->isEnabled());
 }
 
+// The reference Change Now writes is the one typed in the reference box,
+// without the blanks typed around it (a user id is matched trimmed).
+TEST_F(Vendor, ChangeNowStoresTheReferenceTypedWithBlanksTrimmed)
+{
+    addCompany("KARIM LIMITED", "KCO", "KARIM");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    f.activateWindow();
+    test::settle();
+    searchAndEdit(f, "KCO");
+    QTest::mouseClick(f.cmdOwner, Qt::LeftButton);
+    test::settle();
+    QTest::keyClicks(f.txtUserID, "karim");
+    QTest::keyClick(f.txtUserID, Qt::Key_Return);
+    QTest::keyClicks(f.txtUserPW, "secret");
+    QTest::keyClick(f.txtUserPW, Qt::Key_Return);
+    test::settle();
+    prompts.clear();
+    QTest::keyClick(f.cboUserOk, Qt::Key_Space);
+    test::settle();
+    ASSERT_EQ(prompts.texts(), QStringList({"Now you can change the company Reference/Service/VAT ...!!!"}));
+    ASSERT_EQ(QApplication::focusWidget(), f.CboUserId);
+    QTest::keyClick(f.CboUserId, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.CboUserId, "  RAHIM ");
+    QTest::keyClick(f.CboUserId, Qt::Key_Tab);
+    test::settle();
+    prompts.clear();
+    QTest::mouseClick(f.cmdChOwner, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList({"The company Reference/Service/VAT has been changed successfully ...!!!"}));
+    EXPECT_EQ(text("SELECT ComOwner FROM MKTVendors"), "RAHIM");
+}
+
 // An offer changed by the keys: a line reached by the arrow key, Edit, the
 // percent typed and left by Enter, Enter on to the password and from it to
 // Update, which the Space presses; the row and the audit row read back.
