@@ -1200,6 +1200,141 @@ TEST_F(Exchange, ARefusedRateOfTheCurrencyMasterKeepsTheFocusInItsOwnBox)
     }
 }
 
+// The currency master's Save as the clerk meets it: the boxes are tested in
+// the window's order (Sale Rate first, Code last), each empty one said once
+// as a Warning with the information icon and OK alone, the focus sent to
+// it, nothing stored; a code of blanks passes and is stored empty.
+TEST_F(Exchange, TheCurrencyMastersSaveSaysTheFirstEmptyBoxInItsOrder)
+{
+    const struct {
+        const char* code;
+        const char* name;
+        const char* country;
+        const char* buy;
+        const char* sale;
+        const char* message;   // empty: saved
+        const char* focus;
+    } cases[] = {
+        {"", "", "", "", "", "Insert the (Bye Rate)...!!!", "txtItemId"},
+        {"", "", "", "", "90", "Insert the (Currency Name)...!!!", "txtItemName"},
+        {"", "Euro", "", "", "90", "Insert the (Country Name) In Taka...!!!", "txtUnitPrice"},
+        {"", "Euro", "France", "", "90", "Insert the (Sale Rate)...!!!", "txtKitchenType"},
+        {"", "Euro", "France", "88", "90", "Insert the (Currency Code) Food or Beverage...!!!", "cboType"},
+        // A blank is no empty text: the name is tested untrimmed.
+        {"EUR", " ", "France", "88", "90", "", ""},
+        {"   ", "Franc", "Swiss", "70", "71", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.message) + " / " + c.code + "|" + c.name);
+        forms::unloadAll();
+        frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        QTest::mouseClick(f.cmdNewEntry, Qt::LeftButton);
+        const std::pair<QLineEdit*, const char*> typed[] = {{f.cboType, c.code},      {f.txtItemName, c.name},
+                                                            {f.txtUnitPrice, c.country}, {f.txtKitchenType, c.buy},
+                                                            {f.txtItemId, c.sale}};
+        for (const auto& [box, text] : typed)
+            QTest::keyClicks(box, QString::fromLatin1(text));
+        prompts.clear();
+        QTest::mouseClick(f.cmdEditEntry, Qt::LeftButton);
+        test::settle();
+        if (!*c.message) {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+            RecordSet rs = database().query("SELECT CurName, CurRemarks, CurCountry, CurrRateSale, CurRate FROM Currency "
+                                            "WHERE CurCountry = ?",
+                                            {QString::fromLatin1(c.country)});
+            ASSERT_EQ(rs.rowCount(), 1);
+            EXPECT_EQ(rs.text("CurName"), QString::fromLatin1(c.code).trimmed());
+            EXPECT_EQ(rs.text("CurRemarks"), QString::fromLatin1(c.name));
+            EXPECT_EQ(rs.money("CurrRateSale"), test::amount(c.buy));
+            EXPECT_EQ(rs.money("CurRate"), test::amount(c.sale));
+            continue;
+        }
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const auto& s = prompts.shown().front();
+        EXPECT_EQ(s.text, QString::fromLatin1(c.message));
+        EXPECT_EQ(s.title, "Warning");
+        EXPECT_EQ(s.icon, ui::Icon::Information);
+        EXPECT_EQ(s.buttons, ui::Buttons::Ok);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Currency"), 2);
+    }
+}
+
+// Update and Delete of a row taken from the grid: each question asked as a
+// Message with the question icon, Enter (its default, No) changing nothing;
+// Yes changes the row by its code (description and country trimmed) or
+// deletes it, and the window opens afresh.
+TEST_F(Exchange, TheCurrencyMastersUpdateAndDeleteAskFirstAndActOnTheTakenCode)
+{
+    const auto takeFirstRow = [this]() -> frmCurrencyEntry& {
+        frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                          f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 0)).center());   // GBP
+        test::settle();
+        return f;
+    };
+    const struct {
+        bool remove;
+        const char* question;
+    } cases[] = {{false, "Do you want to edit this item...???"}, {true, "Do you want to delete this item...???"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        for (const bool yes : {false, true}) {
+            frmCurrencyEntry& f = takeFirstRow();
+            ASSERT_EQ(f.cboType->text(), "GBP");
+            f.txtItemName->selectAll();
+            QTest::keyClicks(f.txtItemName, " Pound Sterling ");
+            f.txtUnitPrice->selectAll();
+            QTest::keyClicks(f.txtUnitPrice, " UK ");
+            f.txtKitchenType->selectAll();
+            QTest::keyClicks(f.txtKitchenType, "105.5");
+            prompts.clear();
+            if (yes)
+                prompts.answer(ui::Answer::Yes);
+            QTest::mouseClick(c.remove ? f.Cmddelete : f.cmdUpdate, Qt::LeftButton);
+            test::settle();
+            ASSERT_EQ(prompts.shown().size(), 1);
+            const auto& s = prompts.shown().front();
+            EXPECT_EQ(s.text, QString::fromLatin1(c.question));
+            EXPECT_EQ(s.title, "Message");
+            EXPECT_EQ(s.icon, ui::Icon::Question);
+            RecordSet rs = database().query("SELECT CurRemarks, CurCountry, CurrRateSale, CurRate FROM Currency "
+                                            "WHERE CurName = 'GBP'");
+            if (!yes || !c.remove) {
+                ASSERT_EQ(rs.rowCount(), 1);
+            }
+            if (!yes) {
+                EXPECT_EQ(rs.text("CurRemarks"), "Pound");
+                EXPECT_EQ(rs.money("CurrRateSale"), test::amount("104.25"));
+                EXPECT_EQ(f.cboType->text(), "GBP");   // the window stays as it was
+            } else if (c.remove) {
+                EXPECT_EQ(rs.rowCount(), 0);
+                EXPECT_EQ(count("SELECT COUNT(*) FROM Currency"), 1);
+            } else {
+                EXPECT_EQ(rs.text("CurRemarks"), "Pound Sterling");
+                EXPECT_EQ(rs.text("CurCountry"), "UK");
+                EXPECT_EQ(rs.money("CurrRateSale"), test::amount("105.5"));
+                EXPECT_EQ(rs.money("CurRate"), test::amount("104.25"));
+            }
+            if (yes) {
+                frmCurrencyEntry& again = form<frmCurrencyEntry>();
+                EXPECT_TRUE(again.cboType->text().isEmpty());
+                EXPECT_FALSE(again.cmdUpdate->isEnabled());
+                EXPECT_FALSE(again.Cmddelete->isEnabled());
+            }
+            forms::unloadAll();
+        }
+        // Put the deleted or changed row back for the next case.
+        database().exec("DELETE FROM Currency WHERE CurName = 'GBP'");
+        addCurrency("GBP", "Pound", "104.25");
+    }
+}
+
 // The older entry's two questions for an empty box, each answer: OK (and
 // Enter, the default) sends the clerk to the empty box, Cancel to Close;
 // nothing is stored either way. Remarks left empty by Tab read "NILL".
