@@ -155,6 +155,30 @@ TEST_F(Exchange, TheSlipConvertsTotalsAndStoresItsRowUnderTheFirstNumber)
     EXPECT_TRUE(f.slipNumber().isEmpty());
 }
 
+// Opened, the slip stands on New with the search box showing the number
+// before the next slip's; the search box is emptied only as the clerk
+// enters it (every entry box is locked, so the focus would go there first).
+TEST_F(Exchange, TheSlipOpensOnNewWithTheSearchBoxPresetShowing)
+{
+    ASSERT_EQ(exchange::saveSlip(database(), slip("Pound", "50", "104.25")).kind, exchange::SlipSaveResult::Saved);
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    EXPECT_EQ(f.lblSlNo->text(), "0000000002");
+    EXPECT_EQ(f.txtSlNo->text(), "0000000001");
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNew);
+    QTest::keyClick(f.cmdNew, Qt::Key_Backtab);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtSlNo);
+    EXPECT_EQ(f.txtSlNo->text(), "");
+    QTest::keyClicks(f.txtSlNo, "1");
+    QTest::keyClick(f.txtSlNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdprint);
+    EXPECT_EQ(f.txtSlNo->text(), "0000000001");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
 // The printed slip shows every row stored under its number, and no other
 // slip's: three saves either side of noon print as they were saved (the
 // stored time is twelve-hour text, which puts 01:15 PM before 11:59 AM).
