@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
@@ -528,6 +529,84 @@ TEST_F(Exchange, TheReportTotalsEveryLineOfTheRangeInOneStatement)
                 exchange::saveSlip(database(), slip("Pound", "1", "100"));
         },
         [&] { exchange::categoryTotals(database(), QDate(2024, 3, 1), QDate(2024, 3, 15)); });
+}
+
+// The exchange report as the clerk runs it by the keys, worked by hand: a
+// range typed day by day takes its two end days and not the day after; the
+// totals are the range's whole, by category; Currency Wise, its list empty
+// until the clerk types, selects the slips of the description he typed (an
+// apostrophe in it), and the totals stay the range's.
+TEST_F(Exchange, TheExchangeReportByTheKeysTotalsTheRangeAndSelectsTheTypedCurrency)
+{
+    addCurrency("EO", "Euro d'Or", "90");
+    const auto saved = [this](const char* guest, QDate day, exchange::SlipData d) {
+        setBusinessDate(day);
+        d.date = day;
+        d.guestName = QString::fromLatin1(guest);
+        ASSERT_EQ(exchange::saveSlip(database(), d).kind, exchange::SlipSaveResult::Saved);
+    };
+    saved("ANNA", QDate(2024, 3, 14), slip("USD Below $100", "100", "84.5"));      // 8450
+    saved("BERT", QDate(2024, 3, 15), slip("Euro d'Or", "3", "90"));               // 270
+    exchange::SlipData two = slip("Pound", "12.5", "104.25");                      // 1303.125
+    two.lines[1] = {"USD Below $100", "20", "84.5", "1690"};
+    two.total = "2993.125";
+    saved("CARL", QDate(2024, 3, 15), two);
+    saved("DORA", QDate(2024, 3, 16), slip("Pound", "7", "104.25"));
+    setBusinessDate(QDate(2024, 3, 17));
+
+    frmCurrencyReport& f = test::openForm<frmCurrencyReport>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    for (QDateEdit* d : {f.date1st, f.date2nd}) {
+        d->setFocus();
+        test::settle();
+        d->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(d, d == f.date1st ? "14" : "15");
+        QTest::keyClick(d, Qt::Key_Tab);
+        test::settle();
+    }
+    const auto formulaOf = [](const char* name) {
+        for (const report::Formula& fm : report::lastRequest().formulas)
+            if (fm.name == QLatin1String(name))
+                return fm.value;
+        return QString("(none)");
+    };
+    const auto rangeTotals = [&] {
+        EXPECT_EQ(formulaOf("forTitle"), "From : 14-Mar-2024 To 15-Mar-2024");
+        EXPECT_EQ(formulaOf("forUSDBelowF"), "120");     // 100 and the second line's 20
+        EXPECT_EQ(formulaOf("forUSDBelowB"), "10140");   // 8450 + 1690
+        EXPECT_EQ(formulaOf("forPoundF"), "12.5");       // not the 16th's 7
+        EXPECT_EQ(formulaOf("forPoundB"), "1303.125");
+        EXPECT_EQ(formulaOf("forEuroBelowF"), "0");
+    };
+    const auto guestsOnThePage = [] {
+        QStringList on;
+        const QString page = report::lastDocument().text();
+        for (const char* g : {"ANNA", "BERT", "CARL", "DORA"})
+            if (page.contains(QLatin1String(g)))
+                on << QString::fromLatin1(g);
+        return on;
+    };
+    QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(200);   // an access key clicks the button a moment later
+    test::settle();
+    rangeTotals();
+    EXPECT_EQ(guestsOnThePage(), QStringList({"ANNA", "BERT", "CARL"}));
+    EXPECT_TRUE(report::lastDocument().text().contains("11,713.13")) << report::lastDocument().text().toStdString();
+    report::closePreviews();
+
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.OptionConditional, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cboCurrencyName1);
+    EXPECT_EQ(f.cboCurrencyName1->currentText(), "");
+    QTest::keyClicks(f.cboCurrencyName1, "Euro d'Or");
+    QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(200);
+    test::settle();
+    rangeTotals();
+    EXPECT_EQ(guestsOnThePage(), QStringList({"BERT"}));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
 TEST_F(Exchange, TheReportFormHandsTheTotalsAndLastDateSetsTheDatesUnderSingleToo)
