@@ -793,6 +793,8 @@ TEST_F(Exchange, TheOlderEntryStoresNamedColumnsOfItsOwnSlipAndAnAuditRow)
     f.txtRemarks->setText("NILL");
     f.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "One record is saved...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Information");
+    EXPECT_EQ(prompts.shown().back().icon, ui::Icon::None);
     RecordSet rs = database().query("SELECT FEId, CurName1, Rate1, Foreign1, BanglaTaka1, TotalTaka, RoomNo, Remarks, "
                                     "EntryBy FROM CurrencyEntry");
     ASSERT_EQ(rs.rowCount(), 1);
