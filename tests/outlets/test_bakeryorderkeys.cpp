@@ -117,6 +117,7 @@ TEST_F(BakeryOrderKeys, NewProposesTheNextBillNumberAndOpensTheTableBoxAlone)
 TEST_F(BakeryOrderKeys, ARoomTypedAndEnterIsCheckedInTheBakerysWords)
 {
     inHouse(305, true);
+    inHouse(12);
     struct Case {
         const char* typed;
         QStringList messages;
@@ -126,6 +127,10 @@ TEST_F(BakeryOrderKeys, ARoomTypedAndEnterIsCheckedInTheBakerysWords)
     const Case cases[] = {
         {"R", {}, "", false},
         {"R999", {"Warning: Room # 999 is not occupied room...!!!"}, "", false},
+        // No room number after the R: refused as "R" alone is, never taken
+        // as room 12 by its leading digits.
+        {"R12A", {}, "", false},
+        {"r1-2", {}, "", false},
         {"r305", {"No Posting: Room charge not allow ...!!!"}, "r305", true},
     };
     for (const Case& c : cases) {
