@@ -69,6 +69,8 @@ Outlet describeBakery()
     o.courseTools = false;
     o.membershipTool = false;
     o.orders.printedCancelMessage = QStringLiteral("Printed bill can not be canceled...!!!");
+    // "R" and a room read whole: "R12A" names no room.
+    o.orders.roomDigitsWhole = true;
 
     // ---- kitchen tickets: the lines not sent yet, marked sent (9) once printed
     required(o.kitchen).ticketTemplates = {QStringLiteral("rptRest_KOT_2.rpt")};

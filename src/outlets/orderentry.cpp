@@ -93,7 +93,9 @@ std::function<void()>& afterBillDrawnHook()
 
 // ---- the table box
 
-TableRef parseTableRef(const QString& typed)
+namespace {
+
+TableRef tableRefOf(const QString& typed, bool roomDigitsWhole)
 {
     TableRef r;
     r.text = typed.trimmed().toUpper();
@@ -102,8 +104,11 @@ TableRef parseTableRef(const QString& typed)
     bool number = false;
     r.text.toLongLong(&number);
     if (!number && r.text.startsWith(QLatin1Char('R'))) {
-        static const QRegularExpression digits(QStringLiteral("^\\d+"));
-        const QRegularExpressionMatch m = digits.match(r.text.mid(1, 4));
+        // Taken whole, the characters after the R must all be digits: by
+        // their leading digits "R12A" would open room 12's order.
+        static const QRegularExpression leading(QStringLiteral("^\\d+"));
+        static const QRegularExpression whole(QStringLiteral("^\\d+$"));
+        const QRegularExpressionMatch m = (roomDigitsWhole ? whole : leading).match(r.text.mid(1, 4));
         if (!m.hasMatch()) {
             r.kind = TableRef::Invalid;
             return r;
@@ -116,6 +121,12 @@ TableRef parseTableRef(const QString& typed)
     r.table = r.text;
     return r;
 }
+
+}  // namespace
+
+TableRef parseTableRef(const QString& typed) { return tableRefOf(typed, false); }
+
+TableRef parseTableRef(const Outlet& o, const QString& typed) { return tableRefOf(typed, o.orders.roomDigitsWhole); }
 
 RoomForOrder roomForOrder(Database& db, int room)
 {
@@ -875,7 +886,7 @@ TableChangeResult changeTable(Database& db, const Outlet& o, const TableChange& 
         r.kind = TableChangeResult::BadPax;
         return r;
     }
-    const TableRef target = parseTableRef(c.newTable);
+    const TableRef target = parseTableRef(o, c.newTable);
     // Table 0 is where room bills stand: a bill moved there would stand in
     // no room and at no table the order window finds.
     static const QRegularExpression zeros(QStringLiteral("^0+$"));

@@ -39,8 +39,11 @@ struct TableRef {
     QString text;    // as the box shows it: upper-cased
 };
 // "" and "0": Empty; "R" alone or R with no number after it: Invalid; "R205",
-// "r205": room 205; "R12345": room 1234; anything else a table.
+// "r205": room 205; "R12abc": room 12; "R12345": room 1234; anything else a table.
 TableRef parseTableRef(const QString& typed);
+// The same as the outlet reads its table box: where the outlet takes the
+// room after the "R" whole (Orders::roomDigitsWhole), "R12A" is Invalid.
+TableRef parseTableRef(const Outlet& o, const QString& typed);
 
 // The in-house stay a room order goes to.
 struct RoomForOrder {

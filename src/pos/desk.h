@@ -177,6 +177,8 @@ struct Orders {
     QString auditItemCancel;        // ... of a line cancel: "Item Cancel"
     bool linesServiceVat = true;    // the order lines have the Service and VAT columns
     QString printedCancelMessage = QStringLiteral("Printed item can not be canceled...!!!");  // a printed bill's line cancel refused
+    bool roomDigitsWhole = false;   // "R" and a room: the up to four characters after it name the room
+                                    //   only when all are digits ("R12A" refused); false: their leading digits
     QString auditOrderCancel;       // fldDetails of a whole order's cancel; empty: the cancel writes no audit row
     QString kotListJoin;            // the settlement reads the bill's KOT list from the lines it holds
                                     //   (their KotMain, in order, joined by this: ","); empty: the list

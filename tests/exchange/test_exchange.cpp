@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
@@ -153,6 +154,30 @@ TEST_F(Exchange, TheSlipConvertsTotalsAndStoresItsRowUnderTheFirstNumber)
     EXPECT_EQ(f.lblSlNo->text(), "0000000002");
     EXPECT_EQ(f.txtSlNo->text(), "0000000001");
     EXPECT_TRUE(f.slipNumber().isEmpty());
+}
+
+// Opened, the slip stands on New with the search box showing the number
+// before the next slip's; the search box is emptied only as the clerk
+// enters it (every entry box is locked, so the focus would go there first).
+TEST_F(Exchange, TheSlipOpensOnNewWithTheSearchBoxPresetShowing)
+{
+    ASSERT_EQ(exchange::saveSlip(database(), slip("Pound", "50", "104.25")).kind, exchange::SlipSaveResult::Saved);
+    frmCurrencyToday& f = test::openForm<frmCurrencyToday>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    EXPECT_EQ(f.lblSlNo->text(), "0000000002");
+    EXPECT_EQ(f.txtSlNo->text(), "0000000001");
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNew);
+    QTest::keyClick(f.cmdNew, Qt::Key_Backtab);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.txtSlNo);
+    EXPECT_EQ(f.txtSlNo->text(), "");
+    QTest::keyClicks(f.txtSlNo, "1");
+    QTest::keyClick(f.txtSlNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdprint);
+    EXPECT_EQ(f.txtSlNo->text(), "0000000001");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
 // The printed slip shows every row stored under its number, and no other
@@ -506,6 +531,84 @@ TEST_F(Exchange, TheReportTotalsEveryLineOfTheRangeInOneStatement)
         [&] { exchange::categoryTotals(database(), QDate(2024, 3, 1), QDate(2024, 3, 15)); });
 }
 
+// The exchange report as the clerk runs it by the keys, worked by hand: a
+// range typed day by day takes its two end days and not the day after; the
+// totals are the range's whole, by category; Currency Wise, its list empty
+// until the clerk types, selects the slips of the description he typed (an
+// apostrophe in it), and the totals stay the range's.
+TEST_F(Exchange, TheExchangeReportByTheKeysTotalsTheRangeAndSelectsTheTypedCurrency)
+{
+    addCurrency("EO", "Euro d'Or", "90");
+    const auto saved = [this](const char* guest, QDate day, exchange::SlipData d) {
+        setBusinessDate(day);
+        d.date = day;
+        d.guestName = QString::fromLatin1(guest);
+        ASSERT_EQ(exchange::saveSlip(database(), d).kind, exchange::SlipSaveResult::Saved);
+    };
+    saved("ANNA", QDate(2024, 3, 14), slip("USD Below $100", "100", "84.5"));      // 8450
+    saved("BERT", QDate(2024, 3, 15), slip("Euro d'Or", "3", "90"));               // 270
+    exchange::SlipData two = slip("Pound", "12.5", "104.25");                      // 1303.125
+    two.lines[1] = {"USD Below $100", "20", "84.5", "1690"};
+    two.total = "2993.125";
+    saved("CARL", QDate(2024, 3, 15), two);
+    saved("DORA", QDate(2024, 3, 16), slip("Pound", "7", "104.25"));
+    setBusinessDate(QDate(2024, 3, 17));
+
+    frmCurrencyReport& f = test::openForm<frmCurrencyReport>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    for (QDateEdit* d : {f.date1st, f.date2nd}) {
+        d->setFocus();
+        test::settle();
+        d->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(d, d == f.date1st ? "14" : "15");
+        QTest::keyClick(d, Qt::Key_Tab);
+        test::settle();
+    }
+    const auto formulaOf = [](const char* name) {
+        for (const report::Formula& fm : report::lastRequest().formulas)
+            if (fm.name == QLatin1String(name))
+                return fm.value;
+        return QString("(none)");
+    };
+    const auto rangeTotals = [&] {
+        EXPECT_EQ(formulaOf("forTitle"), "From : 14-Mar-2024 To 15-Mar-2024");
+        EXPECT_EQ(formulaOf("forUSDBelowF"), "120");     // 100 and the second line's 20
+        EXPECT_EQ(formulaOf("forUSDBelowB"), "10140");   // 8450 + 1690
+        EXPECT_EQ(formulaOf("forPoundF"), "12.5");       // not the 16th's 7
+        EXPECT_EQ(formulaOf("forPoundB"), "1303.125");
+        EXPECT_EQ(formulaOf("forEuroBelowF"), "0");
+    };
+    const auto guestsOnThePage = [] {
+        QStringList on;
+        const QString page = report::lastDocument().text();
+        for (const char* g : {"ANNA", "BERT", "CARL", "DORA"})
+            if (page.contains(QLatin1String(g)))
+                on << QString::fromLatin1(g);
+        return on;
+    };
+    QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(200);   // an access key clicks the button a moment later
+    test::settle();
+    rangeTotals();
+    EXPECT_EQ(guestsOnThePage(), QStringList({"ANNA", "BERT", "CARL"}));
+    EXPECT_TRUE(report::lastDocument().text().contains("11,713.13")) << report::lastDocument().text().toStdString();
+    report::closePreviews();
+
+    QApplication::setActiveWindow(f.window());
+    QTest::mouseClick(f.OptionConditional, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cboCurrencyName1);
+    EXPECT_EQ(f.cboCurrencyName1->currentText(), "");
+    QTest::keyClicks(f.cboCurrencyName1, "Euro d'Or");
+    QTest::keyClick(&f, Qt::Key_O, Qt::AltModifier);
+    QTest::qWait(200);
+    test::settle();
+    rangeTotals();
+    EXPECT_EQ(guestsOnThePage(), QStringList({"BERT"}));
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
 TEST_F(Exchange, TheReportFormHandsTheTotalsAndLastDateSetsTheDatesUnderSingleToo)
 {
     exchange::SlipData d = slip("USD Below $100", "100", "84.5");
@@ -690,6 +793,8 @@ TEST_F(Exchange, TheOlderEntryStoresNamedColumnsOfItsOwnSlipAndAnAuditRow)
     f.txtRemarks->setText("NILL");
     f.cmdSave_Click();
     EXPECT_EQ(prompts.lastText(), "One record is saved...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Information");
+    EXPECT_EQ(prompts.shown().back().icon, ui::Icon::None);
     RecordSet rs = database().query("SELECT FEId, CurName1, Rate1, Foreign1, BanglaTaka1, TotalTaka, RoomNo, Remarks, "
                                     "EntryBy FROM CurrencyEntry");
     ASSERT_EQ(rs.rowCount(), 1);
@@ -1197,6 +1302,141 @@ TEST_F(Exchange, ARefusedRateOfTheCurrencyMasterKeepsTheFocusInItsOwnBox)
             EXPECT_EQ(count("SELECT COUNT(*) FROM Currency"), 2);
             EXPECT_EQ(count("SELECT COUNT(*) FROM Currency WHERE CurRate = 90 OR CurrRateSale = 90"), 0);
         }
+    }
+}
+
+// The currency master's Save as the clerk meets it: the boxes are tested in
+// the window's order (Sale Rate first, Code last), each empty one said once
+// as a Warning with the information icon and OK alone, the focus sent to
+// it, nothing stored; a code of blanks passes and is stored empty.
+TEST_F(Exchange, TheCurrencyMastersSaveSaysTheFirstEmptyBoxInItsOrder)
+{
+    const struct {
+        const char* code;
+        const char* name;
+        const char* country;
+        const char* buy;
+        const char* sale;
+        const char* message;   // empty: saved
+        const char* focus;
+    } cases[] = {
+        {"", "", "", "", "", "Insert the (Bye Rate)...!!!", "txtItemId"},
+        {"", "", "", "", "90", "Insert the (Currency Name)...!!!", "txtItemName"},
+        {"", "Euro", "", "", "90", "Insert the (Country Name) In Taka...!!!", "txtUnitPrice"},
+        {"", "Euro", "France", "", "90", "Insert the (Sale Rate)...!!!", "txtKitchenType"},
+        {"", "Euro", "France", "88", "90", "Insert the (Currency Code) Food or Beverage...!!!", "cboType"},
+        // A blank is no empty text: the name is tested untrimmed.
+        {"EUR", " ", "France", "88", "90", "", ""},
+        {"   ", "Franc", "Swiss", "70", "71", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.message) + " / " + c.code + "|" + c.name);
+        forms::unloadAll();
+        frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        QTest::mouseClick(f.cmdNewEntry, Qt::LeftButton);
+        const std::pair<QLineEdit*, const char*> typed[] = {{f.cboType, c.code},      {f.txtItemName, c.name},
+                                                            {f.txtUnitPrice, c.country}, {f.txtKitchenType, c.buy},
+                                                            {f.txtItemId, c.sale}};
+        for (const auto& [box, text] : typed)
+            QTest::keyClicks(box, QString::fromLatin1(text));
+        prompts.clear();
+        QTest::mouseClick(f.cmdEditEntry, Qt::LeftButton);
+        test::settle();
+        if (!*c.message) {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+            RecordSet rs = database().query("SELECT CurName, CurRemarks, CurCountry, CurrRateSale, CurRate FROM Currency "
+                                            "WHERE CurCountry = ?",
+                                            {QString::fromLatin1(c.country)});
+            ASSERT_EQ(rs.rowCount(), 1);
+            EXPECT_EQ(rs.text("CurName"), QString::fromLatin1(c.code).trimmed());
+            EXPECT_EQ(rs.text("CurRemarks"), QString::fromLatin1(c.name));
+            EXPECT_EQ(rs.money("CurrRateSale"), test::amount(c.buy));
+            EXPECT_EQ(rs.money("CurRate"), test::amount(c.sale));
+            continue;
+        }
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const auto& s = prompts.shown().front();
+        EXPECT_EQ(s.text, QString::fromLatin1(c.message));
+        EXPECT_EQ(s.title, "Warning");
+        EXPECT_EQ(s.icon, ui::Icon::Information);
+        EXPECT_EQ(s.buttons, ui::Buttons::Ok);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.focus));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Currency"), 2);
+    }
+}
+
+// Update and Delete of a row taken from the grid: each question asked as a
+// Message with the question icon, Enter (its default, No) changing nothing;
+// Yes changes the row by its code (description and country trimmed) or
+// deletes it, and the window opens afresh.
+TEST_F(Exchange, TheCurrencyMastersUpdateAndDeleteAskFirstAndActOnTheTakenCode)
+{
+    const auto takeFirstRow = [this]() -> frmCurrencyEntry& {
+        frmCurrencyEntry& f = test::openForm<frmCurrencyEntry>();
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                          f.DataGrid1->visualItemRect(f.DataGrid1->item(0, 0)).center());   // GBP
+        test::settle();
+        return f;
+    };
+    const struct {
+        bool remove;
+        const char* question;
+    } cases[] = {{false, "Do you want to edit this item...???"}, {true, "Do you want to delete this item...???"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        for (const bool yes : {false, true}) {
+            frmCurrencyEntry& f = takeFirstRow();
+            ASSERT_EQ(f.cboType->text(), "GBP");
+            f.txtItemName->selectAll();
+            QTest::keyClicks(f.txtItemName, " Pound Sterling ");
+            f.txtUnitPrice->selectAll();
+            QTest::keyClicks(f.txtUnitPrice, " UK ");
+            f.txtKitchenType->selectAll();
+            QTest::keyClicks(f.txtKitchenType, "105.5");
+            prompts.clear();
+            if (yes)
+                prompts.answer(ui::Answer::Yes);
+            QTest::mouseClick(c.remove ? f.Cmddelete : f.cmdUpdate, Qt::LeftButton);
+            test::settle();
+            ASSERT_EQ(prompts.shown().size(), 1);
+            const auto& s = prompts.shown().front();
+            EXPECT_EQ(s.text, QString::fromLatin1(c.question));
+            EXPECT_EQ(s.title, "Message");
+            EXPECT_EQ(s.icon, ui::Icon::Question);
+            RecordSet rs = database().query("SELECT CurRemarks, CurCountry, CurrRateSale, CurRate FROM Currency "
+                                            "WHERE CurName = 'GBP'");
+            if (!yes || !c.remove) {
+                ASSERT_EQ(rs.rowCount(), 1);
+            }
+            if (!yes) {
+                EXPECT_EQ(rs.text("CurRemarks"), "Pound");
+                EXPECT_EQ(rs.money("CurrRateSale"), test::amount("104.25"));
+                EXPECT_EQ(f.cboType->text(), "GBP");   // the window stays as it was
+            } else if (c.remove) {
+                EXPECT_EQ(rs.rowCount(), 0);
+                EXPECT_EQ(count("SELECT COUNT(*) FROM Currency"), 1);
+            } else {
+                EXPECT_EQ(rs.text("CurRemarks"), "Pound Sterling");
+                EXPECT_EQ(rs.text("CurCountry"), "UK");
+                EXPECT_EQ(rs.money("CurrRateSale"), test::amount("105.5"));
+                EXPECT_EQ(rs.money("CurRate"), test::amount("104.25"));
+            }
+            if (yes) {
+                frmCurrencyEntry& again = form<frmCurrencyEntry>();
+                EXPECT_TRUE(again.cboType->text().isEmpty());
+                EXPECT_FALSE(again.cmdUpdate->isEnabled());
+                EXPECT_FALSE(again.Cmddelete->isEnabled());
+            }
+            forms::unloadAll();
+        }
+        // Put the deleted or changed row back for the next case.
+        database().exec("DELETE FROM Currency WHERE CurName = 'GBP'");
+        addCurrency("GBP", "Pound", "104.25");
     }
 }
 

@@ -460,3 +460,34 @@ TEST_F(ServiceUpdateNewTest, TheRegistrationBoxIsFormedHoweverItIsLeft)
             EXPECT_EQ(w.TextRoomNo->text(), QString::fromLatin1(c.shown));
         }
 }
+// Opened, the form waits in the access-word box. The word guards the
+// search alone: typed or mistyped, it switches the registration box and the
+// range pickers (and, mistyped, the grid), never the line's date picker,
+// which stays open throughout.
+TEST_F(ServiceUpdateNewTest, ItOpensInTheAccessWordBoxWhichLocksTheSearchAlone)
+{
+    frmServiceUpdateNew& w = test::openForm<frmServiceUpdateNew>();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.txtPW);
+    const auto states = [&w] {
+        QStringList on;
+        for (QWidget* c : std::initializer_list<QWidget*>{w.TextRoomNo, w.DTPicker1, w.DTPicker2, w.DTPdateUpdate})
+            if (c->isEnabled())
+                on << c->objectName();
+        return on;
+    };
+    EXPECT_EQ(states(), QStringList({"DTPdateUpdate"}));
+    QTest::keyClicks(w.txtPW, "palm");
+    QTest::keyClick(w.txtPW, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(states(), QStringList({"TextRoomNo", "DTPicker1", "DTPicker2", "DTPdateUpdate"}));
+    w.txtPW->setFocus();
+    test::settle();
+    QTest::keyClick(w.txtPW, Qt::Key_X);   // "PALM" still: taken again
+    QTest::keyClick(w.txtPW, Qt::Key_Y);   // "PALMX": locked
+    test::settle();
+    EXPECT_EQ(states(), QStringList({"DTPdateUpdate"}));
+    EXPECT_FALSE(w.MSFlexGridSearch->isEnabled());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}

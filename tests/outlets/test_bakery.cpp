@@ -9,6 +9,7 @@
 // the mends of the shared code with the description as a column.
 
 #include "orderfixture.h"
+#include "support/storedrows.h"
 
 #include "core/schema.h"
 #include "folio/outletbills.h"
@@ -1079,5 +1080,63 @@ TEST_F(Bakery, EachCardSettlementStoresItsRoutedRowsColumnByColumn)
         }
         EXPECT_EQ(got, c.rows);
         database().exec("DELETE FROM salesB");
+    }
+}
+// The printable lines a bakery bill is printed from, in their order on the
+// bill, worked by hand: the food items, the food section (its discount and
+// total after it only where the discount rounds to a whole Taka other than
+// nought, half a Taka upwards), the two beverage separators every bill has,
+// then the beverage items and section. A cancelled line never reaches them.
+TEST_F(Bakery, ThePrintableLinesFollowTheBillsOrderAndRoundTheFoodDiscountToTheTaka)
+{
+    addItem("K0009", "Bun", 50, "Continental", "FOOD", "Bakery");
+    struct Line {
+        const char* code;
+        const char* price;
+        bool cancelled;
+    };
+    const struct {
+        const char* table;
+        std::vector<Line> lines;
+        const char* food;
+        QStringList rows;  // itemcode itemname totalprice, in the order of sin
+    } cases[] = {
+        {"5", {{"K0001", "500", false}, {"K0002", "734.50", false}, {"K0003", "120", false}}, "10",
+         {"K0001 Cake 500", "K0002 Pastry Box 734.5", "FD9999 NULL NULL", "FD9999 Summary of total ... 1234.5",
+          "FD9999 Discount Food 10 % -123", "FD9999 Total after discount ... 1111.5", "BG9999 NULL NULL",
+          "BG9999 NULL NULL", "K0003 Coffee 120", "BG9999 NULL NULL", "BG9999 Summary of Beverage ... 120"}},
+        {"6", {{"K0009", "50", false}}, "1",
+         {"K0009 Bun 50", "FD9999 NULL NULL", "FD9999 Summary of total ... 50", "FD9999 Discount Food 1 % -1",
+          "FD9999 Total after discount ... 49", "BG9999 NULL NULL", "BG9999 NULL NULL"}},
+        {"7", {{"K0009", "40", false}}, "1",
+         {"K0009 Bun 40", "FD9999 NULL NULL", "FD9999 Summary of total ... 40", "BG9999 NULL NULL", "BG9999 NULL NULL"}},
+        {"8", {{"K0001", "500", true}, {"K0003", "120", false}}, "12.5",
+         {"BG9999 NULL NULL", "BG9999 NULL NULL", "K0003 Coffee 120", "BG9999 NULL NULL",
+          "BG9999 Summary of Beverage ... 120"}},
+        {"9", {{"K0001", "500", false}, {"K0002", "734.50", false}}, "12.5",  // 154.3125
+         {"K0001 Cake 500", "K0002 Pastry Box 734.5", "FD9999 NULL NULL", "FD9999 Summary of total ... 1234.5",
+          "FD9999 Discount Food 12.5 % -154", "FD9999 Total after discount ... 1080.5", "BG9999 NULL NULL",
+          "BG9999 NULL NULL"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        qint64 bill = 0;
+        for (const Line& l : c.lines)
+            bill = bsave(bline(c.table, l.code, "1", l.price, bill)).bill;
+        for (const Line& l : c.lines)
+            if (l.cancelled)
+                seed("UPDATE salesB SET cancel = 'Y' WHERE kotno = ? AND itemcode = ?", {bill, l.code});
+        printed(parseTableRef(c.table), c.food);
+        // Printed twice: one set of rows.
+        printed(parseTableRef(c.table), c.food);
+        QStringList got;
+        const RecordSet rs = database().query("SELECT itemcode, itemname, totalprice FROM SalesSubB WHERE kotno = ? "
+                                              "ORDER BY sin",
+                                              {bill});
+        for (const RecordRow& r : rs.each())
+            got << QStringLiteral("%1 %2 %3")
+                       .arg(r.text("itemcode"), r.isNull("itemname") ? QStringLiteral("NULL") : r.text("itemname"),
+                            r.isNull("totalprice") ? QStringLiteral("NULL") : r.money("totalprice").toString());
+        EXPECT_EQ(got, c.rows);
     }
 }

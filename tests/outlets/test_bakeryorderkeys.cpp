@@ -3,14 +3,17 @@
 // bakery's words, the waiter looked up by the number typed.
 
 #include "orderfixture.h"
+#include "outletkeys.h"
 
 #include "outlets/windows/frmrestaurantmodule.h"
 #include "desktop/reportlaunch.h"
 #include "reportengine/report.h"
+#include "support/billtabruns.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +120,7 @@ TEST_F(BakeryOrderKeys, NewProposesTheNextBillNumberAndOpensTheTableBoxAlone)
 TEST_F(BakeryOrderKeys, ARoomTypedAndEnterIsCheckedInTheBakerysWords)
 {
     inHouse(305, true);
+    inHouse(12);
     struct Case {
         const char* typed;
         QStringList messages;
@@ -126,6 +130,10 @@ TEST_F(BakeryOrderKeys, ARoomTypedAndEnterIsCheckedInTheBakerysWords)
     const Case cases[] = {
         {"R", {}, "", false},
         {"R999", {"Warning: Room # 999 is not occupied room...!!!"}, "", false},
+        // No room number after the R: refused as "R" alone is, never taken
+        // as room 12 by its leading digits.
+        {"R12A", {}, "", false},
+        {"r1-2", {}, "", false},
         {"r305", {"No Posting: Room charge not allow ...!!!"}, "r305", true},
     };
     for (const Case& c : cases) {
@@ -694,4 +702,66 @@ TEST_F(BakeryOrderKeys, ContinueTakesUpThePrintedBillWhoseLinesCannotBeCancelled
                                                      "Warning: Printed bill can not be canceled...!!!"}));
     EXPECT_EQ(QApplication::focusWidget(), w.cmdNewtable);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesB WHERE cancel = 'N' AND Flug = 9"), 2);
+}
+
+// A multi payment taken by the keys and clicks of the bill tab: cash typed,
+// the company, M-banking and card parts ticked with their accounts and
+// amounts. Parts a poisa short of the amount received, in whole Taka, are
+// refused with nothing stored; made up, the parts' ledger rows follow in the
+// order company, card, M-banking, the cash part with none, and the bill row
+// keeps the detail text.
+TEST_F(BakeryOrderKeys, AMultiPaymentByTheKeysBooksEachTickedPartInItsOrder)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    OrderWindow& w = open();
+    typeLine(w, "5", "K0001", "2");
+    test::recallAndPrint(prompts, test::outletOf(QStringLiteral("bakery")), w, {.table = "5"});
+    test::settle();
+    report::closePreviews();
+    QApplication::setActiveWindow(w.window());
+    prompts.clear();
+    test::choosePayMode(w, "Multi Payment");
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.txtCash);
+    QTest::keyClicks(w.txtCash, "100");
+    const std::tuple<QCheckBox*, QLineEdit*, const char*> parts[] = {
+        {w.CheckCompany, w.txtCompany, "300"}, {w.CheckBankCheque, w.txtCheque, "200"}, {w.CheckCard, w.txtCard, "398.4"}};
+    for (const auto& [tick, box, amount] : parts) {
+        QTest::mouseClick(tick, Qt::LeftButton);
+        box->setFocus();
+        test::settle();
+        QTest::keyClicks(box, QString::fromLatin1(amount));
+        QTest::keyClick(box, Qt::Key_Tab);
+        test::settle();
+    }
+    ASSERT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    // 998.4 is 998 in whole Taka, not 1000.
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Message: Payable amount and receive amount are not same ...!!!"});
+    EXPECT_EQ(QApplication::focusWidget(), w.txtCash);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM billB"), 0);
+    prompts.clear();
+    w.txtCard->setFocus();
+    test::settle();
+    w.txtCard->selectAll();
+    QTest::keyClicks(w.txtCard, "399.6");   // 999.6: 1000 in whole Taka
+    QTest::keyClick(w.txtCard, Qt::Key_Tab);
+    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    const QStringList rows = test::storedRows(database(), "SELECT AC_NO, AC_NAME, REF, BY, DR, PERTICULAR, LedgerType FROM city "
+                                                          "WHERE BY = 'CHARGE' AND AC_NO IN ('HA0200', 'HA0125', 'HA0116') "
+                                                          "ORDER BY ItemId");
+    EXPECT_EQ(rows, (QStringList{
+                        "ac_no=HA0200 | ac_name=ACME LTD | ref=0 | by=CHARGE | dr=300 | perticular=Bakery(LUNCH) | "
+                        "ledgertype=COMPANY",
+                        "ac_no=HA0125 | ac_name=EBL MASTER | ref=1 | by=CHARGE | dr=399.6 | "
+                        "perticular=Bakery(LUNCH)_Vantor | ledgertype=CREDIT CARD",
+                        "ac_no=HA0116 | ac_name=BKASH | ref=0 | by=CHARGE | dr=200 | perticular=Bakery(LUNCH)_Vantor | "
+                        "ledgertype=M-BANKING"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT paymode, fldcash, fldcredit, fldcard, fldstring FROM billB"),
+              QStringList{"paymode=Multi Payment | fldcash=100 | fldcredit=300 | fldcard=399.6 | fldstring=Cash: 100, "
+                          "Company: ACME LTD :300, Credit Card: EBL MASTER :399.6, M-Banking: BKASH :200"});
 }

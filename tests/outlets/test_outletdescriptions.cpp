@@ -13,6 +13,7 @@
 #include "reportengine/reportschema.h"
 #include "core/schema.h"
 #include "nightaudit/dayclose.h"
+#include "outlets/orderentry.h"
 #include "outlets/outlets.h"
 #include "outlets/outletschema.h"
 #include "pos/paymodes.h"
@@ -283,6 +284,33 @@ TEST_F(OutletDescriptions, AnOpenBillOfTheDayHoldsOnlyTheDayClosesThatAskItsOutl
         EXPECT_EQ(nightaudit::checkDayClose(database(), day, nightaudit::CloseRunner::NightAudit).message,
                   QString::fromLatin1(want->nightAudit));
         seed(QStringLiteral("UPDATE %1 SET paid = 'Y', closer = 'Y'").arg(o.orders.linesTable));
+    }
+}
+
+// How each outlet reads "R" and a room in its table box: the bakery takes
+// the up to four characters after the R whole, so "R12A" names no room; the
+// others take their leading digits. Five digits are read as four by all.
+TEST_F(OutletDescriptions, EachOutletReadsTheRoomAfterTheRAsItsOwn)
+{
+    const struct {
+        const char* key;
+        bool lettersRefused;
+    } rows[] = {
+        {"restaurant", false}, {"bar", false}, {"bakery", true}, {"finedining", false}, {"poolbar", false},
+    };
+    for (const Outlet& o : outletDescriptions()) {
+        SCOPED_TRACE(o.id.key.toStdString());
+        const auto* want = std::find_if(std::begin(rows), std::end(rows),
+                                        [&](const auto& r) { return o.id.key == QLatin1String(r.key); });
+        ASSERT_NE(want, std::end(rows)) << "an installed outlet with no row";
+        const TableRef letters = parseTableRef(o, QStringLiteral("r12a"));
+        EXPECT_EQ(letters.kind, want->lettersRefused ? TableRef::Invalid : TableRef::Room);
+        if (!want->lettersRefused) {
+            EXPECT_EQ(letters.room, 12);
+        }
+        const TableRef five = parseTableRef(o, QStringLiteral("R12345"));
+        EXPECT_EQ(five.kind, TableRef::Room);
+        EXPECT_EQ(five.room, 1234);
     }
 }
 

@@ -73,6 +73,9 @@ void frmCurrencyReport::Form_Load()
     RecordSet rs = db().query(QStringLiteral("SELECT CurRemarks FROM Currency ORDER BY CurRemarks"));
     for (const RecordRow& r : rs.each())
         cboCurrencyName1->addItem(r.text("CurRemarks"));
+    // Filled, the list holds no description until the clerk picks or types
+    // one: one put there by the filling came before what he typed.
+    formkit::emptyList(cboCurrencyName1);
 }
 
 void frmCurrencyReport::applyPreset(const QVariantMap& how)

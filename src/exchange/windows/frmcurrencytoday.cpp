@@ -178,6 +178,10 @@ void frmCurrencyToday::Form_Load()
     lblDate->setText(G().BusinessDate.toString(QStringLiteral("dd/MM/yyyy")));
     move(0, 0);
     resize(555, 407);   // 8325 x 6105 twips
+    // The window opens on New: every entry box is locked, and the first box
+    // open to the focus, the search box, empties as it is entered, so the
+    // number before this slip it was preset to would be gone unseen.
+    cmdNew->setFocus();
 }
 
 void frmCurrencyToday::setSlipPreview()

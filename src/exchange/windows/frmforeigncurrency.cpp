@@ -314,7 +314,8 @@ void frmForeignCurrency::cmdSave_Click()
         return;
     case K::Saved: break;
     }
-    ui::msgBox(QStringLiteral("One record is saved...!!!"), ui::Icon::Information, QStringLiteral("Information"));
+    // Said under its title alone: unlike the entry's warnings, no icon.
+    ui::msgBox(QStringLiteral("One record is saved...!!!"), ui::Icon::None, QStringLiteral("Information"));
     FrameChange->setEnabled(false);
     cmdSave->setEnabled(false);
     cmdNew->setEnabled(true);

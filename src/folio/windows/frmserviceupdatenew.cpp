@@ -59,6 +59,11 @@ void frmServiceUpdateNew::Form_Load()
     frmServiceUpdateGuest::Form_Load();
     txtServiceRoom->clear();
     m_rates = frontOfficeRates(db());
+    // The access word guards the search alone: the line's date picker is
+    // open from the start and the word never switches it.
+    DTPdateUpdate->setEnabled(true);
+    // The clerk starts with the access word.
+    txtPW->setFocus();
 }
 
 void frmServiceUpdateNew::TextRoomNo_KeyPress()
@@ -93,7 +98,7 @@ void frmServiceUpdateNew::MSFlexGridSearch_Click(int row)
 void frmServiceUpdateNew::txtPW_KeyPress()
 {
     const bool on = accounts::ledgerAccessCodeMatches(db(), txtPW->text());
-    for (QWidget* w : std::initializer_list<QWidget*>{DTPicker1, DTPicker2, DTPdateUpdate, TextRoomNo})
+    for (QWidget* w : std::initializer_list<QWidget*>{DTPicker1, DTPicker2, TextRoomNo})
         w->setEnabled(on);
     if (on)
         TextRoomNo->setFocus();

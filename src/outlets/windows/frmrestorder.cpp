@@ -586,7 +586,7 @@ qint64 OrderWindow::orderBill() const
 
 void OrderWindow::refreshOrderList()
 {
-    const TableRef t = parseTableRef(txtTableNo->text());
+    const TableRef t = parseTableRef(m_outlet, txtTableNo->text());
     if (t.kind == TableRef::Table || t.kind == TableRef::Room)
         fillLines(lstVwService, openLines(db(), m_outlet, t));
 }
@@ -660,7 +660,7 @@ void OrderWindow::cmdNewtable_Click()
 
 void OrderWindow::txtTableNo_KeyPress()
 {
-    const TableRef t = parseTableRef(txtTableNo->text());
+    const TableRef t = parseTableRef(m_outlet, txtTableNo->text());
     if (t.kind == TableRef::Empty)
         return;
     if (t.kind == TableRef::Invalid) {
@@ -1013,7 +1013,7 @@ void OrderWindow::txtOrderKotNo_LostFocus()
     if (orderBill() <= 0 && !ui::dayStillOpen())
         return;
     OrderLine l;
-    l.table = parseTableRef(txtTableNo->text());
+    l.table = parseTableRef(m_outlet, txtTableNo->text());
     l.tableRoom = int(entry::typedPeek(txtRoom).value_or(Money()).millionths() / Money::kUnitsPerTaka);
     l.bill = orderBill();
     l.waiter = waiterText();
@@ -1256,7 +1256,7 @@ void OrderWindow::cboCourse1_Click()
 {
     if (txtTableNo->text().isEmpty() || txtOrderBillNo->text().isEmpty() || cboCourse1->currentText().isEmpty())
         return;
-    FlxDisplay(parseTableRef(txtTableNo->text()));
+    FlxDisplay(parseTableRef(m_outlet, txtTableNo->text()));
 }
 
 void OrderWindow::cmdCourseUpdate_Click()

@@ -444,7 +444,7 @@ void OrderWindow::showState()
 
 void OrderWindow::txtPrTableNo_KeyPress()
 {
-    const TableRef t = parseTableRef(txtPrTableNo->text());
+    const TableRef t = parseTableRef(m_outlet, txtPrTableNo->text());
     if (t.kind == TableRef::Empty)
         return;
     txtPrTableNo->setText(t.text);

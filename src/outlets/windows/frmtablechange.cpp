@@ -112,7 +112,7 @@ void TableChangeWindow::prepare(const QVariantMap& how)
     txtPAXOld->setText(v("pax"));
     txtPAXNew->setText(v("pax"));
     // The transfer brings another bill onto this one, at this table.
-    const TableRef here = parseTableRef(v("table"));
+    const TableRef here = parseTableRef(m_outlet, v("table"));
     txtOld2->setText(here.kind == TableRef::Room ? QStringLiteral("0") : here.table);
     // "." as the label stands: the bill is at no room.
     lblRoomNo->setText(here.kind == TableRef::Room ? QString::number(here.room) : QStringLiteral("."));
