@@ -500,8 +500,27 @@ TEST_F(SharingCommands, CancelEmptiesTheGuestsOwnBoxesAndKeepsTheStays)
     f.txtVisaNo->setText("V-1");
     f.cboGuestInfo->setEditText("01711");
     f.txt1[28]->setText("QUIET");
+    for (QLineEdit* e : {f.txtVisaIssuePlace, f.txtDesignation, f.txtDrop, f.txtregno, f.txt1[9], f.txt1[24]})
+        e->setText("TYPED");
+    f.cboGrade->setCurrentText("VIP");
     const QString rcard = f.txt1[29]->text();
+    const auto stayBoxes = [&f] {
+        QStringList t;
+        for (int i = 14; i <= 23; ++i)
+            t << f.txt1[i]->text();
+        return t.join("|") + "|" + f.cboCompany->currentText() + "|" + f.cboRefrenceBy->currentText() + "|"
+            + f.cboGrade->currentText();
+    };
+    const QString stay = stayBoxes();
     f.cmdCancel_Click();
+    for (QLineEdit* e : {f.txtVisaIssuePlace, f.txtDesignation, f.txtDrop, f.txtregno, f.txt1[9], f.txt1[24]})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_TRUE(f.cboTitle->currentText().isEmpty());
+    EXPECT_EQ(stayBoxes(), stay);
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(0, 0));
+    EXPECT_EQ(f.dtpCheckInDate->date(), G().BusinessDate);
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_TRUE(f.Option2->isEnabled());
     for (int i : {0, 1, 2, 3, 7, 11})
         EXPECT_TRUE(f.txt1[i]->text().isEmpty()) << i;
     EXPECT_TRUE(f.txtVisaNo->text().isEmpty());
