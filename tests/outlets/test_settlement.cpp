@@ -1035,3 +1035,81 @@ TEST_F(Settling, ABillReceivedMeanwhileIsSaidReceivedBeforeItsMissingDiscountRea
     EXPECT_EQ(settle(shown).kind, SettlementResult::NoPayMode);
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
 }
+
+// Each mode the restaurant posts to the city ledger, with its tips: the
+// settled row's amount columns, every ledger row in the order written and
+// whether a receipt is issued. The card's tips are under "Credit Card", the
+// company's under "Company", the other modes' under "Others"; a card without
+// routing writes its own row alone; tips of less than nothing write no row;
+// a mode other than the card consults no routing.
+TEST_F(Settling, EachLedgerModeWritesItsRowsAndItsTipsUnderItsOwnLedgerType)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0300', 'OWN CARD', 'CREDIT CARD', 1)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0301', 'DUTCH CHEQUE', 'BANK', NULL)");
+    const char* const tipsOf = "TIPS_Restaurant";
+    const QString commission = "RESTAURANT(LUNCH)(Bank Commission %1%)_Restaurant";
+    const struct {
+        const char *mode, *chargeTo, *tips;
+        const char* columns;  // fldCash | fldCredit | fldCard | fldVoid | fldComp | CancelReason
+        QStringList rows;     // AC_NO | AC_NAME | BY | DR | CR | CR_Type | PERTICULAR | LedgerType | Card
+        int receipts;
+    } cases[] = {
+        {"Credit Card", "EBL MASTER", "50", "0 | 0 | 1265 | 0 | 0 | why",
+         {"HA0002 | MASTER CREDIT CARD | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | CREDIT CARD | EBL MASTER",
+          "HA0025 | EASTERN BANK LTD. (CARD) | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | CREDIT CARD | EBL MASTER",
+          // 3.5 % of 1265 is 44.275, shown 44.28.
+          "HA0025 | EASTERN BANK LTD. (CARD) | PAYMENT | 0 | 44.28 | ADJUSTMENT | " + commission.arg("3.50") + " | CREDIT CARD | EBL MASTER",
+          "HA0125 | EBL MASTER | CHARGE | 1265 | 0 | NULL | " + commission.arg("3.50") + " | CREDIT CARD | EBL MASTER",
+          QString("HA0125 | EBL MASTER | CHARGE | 50 | 0 | NULL | ") + tipsOf + " | Credit Card | EBL MASTER"},
+         1},
+        {"Credit Card", "OWN CARD", "0", "0 | 0 | 1265 | 0 | 0 | why",
+         {"HA0300 | OWN CARD | CHARGE | 1265 | 0 | NULL | " + commission.arg("1.00") + " | CREDIT CARD | OWN CARD"},
+         1},
+        {"Credit", "ACME LTD", "25", "0 | 1265 | 0 | 0 | 0 | why",
+         {"HA0200 | ACME LTD | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | Company | NULL",
+          QString("HA0200 | ACME LTD | CHARGE | 25 | 0 | NULL | ") + tipsOf + " | Company | NULL"},
+         0},
+        {"M-Banking", "EBL MASTER", "-5", "0 | 0 | 0 | 1265 | 0 | NULL",
+         {"HA0125 | EBL MASTER | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | Others | NULL"},
+         0},
+        {"Bank Cheque", "DUTCH CHEQUE", "10", "0 | 0 | 0 | 1265 | 0 | NULL",
+         {"HA0301 | DUTCH CHEQUE | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | Others | NULL",
+          QString("HA0301 | DUTCH CHEQUE | CHARGE | 10 | 0 | NULL | ") + tipsOf + " | Others | NULL"},
+         0},
+    };
+    const auto plain = [](const QStringList& rows) {
+        QStringList out;
+        for (const QString& r : rows) {
+            QStringList cells;
+            for (const QString& c : r.split(" | "))
+                cells << c.section('=', 1);
+            out << cells.join(" | ");
+        }
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.chargeTo);
+        const qint64 bill = tableFive();
+        const int receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
+        Settlement s = previewed(parseTableRef("5"), "10", "15");
+        s.payMode = c.mode;
+        s.chargeTo = c.chargeTo;
+        s.remark = "why";
+        s.tips = *Money::parse(c.tips);
+        ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+        EXPECT_EQ(plain(test::storedRows(database(),
+                                         "SELECT fldCash, fldCredit, fldCard, fldVoid, fldComp, CancelReason FROM bill1 "
+                                         "WHERE kotno = ?",
+                                         {bill})),
+                  QStringList{c.columns});
+        EXPECT_EQ(plain(test::storedRows(database(),
+                                         "SELECT AC_NO, AC_NAME, BY, DR, CR, CR_Type, PERTICULAR, LedgerType, Card "
+                                         "FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                         {QString::number(bill)})),
+                  c.rows);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND (TYPE <> 'FOOD' OR REF <> '12' OR DATE <> ?)",
+                        {QString::number(bill), QDate(2024, 3, 30)}),
+                  0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
+    }
+}
