@@ -1113,3 +1113,106 @@ TEST_F(Settling, EachLedgerModeWritesItsRowsAndItsTipsUnderItsOwnLedgerType)
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
     }
 }
+
+// The printable lines of bills of every shape, each rebuilt twice (one set
+// stays): without a discount the number after the summary goes unused; a
+// bill of beverage alone has no food part and its separators at 2 and 3; a
+// discount that rounds to nothing writes no line; cancelled lines and lines
+// neither food nor beverage count nowhere; a buffet's food lines print no
+// prices while its summary sums them. The generated lines carry the bill
+// side's date, covers and clerk; the item lines what the order lines hold.
+TEST_F(Settling, EachShapeOfBillHasItsPrintableLinesNumberedInOrder)
+{
+    addItem("X0001", "Cigar", 500, "Others", "TOBACCO");
+    struct Ordered {
+        const char *code, *qty, *price, *type;
+    };
+    const struct {
+        const char* name;
+        std::vector<Ordered> lines;
+        bool cancelFirst;
+        const char *orderType, *food, *beverage;
+        QStringList printed;  // sin code name quantity unit total ("-": none)
+        int net;
+    } cases[] = {
+        {"no discount", {{"F0001", "1", "1000", nullptr}, {"F0002", "1", "250", nullptr}, {"B0001", "2", "150", nullptr}},
+         false, "RESTAURANT(LUNCH)", "0", "0",
+         {"1 F0001 Chicken Curry 1 1000 1000", "2 F0002 Fried Rice 1 250 250", "3 FD9999 - - - -",
+          "4 FD9999 Summary of Food ... - - 1250", "6 BG9999 - - - -", "7 BG9999 - - - -",
+          "8 B0001 Lemon Juice 2 150 300", "9 BG9999 - - - -", "10 BG9999 Summary of Beverage ... - - 300"},
+         1550},
+        {"beverage alone", {{"B0001", "2", "150", nullptr}}, false, "RESTAURANT(LUNCH)", "10", "10",
+         {"2 BG9999 - - - -", "3 BG9999 - - - -", "4 B0001 Lemon Juice 2 150 300", "5 BG9999 - - - -",
+          "6 BG9999 Summary of Beverage ... - - 300", "7 BG9999 Beverage Discount 10 % - - -30",
+          "8 BG9999 Total of Beverage ... - - 270"},
+         270},
+        {"4 % of 10", {{"F0001", "1", "10", nullptr}}, false, "RESTAURANT(LUNCH)", "4", "10",
+         {"1 F0001 Chicken Curry 1 10 10", "2 FD9999 - - - -", "3 FD9999 Summary of Food ... - - 10",
+          "5 BG9999 - - - -", "6 BG9999 - - - -"},
+         10},
+        {"nothing to bill", {{"X0001", "1", "500", nullptr}}, false, "RESTAURANT(LUNCH)", "10", "10",
+         {"2 BG9999 - - - -", "3 BG9999 - - - -"}, 0},
+        {"a cancelled food line", {{"F0001", "1", "1000", nullptr}, {"B0001", "1", "150", nullptr}}, true,
+         "RESTAURANT(LUNCH)", "10", "0",
+         {"2 BG9999 - - - -", "3 BG9999 - - - -", "4 B0001 Lemon Juice 1 150 150", "5 BG9999 - - - -",
+          "6 BG9999 Summary of Beverage ... - - 150"},
+         150},
+        {"a buffet", {{"ZA001", "2", "135", "BUFFET MENU(LUNCH)"}, {"B0001", "1", "150", nullptr}}, false,
+         "BUFFET MENU(LUNCH)", "10", "0",
+         {"1 D0001 dessert - - -", "2 R0001 rice - - -", "3 S0001 soup - - -", "4 FD9999 - - - -",
+          "5 FD9999 Summary of Food ... - - 300", "6 FD9999 Food Discount 10 % - - -30",
+          "7 FD9999 Total of Food ... - - 270", "8 BG9999 - - - -", "9 BG9999 - - - -",
+          "10 B0001 Lemon Juice 1 150 150", "11 BG9999 - - - -", "12 BG9999 Summary of Beverage ... - - 150"},
+         420},
+    };
+    int table = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString t = QString::number(table++);
+        qint64 bill = 0;
+        for (const Ordered& o : c.lines) {
+            const OrderLineResult r = save(line(t, o.code, o.qty, o.price, bill, o.type ? o.type : "RESTAURANT(LUNCH)"));
+            ASSERT_EQ(r.kind, OrderLineResult::Saved);
+            bill = r.bill;
+        }
+        if (c.cancelFirst)
+            database().exec("UPDATE sales SET cancel = 'Y' WHERE LineId = ?", {lineId(bill, c.lines.front().code)});
+        BillHead h;
+        h.bill = bill;
+        h.date = QDate(2024, 3, 29);
+        h.table = t;
+        h.waiter = "RAHIM";
+        h.orderType = c.orderType;
+        h.kotNo = "12";
+        h.pax = 3;
+        ProcessResult r;
+        for (int run = 0; run < 2; ++run)
+            r = processBill(database(), restaurant(), h, {*Money::parse(c.food), *Money::parse(c.beverage), Money()}, {},
+                            clerk());
+        ASSERT_EQ(r.kind, ProcessResult::Done);
+        EXPECT_EQ(r.state.BillNet, Money::fromTaka(c.net));
+        QStringList printed;
+        const RecordSet rs = database().query(
+            "SELECT sin, itemcode, itemname, quentity, unitprice, totalprice FROM SalesSub WHERE kotno = ? ORDER BY sin",
+            {bill});
+        for (const RecordRow& row : rs.each()) {
+            QStringList cells{row.text("sin"), row.text("itemcode")};
+            for (const char* col : {"itemname", "quentity", "unitprice", "totalprice"})
+                cells << (row.isNull(col) ? QStringLiteral("-") : row.text(col));
+            printed << cells.join(' ');
+        }
+        EXPECT_EQ(printed, c.printed);
+    }
+    // The bill side's values on a generated line, the order line's on an item line.
+    const qint64 last = variantNumber(database().scalar("SELECT MAX(kotno) FROM SalesSub"));
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, tableno, roomno, waiterno, time, itementryuser, printuser, KotMain, person "
+                               "FROM SalesSub WHERE kotno = ? AND sin IN (4, 10) ORDER BY sin",
+                               {last}),
+              (QStringList{"date=" + variantText(QVariant(QDate(2024, 3, 29))) + " | tableno=25 | roomno=0 | "
+                           "waiterno=RAHIM | time=BUFFET MENU(LUNCH) | itementryuser=CASHIER | printuser=CASHIER | "
+                           "kotmain=12 | person=3",
+                           "date=" + variantText(QVariant(QDate(2024, 3, 30))) + " | tableno=25 | roomno=0 | "
+                           "waiterno=RAHIM | time=RESTAURANT(LUNCH) | itementryuser=CASHIER | printuser=Nil | "
+                           "kotmain=12 | person=2"}));
+}
