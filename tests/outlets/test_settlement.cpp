@@ -1054,7 +1054,9 @@ TEST_F(Settling, EachLedgerModeWritesItsRowsAndItsTipsUnderItsOwnLedgerType)
         QStringList rows;     // AC_NO | AC_NAME | BY | DR | CR | CR_Type | PERTICULAR | LedgerType | Card
         int receipts;
     } cases[] = {
-        {"Credit Card", "EBL MASTER", "50", "0 | 0 | 1265 | 0 | 0 | why",
+        // Picked with blanks around it: the ledger takes the account's
+        // name trimmed, the settled row and the receipt as it stood.
+        {"Credit Card", " EBL MASTER ", "50", "0 | 0 | 1265 | 0 | 0 | why",
          {"HA0002 | MASTER CREDIT CARD | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | CREDIT CARD | EBL MASTER",
           "HA0025 | EASTERN BANK LTD. (CARD) | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | CREDIT CARD | EBL MASTER",
           // 3.5 % of 1265 is 44.275, shown 44.28.
@@ -1111,6 +1113,13 @@ TEST_F(Settling, EachLedgerModeWritesItsRowsAndItsTipsUnderItsOwnLedgerType)
                         {QString::number(bill), QDate(2024, 3, 30)}),
                   0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
+        EXPECT_EQ(variantText(database().scalar("SELECT fldString FROM bill1 WHERE kotno = ?", {bill})), c.chargeTo);
+        if (c.receipts > 0) {
+            EXPECT_EQ(variantText(database().scalar("SELECT BankName FROM tblMoneyReceipt WHERE Taka = 1265 AND "
+                                                    "PayMode = ? ORDER BY fldReceiptNo DESC",
+                                                    {QString::fromLatin1(c.mode)})),
+                      c.chargeTo);
+        }
     }
 }
 
