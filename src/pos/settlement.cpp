@@ -863,7 +863,10 @@ void writeMoneyReceipt(Run& x)
     m.company = x.s.company;
     m.onAccountOf = x.s.guestName;
     m.payMode = x.s.payMode;
-    m.bankName = mode.chargeTo == ChargeTo::None && !x.d.postings.receiptBankIsChargeTo ? QString() : x.route.chargeTo;
+    // The charge-to as the settled row keeps it: as typed where the desk
+    // keeps it so, else trimmed.
+    const QString chargeTo = x.d.bills.chargeToAsTyped ? x.s.chargeTo : x.route.chargeTo;
+    m.bankName = mode.chargeTo == ChargeTo::None && !x.d.postings.receiptBankIsChargeTo ? QString() : chargeTo;
     x.r.receiptNo = writeReceipt(x.db, x.d, m, x.clerk, *x.day);
 }
 

@@ -666,3 +666,52 @@ TEST_F(SharingGuestForm, TheNewGuestsBoxesTakeTheirDefaultsAndSayTheirRefusalsHo
     EXPECT_TRUE(focusIn(f.txt1[19])) << focusName();
     prompts.clear();
 }
+
+// New counts the room's guests in house against the registration form's
+// persons, as a number however the box holds it (empty is 0; an emptied
+// room box is room 0): only the two equal refuse. Going on, it unlocks the
+// boxes and empties none: the guest shown stays to be typed over.
+TEST_F(SharingGuestForm, NewRefusesOnlyWhenTheGuestsInHouseEqualThePersons)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    const struct {
+        const char* persons;  // the registration form's person box
+        bool guestInHouse;    // SMITH's row in house
+        const char* room;     // the room box
+        const char* refusal;  // empty: New goes on
+    } cases[] = {
+        {"", false, "305", "You can not save the additional guest more then 0 Person"},
+        {"", true, "305", ""},
+        {"2 ", false, "305", ""},
+        {"1", true, "305", "You can not save the additional guest more then 1 Person"},
+        {"1", true, "", ""},
+        {"3", true, "305", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.persons) + "|" + c.room);
+        f.cmdCancel_Click();
+        f.lstGuestPesk->setCurrentRow(0);
+        f.lstGuestPesk_Click();
+        ASSERT_EQ(f.txt1[0]->text(), "SMITH");
+        database().exec("UPDATE MasterSub SET gust = ?", {c.guestInHouse ? 1 : 0});
+        form<frmhotel2>().cboPerson->setCurrentText(QString::fromLatin1(c.persons));
+        f.txt1[15]->setText(QString::fromLatin1(c.room));
+        prompts.clear();
+        f.cmdNew_Click();
+        const QString refusal = QString::fromLatin1(c.refusal);
+        if (!refusal.isEmpty()) {
+            EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: " + refusal});
+            EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+            EXPECT_TRUE(f.cmdNew->isEnabled());
+            EXPECT_FALSE(f.cmdSave->isEnabled());
+            continue;
+        }
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+        EXPECT_FALSE(f.cmdNew->isEnabled());
+        EXPECT_FALSE(f.cmdUpdate->isEnabled());
+        EXPECT_TRUE(f.cmdSave->isEnabled() && f.cmdCancel->isEnabled() && f.cmdchange->isEnabled());
+        EXPECT_TRUE(f.txt1[0]->isEnabled() && f.Combo1->isEnabled());
+        EXPECT_EQ(f.txt1[0]->text() + "|" + f.txt1[1]->text() + "|" + f.Combo1->currentText(),
+                  "SMITH|JOHN|UNITED KINGDOM");
+    }
+}

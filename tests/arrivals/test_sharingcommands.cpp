@@ -500,8 +500,27 @@ TEST_F(SharingCommands, CancelEmptiesTheGuestsOwnBoxesAndKeepsTheStays)
     f.txtVisaNo->setText("V-1");
     f.cboGuestInfo->setEditText("01711");
     f.txt1[28]->setText("QUIET");
+    for (QLineEdit* e : {f.txtVisaIssuePlace, f.txtDesignation, f.txtDrop, f.txtregno, f.txt1[9], f.txt1[24]})
+        e->setText("TYPED");
+    f.cboGrade->setCurrentText("VIP");
     const QString rcard = f.txt1[29]->text();
+    const auto stayBoxes = [&f] {
+        QStringList t;
+        for (int i = 14; i <= 23; ++i)
+            t << f.txt1[i]->text();
+        return t.join("|") + "|" + f.cboCompany->currentText() + "|" + f.cboRefrenceBy->currentText() + "|"
+            + f.cboGrade->currentText();
+    };
+    const QString stay = stayBoxes();
     f.cmdCancel_Click();
+    for (QLineEdit* e : {f.txtVisaIssuePlace, f.txtDesignation, f.txtDrop, f.txtregno, f.txt1[9], f.txt1[24]})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_TRUE(f.cboTitle->currentText().isEmpty());
+    EXPECT_EQ(stayBoxes(), stay);
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(0, 0));
+    EXPECT_EQ(f.dtpCheckInDate->date(), G().BusinessDate);
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_TRUE(f.Option2->isEnabled());
     for (int i : {0, 1, 2, 3, 7, 11})
         EXPECT_TRUE(f.txt1[i]->text().isEmpty()) << i;
     EXPECT_TRUE(f.txtVisaNo->text().isEmpty());
@@ -774,4 +793,68 @@ TEST_F(SharingCommands, TheCardsGroupLineListsTheOtherRoomsInOrder)
     prompts.answer(ui::Answer::No);
     f.cmdRegistration_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 0);
+}
+
+// The rate frame by its keys, on a US$ rack rate of 100 at 80 Taka: opened on
+// a stay with no offer it brings the room's own rates; each box's Enter
+// works its figure and hands the cursor to "Ok", whose Enter (or space)
+// writes the offer back and leaves the cursor in the mobile number.
+TEST_F(SharingCommands, TheRateFrameByItsKeysWritesTheWorkedOfferBack)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
+        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
+            w->close();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    test::settle();
+    const auto frameBoxes = [&f] {
+        return f.txtDollar->text() + "|" + f.txtBanglaTaka->text() + "|" + f.txtDiscount->text() + "|"
+            + frmhotel3::tag(f.txtDiscount);
+    };
+    const auto area = [&f] {
+        return f.txt1[22]->text() + "|" + f.txt1[23]->text() + "|" + f.txt1[21]->text() + "|"
+            + f.txtNewDollerRate->text();
+    };
+    const struct {
+        const char* name;
+        QLineEdit* box;       // typed into, then Enter
+        const char* typed;
+        const char* worked;   // the frame's boxes after that Enter
+        Qt::Key accept;       // pressed on "Ok"
+        const char* offer;    // Taka | discount Taka | discount % | US$
+    } cases[] = {
+        {"an offer typed in Taka", f.txtBanglaTaka, "6900", "62.5|6900||0", Qt::Key_Return, "6900|1100|13.75|86.25"},
+        {"a discount", f.txtDiscount, "10", "68.05|5444.23|10|800.00", Qt::Key_Space, "5444|2556|31.95|68.05"},
+        {"another dollar rate", f.txtDollar, "90", "90|7200||0", Qt::Key_Return, "7200|800|10|90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.txt1[19]->setText("100");
+        f.txtBtaka->setText("8000");
+        f.txt1[22]->setText("0");
+        f.txt1[21]->clear();
+        QTest::mouseClick(f.cmdRoomRantModify, Qt::LeftButton);
+        test::settle();
+        ASSERT_TRUE(f.FrameRoomRateModify->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), f.txtBanglaTaka);
+        // The room's own rates (room 305: US$ 62.5, 5000 Taka), no discount.
+        ASSERT_EQ(frameBoxes(), "62.5|5000||0");
+        QTest::mouseClick(c.box, Qt::LeftButton);
+        c.box->selectAll();
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        QTest::keyClick(c.box, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(frameBoxes(), QString::fromLatin1(c.worked));
+        ASSERT_EQ(QApplication::focusWidget(), f.cmdOk);
+        QTest::keyClick(f.cmdOk, c.accept);
+        test::settle();
+        EXPECT_EQ(area(), QString::fromLatin1(c.offer));
+        EXPECT_FALSE(f.FrameRoomRateModify->isVisible());
+        EXPECT_EQ(frameBoxes(), "|||");
+        EXPECT_TRUE(QApplication::focusWidget() == f.cboGuestInfo
+                    || f.cboGuestInfo->isAncestorOf(QApplication::focusWidget()));
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
 }

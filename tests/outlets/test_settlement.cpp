@@ -1035,3 +1035,193 @@ TEST_F(Settling, ABillReceivedMeanwhileIsSaidReceivedBeforeItsMissingDiscountRea
     EXPECT_EQ(settle(shown).kind, SettlementResult::NoPayMode);
     EXPECT_EQ(count("SELECT COUNT(*) FROM bill1"), 1);
 }
+
+// Each mode the restaurant posts to the city ledger, with its tips: the
+// settled row's amount columns, every ledger row in the order written and
+// whether a receipt is issued. The card's tips are under "Credit Card", the
+// company's under "Company", the other modes' under "Others"; a card without
+// routing writes its own row alone; tips of less than nothing write no row;
+// a mode other than the card consults no routing.
+TEST_F(Settling, EachLedgerModeWritesItsRowsAndItsTipsUnderItsOwnLedgerType)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0300', 'OWN CARD', 'CREDIT CARD', 1)");
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0301', 'DUTCH CHEQUE', 'BANK', NULL)");
+    const char* const tipsOf = "TIPS_Restaurant";
+    const QString commission = "RESTAURANT(LUNCH)(Bank Commission %1%)_Restaurant";
+    const struct {
+        const char *mode, *chargeTo, *tips;
+        const char* columns;  // fldCash | fldCredit | fldCard | fldVoid | fldComp | CancelReason
+        QStringList rows;     // AC_NO | AC_NAME | BY | DR | CR | CR_Type | PERTICULAR | LedgerType | Card
+        int receipts;
+    } cases[] = {
+        // Picked with blanks around it: the ledger takes the account's
+        // name trimmed, the settled row and the receipt as it stood.
+        {"Credit Card", " EBL MASTER ", "50", "0 | 0 | 1265 | 0 | 0 | why",
+         {"HA0002 | MASTER CREDIT CARD | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | CREDIT CARD | EBL MASTER",
+          "HA0025 | EASTERN BANK LTD. (CARD) | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | CREDIT CARD | EBL MASTER",
+          // 3.5 % of 1265 is 44.275, shown 44.28.
+          "HA0025 | EASTERN BANK LTD. (CARD) | PAYMENT | 0 | 44.28 | ADJUSTMENT | " + commission.arg("3.50") + " | CREDIT CARD | EBL MASTER",
+          "HA0125 | EBL MASTER | CHARGE | 1265 | 0 | NULL | " + commission.arg("3.50") + " | CREDIT CARD | EBL MASTER",
+          QString("HA0125 | EBL MASTER | CHARGE | 50 | 0 | NULL | ") + tipsOf + " | Credit Card | EBL MASTER"},
+         1},
+        {"Credit Card", "OWN CARD", "0", "0 | 0 | 1265 | 0 | 0 | why",
+         {"HA0300 | OWN CARD | CHARGE | 1265 | 0 | NULL | " + commission.arg("1.00") + " | CREDIT CARD | OWN CARD"},
+         1},
+        {"Credit", "ACME LTD", "25", "0 | 1265 | 0 | 0 | 0 | why",
+         {"HA0200 | ACME LTD | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | Company | NULL",
+          QString("HA0200 | ACME LTD | CHARGE | 25 | 0 | NULL | ") + tipsOf + " | Company | NULL"},
+         0},
+        {"M-Banking", "EBL MASTER", "-5", "0 | 0 | 0 | 1265 | 0 | NULL",
+         {"HA0125 | EBL MASTER | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | Others | NULL"},
+         0},
+        {"Bank Cheque", "DUTCH CHEQUE", "10", "0 | 0 | 0 | 1265 | 0 | NULL",
+         {"HA0301 | DUTCH CHEQUE | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | Others | NULL",
+          QString("HA0301 | DUTCH CHEQUE | CHARGE | 10 | 0 | NULL | ") + tipsOf + " | Others | NULL"},
+         0},
+    };
+    const auto plain = [](const QStringList& rows) {
+        QStringList out;
+        for (const QString& r : rows) {
+            QStringList cells;
+            for (const QString& c : r.split(" | "))
+                cells << c.section('=', 1);
+            out << cells.join(" | ");
+        }
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.chargeTo);
+        const qint64 bill = tableFive();
+        const int receipts = count("SELECT COUNT(*) FROM tblMoneyReceipt");
+        Settlement s = previewed(parseTableRef("5"), "10", "15");
+        s.payMode = c.mode;
+        s.chargeTo = c.chargeTo;
+        s.remark = "why";
+        s.tips = *Money::parse(c.tips);
+        ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
+        EXPECT_EQ(plain(test::storedRows(database(),
+                                         "SELECT fldCash, fldCredit, fldCard, fldVoid, fldComp, CancelReason FROM bill1 "
+                                         "WHERE kotno = ?",
+                                         {bill})),
+                  QStringList{c.columns});
+        EXPECT_EQ(plain(test::storedRows(database(),
+                                         "SELECT AC_NO, AC_NAME, BY, DR, CR, CR_Type, PERTICULAR, LedgerType, Card "
+                                         "FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+                                         {QString::number(bill)})),
+                  c.rows);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ? AND (TYPE <> 'FOOD' OR REF <> '12' OR DATE <> ?)",
+                        {QString::number(bill), QDate(2024, 3, 30)}),
+                  0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
+        EXPECT_EQ(variantText(database().scalar("SELECT fldString FROM bill1 WHERE kotno = ?", {bill})), c.chargeTo);
+        if (c.receipts > 0) {
+            EXPECT_EQ(variantText(database().scalar("SELECT BankName FROM tblMoneyReceipt WHERE Taka = 1265 AND "
+                                                    "PayMode = ? ORDER BY fldReceiptNo DESC",
+                                                    {QString::fromLatin1(c.mode)})),
+                      c.chargeTo);
+        }
+    }
+}
+
+// The printable lines of bills of every shape, each rebuilt twice (one set
+// stays): without a discount the number after the summary goes unused; a
+// bill of beverage alone has no food part and its separators at 2 and 3; a
+// discount that rounds to nothing writes no line; cancelled lines and lines
+// neither food nor beverage count nowhere; a buffet's food lines print no
+// prices while its summary sums them. The generated lines carry the bill
+// side's date, covers and clerk; the item lines what the order lines hold.
+TEST_F(Settling, EachShapeOfBillHasItsPrintableLinesNumberedInOrder)
+{
+    addItem("X0001", "Cigar", 500, "Others", "TOBACCO");
+    struct Ordered {
+        const char *code, *qty, *price, *type;
+    };
+    const struct {
+        const char* name;
+        std::vector<Ordered> lines;
+        bool cancelFirst;
+        const char *orderType, *food, *beverage;
+        QStringList printed;  // sin code name quantity unit total ("-": none)
+        int net;
+    } cases[] = {
+        {"no discount", {{"F0001", "1", "1000", nullptr}, {"F0002", "1", "250", nullptr}, {"B0001", "2", "150", nullptr}},
+         false, "RESTAURANT(LUNCH)", "0", "0",
+         {"1 F0001 Chicken Curry 1 1000 1000", "2 F0002 Fried Rice 1 250 250", "3 FD9999 - - - -",
+          "4 FD9999 Summary of Food ... - - 1250", "6 BG9999 - - - -", "7 BG9999 - - - -",
+          "8 B0001 Lemon Juice 2 150 300", "9 BG9999 - - - -", "10 BG9999 Summary of Beverage ... - - 300"},
+         1550},
+        {"beverage alone", {{"B0001", "2", "150", nullptr}}, false, "RESTAURANT(LUNCH)", "10", "10",
+         {"2 BG9999 - - - -", "3 BG9999 - - - -", "4 B0001 Lemon Juice 2 150 300", "5 BG9999 - - - -",
+          "6 BG9999 Summary of Beverage ... - - 300", "7 BG9999 Beverage Discount 10 % - - -30",
+          "8 BG9999 Total of Beverage ... - - 270"},
+         270},
+        {"4 % of 10", {{"F0001", "1", "10", nullptr}}, false, "RESTAURANT(LUNCH)", "4", "10",
+         {"1 F0001 Chicken Curry 1 10 10", "2 FD9999 - - - -", "3 FD9999 Summary of Food ... - - 10",
+          "5 BG9999 - - - -", "6 BG9999 - - - -"},
+         10},
+        {"nothing to bill", {{"X0001", "1", "500", nullptr}}, false, "RESTAURANT(LUNCH)", "10", "10",
+         {"2 BG9999 - - - -", "3 BG9999 - - - -"}, 0},
+        {"a cancelled food line", {{"F0001", "1", "1000", nullptr}, {"B0001", "1", "150", nullptr}}, true,
+         "RESTAURANT(LUNCH)", "10", "0",
+         {"2 BG9999 - - - -", "3 BG9999 - - - -", "4 B0001 Lemon Juice 1 150 150", "5 BG9999 - - - -",
+          "6 BG9999 Summary of Beverage ... - - 150"},
+         150},
+        {"a buffet", {{"ZA001", "2", "135", "BUFFET MENU(LUNCH)"}, {"B0001", "1", "150", nullptr}}, false,
+         "BUFFET MENU(LUNCH)", "10", "0",
+         {"1 D0001 dessert - - -", "2 R0001 rice - - -", "3 S0001 soup - - -", "4 FD9999 - - - -",
+          "5 FD9999 Summary of Food ... - - 300", "6 FD9999 Food Discount 10 % - - -30",
+          "7 FD9999 Total of Food ... - - 270", "8 BG9999 - - - -", "9 BG9999 - - - -",
+          "10 B0001 Lemon Juice 1 150 150", "11 BG9999 - - - -", "12 BG9999 Summary of Beverage ... - - 150"},
+         420},
+    };
+    int table = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString t = QString::number(table++);
+        qint64 bill = 0;
+        for (const Ordered& o : c.lines) {
+            const OrderLineResult r = save(line(t, o.code, o.qty, o.price, bill, o.type ? o.type : "RESTAURANT(LUNCH)"));
+            ASSERT_EQ(r.kind, OrderLineResult::Saved);
+            bill = r.bill;
+        }
+        if (c.cancelFirst)
+            database().exec("UPDATE sales SET cancel = 'Y' WHERE LineId = ?", {lineId(bill, c.lines.front().code)});
+        BillHead h;
+        h.bill = bill;
+        h.date = QDate(2024, 3, 29);
+        h.table = t;
+        h.waiter = "RAHIM";
+        h.orderType = c.orderType;
+        h.kotNo = "12";
+        h.pax = 3;
+        ProcessResult r;
+        for (int run = 0; run < 2; ++run)
+            r = processBill(database(), restaurant(), h, {*Money::parse(c.food), *Money::parse(c.beverage), Money()}, {},
+                            clerk());
+        ASSERT_EQ(r.kind, ProcessResult::Done);
+        EXPECT_EQ(r.state.BillNet, Money::fromTaka(c.net));
+        QStringList printed;
+        const RecordSet rs = database().query(
+            "SELECT sin, itemcode, itemname, quentity, unitprice, totalprice FROM SalesSub WHERE kotno = ? ORDER BY sin",
+            {bill});
+        for (const RecordRow& row : rs.each()) {
+            QStringList cells{row.text("sin"), row.text("itemcode")};
+            for (const char* col : {"itemname", "quentity", "unitprice", "totalprice"})
+                cells << (row.isNull(col) ? QStringLiteral("-") : row.text(col));
+            printed << cells.join(' ');
+        }
+        EXPECT_EQ(printed, c.printed);
+    }
+    // The bill side's values on a generated line, the order line's on an item line.
+    const qint64 last = variantNumber(database().scalar("SELECT MAX(kotno) FROM SalesSub"));
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, tableno, roomno, waiterno, time, itementryuser, printuser, KotMain, person "
+                               "FROM SalesSub WHERE kotno = ? AND sin IN (4, 10) ORDER BY sin",
+                               {last}),
+              (QStringList{"date=" + variantText(QVariant(QDate(2024, 3, 29))) + " | tableno=25 | roomno=0 | "
+                           "waiterno=RAHIM | time=BUFFET MENU(LUNCH) | itementryuser=CASHIER | printuser=CASHIER | "
+                           "kotmain=12 | person=3",
+                           "date=" + variantText(QVariant(QDate(2024, 3, 30))) + " | tableno=25 | roomno=0 | "
+                           "waiterno=RAHIM | time=RESTAURANT(LUNCH) | itementryuser=CASHIER | printuser=Nil | "
+                           "kotmain=12 | person=2"}));
+}

@@ -577,3 +577,58 @@ TEST_F(Change, ATypeChangedAndUpdatedRewritesEveryNightWithTheNewType)
                            "roomtype=DELUXE | date=04/14/2024 | roomno=1 | cardno=00000001-01",
                            "roomtype=DELUXE | date=04/15/2024 | roomno=1 | cardno=00000001-01"}));
 }
+
+// A stored room brought onto the form by its reservation number and changed
+// by the keys, then updated by a click and Enter at the question: the row
+// changes in the columns typed over and no other, the texts the update
+// writes as typed kept with their blanks, the others trimmed.
+TEST_F(Change, AnUpdateByTheKeysWritesTheBoxesAsTyped)
+{
+    addRoom(101);
+    database().exec("INSERT INTO re_list(CA_NO, Local) VALUES('1', 'AGENT ONE'), ('2', 'WALK IN')");
+    Booking b = booking(101, QDate(2024, 4, 13), 5);
+    b.businessSource = "WALK IN";
+    ASSERT_EQ(saveBooking(database(), clerk(), b).kind, BookingResult::Saved);
+    const QString whole = "SELECT * FROM reseSub WHERE RegProof = '00000001-01'";
+    const QString before = test::storedRows(database(), whole).join(QString());
+    frmhotel1& f = test::openForm<frmhotel1>();
+    QTest::mouseClick(f.txtReservation, Qt::LeftButton);
+    QTest::keyClicks(f.txtReservation, "1");
+    QTest::keyClick(f.txtReservation, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f.cmdUpdate->isVisible() && f.cmdUpdate->isEnabled());
+    const auto retype = [&](QWidget* box, const char* typed) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->selectAll();
+        else if (auto* list = qobject_cast<QComboBox*>(box))
+            list->lineEdit()->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QTest::keyClick(box, Qt::Key_Tab);
+        test::settle();
+    };
+    retype(f.txtLName, "jones ");
+    retype(f.txtFName, " ann");
+    retype(f.txtPassport, " p9 ");
+    retype(f.txtRemarks, "  late  ");
+    retype(f.txtRate, "90.5");
+    retype(f.txtChild, "2");
+    retype(f.txtInfant, "1");
+    retype(f.txtInclusion, " BB ");
+    retype(f.txtChargeCode, "CC1 ");
+    retype(f.txtNo_Night, "3");
+    ASSERT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want to Update..?", "Record has been updated successfully"}));
+    // The rent 90.5 against the rack rate 100: a discount of 9.5, 9.5 %;
+    // three nights from 13 April leave on the 16th.
+    EXPECT_EQ(test::changedColumns(before, test::storedRows(database(), whole).join(QString())),
+              (QStringList{"last_name=SMITH -> JONES ", "first_name=JOHN ->  ANN", "passportno=P123 ->  P9 ",
+                           "room=15 -> 9.5", "no_ngihts=5 -> 3", "regnosecond=15 -> 9.5", "rate=85 -> 90.5",
+                           "departure_date=" + variantText(QVariant(QDate(2024, 4, 18))) + " -> "
+                               + variantText(QVariant(QDate(2024, 4, 16))),
+                           "remark=N/A -> late", "chargecode=N/A -> CC1 ", "child=0 -> 2", "infant=0 -> 1",
+                           "inclusions=N/A -> BB"}));
+    EXPECT_EQ(f.focusTarget(), f.cmdNew);
+}
