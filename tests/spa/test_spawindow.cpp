@@ -9,6 +9,8 @@
 #include "spa/windows/frmspaorder.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -625,4 +627,71 @@ TEST_F(SpaWindow, TheOrderTimeIsLeftForTheRate)
     QTest::mouseClick(f.txtItemCode, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), f.txtItemCode) << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+}
+
+// One line typed by the keys alone, Enter after Enter: New Entry by its
+// letter, room 101, staff 7, PAX 2, the code typed in lower case (shown
+// upper-cased, its name and rate filled), 1.5 hours, the order time, the
+// rate, the order number; leaving it writes the line, whose thirty columns
+// are read back, and locks the bill's boxes for the next line.
+TEST_F(SpaWindow, ALineTypedByTheKeysIsStoredWhole)
+{
+    ASSERT_TRUE(windows::open("frmSPAOrder"));
+    frmSPAOrder& f = form<frmSPAOrder>();
+    hotel::test::activateWindowOf(f.cmdNewtable);
+    const auto typeThenEnter = [](const char* text) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        if (auto* line = qobject_cast<QLineEdit*>(at))
+            line->selectAll();
+        QTest::keyClicks(at, QString::fromLatin1(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        hotel::test::settle();
+    };
+    hotel::test::pressAccessLetter(f, Qt::Key_N);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtTableNo);
+    typeThenEnter("101");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtWaiterNo);
+    typeThenEnter("7");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtPAX);
+    typeThenEnter("2");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtItemCode);
+    typeThenEnter("s01");
+    EXPECT_EQ(f.txtItemCode->text(), "S01");
+    EXPECT_EQ(f.txtOrderItemName->text(), "Deep Tissue");
+    EXPECT_EQ(f.txtOrderRate->text(), "600");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+    QTest::keyClick(f.txtOrderItemName, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOredrQty);
+    typeThenEnter("1.5");
+    EXPECT_EQ(f.txtOrderTotalPrice->text(), "900");
+    QWidget* time = QApplication::focusWidget();
+    ASSERT_TRUE(time == f.txtOrderTime || time == f.txtOrderTime->lineEdit());
+    f.txtOrderTime->lineEdit()->selectAll();
+    typeThenEnter("10:30");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOrderRate);
+    QTest::keyClick(f.txtOrderRate, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOrderKotNo);
+    typeThenEnter("1");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+    const QStringList stored = hotel::test::storedRows(
+        database(),
+        "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, roomno, waiterno, time, "
+        "closer, paid, cancel, staffno, billprint, itementryuser, printuser, KotMain, person, foodtype, paymode, "
+        "kitchen, discount, disAmt, Service, VAT, GrossTotal, NetTotal FROM salesSPA");
+    EXPECT_EQ(stored, QStringList{"itemcode=S01 | kotno=1 | itemname=Deep Tissue | quentity=1.5 | unitprice=600 | "
+                                  "totalprice=900 | date=03/30/2024 | tableno=101 | roomno=0 | waiterno=7 | "
+                                  "time=10:30 | closer=N | paid=N | cancel=N | staffno=5 | billprint=N | "
+                                  "itementryuser=SPADESK | printuser=Nil | kotmain=1 | person=2 | foodtype=SPA | "
+                                  "paymode= | kitchen=SPA | discount=0 | disamt=0 | service=0 | vat=0 | "
+                                  "grosstotal=0 | nettotal=0"});
+    EXPECT_FALSE(database().scalar("SELECT entrytime FROM salesSPA").toString().isEmpty());
+    for (QLineEdit* e : {f.txtOrderBillNo, f.txtWaiterNo, f.txtPAX})
+        EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_FALSE(f.txtOrderKotNo->isReadOnly());
+    EXPECT_EQ(f.txtOrderKotNo->text(), "1");
+    EXPECT_TRUE(f.cmdSavetable->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+    for (QLineEdit* e : {f.txtItemCode, f.txtOrderItemName, f.txtOredrQty, f.txtOrderRate, f.txtOrderTotalPrice})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
 }
