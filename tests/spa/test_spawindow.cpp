@@ -695,3 +695,61 @@ TEST_F(SpaWindow, ALineTypedByTheKeysIsStoredWhole)
     for (QLineEdit* e : {f.txtItemCode, f.txtOrderItemName, f.txtOredrQty, f.txtOrderRate, f.txtOrderTotalPrice})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
 }
+
+// The item found by its code, typed and left by Enter: a code no item
+// begins with asks whether to go on (Yes, the default, goes to PAX, No stays;
+// both empty the code); a code that only begins others lists them and fills
+// nothing; a GYM item's code puts its name, which the name search, of SPA
+// items only, does not find: No keeps the name and the rate and goes to
+// Close Order.
+TEST_F(SpaWindow, TheItemCodeTypedIsLookedUpAsTheClerkAnswers)
+{
+    ASSERT_TRUE(windows::open("frmSPAOrder"));
+    frmSPAOrder& f = form<frmSPAOrder>();
+    hotel::test::activateWindowOf(f.cmdNewtable);
+    f.cmdNewtable_Click();
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    ASSERT_TRUE(f.txtItemCode->isEnabled());
+    const QString question = QStringLiteral("Sorry item not foud,do you want to continue ?");
+    const struct {
+        const char* code;
+        std::optional<ui::Answer> answer;  // none: no question
+        QWidget* focus;
+        const char *codeAfter, *name, *rate;
+    } cases[] = {
+        {"zz", ui::Answer::Yes, f.txtPAX, "", "", ""},
+        {"zz", ui::Answer::No, f.txtItemCode, "", "", ""},
+        {"s", std::nullopt, f.txtOrderItemName, "S", "", ""},
+        {"g01", ui::Answer::No, f.cmdSavetable, "G01", "Gym Day", "250"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        for (QLineEdit* e : {f.txtItemCode, f.txtOrderItemName, f.txtOrderRate})
+            e->clear();
+        f.txtItemCode->setFocus();
+        prompts.clear();
+        if (c.answer)
+            prompts.answer(*c.answer);
+        QTest::keyClicks(f.txtItemCode, QString::fromLatin1(c.code));
+        QTest::keyClick(f.txtItemCode, Qt::Key_Return);
+        hotel::test::settle();
+        if (c.answer) {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            const auto& asked = prompts.shown().first();
+            EXPECT_EQ(asked.text, question);
+            EXPECT_EQ(asked.title, "Message");
+            EXPECT_EQ(asked.icon, ui::Icon::Information);
+            EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+            EXPECT_EQ(asked.defaultButton, ui::Answer::Yes);
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), c.focus)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        EXPECT_EQ(f.txtItemCode->text(), c.codeAfter);
+        EXPECT_EQ(f.txtOrderItemName->text(), c.name);
+        EXPECT_EQ(f.txtOrderRate->text(), c.rate);
+    }
+    EXPECT_TRUE(f.cmdSavetable->isEnabled());
+}
