@@ -2765,8 +2765,9 @@ TEST_F(AccountWindows, TheAdvanceReportPrintsEachSelectionOfTheRangeTyped)
 // The advance report walked by the keys: it opens on the business date
 // with every advance chosen; a day typed into either date and left by Tab
 // or Shift+Tab stays; Alt+P previews the range, a first date after the last
-// gives an empty report without a word; Alt+C unloads it, and opened again
-// it starts from the business date once more.
+// gives an empty report without a word; a click on a date's frame keeps
+// the date; Alt+C unloads it, and opened again it starts from the business
+// date once more.
 TEST_F(AccountWindows, TheAdvanceReportIsWalkedByTheKeysFromTheBusinessDate)
 {
     G().BusinessDate = QDate(2025, 3, 17);
@@ -2815,6 +2816,12 @@ TEST_F(AccountWindows, TheAdvanceReportIsWalkedByTheKeysFromTheBusinessDate)
     EXPECT_EQ(QApplication::focusWidget(), f->d2->focusProxy() ? f->d2->focusProxy() : f->d2);
     pressKey(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(f->d1->date(), QDate(2025, 3, 1));
+    // A click on the second date's frame takes the focus there and keeps its date.
+    QTest::mouseClick(f->d2, Qt::LeftButton, {}, QPoint(1, f->d2->height() / 2));
+    hotel::test::settle();
+    EXPECT_TRUE(f->d2->hasFocus());
+    EXPECT_EQ(f->d2->date(), QDate(2025, 3, 17));
+    f->d1->setFocus();
     EXPECT_EQ(preview(*f), "From 01-Mar-2025 To 17-Mar-2025 : All Reservation Advance : 1,2,3");
     QTest::mouseClick(f->OptBalanceAdvance, Qt::LeftButton, {}, QPoint(6, f->OptBalanceAdvance->height() / 2));
     EXPECT_EQ(preview(*f), "From 01-Mar-2025 To 17-Mar-2025 : All Balance Advance : 1,3");
