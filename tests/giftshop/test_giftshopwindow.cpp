@@ -342,20 +342,13 @@ TEST_F(GiftShopForm, AnItemEnteredAndChangedByTheKeysIsStoredWholeWithItsItemLog
     QPointer<frmGFMenu> m = static_cast<frmGFMenu*>(forms::findInstance(typeid(frmGFMenu)));
     ASSERT_FALSE(m.isNull());
     test::activateWindowOf(m->cmdNewEntry);
-    const auto typeThenEnter = [](const char* text) {
-        QWidget* at = QApplication::focusWidget();
-        ASSERT_NE(at, nullptr);
-        QTest::keyClicks(at, QString::fromLatin1(text));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        test::settle();
-    };
     test::pressAccessLetter(*m, Qt::Key_N);
     ASSERT_EQ(QApplication::focusWidget(), m->txtItemName);
-    typeThenEnter("Jute Bag");
-    typeThenEnter("320.75");
-    typeThenEnter("Others");
+    test::typeOverThenEnter("Jute Bag");
+    test::typeOverThenEnter("320.75");
+    test::typeOverThenEnter("Others");
     ASSERT_EQ(QApplication::focusWidget(), m->txtItemId);
-    typeThenEnter(" gs50");
+    test::typeOverThenEnter(" gs50");
     ASSERT_EQ(QApplication::focusWidget(), m->cmdEditEntry);
     QTest::keyClick(m->cmdEditEntry, Qt::Key_Space);
     test::settle();

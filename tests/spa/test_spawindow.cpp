@@ -639,40 +639,31 @@ TEST_F(SpaWindow, ALineTypedByTheKeysIsStoredWhole)
     ASSERT_TRUE(windows::open("frmSPAOrder"));
     frmSPAOrder& f = form<frmSPAOrder>();
     hotel::test::activateWindowOf(f.cmdNewtable);
-    const auto typeThenEnter = [](const char* text) {
-        QWidget* at = QApplication::focusWidget();
-        ASSERT_NE(at, nullptr);
-        if (auto* line = qobject_cast<QLineEdit*>(at))
-            line->selectAll();
-        QTest::keyClicks(at, QString::fromLatin1(text));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        hotel::test::settle();
-    };
     hotel::test::pressAccessLetter(f, Qt::Key_N);
     ASSERT_EQ(QApplication::focusWidget(), f.txtTableNo);
-    typeThenEnter("101");
+    hotel::test::typeOverThenEnter("101");
     ASSERT_EQ(QApplication::focusWidget(), f.txtWaiterNo);
-    typeThenEnter("7");
+    hotel::test::typeOverThenEnter("7");
     ASSERT_EQ(QApplication::focusWidget(), f.txtPAX);
-    typeThenEnter("2");
+    hotel::test::typeOverThenEnter("2");
     ASSERT_EQ(QApplication::focusWidget(), f.txtItemCode);
-    typeThenEnter("s01");
+    hotel::test::typeOverThenEnter("s01");
     EXPECT_EQ(f.txtItemCode->text(), "S01");
     EXPECT_EQ(f.txtOrderItemName->text(), "Deep Tissue");
     EXPECT_EQ(f.txtOrderRate->text(), "600");
     ASSERT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
     QTest::keyClick(f.txtOrderItemName, Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), f.txtOredrQty);
-    typeThenEnter("1.5");
+    hotel::test::typeOverThenEnter("1.5");
     EXPECT_EQ(f.txtOrderTotalPrice->text(), "900");
     QWidget* time = QApplication::focusWidget();
     ASSERT_TRUE(time == f.txtOrderTime || time == f.txtOrderTime->lineEdit());
     f.txtOrderTime->lineEdit()->selectAll();
-    typeThenEnter("10:30");
+    hotel::test::typeOverThenEnter("10:30");
     ASSERT_EQ(QApplication::focusWidget(), f.txtOrderRate);
     QTest::keyClick(f.txtOrderRate, Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), f.txtOrderKotNo);
-    typeThenEnter("1");
+    hotel::test::typeOverThenEnter("1");
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
     const QStringList stored = hotel::test::storedRows(
         database(),
