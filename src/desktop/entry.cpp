@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -845,10 +846,25 @@ QWidget* tabTarget(QWidget* from, bool next)
     return nullptr;
 }
 
+// Whether a press on a date box with a calendar falls on its calendar's
+// arrow, as the box itself tells it.
+bool onCalendarArrow(QDateTimeEdit* d, const QPoint& at)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(d);
+    opt.editable = true;
+    opt.frame = true;
+    opt.subControls = QStyle::SC_All;
+    return d->style()->hitTestComplexControl(QStyle::CC_ComboBox, &opt, at, d) == QStyle::SC_ComboBoxArrow;
+}
+
 // Gives every date box, before it first shows, the blank for no date; and
 // lets Tab leave a date box for the next box, as from any other (the box's
 // day, month and year are reached by the arrow keys and by typing): Tab
-// walking the parts put what was typed next two boxes down.
+// walking the parts put what was typed next two boxes down. A click on a
+// calendar box's own frame, off its text and its arrow, is a click on the
+// text nearest to it: the box took the frame for its step buttons and moved
+// the date a day (or a month, or a year) at every such click.
 class NoDateFilter : public QObject {
 public:
     using QObject::QObject;
@@ -857,6 +873,24 @@ public:
         if (ev->type() == QEvent::Polish)
             if (auto* d = qobject_cast<QDateEdit*>(o))
                 showNoDateBlank(d);
+        if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease
+            || ev->type() == QEvent::MouseButtonDblClick)
+            if (auto* d = qobject_cast<QDateTimeEdit*>(o); d && d->calendarPopup())
+                if (const auto* m = static_cast<QMouseEvent*>(ev); !onCalendarArrow(d, m->position().toPoint())) {
+                    if (auto* text = d->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+                        // Taken where the text nearest to it lies, as a click there.
+                        const QRect r = text->geometry();
+                        const QPoint at(qBound(r.left(), m->position().toPoint().x(), r.right()),
+                                        qBound(r.top(), m->position().toPoint().y(), r.bottom()));
+                        QMouseEvent onText(m->type(), QPointF(text->mapFrom(d, at)), m->globalPosition(), m->button(),
+                                           m->buttons(), m->modifiers());
+                        QCoreApplication::sendEvent(text, &onText);
+                        // The part clicked chosen, as the box's own click chose it:
+                        // a day typed next replaces the day.
+                        d->setSelectedSection(d->currentSection());
+                    }
+                    return true;
+                }
         if (ev->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(ev);
             // The key reaches the box's inner editor first.

@@ -27,6 +27,7 @@ pos::ItemCatalogue describeSpaCatalogue()
     c.groups = {QStringLiteral("MASSAGE"), QStringLiteral("FOOD"), QStringLiteral("BEVERAGE"), QStringLiteral("SPA")};
     c.groupTyped = false;
     c.gridCaptions = {"Service", "Item/Service Name", "Unit Price", "Type", "Item Id"};
+    c.gridWidths = {1515, 2910, 1065, 1590, 975};
     c.deleteControl = QStringLiteral("cmdDelete");
     c.printControl = QStringLiteral("cmdPrint");
     c.emptyDisablesGrid = false;

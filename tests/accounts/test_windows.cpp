@@ -2813,6 +2813,135 @@ TEST_F(AccountWindows, TheAdvanceReportPrintsEachSelectionOfTheRangeTyped)
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
 
+// The advance report walked by the keys: it opens on the business date
+// with every advance chosen; a day typed into either date and left by Tab
+// or Shift+Tab stays; Alt+P previews the range, a first date after the last
+// gives an empty report without a word; a click on a date's frame keeps
+// the date; Alt+C unloads it, and opened again it starts from the business
+// date once more.
+TEST_F(AccountWindows, TheAdvanceReportIsWalkedByTheKeysFromTheBusinessDate)
+{
+    G().BusinessDate = QDate(2025, 3, 17);
+    const auto advanceOn = [&](qint64 id, const QDate& date, int transfer) {
+        seed("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, remarks, "
+             "refund, fldShiftId, RegProof, refDate, refUserId) "
+             "VALUES(?, ?, '00000031', 100, 'Cash', 'CLERK', '', ?, ?, 'CA001', '', 0, 1, '00000031-01', NULL, '')",
+             {id, date, transfer, transfer});
+    };
+    advanceOn(1, QDate(2025, 3, 1), 0);
+    advanceOn(2, QDate(2025, 3, 15), 1);
+    advanceOn(3, QDate(2025, 3, 17), 0);
+    const auto preview = [&](frmadvreport& f) {
+        hotel::test::activateWindowOf(f.d1);
+        pressKey(Qt::Key_P, Qt::AltModifier);
+        QTest::qWait(250);  // a button's letter clicks it animated
+        hotel::test::settle();
+        const report::ReportRequest r = report::lastRequest();
+        QStringList items;
+        for (RecordSet rs = database().query(r.selection, r.params); !rs.eof(); rs.moveNext())
+            items << rs.text("itemid");
+        report::closePreviews();
+        hotel::test::activateWindowOf(f.d1);
+        return report::formulaValue(r.formulas, "forTitle") + " : " + report::formulaValue(r.formulas, "forBalAdvRef")
+            + " : " + items.join(",");
+    };
+    // Clicked where a clerk clicks, on the box's text (the box's own frame
+    // steps the date back in this Qt), its day chosen and typed.
+    const auto typeDay = [&](QDateEdit* box, const char* day) {
+        QWidget* text = box->findChild<QLineEdit*>();
+        ASSERT_NE(text, nullptr);
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, text->height() / 2));
+        hotel::test::settle();
+        box->setSelectedSection(QDateTimeEdit::DaySection);
+        typeKeys(day);
+    };
+    ASSERT_TRUE(windows::open(QStringLiteral("frmadvreport")));
+    QPointer<frmadvreport> f = &form<frmadvreport>();
+    hotel::test::activateWindowOf(f->d1);
+    EXPECT_EQ(f->d1->date(), QDate(2025, 3, 17));
+    EXPECT_EQ(f->d2->date(), QDate(2025, 3, 17));
+    EXPECT_TRUE(f->OptAllAdvance->isChecked());
+    EXPECT_EQ(preview(*f), "From 17-Mar-2025 To 17-Mar-2025 : All Reservation Advance : 3");
+    typeDay(f->d1, "01");
+    pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->d2->focusProxy() ? f->d2->focusProxy() : f->d2);
+    pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(f->d1->date(), QDate(2025, 3, 1));
+    // A click on the second date's frame takes the focus there and keeps its date.
+    QTest::mouseClick(f->d2, Qt::LeftButton, {}, QPoint(1, f->d2->height() / 2));
+    hotel::test::settle();
+    EXPECT_TRUE(f->d2->hasFocus());
+    EXPECT_EQ(f->d2->date(), QDate(2025, 3, 17));
+    f->d1->setFocus();
+    EXPECT_EQ(preview(*f), "From 01-Mar-2025 To 17-Mar-2025 : All Reservation Advance : 1,2,3");
+    QTest::mouseClick(f->OptBalanceAdvance, Qt::LeftButton, {}, QPoint(6, f->OptBalanceAdvance->height() / 2));
+    EXPECT_EQ(preview(*f), "From 01-Mar-2025 To 17-Mar-2025 : All Balance Advance : 1,3");
+    typeDay(f->d1, "20");
+    QTest::mouseClick(f->OptAllAdvance, Qt::LeftButton, {}, QPoint(6, f->OptAllAdvance->height() / 2));
+    EXPECT_EQ(f->d1->date(), QDate(2025, 3, 20));
+    EXPECT_EQ(preview(*f), "From 20-Mar-2025 To 17-Mar-2025 : All Reservation Advance : ");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    pressKey(Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(250);
+    hotel::test::settle();
+    EXPECT_TRUE(f.isNull() || !f->isVisible());
+    ASSERT_TRUE(windows::open(QStringLiteral("frmadvreport")));
+    frmadvreport& again = form<frmadvreport>();
+    EXPECT_EQ(again.d1->date(), QDate(2025, 3, 17));
+    EXPECT_TRUE(again.OptAllAdvance->isChecked());
+}
+
+// Export by its letter writes the workbook of the option chosen: the
+// transactions, the current balances, and for any other option (or none
+// yet) the statement of the account named; a second export of a kind
+// replaces its file. A folder that cannot be written says so, and never
+// that the export went where it did not.
+TEST_F(AccountWindows, TheLedgerWindowsExportWritesTheWorkbookOfTheOptionChosen)
+{
+    QTemporaryDir dir;
+    setSiteSetting(database(), QString::fromLatin1(kExportFolderKey), dir.path());
+    post(database(), {acmeCharge()});
+    frmAccounts_Report& f = hotel::test::openForm<frmAccounts_Report>();
+    hotel::test::activateWindowOf(f.cmdExport);
+    const auto exportByLetter = [&] {
+        hotel::test::activateWindowOf(f.cmdExport);
+        pressKey(Qt::Key_E, Qt::AltModifier);
+        QTest::qWait(250);  // a button's letter clicks it animated
+        hotel::test::settle();
+        QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+        for (const QString& name : files)
+            QFile::remove(dir.filePath(name));
+        return files.join(",");
+    };
+    f.cboCompany->setEditText(QStringLiteral("ACME TRADING"));
+    EXPECT_EQ(exportByLetter(), "repcityLedgerBalance.xls");  // no option chosen yet
+    const struct {
+        QRadioButton* option;
+        const char* file;
+    } cases[] = {{f.optDailyTran, "Transaction.xls"},          {f.optDailyLedger, "rptCompamyLedger.xls"},
+                 {f.OptPrevious, "repcityLedgerBalance.xls"},  {f.optCompanyLedger, "repcityLedgerBalance.xls"},
+                 {f.OptAdjustment, "repcityLedgerBalance.xls"}, {f.OptLedgerNew, "repcityLedgerBalance.xls"},
+                 {f.OptSummaryCash, "repcityLedgerBalance.xls"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option->text().toStdString());
+        QTest::mouseClick(c.option, Qt::LeftButton, {}, QPoint(6, c.option->height() / 2));
+        hotel::test::settle();
+        ASSERT_TRUE(c.option->isChecked());
+        prompts.clear();
+        EXPECT_EQ(exportByLetter(), c.file);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.lastText(), "Export path is '" + dir.path());
+        EXPECT_EQ(prompts.lastTitle(), "Message");
+        EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+    }
+    setSiteSetting(database(), QString::fromLatin1(kExportFolderKey), dir.filePath("missing/folder"));
+    prompts.clear();
+    prompts.expectError("The workbook could not be written");
+    EXPECT_EQ(exportByLetter(), "");
+    EXPECT_FALSE(prompts.texts().join("|").contains("Export path is")) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(f.isVisible());
+}
+
 // The row editor's date range as the clerk walks it: entering the first
 // date chooses the range listing and locks the buttons and the list again;
 // Enter goes on to the second date, then to the access code; the code and

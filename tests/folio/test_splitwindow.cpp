@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include "reportengine/reportlayout.h"
 #include "support/listclicks.h"
+#include "support/storedrows.h"
 
 #include <QComboBox>
 #include <QApplication>
@@ -646,4 +647,75 @@ TEST_F(SplitWindowTest, ThePaymentsAuditAndTheCompanyBillsNamesGoWithoutTheBlank
         frmServiceSplit& w = activeOnRoom305();
         EXPECT_EQ(c.byTheKeys(w), c.expected);
     }
+}
+
+// The three bills as the cashier prints them from the window: the company
+// bill by its button, the guest bill by the ticks, a guest taken off the
+// list's selection and the confirm button, the split bill by "SP Pre&view"'s letter.
+// Each fills this workstation's bill rows, column by column, and writes its
+// audit row on the business date by the clerk.
+TEST_F(SplitWindowTest, TheWindowsThreeBillsFillTheirRowsAndAuditRowsByClicksAndKeys)
+{
+    seed("UPDATE s1 SET cto = 1 WHERE roomno = 305 AND ammount = 500");
+    frmServiceSplit& w = activeOnRoom305();
+    const auto billRows = [&] {
+        return hotel::test::storedRows(database(),
+                                       "SELECT date, trbillno, Sname, ammount, service, tax, credit, balance, roomno "
+                                       "FROM tblGuestBill WHERE fldWorkstation = ? ORDER BY itemid",
+                                       {database().workstation()});
+    };
+    const auto lastAudit = [&] {
+        return hotel::test::storedRows(database(),
+                                       "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit "
+                                       "WHERE fldId = (SELECT MAX(fldId) FROM tblAudit)")
+            .value(0);
+    };
+    const auto shown = [](const char* name) {
+        return report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(name));
+    };
+    QTest::mouseClick(w.cmdCompanyBill, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(billRows(), QStringList{"date=12/17/2026 | trbillno=77 | sname=Transport | ammount=500 | service=0 | "
+                                      "tax=0 | credit=0 | balance=500 | roomno=305"});
+    EXPECT_EQ(lastAudit(), "flddetails=Guest Bill Split | fldaction=Company Bill Preview | flddate=12/17/2026 | "
+                           "flduser=" + clerk().userId + " | fldwhat=Bill Preview Room No. : 305");
+    EXPECT_EQ(shown("forBalanceAmount"), "500.00");
+    report::closePreviews();
+
+    hotel::test::activateWindowOf(w.cmdGuestBill);
+    QTest::mouseClick(w.cmdGuestBill, Qt::LeftButton);
+    ASSERT_TRUE(w.lstGuestPesk->isVisibleTo(&w));
+    ASSERT_EQ(w.lstGuestPesk->count(), 1);
+    // Every guest of the room stands selected; the click takes this one off.
+    ASSERT_TRUE(w.lstGuestPesk->item(0)->isSelected());
+    hotel::test::clickRow(w.lstGuestPesk, w.lstGuestPesk->item(0));
+    hotel::test::tickRows(w.lstVwService, {"1000", "250"}, 4);
+    QTest::mouseClick(w.cmdOk, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(billRows(), (QStringList{"date=12/17/2026 | trbillno=77 | sname=Transport | ammount=1000 | service=0 | "
+                                       "tax=0 | credit=0 | balance=1000 | roomno=305",
+                                       "date=12/17/2026 | trbillno=77 | sname=Transport | ammount=250 | service=0 | "
+                                       "tax=0 | credit=0 | balance=1250 | roomno=305"}));
+    EXPECT_EQ(shown("forBalanceAmount"), "1250.00");
+    EXPECT_EQ(shown("forGname"), "");
+    EXPECT_EQ(lastAudit(), "flddetails=Guest Bill Split | fldaction=Guest Bill Preview | flddate=12/17/2026 | "
+                           "flduser=" + clerk().userId + " | fldwhat=Bill Preview Room No. : 305");
+    EXPECT_TRUE(w.cmdOk->isVisibleTo(&w));  // the list stays for another choice
+    report::closePreviews();
+
+    hotel::test::activateWindowOf(w.cmdSeperate);
+    QTest::mouseClick(w.cmdSeperate, Qt::LeftButton);
+    ASSERT_EQ(grid(w, 1, 0), "1");
+    QTest::mouseClick(w.msgBillPending->viewport(), Qt::LeftButton, {},
+                      w.msgBillPending->visualItemRect(w.msgBillPending->item(1, 0)).center());
+    ASSERT_EQ(w.lblBillNew->text(), "1");
+    hotel::test::pressAccessLetter(w, Qt::Key_V);
+    EXPECT_EQ(report::lastRequest().templateName, "rptGuestBillDuplicate.rpt");
+    EXPECT_EQ(shown("forTotalBill"), "1,250");
+    EXPECT_EQ(shown("forBalanceAmount"), "1250.00");
+    EXPECT_EQ(billRows().size(), 2);
+    EXPECT_EQ(lastAudit(), "flddetails=Guest Bill Split | fldaction=Split Bill Preview | flddate=12/17/2026 | "
+                           "flduser=" + clerk().userId + " | fldwhat=Split Bill RegNo. : " + w.txtSearchBillno->text()
+                               + "(1)");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -327,6 +328,75 @@ TEST_F(GiftShopForm, EnterAlongTheOrderPageGoesWhereTheBillStandsAndWhatTheBoxHo
     walk({{"an empty quantity", f.txtOredrQty, "", Qt::Key_Return, f.cmdSavetable}});
     EXPECT_TRUE(f.cmdSavetable->isEnabled());
     EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(" | "));
+}
+
+// An item entered by the keys: New by its letter (the one Item Type chosen),
+// Enter along the row to the id, typed with a leading blank to five
+// characters, Enter to Save and Space on it; the Menu row and the item log
+// row read back whole, the serType and outlet left to the table. The item
+// picked after Edit and its price changed: Enter at the question is its No;
+// Yes changes the row and logs the old and new values.
+TEST_F(GiftShopForm, AnItemEnteredAndChangedByTheKeysIsStoredWholeWithItsItemLog)
+{
+    ASSERT_TRUE(windows::open(QStringLiteral("frmGFMenu")));
+    QPointer<frmGFMenu> m = static_cast<frmGFMenu*>(forms::findInstance(typeid(frmGFMenu)));
+    ASSERT_FALSE(m.isNull());
+    test::activateWindowOf(m->cmdNewEntry);
+    test::pressAccessLetter(*m, Qt::Key_N);
+    ASSERT_EQ(QApplication::focusWidget(), m->txtItemName);
+    test::typeOverThenEnter("Jute Bag");
+    test::typeOverThenEnter("320.75");
+    test::typeOverThenEnter("Others");
+    ASSERT_EQ(QApplication::focusWidget(), m->txtItemId);
+    test::typeOverThenEnter(" gs50");
+    ASSERT_EQ(QApplication::focusWidget(), m->cmdEditEntry);
+    QTest::keyClick(m->cmdEditEntry, Qt::Key_Space);
+    test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT repid, repname, price, itemcost, kitchen, foodtype, serType, outlet FROM Menu "
+                               "WHERE repid = 'GS50'"),
+              QStringList{"repid=GS50 | repname=Jute Bag | price=320.75 | itemcost=0 | kitchen=Others | "
+                          "foodtype=GIFT SHOP | sertype=NULL | outlet=NULL"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblUserReport", {}, {"fldtime"}),
+              QStringList{"fldid=1 | flddate=03/30/2024 | fldtime=? | fldfromname=Gift Shop Menu Entry | "
+                          "fldtable=Type: GIFT SHOP | fldroom=Kitchen: Others | fldbillno= | fldkotno= | "
+                          "flditemname=Item: Jute Bag | flditemcode=Code: GS50 | flditemprice=Price: 320.75 | "
+                          "fldquentity= | fldevent= | flduser=CASHIER"});
+
+    // Saved, the window loads afresh: Edit, then the item picked.
+    m = static_cast<frmGFMenu*>(forms::findInstance(typeid(frmGFMenu)));
+    ASSERT_FALSE(m.isNull());
+    test::activateWindowOf(m->CommandEdit);
+    QTest::mouseClick(m->CommandEdit, Qt::LeftButton);
+    test::settle();
+    int r = 0;
+    while (r < m->DataGrid1->rowCount() && formkit::cell(m->DataGrid1, r, 4) != "GS50")
+        ++r;
+    ASSERT_LT(r, m->DataGrid1->rowCount());
+    QTest::mouseClick(m->DataGrid1->viewport(), Qt::LeftButton, {},
+                      m->DataGrid1->visualItemRect(m->DataGrid1->item(r, 1)).center());
+    test::settle();
+    ASSERT_EQ(m->txtItemId->text(), "GS50");
+    m->txtUnitPrice->setFocus();
+    m->txtUnitPrice->selectAll();
+    QTest::keyClicks(m->txtUnitPrice, "350");
+    prompts.clear();
+    test::pressAccessLetter(*m, Qt::Key_U);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Do you want to edit this item...???");
+    EXPECT_EQ(prompts.shown().first().defaultButton, ui::Answer::No);
+    EXPECT_EQ(rows("tblUserReport"), 1);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    test::pressAccessLetter(*m, Qt::Key_U);
+    EXPECT_EQ(database().scalarMoney("SELECT price FROM Menu WHERE repid = 'GS50'"), Money::fromTaka(350));
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblUserReport WHERE fldId = 2", {}, {"fldtime"}),
+              QStringList{"fldid=2 | flddate=03/30/2024 | fldtime=? | fldfromname=Gift Shop Menu Edit | "
+                          "fldtable=Type Was: GIFT SHOP | fldroom=Kitchen Was: Others | fldbillno=Item Was: Jute Bag | "
+                          "fldkotno=Price Was: 320.75 | flditemname=New Type: GIFT SHOP | "
+                          "flditemcode=New Kitchen: Others | flditemprice=New Item: Jute Bag | "
+                          "fldquentity=New Price: 350 | fldevent= | flduser=CASHIER"});
 }
 
 // The id box is checked once however it is left, Enter included: a new

@@ -7,6 +7,8 @@
 #include "support/captions.h"
 #include "support/cityrows.h"
 #include "support/textshown.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QApplication>
 
@@ -477,6 +479,70 @@ TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)
     EXPECT_EQ(database().query(print.selection, print.params).rowCount(), 1);
     EXPECT_EQ(report::formulaValue(pos::menuPrint(laundryCatalogue(), "ALL").formulas, "forRestName"), "HOUSE KEEPING MENU");
     f.cmdprint_Click();
+}
+
+// An item entered by the keys alone: New by its letter, the service picked
+// by the arrow key, Enter along the row to the id (typed in lower case with
+// a blank after it), Enter to Save and Space on it; the row read back whole
+// and no audit row. Then the item picked: Enter at "Do you want to edit this
+// item...???" is its No and changes nothing; Yes changes the row and writes
+// the audit row, read back whole.
+TEST_F(Catalogue, AnItemEnteredAndChangedByTheKeysIsStoredWholeWithItsAuditRow)
+{
+    ASSERT_TRUE(windows::open(QStringLiteral("frmHKMenu")));
+    frmHKMenu& f = form<frmHKMenu>();
+    test::activateWindowOf(f.cmdNewEntry);
+    test::pressAccessLetter(f, Qt::Key_N);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboType);
+    QTest::keyClick(f.cboType, Qt::Key_Down);
+    ASSERT_EQ(f.cboType->currentText(), "LAUNDRY");
+    QTest::keyClick(f.cboType, Qt::Key_Return);
+    test::settle();
+    test::typeOverThenEnter("Silk Saree");
+    test::typeOverThenEnter("250.50");
+    test::typeOverThenEnter("LADIES");
+    test::typeOverThenEnter("DRY CLEANING");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtItemId);
+    test::typeOverThenEnter("ls009 ");
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdEditEntry);
+    QTest::keyClick(f.cmdEditEntry, Qt::Key_Space);
+    test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM Menu_HK WHERE repid = 'LS009'"),
+              QStringList{"repid=LS009 | repname=Silk Saree | price=250.5 | itemcost=0 | kitchen=LADIES | "
+                          "foodtype=LAUNDRY | sertype=DRY CLEANING"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+
+    int r = 0;
+    while (r < f.DataGrid1->rowCount() && formkit::cell(f.DataGrid1, r, 5) != "LS009")
+        ++r;
+    ASSERT_LT(r, f.DataGrid1->rowCount());
+    f.DataGrid1->setEnabled(true);
+    QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                      f.DataGrid1->visualItemRect(f.DataGrid1->item(r, 1)).center());
+    test::settle();
+    ASSERT_EQ(f.txtItemId->text(), "LS009");
+    f.txtUnitPrice->setFocus();
+    f.txtUnitPrice->selectAll();
+    QTest::keyClicks(f.txtUnitPrice, "275");
+    prompts.clear();  // Enter at the question: its default, No
+    test::pressAccessLetter(f, Qt::Key_U);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Do you want to edit this item...???");
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Question);
+    EXPECT_EQ(prompts.shown().first().defaultButton, ui::Answer::No);
+    EXPECT_EQ(database().scalarMoney("SELECT price FROM Menu_HK WHERE repid = 'LS009'"), Money::fromMillionths(250'500'000));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    test::pressAccessLetter(f, Qt::Key_U);
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM Menu_HK WHERE repid = 'LS009'"),
+              QStringList{"repid=LS009 | repname=Silk Saree | price=275 | itemcost=0 | kitchen=LADIES | "
+                          "foodtype=LAUNDRY | sertype=DRY CLEANING"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM tblAudit", {}, {"fldid", "fldtime"}),
+              QStringList{"fldid=? | flddetails=Housekeeping Menu | fldaction=Update a Item | flddate=03/30/2024 | "
+                          "fldtime=? | flduser=HKEEPER | fldwhat=Item Name : Silk Saree, Price : 275"});
 }
 
 TEST_F(Catalogue, SaveRefusals)

@@ -167,6 +167,36 @@ TEST_F(ItemCatalogueWindows, EachDeskListsAndSavesItsOwnRowsWithItsIdLengthAndFo
     }
 }
 
+// The grid's columns as wide as each desk's window sets them (twips, 15 to
+// a pixel), after the window opens and after New fills the grid again; a
+// column whose caption or entries need more is widened to them.
+TEST_F(ItemCatalogueWindows, EachDesksGridColumnsAreAsWideAsItsWindowSetsThem)
+{
+    const struct {
+        const char* window;
+        std::vector<int> twips;
+    } desks[] = {
+        {"frmHKMenu", {1500, 2900, 1150, 1550, 1550, 750}},
+        {"frmSPAMenu", {1515, 2910, 1065, 1590, 975}},
+    };
+    for (const auto& d : desks) {
+        SCOPED_TRACE(d.window);
+        ItemCatalogueWindow* w = open(QString::fromLatin1(d.window));
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->DataGrid1->columnCount(), int(d.twips.size()));
+        for (int step = 0; step < 2; ++step) {
+            SCOPED_TRACE(step == 0 ? "opened" : "after New");
+            if (step == 1)
+                w->cmdNewEntry_Click();
+            for (int c = 0; c < int(d.twips.size()); ++c)
+                EXPECT_GE(w->DataGrid1->columnWidth(c), d.twips[size_t(c)] / 15) << c;
+            // The name column, wider than its caption and its one entry need.
+            EXPECT_EQ(w->DataGrid1->columnWidth(1), d.twips[1] / 15);
+        }
+        w->cmdClose_Click();
+    }
+}
+
 // Every list of the entry row opened with the mouse, the focus starting
 // outside the id box (in the item name): a list's pop-up is not leaving its
 // box, so the last box's leave does not send the focus to the id box and no

@@ -9,6 +9,8 @@
 #include "spa/windows/frmspaorder.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -625,4 +627,120 @@ TEST_F(SpaWindow, TheOrderTimeIsLeftForTheRate)
     QTest::mouseClick(f.txtItemCode, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), f.txtItemCode) << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+}
+
+// One line typed by the keys alone, Enter after Enter: New Entry by its
+// letter, room 101, staff 7, PAX 2, the code typed in lower case (shown
+// upper-cased, its name and rate filled), 1.5 hours, the order time, the
+// rate, the order number; leaving it writes the line, whose thirty columns
+// are read back, and locks the bill's boxes for the next line.
+TEST_F(SpaWindow, ALineTypedByTheKeysIsStoredWhole)
+{
+    ASSERT_TRUE(windows::open("frmSPAOrder"));
+    frmSPAOrder& f = form<frmSPAOrder>();
+    hotel::test::activateWindowOf(f.cmdNewtable);
+    hotel::test::pressAccessLetter(f, Qt::Key_N);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtTableNo);
+    hotel::test::typeOverThenEnter("101");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtWaiterNo);
+    hotel::test::typeOverThenEnter("7");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtPAX);
+    hotel::test::typeOverThenEnter("2");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtItemCode);
+    hotel::test::typeOverThenEnter("s01");
+    EXPECT_EQ(f.txtItemCode->text(), "S01");
+    EXPECT_EQ(f.txtOrderItemName->text(), "Deep Tissue");
+    EXPECT_EQ(f.txtOrderRate->text(), "600");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+    QTest::keyClick(f.txtOrderItemName, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOredrQty);
+    hotel::test::typeOverThenEnter("1.5");
+    EXPECT_EQ(f.txtOrderTotalPrice->text(), "900");
+    QWidget* time = QApplication::focusWidget();
+    ASSERT_TRUE(time == f.txtOrderTime || time == f.txtOrderTime->lineEdit());
+    f.txtOrderTime->lineEdit()->selectAll();
+    hotel::test::typeOverThenEnter("10:30");
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOrderRate);
+    QTest::keyClick(f.txtOrderRate, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtOrderKotNo);
+    hotel::test::typeOverThenEnter("1");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+    const QStringList stored = hotel::test::storedRows(
+        database(),
+        "SELECT itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, roomno, waiterno, time, "
+        "closer, paid, cancel, staffno, billprint, itementryuser, printuser, KotMain, person, foodtype, paymode, "
+        "kitchen, discount, disAmt, Service, VAT, GrossTotal, NetTotal FROM salesSPA");
+    EXPECT_EQ(stored, QStringList{"itemcode=S01 | kotno=1 | itemname=Deep Tissue | quentity=1.5 | unitprice=600 | "
+                                  "totalprice=900 | date=03/30/2024 | tableno=101 | roomno=0 | waiterno=7 | "
+                                  "time=10:30 | closer=N | paid=N | cancel=N | staffno=5 | billprint=N | "
+                                  "itementryuser=SPADESK | printuser=Nil | kotmain=1 | person=2 | foodtype=SPA | "
+                                  "paymode= | kitchen=SPA | discount=0 | disamt=0 | service=0 | vat=0 | "
+                                  "grosstotal=0 | nettotal=0"});
+    EXPECT_FALSE(database().scalar("SELECT entrytime FROM salesSPA").toString().isEmpty());
+    for (QLineEdit* e : {f.txtOrderBillNo, f.txtWaiterNo, f.txtPAX})
+        EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_FALSE(f.txtOrderKotNo->isReadOnly());
+    EXPECT_EQ(f.txtOrderKotNo->text(), "1");
+    EXPECT_TRUE(f.cmdSavetable->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
+    for (QLineEdit* e : {f.txtItemCode, f.txtOrderItemName, f.txtOredrQty, f.txtOrderRate, f.txtOrderTotalPrice})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+}
+
+// The item found by its code, typed and left by Enter: a code no item
+// begins with asks whether to go on (Yes, the default, goes to PAX, No stays;
+// both empty the code); a code that only begins others lists them and fills
+// nothing; a GYM item's code puts its name, which the name search, of SPA
+// items only, does not find: No keeps the name and the rate and goes to
+// Close Order.
+TEST_F(SpaWindow, TheItemCodeTypedIsLookedUpAsTheClerkAnswers)
+{
+    ASSERT_TRUE(windows::open("frmSPAOrder"));
+    frmSPAOrder& f = form<frmSPAOrder>();
+    hotel::test::activateWindowOf(f.cmdNewtable);
+    f.cmdNewtable_Click();
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    ASSERT_TRUE(f.txtItemCode->isEnabled());
+    const QString question = QStringLiteral("Sorry item not foud,do you want to continue ?");
+    const struct {
+        const char* code;
+        std::optional<ui::Answer> answer;  // none: no question
+        QWidget* focus;
+        const char *codeAfter, *name, *rate;
+    } cases[] = {
+        {"zz", ui::Answer::Yes, f.txtPAX, "", "", ""},
+        {"zz", ui::Answer::No, f.txtItemCode, "", "", ""},
+        {"s", std::nullopt, f.txtOrderItemName, "S", "", ""},
+        {"g01", ui::Answer::No, f.cmdSavetable, "G01", "Gym Day", "250"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        for (QLineEdit* e : {f.txtItemCode, f.txtOrderItemName, f.txtOrderRate})
+            e->clear();
+        f.txtItemCode->setFocus();
+        prompts.clear();
+        if (c.answer)
+            prompts.answer(*c.answer);
+        QTest::keyClicks(f.txtItemCode, QString::fromLatin1(c.code));
+        QTest::keyClick(f.txtItemCode, Qt::Key_Return);
+        hotel::test::settle();
+        if (c.answer) {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            const auto& asked = prompts.shown().first();
+            EXPECT_EQ(asked.text, question);
+            EXPECT_EQ(asked.title, "Message");
+            EXPECT_EQ(asked.icon, ui::Icon::Information);
+            EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+            EXPECT_EQ(asked.defaultButton, ui::Answer::Yes);
+        } else {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), c.focus)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        EXPECT_EQ(f.txtItemCode->text(), c.codeAfter);
+        EXPECT_EQ(f.txtOrderItemName->text(), c.name);
+        EXPECT_EQ(f.txtOrderRate->text(), c.rate);
+    }
+    EXPECT_TRUE(f.cmdSavetable->isEnabled());
 }

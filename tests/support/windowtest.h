@@ -138,6 +138,22 @@ inline void keyAsTyped(QWidget* box, char key, Qt::KeyboardModifiers mods = Qt::
     QTest::keyClick(popup ? popup : box, key, mods);
 }
 
+// A text typed by the keys into the control that holds the focus, over what
+// a line box there holds, then Enter; the event loop settled.
+inline void typeOverThenEnter(const QString& text)
+{
+    QWidget* at = QApplication::focusWidget();
+    if (!at) {
+        ADD_FAILURE() << "no control holds the focus for \"" << text.toStdString() << "\"";
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(at))
+        line->selectAll();
+    QTest::keyClicks(at, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+}
+
 // The window that holds `w` made the active one, as a clerk's click on it
 // makes it, the event loop settled: the keys then reach its focused control.
 inline void activateWindowOf(QWidget* w)

@@ -53,6 +53,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -1472,6 +1473,44 @@ TEST_P(WindowSweep, EveryColumnsCaptionFitsItsColumn)
     settle();
     QStringList wrong;
     step(QStringLiteral("captions measured"), [&] { wrong = captionsPastTheirColumns(window, m_name); });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// A click on a date box's own frame, off its text and its calendar's
+// arrow, where a clerk's click on the box may land: every date box with a
+// calendar keeps its date (the box took the frame for its step buttons).
+TEST_P(WindowSweep, EveryDateBoxKeepsItsDateWhenItsFrameIsClicked)
+{
+    QPointer<QWidget> window = openWhole();
+    if (!window)
+        return;
+    settle();
+    QStringList wrong;
+    int clicked = 0;
+    step(QStringLiteral("date frames clicked"), [&] {
+        for (QDateTimeEdit* box : window->findChildren<QDateTimeEdit*>()) {
+            const QPointer<QDateTimeEdit> d = box;
+            if (!d || !d->calendarPopup() || !shownOnItsPage(d, window) || !d->isEnabled() || d->isReadOnly())
+                continue;
+            showPageOf(d, window);
+            d->setFocus();
+            settle();
+            if (!d || !d->isVisible())
+                continue;
+            const QDateTime before = d->dateTime();
+            QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(1, d->height() / 2));
+            settle();
+            ++clicked;
+            if (d && d->dateTime() != before)
+                wrong << QStringLiteral("%1/%2: %3 became %4 at a click on its frame")
+                             .arg(m_name, d->objectName(), before.toString(Qt::ISODate), d->dateTime().toString(Qt::ISODate));
+        }
+    });
+    if (clicked)
+        std::printf("[ date frames ] %s: %d\n", qPrintable(m_name), clicked);
+    step(QStringLiteral("unloaded"), [&] { forms::unloadAll(); });
+    report::closePreviews();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
