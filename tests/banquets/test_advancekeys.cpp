@@ -575,3 +575,28 @@ TEST_F(AdvanceByKeys, AReceiptAfterTheRegistrationFormClosedNamesTheFunctionsHos
                                       "onaccountof= | paymode=Cash Payment | bankname= | checkdate=01/01/1900 | "
                                       "userid=CLERK"});
 }
+
+// The booking number shows on white. The account box stands beside the mode
+// that fills it, where the clerk looks for it, and Bank Cheque after a mode
+// leaves the emptied box where that mode put it.
+TEST_F(AdvanceByKeys, TheAccountBoxStandsBesideTheModeThatFillsIt)
+{
+    frmadvpayhall& d = advanceOf(book(marriage()));
+    EXPECT_TRUE(d.Label3->autoFillBackground());
+    EXPECT_EQ(d.Label3->palette().color(QPalette::Window), QColor(Qt::white));
+    typeAmount(d, "100");
+    const auto besideOf = [&](QRadioButton* mode) {
+        const int middle = d.cbodata->geometry().center().y();
+        return middle >= mode->geometry().top() && middle <= mode->geometry().bottom();
+    };
+    for (QRadioButton* mode : {d.optcomcredit, d.optroomcredit, d.optcredit, d.optroomcredit}) {
+        SCOPED_TRACE(mode->text().toStdString());
+        clickMode(mode);
+        ASSERT_TRUE(d.cbodata->isVisible());
+        EXPECT_TRUE(besideOf(mode));
+        clickMode(d.OptBankCheque);
+        ASSERT_TRUE(d.cbodata->isVisible());
+        EXPECT_EQ(d.cbodata->count(), 0);
+        EXPECT_TRUE(besideOf(mode));
+    }
+}

@@ -439,3 +439,56 @@ TEST_F(MasterWindowTest, ASetMenuLineIsEditedInItsCellsAndEnterMovesAlongTheLine
               (QStringList{"fldsin=1 | fldhallname=GRAND HALL | filsingleitemname=DINNER BUFFET | flditemtype=MAIN",
                            "fldsin=2 | fldhallname=TERRACE | filsingleitemname=MINERAL WATER | flditemtype=DRINKS"}));
 }
+
+// Update, Refresh and Delete each bring the item form back as it opens: the
+// focus in the type box, the boxes empty, Save on, Edit again, Delete off, the
+// code list hidden and holding the codes stored now, none once the one item
+// left is deleted.
+TEST_F(MasterWindowTest, UpdateRefreshAndDeleteEachBringTheItemFormBackAsItOpens)
+{
+    database().exec("DELETE FROM tblfunmenu WHERE itemcode <> 'FN00001'");
+    const struct {
+        const char* action;
+        QStringList codesAfter;
+    } cases[] = {{"Update", {"FN00001"}}, {"Refresh", {"FN00001"}}, {"Delete", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        frmfunmenu& f = hotel::test::openForm<frmfunmenu>();
+        QApplication::setActiveWindow(f.window());
+        hotel::test::settle();
+        QTest::mouseClick(f.cmdEdit, Qt::LeftButton);
+        ASSERT_TRUE(f.cboItemCode->hasFocus());
+        QTest::keyClicks(f.cboItemCode->lineEdit(), "FN00001");
+        ASSERT_EQ(f.txtItemName->text(), "HALL RENT BANQUET");
+        QTest::keyClick(f.cboItemCode, Qt::Key_Return);
+        ASSERT_TRUE(f.txtItemName->hasFocus());
+        if (QLatin1String(c.action) == QLatin1String("Update")) {
+            QTest::keyClick(f.txtItemName, Qt::Key_Return);
+            QTest::keyClick(f.txtRate, Qt::Key_Return);
+            ASSERT_TRUE(f.cmdEdit->hasFocus());
+            QTest::keyClick(f.cmdEdit, Qt::Key_Space);
+        } else if (QLatin1String(c.action) == QLatin1String("Refresh")) {
+            QTest::mouseClick(f.cmdRefresh, Qt::LeftButton);
+        } else {
+            prompts.answer(ui::Answer::Yes);
+            QTest::mouseClick(f.Cmddelete, Qt::LeftButton);
+            EXPECT_EQ(prompts.texts(), QStringList{"Do you want to delete this item...???"});
+        }
+        hotel::test::settle();
+        EXPECT_TRUE(f.cboItemType->hasFocus());
+        EXPECT_EQ(f.cboItemType->currentIndex(), -1);
+        for (QLineEdit* e : {f.txtItemCode, f.txtItemName, f.txtRate})
+            EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+        EXPECT_EQ(f.cmdEdit->text(), "Edit");
+        EXPECT_FALSE(f.Cmddelete->isEnabled());
+        EXPECT_TRUE(f.cboItemCode->isHidden());
+        QStringList codes;
+        for (int i = 0; i < f.cboItemCode->count(); ++i)
+            codes << f.cboItemCode->itemText(i);
+        EXPECT_EQ(codes, c.codesAfter);
+        EXPECT_EQ(f.cboItemCode->currentText(), "");
+        prompts.clear();
+        forms::unloadAll();
+    }
+}

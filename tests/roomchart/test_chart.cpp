@@ -21,7 +21,10 @@
 #include <QTest>
 #include <QApplication>
 #include <QLocale>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextCursor>
 
 using namespace hotel;
@@ -183,6 +186,83 @@ TEST_F(RoomChart, ARefreshKeepsTheLabelsAndShowsWhatChanged)
 
     // Opened again from the menu, the open chart is refreshed, not replaced.
     EXPECT_EQ(&reopened(), &f);
+}
+
+// The scroll bar by real keys: a key going down lifts the map 5 twips before
+// the bar takes it, and its coming up lowers it 5 again; an arrow or End places
+// the map by the bar's new value first. A held key repeats only its going down.
+TEST_F(RoomChart, AKeyOnTheScrollBarLiftsTheMapFiveTwipsWhileItIsDown)
+{
+    for (int room = 101; room <= 140; ++room)
+        addRoom(room);
+    frmroomcntl& f = reopened();
+    test::activateWindowOf(&f);
+    f.VScroll1->setFocus();
+    ASSERT_TRUE(f.VScroll1->hasFocus());
+    ASSERT_EQ(f.mapTop(), 120);
+
+    struct Step {
+        Qt::Key key;
+        int repeats;  // further goings down while the key is held
+        int value;    // the bar's value once the key is down
+        int down, up; // the map's top in twips while down and once up
+    };
+    const Step steps[] = {
+        {Qt::Key_A, 0, 0, 115, 120},      // a key the bar does nothing with
+        {Qt::Key_Down, 0, 1, -700, -695},  // placed by the value, then lowered
+        {Qt::Key_End, 0, 3, -2200, -2195},
+        {Qt::Key_Down, 0, 3, -2200, -2195},  // at the end: no new value
+        {Qt::Key_Down, 2, 3, -2210, -2205},  // held: three goings down, one coming up
+        {Qt::Key_Home, 0, 0, 50, 55},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(QKeySequence(s.key).toString().toStdString());
+        QTest::keyPress(f.VScroll1, s.key);
+        for (int i = 0; i < s.repeats; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, s.key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(f.VScroll1, &repeat);
+        }
+        EXPECT_EQ(f.VScroll1->value(), s.value);
+        EXPECT_EQ(f.mapTop(), s.down);
+        EXPECT_EQ(f.Picture2->y(), px(s.down));
+        QTest::keyRelease(f.VScroll1, s.key);
+        EXPECT_EQ(f.mapTop(), s.up);
+        EXPECT_EQ(f.Picture2->y(), px(s.up));
+    }
+
+    // Tab leaves the bar and moves no map; a key that comes up on the bar
+    // after going down elsewhere is none of the bar's.
+    QTest::keyClick(f.VScroll1, Qt::Key_Tab);
+    EXPECT_FALSE(f.VScroll1->hasFocus());
+    EXPECT_EQ(f.mapTop(), 55);
+    f.VScroll1->setFocus();
+    QTest::keyRelease(f.VScroll1, Qt::Key_Tab);
+    EXPECT_EQ(f.mapTop(), 55);
+
+    // A refresh puts the map back at its place at rest, the bar at 0.
+    QTest::keyClick(f.VScroll1, Qt::Key_PageDown);
+    ASSERT_NE(f.VScroll1->value(), 0);
+    f.lblRefresh_Click();
+    EXPECT_EQ(f.VScroll1->value(), 0);
+    EXPECT_EQ(f.mapTop(), 120);
+    EXPECT_EQ(f.Picture2->y(), px(120));
+    EXPECT_EQ(f.VScroll1->maximum(), 3);
+
+    // Rooms beyond the rows the design's range reaches take the bar as far
+    // as the last room shows whole, and no further.
+    for (int room = 141; room <= 340; ++room)
+        addRoom(room);
+    f.lblRefresh_Click();
+    const auto shownWhole = [&](int room) {
+        ClickLabel* l = f.labelOfRoom(room);
+        return f.Picture1->rect().contains(QRect(l->mapTo(f.Picture1, QPoint(0, 0)), l->size()));
+    };
+    f.VScroll1->setFocus();
+    QTest::keyClick(f.VScroll1, Qt::Key_End);
+    EXPECT_EQ(f.VScroll1->maximum(), 8);
+    EXPECT_TRUE(shownWhole(340));
+    QTest::keyClick(f.VScroll1, Qt::Key_Up);
+    EXPECT_FALSE(shownWhole(340));
 }
 
 // ---------------------------------------------------------------- information panel

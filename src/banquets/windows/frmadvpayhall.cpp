@@ -40,6 +40,12 @@ BanquetAdvanceDialog::BanquetAdvanceDialog(const AdvanceOrigin& origin, QWidget*
     Label1 = make<QLabel>(this, "Label1", QStringLiteral("Advance Booking Payment"));
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("    Booking No:"));
     Label3 = make<QLabel>(this, "Label3");
+    {
+        QPalette white = Label3->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        Label3->setPalette(white);
+        Label3->setAutoFillBackground(true);
+    }
     txtAmount = make<QLineEdit>(this, "txtAmount");
     // The advance paid, above 0 in whole poisa.
     entry::moneyBox(txtAmount, QStringLiteral("Amount"), AmountFloor::AboveZero, entry::WhenEmpty::Refused);
@@ -166,10 +172,17 @@ void BanquetAdvanceDialog::choose(BanquetPayMode mode)
     FrameBank->setVisible(cheque);
     cboBankCheque->setVisible(cheque);
     cbodata->clear();
-    if (cash)
+    if (cash) {
         cbodata->setVisible(false);
-    else if (!cheque)
+    } else if (!cheque) {
+        // The account box stands beside the mode that fills it; Bank Cheque
+        // leaves it where it was.
+        auto* g = static_cast<QGridLayout*>(layout());
+        const int row = mode == BanquetPayMode::Card ? 4 : mode == BanquetPayMode::Company ? 5 : 6;
+        g->removeWidget(cbodata);
+        g->addWidget(cbodata, row, 1, 1, 3);
         cbodata->setVisible(true);
+    }
     Database& d = db();
     if (mode == BanquetPayMode::Card)
         cbodata->addItems(banquetCardAccounts(d));

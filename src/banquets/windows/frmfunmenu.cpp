@@ -205,7 +205,14 @@ void frmfunmenu::cmdRefresh_Click()
     for (QLineEdit* e : {txtItemCode, txtItemName, txtRate})
         e->clear();
     cboItemType->setCurrentIndex(-1);
+    // As the form opens again: the code list holds only the codes stored
+    // now (none once the last item is deleted), the focus in the type box.
+    {
+        const QSignalBlocker quiet(cboItemCode);
+        cboItemCode->clear();
+    }
     Form_Load();
+    cboItemType->setFocus();
 }
 
 void frmfunmenu::cmdReport_Click()

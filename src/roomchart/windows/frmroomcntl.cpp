@@ -444,12 +444,32 @@ void frmroomcntl::wire()
     onSignal(msgAdvanceBooking, &QTableWidget::cellDoubleClicked, this,
             guardedCall(this, &frmroomcntl::msgAdvanceBooking_DblClick));
     for (QWidget* w : std::initializer_list<QWidget*>{DtpFromDate, DtpToDate, DtpFromDate2, DtpToDate2, dtpArvDep,
-                                                      txtArea, cboCompany})
+                                                      txtArea, cboCompany, VScroll1})
         w->installEventFilter(this);
 }
 
 bool frmroomcntl::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == VScroll1) {
+        // A key going down on the scroll bar lifts the map 5 twips before the
+        // bar takes the key (an arrow then places it by the new value); the
+        // same key coming up lowers it 5 again. A held key repeats its going
+        // down only. Tab leaves the bar and is no key of it.
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key != Qt::Key_Tab && key != Qt::Key_Backtab) {
+                m_mapKeysDown.insert(key);
+                moveMap(m_mapTop - 5);
+            }
+        } else if (e->type() == QEvent::KeyRelease) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->isAutoRepeat() && m_mapKeysDown.remove(k->key()))
+                moveMap(m_mapTop + 5);
+        } else if (e->type() == QEvent::FocusOut) {
+            m_mapKeysDown.clear();  // a key that comes up elsewhere is none of the bar's
+        }
+        return Form::eventFilter(o, e);
+    }
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (entry::isEnterKey(key)) {
@@ -530,7 +550,11 @@ void frmroomcntl::placeLabels()
     const int rows = (int(RoomLb.size()) + 9) / 10;
     const int panel = qMax(kPanelHeight, kFirstTop + rows * kRowStep + kFirstTop);
     Picture2->resize(Picture2->width(), px(panel));
-    VScroll1->setRange(0, qMax(3, (panel - kViewportHeight + kScrollStep - 1) / kScrollStep));
+    // The bar's design range, 0 to 3, unless more rows than it reaches: then
+    // as far as the last row shows whole in the viewport, and no further.
+    const int lastBottom = kFirstTop + (rows - 1) * kRowStep + kLabelHeight;
+    const int beyond = lastBottom + 50 - kViewportHeight;
+    VScroll1->setRange(0, qMax(3, (beyond + kScrollStep - 1) / kScrollStep));
     for (int i = 0; i < RoomLb.size(); ++i)
         RoomLb[i]->setGeometry(px(kColumnLefts[i % 10]), px(kFirstTop + (i / 10) * kRowStep), px(kLabelWidth),
                                px(kLabelHeight));
@@ -614,7 +638,13 @@ void frmroomcntl::prcRefreshRoomChart()
 
 void frmroomcntl::TimerTime_Timer() { Text18->setText(QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm:ss AP"))); }
 
-void frmroomcntl::VScroll1_Change() { Picture2->move(px(30), px(50 - VScroll1->value() * kScrollStep)); }
+void frmroomcntl::VScroll1_Change() { moveMap(50 - VScroll1->value() * kScrollStep); }
+
+void frmroomcntl::moveMap(int top)
+{
+    m_mapTop = top;
+    Picture2->move(px(30), px(top));
+}
 
 frmroomcntl& frmroomcntl::reload()
 {
@@ -643,7 +673,10 @@ void frmroomcntl::refresh()
     dtpArvDep->hide();
     txtArea->clear();
     txtArea->show();
+    // As on a new window: the bar at 0 and the map at its place at rest.
     VScroll1->setValue(0);
+    m_mapKeysDown.clear();
+    moveMap(120);
     Form_Load();
 }
 

@@ -17,6 +17,7 @@
 #include "core/money.h"
 
 #include <QDate>
+#include <QSet>
 #include <QVector>
 #include <array>
 
@@ -89,6 +90,8 @@ public:
     QDate loadDate() const { return m_loadDate; }
     const roomchart::Chart& chart() const { return m_chart; }
     ClickLabel* labelOfRoom(int room) const;
+    // The scrolling panel's top inside its viewport, in twips.
+    int mapTop() const { return m_mapTop; }
     QString bookingNo() const { return m_bookingNo; }
 
     // ---- handlers and procedures
@@ -176,6 +179,7 @@ private:
     void startEdit(QPlainTextEdit* box, QPushButton* modify, QPushButton* update);
     void saveBoard(int department, QPlainTextEdit* box);
     int headerRoom() const;
+    void moveMap(int top);
     void openService(int tab);
 
     QDate m_loadDate;
@@ -185,6 +189,8 @@ private:
     QString m_staySeparator;
     Money m_servicePct, m_vatPct, m_dollarRate;
     int m_selectedRoom = 0;
+    int m_mapTop = 120;           // twips; the design's place at rest
+    QSet<int> m_mapKeysDown;      // keys gone down while the scroll bar had the focus
     QString m_bookingNo;
     roomchart::Chart m_chart;
 };
