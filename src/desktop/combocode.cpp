@@ -72,17 +72,17 @@ void clsComboCode::FillComboB(QComboBox* oCbo, const QStringList& sCodes, const 
     m_combo->setCurrentIndex(bSelectFirstItem && m_combo->count() > 0 ? 0 : -1);
 }
 
-QString clsComboCode::GetCode(int iIndex) const
+QString clsComboCode::GetCode(std::optional<int> iIndex) const
 {
-    int i = iIndex == -2 ? selected() : iIndex;
+    const int i = iIndex.value_or(selected());
     if (i < 0 || i >= m_codes.size())
         return QString();
     return m_codes[i].trimmed();
 }
 
-QString clsComboCode::GetFieldItem(int iFieldNo, int iIndex) const
+QString clsComboCode::GetFieldItem(int iFieldNo, std::optional<int> iIndex) const
 {
-    int i = iIndex == -2 ? selected() : iIndex;
+    const int i = iIndex.value_or(selected());
     if (i < 0 || i >= m_codes.size())
         return QString();
     int k = iFieldNo - 1;

@@ -21,9 +21,9 @@ public:
     void FillComboB(QComboBox* oCbo, const QStringList& sCodes, const QStringList& sItems,
                     const std::optional<QString>& sFirstItem = std::nullopt, bool bSelectFirstItem = false);
 
-    // Index -2 stands for "the selected item".
-    QString GetCode(int iIndex = -2) const;
-    QString GetFieldItem(int iFieldNo, int iIndex = -2) const;
+    // No index stands for the selected item; any position below 0 is none.
+    QString GetCode(std::optional<int> iIndex = std::nullopt) const;
+    QString GetFieldItem(int iFieldNo, std::optional<int> iIndex = std::nullopt) const;
     QString GetCodeForComboItem(const QString& sItem, bool bCompareCase) const;
     void SelectCode(const QString& sCode);
     QString GetItem(const std::optional<QString>& sCode = std::nullopt) const;

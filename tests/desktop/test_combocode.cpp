@@ -42,6 +42,12 @@ TEST_F(ComboCode, FillsCodesTextsAndExtraFields)
     cc.SelectCode("R102");
     EXPECT_EQ(cbo.currentIndex(), 1);
     EXPECT_EQ(cc.GetCode(), "R102");
+    // Only an omitted position means the selected item; every position below
+    // 0 is no item, whatever the selection.
+    for (int below : {-1, -2, -3}) {
+        EXPECT_EQ(cc.GetCode(below), "") << below;
+        EXPECT_EQ(cc.GetFieldItem(1, below), "") << below;
+    }
     EXPECT_EQ(cc.GetItem(), "Suite");
     EXPECT_EQ(cc.GetItem(QStringLiteral("R101")), "Deluxe");
     EXPECT_EQ(cc.GetIndex("r102"), -1);    // codes compare exactly

@@ -236,6 +236,8 @@ TEST_F(CheckIn, EachCheckBeforeTheSaveSaysItsBoxAndPutsTheFocusOnItsField)
          "Please Chose The Guest Type...", ui::Buttons::Ok, [](frmhotel2& f) -> QWidget* { return f.Combo2; }},
         {"no room", [](frmhotel2& f) { f.txt1[15]->clear(); }, "Please Chose The Room...", ui::Buttons::Ok,
          [](frmhotel2& f) -> QWidget* { return f.txt1[15]; }},
+        {"room 0", [](frmhotel2& f) { f.txt1[15]->setText("0"); }, "Please Chose The Room...", ui::Buttons::Ok,
+         [](frmhotel2& f) -> QWidget* { return f.txt1[15]; }},
         {"no mode of payment", [](frmhotel2& f) { f.Option1->setChecked(false); },
          "Sorry Please Set The Mode Of Payment First \r\nWould You Like To Set It Now?", ui::Buttons::YesNo,
          nullptr},

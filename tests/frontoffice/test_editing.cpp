@@ -1,5 +1,6 @@
 #include "regformfixture.h"
 #include "desktop/entry.h"
+#include "desktop/windowinstance.h"
 #include "support/storedrows.h"
 
 #include "folio/foliobalance.h"
@@ -1448,4 +1449,52 @@ TEST_F(CancelCheckIn, TheLogAndTheCancelsAuditStoreTheirTextsWithoutTheBlanksAtT
         seed("UPDATE Master SET gust = 0");
         seed("UPDATE rlist SET gust = 0, status = 'Ok'");
     }
+}
+
+// The departure entered by the keys logs its day as the stay had it and, at
+// Update, the day typed, both as day, month name and year.
+TEST_F(EditStay, TheCheckOutDateEnteredByTheKeysIsLoggedAsDayMonthNameAndYear)
+{
+    addRoom(101);
+    test::openForm<frmhotel2>();
+    checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != &f)
+            w->close();
+    f.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(f.DTPickerDeparture->date(), QDate(2024, 4, 2));
+    f.DTPickerDeparture->setFocus(Qt::TabFocusReason);
+    f.DTPickerDeparture->setDate(QDate(2024, 4, 3));
+    f.DTPickerDeparture->setFocus(Qt::OtherFocusReason);  // entered again: the first value stays
+    QTest::keyClick(f.DTPickerDeparture, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(f.txtNoOfNight->text(), "4");
+    prompts.clear();
+    f.cmdUpdate_Click();  // Yes, the question's default
+    ASSERT_EQ(prompts.lastText(), "Record has been updated successfully") << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldFieldName, fldDataWas, fldDateUpdate FROM tblDataEditReport"),
+              QStringList{"fldfieldname=Check Out Date | flddatawas=02-Apr-2024 | flddateupdate=03-Apr-2024"});
+}
+
+// "RM. Change" pressed in edit mode logs the room the stay had before the
+// room change window opens; Update logs the room the form shows then.
+TEST_F(EditStay, TheRoomChangeButtonLogsTheRoomBeforeItsWindowOpens)
+{
+    addRoom(101);
+    checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    QTest::mouseClick(f.cmdchange, Qt::LeftButton);
+    QWidget* change = windows::instanceOf(QStringLiteral("frmRoomChange"));
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldFieldName, fldDataWas, fldDateUpdate FROM tblDataEditSub"),
+              QStringList{"fldfieldname=Room Change | flddatawas=101 | flddateupdate="});
+    change->close();
+    QApplication::processEvents();
+    prompts.clear();
+    f.cmdUpdate_Click();  // Yes, the question's default
+    ASSERT_EQ(prompts.lastText(), "Record has been updated successfully") << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldFieldName, fldDataWas, fldDateUpdate FROM tblDataEditReport"),
+              QStringList{"fldfieldname=Room Change | flddatawas=101 | flddateupdate=101"});
 }

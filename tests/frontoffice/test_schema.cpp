@@ -28,6 +28,20 @@ TEST_F(FrontOfficeSchema, StayTablesKeepTheirStoredColumnOrder)
     EXPECT_EQ(masterColumns().size(), 65);
     EXPECT_EQ(masterSubColumns().size(), 66);
     EXPECT_EQ(d.query("SELECT * FROM PreviousGuest").columnCount(), 67);
+    // The day close's copies are the closed day followed by a whole stay or
+    // guest row, column for column in the stored order.
+    const struct {
+        const char* copy;
+        const RecordSet& whole;
+    } copies[] = {{"PreviusMaster", m}, {"PreviousGuest", s}};
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.copy);
+        RecordSet p = d.query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(c.copy)));
+        ASSERT_EQ(p.columnCount(), c.whole.columnCount() + 1);
+        EXPECT_EQ(p.columnName(0).toLower(), "sdate");
+        for (int col = 0; col < c.whole.columnCount(); ++col)
+            EXPECT_EQ(p.columnName(col + 1).toLower(), c.whole.columnName(col).toLower()) << col;
+    }
     EXPECT_EQ(d.query("SELECT * FROM s1").columnCount(), 35);
     EXPECT_EQ(d.query("SELECT * FROM r1").columnCount(), 16);
     EXPECT_EQ(d.query("SELECT * FROM tblRaseControl").columnCount(), 35);

@@ -500,6 +500,58 @@ TEST_F(RoomChart, ThePopUpEnablesTheButtonsOfTheRoomsClass)
     EXPECT_TRUE(f.FramePopUp->isHidden());
 }
 
+// Every colour a room label can carry, right-clicked by the mouse after a
+// room of each of the two setting classes: the vacant, dirty, expected and
+// out-of-order rooms offer only Reservation and Registration, the stays all
+// five, and the others leave the buttons as the last right click set them.
+TEST_F(RoomChart, EachRoomColourRightClickedSetsThePopUpsButtonsOrLeavesThem)
+{
+    addRoom(101);
+    addRoom(102);
+    addRoom(103);
+    addStay(stayIn(101));
+    rights("124");
+    frmroomcntl& f = reopened();
+    QApplication::setActiveWindow(f.window());
+    const QVector<bool> two = {true, true, false, false, false};
+    const QVector<bool> five = {true, true, true, true, true};
+    const struct {
+        const char* name;
+        quint32 colour;   // &HBBGGRR
+        bool unchanged;   // the buttons stay as the last right click left them
+        QVector<bool> set;
+    } cases[] = {
+        {"vacant dirty", 0x71AAB3, false, two},   {"arrival today", 0x80FF, false, two},
+        {"vacant", 0x808000, false, two},         {"out of order", 0xFFFF, false, two},
+        {"due out", 0xAB8FFC, false, five},       {"occupied", 0xC0, false, five},
+        {"checked in today", 0xFF00FF, false, five}, {"out of service", 0xFFFF80, true, {}},
+        {"house use", 0xC000, true, {}},          {"dirty with arrival", 0x80C0FF, true, {}},
+    };
+    const auto enabled = [&f] {
+        return QVector<bool>{f.cmdReservation->isEnabled(), f.cmdRegistration->isEnabled(),
+                             f.cmdServiceEntry->isEnabled(), f.cmdGuestBill->isEnabled(),
+                             f.cmdGuestCheckout->isEnabled()};
+    };
+    const auto rightClick = [&f](int room) { QTest::mouseClick(f.labelOfRoom(room), Qt::RightButton); };
+    ClickLabel* shown = f.labelOfRoom(103);
+    ASSERT_NE(shown, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPalette p = shown->palette();
+        p.setColor(QPalette::Window, vbColour(c.colour));
+        shown->setPalette(p);
+        for (int before : {101, 102}) {  // occupied: five set; vacant: two set
+            rightClick(before);
+            const QVector<bool> was = enabled();
+            ASSERT_EQ(was, before == 101 ? five : two);
+            rightClick(103);
+            EXPECT_TRUE(f.FramePopUp->isVisible());
+            EXPECT_EQ(f.Label34->text(), "103");
+            EXPECT_EQ(enabled(), c.unchanged ? was : c.set) << "after room " << before;
+        }
+    }
+}
+
 TEST_F(RoomChart, EachOpeningShowsTheButtonsTheRightsAllowNow)
 {
     addRoom(101);
