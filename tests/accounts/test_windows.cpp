@@ -2089,7 +2089,8 @@ TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
     typeKeys("Ca");
     EXPECT_EQ(f.cboCR_type->currentText(), "Cash");
     pressKey(Qt::Key_Return);
-    typeKeys("R6");
+    // The reference is stored as the box holds it, blanks and all.
+    typeKeys(" R6 ");
     pressKey(Qt::Key_Return);
     typeKeys("700");
     pressKey(Qt::Key_Return);
@@ -2099,9 +2100,10 @@ TEST_F(AccountWindows, TheEntryTypeDateAndCardBoxesWalkOnAsTheClerkLeavesThem)
     QTest::mouseClick(f.cmdSave, Qt::LeftButton, {}, f.cmdSave->rect().center());
     hotel::test::settle();
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
-    EXPECT_EQ(cityRowsOf(database(), "R6"),
+    EXPECT_EQ(cityRowsOf(database(), " R6 "),
               QStringList{cityRow("HA0300", "ACME TRADING", "Nill", "0.00", "700.00", "COMPANY")});
-    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = 'R6' AND (Card IS NULL OR Card = '')"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE BILL_NO = ' R6 ' AND (Card IS NULL OR Card = '')"), 1);
+    EXPECT_EQ(variantText(database().scalar("SELECT fldWhat FROM tblAudit ORDER BY fldId DESC")), "Bill No- R6 ");
 }
 
 // Advances taken in one window with the keys, cash and then card: each

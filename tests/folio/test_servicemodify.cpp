@@ -137,9 +137,12 @@ TEST_F(ServiceModifyTest, TheServiceTransferMovesTheListedLinesByItemOnly)
     ASSERT_EQ(w.lstVwService->topLevelItemCount(), 1);
     EXPECT_EQ(w.lstVwService->topLevelItem(0)->checkState(0), Qt::Checked);
     w.lstVwService->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    // The room box edited after the listing: the listed line is still the one written.
-    w.txtRoom->setText(QStringLiteral("125"));
+    // The room box edited after the listing: the listed line is still the
+    // one written; the audit row quotes the box as it stands.
+    w.txtRoom->setText(QStringLiteral(" 0125"));
     w.cmdSave_Click();
+    EXPECT_EQ(database().scalar("SELECT fldWhat FROM tblAudit WHERE fldDetails = 'Service Transfer Form'").toString(),
+              "Room No. :  0125");
     EXPECT_EQ(count("SELECT cto FROM s1 WHERE roomno = 124"), 0);
     EXPECT_EQ(database().scalar("SELECT TRno FROM s1 WHERE roomno = 124").toString(), "CLERK");
     EXPECT_EQ(shownMessages().value(0), "Save: All Services are devided by Guest Bill/Company Bill successfully");

@@ -107,9 +107,9 @@ CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, c
     CityEntry base;
     base.acNo = ledger->no;
     base.acName = ledger->name;
-    // The reference as the box holds it: only Enter in the empty box puts
-    // "0" there, which the clerk then sees.
-    base.billNo = e.refBillNo.trimmed();
+    // The reference as the box holds it, blanks and all: only Enter in the
+    // empty box puts "0" there, which the clerk then sees.
+    base.billNo = e.refBillNo;
     base.date = e.date;
     base.perticular = e.remarks;
     base.ref = QStringLiteral("0");

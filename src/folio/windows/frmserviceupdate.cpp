@@ -122,15 +122,16 @@ void frmServiceUpdate::cmdSave_Click()
         return;
     if (lstVwService->topLevelItemCount() == 0)
         return;  // nothing listed, nothing to divide
-    const std::optional<qint64> room = typedRoom(txtRoom);
-    if (!room)
+    // The room read by its kind; its audit row quotes the box as the clerk
+    // left it.
+    if (!typedRoom(txtRoom))
         return;
     QVector<qint64> company, guest;
     for (int i = 0; i < lstVwService->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = lstVwService->topLevelItem(i);
         (item->checkState(0) == Qt::Checked ? company : guest) << item->data(0, Qt::UserRole).toLongLong();
     }
-    const folio::TransferResult r = folio::saveServiceTransfer(db(), clerkContext(), QString::number(*room), company, guest);
+    const folio::TransferResult r = folio::saveServiceTransfer(db(), clerkContext(), txtRoom->text(), company, guest);
     if (r.kind == folio::TransferResult::NothingListed)
         return;
     if (r.kind == folio::TransferResult::NotOpen) {
