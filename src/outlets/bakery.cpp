@@ -156,6 +156,7 @@ Outlet describeBakery()
     o.postings.cardDebitsNameCard = false;   // only the bank's commission row names the card
     pos::routeCards(o.postings.payModes, QStringLiteral("BakerySettlement"), QStringLiteral("BakeryMultiPayment"));
     for (pos::PayModeRule& r : o.postings.payModes) {
+        r.reasonTrimmed = false;  // every mode's reason stored as typed
         if (r.mode == QLatin1String("Credit Card"))
             r.commissionCity = QStringLiteral("Ombrine");
         if (r.ledger == pos::Ledger::Parts)

@@ -16,6 +16,7 @@ namespace {
 QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
 {
     for (pos::PayModeRule& r : modes) {
+        r.reasonTrimmed = false;  // every mode's reason stored as typed
         if (r.mode == QLatin1String("Credit") || r.mode == QLatin1String("Credit Card"))
             r.tipsParticular = QStringLiteral("TIPS");
         if (r.ledger == pos::Ledger::Account && r.ledgerType == QLatin1String("Others")) {

@@ -240,6 +240,10 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     cash.detail = QStringLiteral("{mode}");
     cash.chargeToZero = true;
     cash.takesAdvance = true;
+    // A cash bill's remark, and a room bill's, go in as the save quotes its
+    // texts: without the blanks at their ends. The modes that bring no money
+    // and the ledger modes store it as typed.
+    cash.reasonTrimmed = true;
 
     pos::PayModeRule room;
     room.mode = QStringLiteral("Room Transfer");
@@ -248,6 +252,7 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     room.numberIsRoom = true;
     room.detail = QStringLiteral("Credit to Room {chargeTo}");
     room.takesAdvance = true;
+    room.reasonTrimmed = true;
 
     // A bill charged to an account: a number as the charge-to sends it to the room.
     auto ledger = [&](const char* mode, Ledger kind, AmountColumn column, const char* ledgerType) {

@@ -160,6 +160,7 @@ Outlet describePoolBar()
     // cheque, the modes that bring no money) carry no particulars: only the
     // card rows and the tips rows have a text of their own.
     for (pos::PayModeRule& r : o.postings.payModes) {
+        r.reasonTrimmed = false;  // every mode's reason stored as typed
         if (r.ledger == pos::Ledger::Parts) {
             r.detail = threePartsDetail();
             r.partsAmountBlank = false;

@@ -78,6 +78,7 @@ struct PayModeRule {
                                     //   {cheque} and {chequePart}
     bool chargeToZero = false;      // chargeto '0' instead of the charge-to text
     bool reason = true;             // the remark goes to CancelReason
+    bool reasonTrimmed = false;     // the remark goes in without the blanks at its ends (false: as typed)
     bool cancelMark = false;        // the bill's cancel record (ChallanNo.Cancelar) takes the mode
     // ---- the ledger rows
     QString ledgerType;             // LedgerType of the charge and tips rows

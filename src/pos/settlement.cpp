@@ -558,7 +558,7 @@ Row settledRow(const Run& x)
         .set("userid", x.clerk.userId)
         .set("kotmain", x.held.kotList);
     if (mode.reason)
-        bill.set("CancelReason", s.remark);
+        bill.set("CancelReason", mode.reasonTrimmed ? s.remark.trimmed() : s.remark);
     if (x.d.bills.partColumns) {
         for (AmountColumn c : {AmountColumn::Cash, AmountColumn::Credit, AmountColumn::Card, AmountColumn::Void,
                                AmountColumn::Comp})

@@ -1229,3 +1229,92 @@ TEST_F(BanquetWindowTest, ACancelledBookingsClosedItemsAreNotShownByTheLookUp)
         EXPECT_EQ(w.Text1[2]->text(), "100");
     }
 }
+
+// "B. &Cancel" and "&Refund" on the sheet as the clerk works them: the
+// booking's number typed into the opened number box and Enter, each button
+// clicked, each message's words, title, icon and buttons; No leaves
+// everything and sends the cursor to Refresh, Yes writes the rows read back.
+TEST_F(BanquetWindowTest, TheSheetsCancelAndRefundSayTheirWordsAndWriteOnlyOnYes)
+{
+    const qint64 no = book(marriage());
+    ASSERT_EQ(saveBanquetAdvance(database(), reservationAdvance(), advance(no, "5000", BanquetPayMode::Cash), ctx).kind,
+              BanquetAdvanceResult::Saved);
+    frmfunction& sheet = hotel::test::openForm<frmfunction>();
+    sheet.activateWindow();
+    QApplication::setActiveWindow(sheet.window());
+    struct Said {
+        const char* text;
+        const char* title;
+        ui::Buttons buttons;
+    };
+    const auto expectSaid = [&](const Said& s) {
+        ASSERT_EQ(prompts.shown().size(), 1) << qPrintable(prompts.texts().join('\n'));
+        EXPECT_EQ(prompts.shown()[0].text, s.text);
+        EXPECT_EQ(prompts.shown()[0].title, s.title);
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        EXPECT_EQ(prompts.shown()[0].buttons, s.buttons);
+        if (s.buttons == ui::Buttons::YesNo) {
+            EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Yes);
+        }
+        prompts.clear();
+    };
+    const auto bookingTyped = [&] {
+        QTest::mouseClick(sheet.cmdEdit, Qt::LeftButton);
+        hotel::test::settle();
+        ASSERT_TRUE(sheet.txt[0]->isEnabled());
+        sheet.txt[0]->setFocus();
+        sheet.txt[0]->selectAll();
+        QTest::keyClicks(sheet.txt[0], QString::number(no));
+        QTest::keyClick(sheet.txt[0], Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_EQ(sheet.txt[0]->text(), QString::number(no));
+        prompts.clear();
+    };
+    const auto advances = [&] {
+        return hotel::test::storedRows(database(), "SELECT refund, refDate, refUserId FROM tblfunadvance");
+    };
+    const auto booking = [&] {
+        return hotel::test::storedRows(database(), "SELECT bCancel, cUser FROM tblfunmaster WHERE bookingno = ?", {no});
+    };
+
+    // No number on the sheet.
+    prompts.clear();
+    QTest::mouseClick(sheet.cmdClose, Qt::LeftButton);
+    expectSaid({"There is not any booking to cancel...!!!", "Warning", ui::Buttons::Ok});
+    QTest::mouseClick(sheet.cmdRefund, Qt::LeftButton);
+    expectSaid({"There is not any booking to refund advance...!!!", "Warning", ui::Buttons::Ok});
+
+    // An advance not refunded holds the cancel.
+    bookingTyped();
+    QTest::mouseClick(sheet.cmdClose, Qt::LeftButton);
+    expectSaid({"Sorry, this reservation has advance amount ...!!!", "Message", ui::Buttons::Ok});
+    EXPECT_EQ(booking(), QStringList{"bcancel=Y | cuser="});
+
+    // Refund: No changes nothing, the cursor on Refresh; Yes refunds.
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(sheet.cmdRefund, Qt::LeftButton);
+    expectSaid({"Are you sure to refund the advance..?", "Message", ui::Buttons::YesNo});
+    EXPECT_EQ(QApplication::focusWidget(), sheet.cmdCancel);
+    EXPECT_EQ(advances(), QStringList{"refund=0 | refdate=01/01/1990 | refuserid="});
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(sheet.cmdRefund, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.texts(), (QStringList{"Are you sure to refund the advance..?", "The advance is refund successfully...!!!"}));
+    EXPECT_EQ(prompts.shown()[1].title, "Refund");
+    prompts.clear();
+    EXPECT_EQ(advances(), QStringList{"refund=1 | refdate=01/05/2026 | refuserid=CLERK"});
+
+    // Cancel: No changes nothing; Yes cancels the booking and closes its items.
+    bookingTyped();
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(sheet.cmdClose, Qt::LeftButton);
+    expectSaid({"Are You Sure to cancel reservation..?", "Message", ui::Buttons::YesNo});
+    EXPECT_EQ(QApplication::focusWidget(), sheet.cmdCancel);
+    EXPECT_EQ(booking(), QStringList{"bcancel=Y | cuser="});
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(sheet.cmdClose, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.texts(), (QStringList{"Are You Sure to cancel reservation..?", "The booking is canceled successfully...!!!"}));
+    EXPECT_EQ(prompts.shown()[1].title, "Cancel");
+    EXPECT_EQ(booking(), QStringList{"bcancel=N | cuser=CLERK"});
+}

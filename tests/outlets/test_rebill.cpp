@@ -10,6 +10,7 @@
 #include "pos/rebillreads.h"
 #include "pos/settlement.h"
 #include "support/cityrows.h"
+#include "support/storedrows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -645,4 +646,46 @@ TEST_F(Rebilling, ABuffetLineANullCommissionAndTheAuditTexts)
     EXPECT_EQ(a.text("fldWhat"), "Discount %: 0, Charge To: EBL MASTER");
     EXPECT_EQ(a.text("fldDetails"), "Restaurant Bill Edit");
     EXPECT_EQ(a.text("fldUser"), "CASHIER");
+}
+
+// A card account typed with blanks around it (the card's charge-to is not
+// checked against the ledger when typed): the bill row and its reason keep
+// the text as typed, the ledger rows name the account trimmed, and the
+// scheme row's card is the text as typed where the scheme row names the
+// bank (HA0131), the trimmed account where it names the order type (HA0125).
+TEST_F(Rebilling, ACardTypedWithBlanksKeepsThemOnlyWhereTheBillAndTheBanksSchemeRowTakeTheTextAsTyped)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0131', 'CITY AMEX', 'CARD', 2)");
+    const struct {
+        const char* typed;
+        const char* bill;
+        QStringList city;
+    } cases[] = {
+        {" EBL MASTER ",
+         "chargeto= EBL MASTER  | cancelreason=Charge to:  EBL MASTER  | fldstring=Charge to:  EBL MASTER ",
+         {"ac_no=HA0002 | ac_name=MASTER CREDIT CARD | by=CHARGE | cr=0 | perticular=RESTAURANT(DINNER) | card=EBL MASTER",
+          "ac_no=HA0025 | ac_name=EASTERN BANK LTD. (CARD) | by=CHARGE | cr=0 | perticular=RESTAURANT(DINNER) | card=EBL MASTER",
+          "ac_no=HA0025 | ac_name=EASTERN BANK LTD. (CARD) | by=PAYMENT | cr=30.85 | "
+          "perticular=RESTAURANT(DINNER)(Bank Commission 2.50%)_Restaurant | card=EBL MASTER",
+          "ac_no=HA0125 | ac_name=EBL MASTER | by=CHARGE | cr=0 | perticular=RESTAURANT(DINNER) | card=EBL MASTER"}},
+        {" CITY AMEX ",
+         "chargeto= CITY AMEX  | cancelreason=Charge to:  CITY AMEX  | fldstring=Charge to:  CITY AMEX ",
+         {"ac_no=HA0001 | ac_name=AMEX CREDIT CARD | by=CHARGE | cr=0 | perticular=CITY BANK LIMITED (CARD) | card= CITY AMEX ",
+          "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD) | by=CHARGE | cr=0 | perticular=RESTAURANT(DINNER) | card=CITY AMEX",
+          "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD) | by=PAYMENT | cr=24.68 | "
+          "perticular=RESTAURANT(DINNER)(Bank Commission 2.00%)_Restaurant | card=CITY AMEX",
+          "ac_no=HA0131 | ac_name=CITY AMEX | by=CHARGE | cr=0 | perticular=RESTAURANT(DINNER) | card=CITY AMEX"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_EQ(run(rebill("Credit Card", QString::fromLatin1(c.typed))).kind, RebillResult::Rebilled);
+        EXPECT_EQ(test::storedRows(database(), "SELECT chargeto, CancelReason, fldString FROM bill1 WHERE kotno = 57"),
+                  QStringList{QString::fromLatin1(c.bill)});
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT AC_NO, AC_NAME, BY, CR, PERTICULAR, Card FROM city "
+                                   " WHERE SourceKind = 'REBILL' ORDER BY ItemId"),
+                  c.city);
+        EXPECT_EQ(test::storedRows(database(), "SELECT fldWhat FROM tblAudit ORDER BY fldId DESC LIMIT 1"),
+                  QStringList{QStringLiteral("fldwhat=Discount %: 0, Charge To: ") + QString::fromLatin1(c.typed)});
+    }
 }

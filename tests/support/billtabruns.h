@@ -29,6 +29,7 @@ struct BillTabRun {
     QString table;
     QString service = QStringLiteral("0"), vat = QStringLiteral("0");
     QString food = {};                    // the food discount typed, with its reason; empty: left as recalled
+    QString reason = QStringLiteral("regular guest");  // the food discount's reason; empty: none given
     QString tips = {};                    // typed into Tips after the recall; empty: left as recalled
     bool print = true;                    // false: the preview
     std::function<void()> atDialog = {};  // looks at the window while the pay-mode dialog is open
@@ -61,7 +62,7 @@ inline void recallAndPrint(ui::ScriptedPrompter& prompts, const outlets::Outlet&
         w.txtTips->setText(run.tips);
     if (!run.food.isEmpty()) {
         w.txtFoodDis->setText(run.food);
-        w.txtRestCancel->setText(QStringLiteral("regular guest"));
+        w.txtRestCancel->setText(run.reason);
     }
     if (o.roomBox && w.cboRoomNo->currentText().isEmpty())
         prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
