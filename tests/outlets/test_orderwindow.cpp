@@ -18,6 +18,7 @@
 #include "support/textshown.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -160,6 +161,75 @@ TEST_F(OrderWindowTest, TableFiveIsOrderedTicketedPreviewedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE Taka = 1265"), 1);
     EXPECT_EQ(printed, (QStringList{"rptRestsurent_Pesk.rpt"}));
     EXPECT_TRUE(test::filledGridRows(w.msgBillPending).isEmpty());
+}
+
+// The restaurant's multi payment with every part ticked: 1265 taken as 100
+// cash, 300 on a company, 700 by card and 165 by M-banking. Each city row
+// read back with its reference, side, date, type and texts: the company and
+// M-banking rows on the bill's room number, the card's four rows (scheme,
+// bank, the bank's commission, the option account) on the KOT list and the
+// card's name; the settled row's parts and breakdown; no money receipt.
+TEST_F(OrderWindowTest, AMultiPaymentWithEveryPartTickedWritesEachPartsCityRowsWhole)
+{
+    auto& w = form<frmRestOrder>();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1");
+    order(w, "B0001", "1", "100");
+    w.cmdSavetable_Click();
+    recallAndPreview(w, "5", "10", "10", "15");
+    ASSERT_EQ(w.txtAmount->text(), "1265.00");
+    test::choosePayMode(w, "Multi Payment");
+    w.txtCash->setText("100");
+    w.CheckCompany->setChecked(true);
+    w.cboComCredit->setEditText("ACME LTD");
+    w.txtCompany->setText("300");
+    w.CheckCard->setChecked(true);
+    w.cboCreditCard->setEditText(" EBL MASTER ");
+    w.txtCard->setText("700");
+    w.CheckBankCheque->setChecked(true);
+    w.cboBankCheque->setEditText("BKASH");
+    w.txtCheque->setText("165");
+    w.txtComplementary->setText("50");
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+    const RecordSet b = database().query("SELECT * FROM bill1 WHERE paymode = 'Multi Payment'");
+    ASSERT_EQ(b.rowCount(), 1);
+    const qint64 bill = b.integer("kotno");
+    QStringList parts;
+    for (const char* col : {"amount", "fldCash", "fldCredit", "fldCard", "fldVoid", "fldComp"})
+        parts << b.money(col).toString();
+    EXPECT_EQ(parts.join(' '), "1265 100 300 700 165 50");
+    EXPECT_EQ(b.text("fldString"),
+              "Cash:  100, Company: ACME LTD : 300, Credit Card:  EBL MASTER  : 700, M-Banking: BKASH : 165");
+    EXPECT_EQ(b.text("chargeto"), "0");
+    EXPECT_EQ(b.text("paid"), "1");
+    EXPECT_EQ(b.text("kotmain"), "12");
+
+    const QString debit = QStringLiteral("RESTAURANT(LUNCH)_Restaurant"),
+                  commission = QStringLiteral("RESTAURANT(LUNCH)(Bank Commission 3.50%)_Restaurant");
+    const RecordSet c = database().query(
+        "SELECT * FROM city WHERE BILL_NO = ? ORDER BY ItemId",
+        {QString::number(bill)});
+    QStringList rows;
+    for (const RecordRow& r : c.each())
+        rows << QStringList{r.text("AC_NO"), r.text("AC_NAME"), r.text("REF"), r.text("BY"),
+                            r.money("DR").toString(), r.money("CR").toString(),
+                            r.date("DATE").toString(Qt::ISODate), r.text("TYPE"), r.text("PERTICULAR"),
+                            r.text("LedgerType"), r.text("CR_TYPE"), r.text("Card")}
+                    .join(" | ");
+    const QString on = QStringLiteral("2024-03-30");
+    EXPECT_EQ(rows, (QStringList{
+        "HA0200 | ACME LTD | 0 | CHARGE | 300 | 0 | " + on + " | FOOD | RESTAURANT(LUNCH) | COMPANY |  | ",
+        "HA0002 | MASTER CREDIT CARD | 12 | CHARGE | 700 | 0 | " + on + " | FOOD | " + debit + " | CREDIT CARD |  | EBL MASTER",
+        "HA0025 | EASTERN BANK LTD. (CARD) | 12 | CHARGE | 700 | 0 | " + on + " | FOOD | " + debit + " | CREDIT CARD |  | EBL MASTER",
+        "HA0025 | EASTERN BANK LTD. (CARD) | 12 | PAYMENT | 0 | 24.5 | " + on + " | FOOD | " + commission
+            + " | CREDIT CARD | ADJUSTMENT | EBL MASTER",
+        "HA0125 | EBL MASTER | 12 | CHARGE | 700 | 0 | " + on + " | FOOD | " + commission + " | CREDIT CARD |  | EBL MASTER",
+        "HA0116 | BKASH | 0 | CHARGE | 165 | 0 | " + on + " | FOOD | " + debit + " | M-BANKING |  | "}))
+        << rows.join('\n').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
 }
 
 // A bill settled at another workstation while this window still shows it:

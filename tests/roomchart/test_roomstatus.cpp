@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -330,4 +331,97 @@ TEST_F(RoomStatusEntryTest, APeriodStartsOnTheBusinessDateNotTheDayTheWindowWasO
               QStringList{"durfrom=03/31/2024 | durto=04/05/2024"});
     EXPECT_EQ(test::storedRows(database(), "SELECT fldDate, fldWhat FROM tblAudit"),
               QStringList{"flddate=03/31/2024 | fldwhat=Status: ( Out Of Order ) From 03/31/2024 To 04/05/2024"});
+}
+
+// The report walked by the keys on the window as the opener shows it: the
+// arrow keys choose an option and land where its click sends the focus,
+// Tab walks the enabled boxes only, the rooms and the status are picked by
+// the keys, and Alt+P prints what was chosen; the dirty rooms' work row is
+// read back whole.
+TEST_F(StatusReport, TheReportIsChosenAndPrintedByTheKeys)
+{
+    addRoom(101, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
+    addRoom(102);
+    addRoom(103, "SUITE");
+    addRoom(104, "DELUXE", 62.5_tk, 5000, "Out Of Order");
+    addStay(stayIn(102));
+    database().exec("INSERT INTO type(Roomno_type) VALUES('DELUXE'), ('SUITE'), ('FOLIO')");
+    ASSERT_TRUE(windows::open("frmroomstatusReport"));
+    frmroomstatusReport& f = form<frmroomstatusReport>();
+    hotel::test::activateWindowOf(f.OptionAll);
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        hotel::test::keyAsTyped(QApplication::focusWidget(), k, m);
+        hotel::test::settle();
+    };
+    const auto preview = [&] {
+        key(Qt::Key_P, Qt::AltModifier);
+        QTest::qWait(250);  // a button's letter clicks it animated
+        hotel::test::settle();
+        const report::ReportRequest r = report::lastRequest();
+        QStringList rooms;
+        if (!r.selection.isEmpty())
+            for (RecordSet rs = database().query(r.selection, r.params); !rs.eof(); rs.moveNext())
+                rooms << rs.text("Room_No");
+        report::closePreviews();
+        hotel::test::activateWindowOf(f.OptionAll);
+        return r.templateName + " " + report::formulaValue(r.formulas, "forStatus") + " : " + rooms.join(",");
+    };
+    ASSERT_EQ(QApplication::focusWidget(), f.OptionAll);
+    key(Qt::Key_Tab);  // the range boxes are off: Tab goes on to the type
+    EXPECT_EQ(QApplication::focusWidget(), f.cboRoomType);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Down);
+    EXPECT_TRUE(f.OptionRoomRang->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), f.cboRoomFirst);
+    EXPECT_FALSE(f.cboRoomType->isEnabled());
+    key(Qt::Key_Down);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboRoomSecond);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(f.cboRoomFirst->currentText() + "-" + f.cboRoomSecond->currentText(), "101-102");
+    EXPECT_EQ(preview(), "rptHouseKeeping.rpt  : 101,102");
+
+    f.cboRoomFirst->setFocus();
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f.OptionRoomRang);
+    key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.cboRoomType);
+    key(Qt::Key_S);
+    EXPECT_EQ(preview(), "rptHouseKeeping.rpt  : 103");
+
+    f.cboRoomType->setFocus();
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), f.cboRoomStatus);
+    EXPECT_EQ(preview(), "rptHouseKeeping.rpt  : ");  // no status yet: the template's own selection
+    // Alt+P leaves the focus on Preview; Shift+Tab goes back to the status.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_V);
+    EXPECT_EQ(preview(), "rptHouseKeeping.rpt Vacant : 103");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a letter typed later starts a new search
+    key(Qt::Key_O);  // the next status after the one shown that begins with O
+    EXPECT_EQ(preview(), "rptHouseKeepingOutOfOrder.rpt  : 104");
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    key(Qt::Key_V);
+    ASSERT_EQ(f.cboRoomStatus->currentText(), "Vacant Dirty");
+    EXPECT_EQ(preview(), "rptHouseKeepingVacantDust.rpt  : 101");
+    const RecordSet dirty = database().query("SELECT * FROM tblRoomStatusDurty");
+    ASSERT_EQ(dirty.rowCount(), 1);
+    const RecordRow row = dirty.row(0);
+    EXPECT_EQ(row.text("Room_No"), "101");
+    EXPECT_EQ(row.text("Room_Type"), "DELUXE");
+    EXPECT_EQ(row.text("Status"), "Vacant Dust");
+    EXPECT_EQ(row.text("GuestName"), "");
+    EXPECT_EQ(row.date("DateOfArrival"), QDate(1900, 1, 1));
+    EXPECT_EQ(row.date("DateOfDeparture"), QDate(1900, 1, 1));
+    EXPECT_EQ(row.text("RegNo"), "");
+    EXPECT_EQ(row.text("fldWorkstation"), database().workstation());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    key(Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(250);
+    hotel::test::settle();
+    EXPECT_EQ(forms::findInstance(typeid(frmroomstatusReport)), nullptr);
 }
