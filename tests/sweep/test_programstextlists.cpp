@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -30,6 +31,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 #include <iostream>
 #include <stdexcept>
 #include <vector>
@@ -98,6 +100,19 @@ bool programsTextNamesNoEntry(const QComboBox* list)
 // each of its windows takes.
 class ProgramsTextLists : public test::RegisteredWindowWalk {
 protected:
+    // The walk's database has a room and a stay and no master rows: a list
+    // filled from a master table came up empty, and what a filling leaves
+    // in it went unseen. Two currencies fill the exchange windows' lists.
+    void prepare() override
+    {
+        RegisteredWindowWalk::prepare();
+        for (const auto& [code, description] : {std::pair{"USD", "US Dollar"}, std::pair{"GBP", "Pound"}})
+            database().exec(QStringLiteral("INSERT INTO Currency(CurName, CurRemarks, CurCountry, CurrRateSale, CurRate) "
+                                           "VALUES(?, ?, ?, ?, ?)"),
+                            {QString::fromLatin1(code), QString::fromLatin1(description), QStringLiteral("X"),
+                             QStringLiteral("100"), QStringLiteral("100")});
+    }
+
     // The window `name` as its menu opens it, alone, walked by walk(): a
     // modal one while it is open (its run handed to the walk), another
     // once it stands in the area.
@@ -190,6 +205,7 @@ protected:
     // then Down.
     void downInProgramsTexts(const QString& name, QWidget* window, const QString& after)
     {
+        firstEntriesShown(name, window, after);
         for (const QPointer<QComboBox> list : window->findChildren<QComboBox*>()) {
             if (!list || !list->isEditable() || !programsTextUsable(list, window) || !programsTextNamesNoEntry(list))
                 continue;
@@ -229,8 +245,26 @@ protected:
         }
     }
 
+    // Each editable list of the window standing on its first entry where
+    // the clerk chose none, seen once: Qt's list takes the first entry a
+    // filling adds to it, so that what the clerk typed after it came after
+    // that entry's text.
+    void firstEntriesShown(const QString& name, QWidget* window, const QString& after)
+    {
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (!list->isEditable() || !programsTextUsable(list, window) || list->currentIndex() != 0 ||
+                list->currentText().isEmpty() || list->currentText() != list->itemText(0))
+                continue;
+            const QString at = QStringLiteral("%1/%2").arg(name, programsTextListName(window, list));
+            if (firstShown.contains(at))
+                continue;
+            firstShown.insert(at, QStringLiteral("%1 \"%2\" (%3)").arg(at, list->currentText(), after));
+        }
+    }
+
     QStringList found, wrong;
     QSet<QString> checked;
+    QMap<QString, QString> firstShown;
 };
 
 }  // namespace
@@ -253,4 +287,41 @@ TEST_F(ProgramsTextLists, DownInAListHoldingTheWindowsOwnTextTakesItsFirstEntry)
     for (const char* list : {"frmreglist/list 1", "frmroomcntl/list 1"})
         EXPECT_TRUE(checked.contains(QString::fromLatin1(list))) << list << "\n"
                                                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ProgramsTextLists, AListTheWindowFillsStandsOnNoEntryUntilTheClerkChoosesOne)
+{
+    if (!test::lastShardRunsHere())
+        GTEST_SKIP() << "the last shard runs the lists a window fills";
+    shell::registerAll();
+    for (const QString& name : windows::registeredNames())
+        openAndWalk(name);
+    closeAll();
+    // The lists whose window puts its first entry there itself, or whose
+    // form gives it as the list's opening text; the rest came up holding the
+    // first entry only because the filling added it to an empty list.
+    const QSet<QString> kept = {
+        // The course filter opens on "ALL", the course to fire on "1st Course".
+        "frmrestorder/cboCourse1", "frmrestorder/cboCourse2", "frmrestorderr/cboCourse1", "frmrestorderr/cboCourse2",
+        "frmrestorders/cboCourse1", "frmrestorders/cboCourse2",
+        // The menus' kitchen filter is set to "ALL" by their load.
+        "frmgfmenu/cboKType", "frmhkmenu/cboKType",
+        // The company list is set to its "N/A" by its load.
+        "frmfuplicate/cboCompany",
+        // The mini-bar option writes "MINI BAR" as the waiter.
+        "frmgforder/txtWaiterNo",
+        // Not yet settled against their forms (named in the report): the
+        // registration forms' fixed lists, and the banquet shift after a hall.
+        "frmhotel2/list 1", "frmhotel2/list 6", "frmhotel2/list 8", "frmhotel2/list 9", "frmhotel3/list 0",
+        "frmhotel3/list 2", "frmhotel3/list 3", "frmhotel3/list 7", "frmhotel3/list 8", "frmfunction/cboshift",
+    };
+    QStringList shown, unkept;
+    for (auto it = firstShown.cbegin(); it != firstShown.cend(); ++it) {
+        shown << it.value();
+        if (!kept.contains(it.key()))
+            unkept << it.value();
+    }
+    std::cout << "Lists standing on their first entry:\n" << shown.join(QLatin1Char('\n')).toStdString() << "\n";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(unkept.isEmpty()) << unkept.join(QLatin1Char('\n')).toStdString();
 }
