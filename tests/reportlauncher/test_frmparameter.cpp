@@ -29,6 +29,26 @@ protected:
     Parameter() : ReportDeskTest(QDate(2024, 3, 1)) {}
 };
 
+// A picker set as the auditor sets it: the month stepped back by the arrow
+// key, then the day typed.
+void parameterDayOfTheMonthBeforeByKeys(QDateEdit* d, const char* dayTyped)
+{
+    d->setFocus();
+    test::settle();
+    d->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(d, Qt::Key_Down);
+    d->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(d, QString::fromLatin1(dayTyped));
+    test::settle();
+}
+
+// The range most reports are asked for: 27 to 29 February, by the keys.
+void parameterRangeTypedByKeys(frmparameter& f)
+{
+    parameterDayOfTheMonthBeforeByKeys(f.date1, "27");
+    parameterDayOfTheMonthBeforeByKeys(f.date2, "29");
+}
+
 }  // namespace
 
 TEST_F(Parameter, TheCentresCheckInListPrintsThePickersRangeWithItsTotals)
@@ -165,20 +185,11 @@ TEST_F(Parameter, TheReservationListsByKeysPrintTheirBookingsUnderThePickersTitl
         ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", c.date2}}));
         frmparameter& f = form<frmparameter>();
         QApplication::setActiveWindow(f.window());
-        auto setByKeys = [&](QDateEdit* d, const char* dayTyped) {
-            d->setFocus();
-            test::settle();
-            d->setSelectedSection(QDateTimeEdit::MonthSection);
-            QTest::keyClick(d, Qt::Key_Down);
-            d->setSelectedSection(QDateTimeEdit::DaySection);
-            QTest::keyClicks(d, QString::fromLatin1(dayTyped));
-            test::settle();
-        };
-        setByKeys(f.date1, "27");
+        parameterDayOfTheMonthBeforeByKeys(f.date1, "27");
         ASSERT_EQ(f.date1->date(), QDate(2024, 2, 27));
         EXPECT_EQ(f.date2->isEnabled(), c.date2);
         if (c.date2) {
-            setByKeys(f.date2, "29");
+            parameterDayOfTheMonthBeforeByKeys(f.date2, "29");
             ASSERT_EQ(f.date2->date(), QDate(2024, 2, 29));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
@@ -249,15 +260,7 @@ TEST_F(Parameter, TheStayListsByKeysPrintTheirStaysAndTotals)
         ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
         frmparameter& f = form<frmparameter>();
         QApplication::setActiveWindow(f.window());
-        for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
-            d->setFocus();
-            test::settle();
-            d->setSelectedSection(QDateTimeEdit::MonthSection);
-            QTest::keyClick(d, Qt::Key_Down);
-            d->setSelectedSection(QDateTimeEdit::DaySection);
-            QTest::keyClicks(d, QString::fromLatin1(dayTyped));
-            test::settle();
-        }
+        parameterRangeTypedByKeys(f);
         ASSERT_EQ(f.date1->date(), QDate(2024, 2, 27));
         ASSERT_EQ(f.date2->date(), QDate(2024, 2, 29));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
@@ -316,15 +319,7 @@ TEST_F(Parameter, TheItemWiseRevenueByKeysCoversTheBusinessDateAtHalves)
     ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
     frmparameter& f = form<frmparameter>();
     QApplication::setActiveWindow(f.window());
-    for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
-        d->setFocus();
-        test::settle();
-        d->setSelectedSection(QDateTimeEdit::MonthSection);
-        QTest::keyClick(d, Qt::Key_Down);
-        d->setSelectedSection(QDateTimeEdit::DaySection);
-        QTest::keyClicks(d, QString::fromLatin1(dayTyped));
-        test::settle();
-    }
+    parameterRangeTypedByKeys(f);
     ASSERT_EQ(f.date1->date(), QDate(2024, 2, 27));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     QTest::qWait(200);  // a button's letter clicks it animated
@@ -387,15 +382,7 @@ TEST_F(Parameter, TheRoomRevenueByKeysTakesThePickersAndPassesTheAllowancesUnrou
     ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
     frmparameter& f = form<frmparameter>();
     QApplication::setActiveWindow(f.window());
-    for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
-        d->setFocus();
-        test::settle();
-        d->setSelectedSection(QDateTimeEdit::MonthSection);
-        QTest::keyClick(d, Qt::Key_Down);
-        d->setSelectedSection(QDateTimeEdit::DaySection);
-        QTest::keyClicks(d, QString::fromLatin1(dayTyped));
-        test::settle();
-    }
+    parameterRangeTypedByKeys(f);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     QTest::qWait(200);  // a button's letter clicks it animated
     test::settle();
@@ -450,15 +437,7 @@ TEST_F(Parameter, TheCollectionReportsByKeysRoundEachRefundSourceAndShowTheCommi
         ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
         frmparameter& f = form<frmparameter>();
         QApplication::setActiveWindow(f.window());
-        for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
-            d->setFocus();
-            test::settle();
-            d->setSelectedSection(QDateTimeEdit::MonthSection);
-            QTest::keyClick(d, Qt::Key_Down);
-            d->setSelectedSection(QDateTimeEdit::DaySection);
-            QTest::keyClicks(d, QString::fromLatin1(dayTyped));
-            test::settle();
-        }
+        parameterRangeTypedByKeys(f);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
         QTest::qWait(200);  // a button's letter clicks it animated
         test::settle();
@@ -496,15 +475,7 @@ TEST_F(Parameter, TheAllOutletSummaryByKeysStoresExactAndPrintsHalvesAwayFromZer
     ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
     frmparameter& f = form<frmparameter>();
     QApplication::setActiveWindow(f.window());
-    for (const auto& [date, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
-        date->setFocus();
-        test::settle();
-        date->setSelectedSection(QDateTimeEdit::MonthSection);
-        QTest::keyClick(date, Qt::Key_Down);
-        date->setSelectedSection(QDateTimeEdit::DaySection);
-        QTest::keyClicks(date, QString::fromLatin1(dayTyped));
-        test::settle();
-    }
+    parameterRangeTypedByKeys(f);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     QTest::qWait(200);  // a button's letter clicks it animated
     test::settle();
@@ -562,15 +533,7 @@ TEST_F(Parameter, TheBirthdayListByKeysListsTheInHouseGuestsOldestFirst)
     ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
     frmparameter& f = form<frmparameter>();
     QApplication::setActiveWindow(f.window());
-    for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
-        d->setFocus();
-        test::settle();
-        d->setSelectedSection(QDateTimeEdit::MonthSection);
-        QTest::keyClick(d, Qt::Key_Down);
-        d->setSelectedSection(QDateTimeEdit::DaySection);
-        QTest::keyClicks(d, QString::fromLatin1(dayTyped));
-        test::settle();
-    }
+    parameterRangeTypedByKeys(f);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     QTest::qWait(200);  // a button's letter clicks it animated
     test::settle();
@@ -616,15 +579,7 @@ TEST_F(Parameter, TheBookingRevenueByKeysTitlesByThePickersAndListsTheBusinessDa
     ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
     frmparameter& f = form<frmparameter>();
     QApplication::setActiveWindow(f.window());
-    for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
-        d->setFocus();
-        test::settle();
-        d->setSelectedSection(QDateTimeEdit::MonthSection);
-        QTest::keyClick(d, Qt::Key_Down);
-        d->setSelectedSection(QDateTimeEdit::DaySection);
-        QTest::keyClicks(d, QString::fromLatin1(dayTyped));
-        test::settle();
-    }
+    parameterRangeTypedByKeys(f);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     QTest::qWait(200);  // a button's letter clicks it animated
     test::settle();
@@ -733,15 +688,7 @@ TEST_F(Parameter, TheRoomWiseAndVoidReportsByKeysListTheirLinesOfTheRange)
         ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
         frmparameter& f = form<frmparameter>();
         QApplication::setActiveWindow(f.window());
-        for (const auto& [d, dayTyped] : {std::pair<QDateEdit*, const char*>{f.date1, "27"}, {f.date2, "29"}}) {
-            d->setFocus();
-            test::settle();
-            d->setSelectedSection(QDateTimeEdit::MonthSection);
-            QTest::keyClick(d, Qt::Key_Down);
-            d->setSelectedSection(QDateTimeEdit::DaySection);
-            QTest::keyClicks(d, QString::fromLatin1(dayTyped));
-            test::settle();
-        }
+        parameterRangeTypedByKeys(f);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
         QTest::qWait(200);  // a button's letter clicks it animated
         test::settle();
