@@ -2196,6 +2196,61 @@ TEST_F(AccountWindows, TwoAdvancesInOneWindowAreStoredWholeAndNumberedInTurn)
                            cityRow("HA0131", "AMEX CREDIT CARD (CBL)", "58", "1500.00", "0.00", "Credit Card")}));
 }
 
+// A room credit by the keys: the list offers the occupied rooms alone, in
+// their order (no vacant room, no "FOLIO" room), Save waits for a room
+// picked; the advance stores the paying room as its pay type, under its own
+// code, with no money receipt and no ledger row, and charges the paying
+// room's folio.
+TEST_F(AccountWindows, ARoomCreditAdvanceOffersTheOccupiedRoomsAndStoresThePayingRoom)
+{
+    addReservation(database(), {.regno = 32, .room = 305, .last = "SMITH", .first = "JOHN"});
+    for (int room : {204, 101}) {
+        addRoom(database(), {.no = room});
+        addStay(database(), {.room = room});
+    }
+    addRoom(database(), {.no = 150, .type = "FOLIO", .gust = 1});
+    addRoom(database(), {.no = 305});
+    ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", "00000032"}, {"key", "00000032-01"}}));
+    frmadvpayment& f = form<frmadvpayment>();
+    f.window()->show();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    QTest::mouseClick(f.txtAmount, Qt::LeftButton, {}, f.txtAmount->rect().center());
+    typeKeys("2500");
+    pressKey(Qt::Key_Return);
+    QTest::mouseClick(f.optroomcredit, Qt::LeftButton, {}, QPoint(6, f.optroomcredit->height() / 2));
+    hotel::test::settle();
+    ASSERT_TRUE(f.optroomcredit->isChecked());
+    QStringList offered;
+    for (int i = 0; i < f.cbodata->count(); ++i)
+        offered << f.cbodata->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"101", "204"}));
+    EXPECT_TRUE(f.cbodata->isVisible());
+    EXPECT_TRUE(f.cboBankCheque->isHidden());
+    EXPECT_TRUE(f.adv->isHidden());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+    f.cbodata->setFocus();
+    typeKeys("2");
+    ASSERT_EQ(f.cbodata->currentText(), "204");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.txtrem->hasFocus());
+    typeKeys("61");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    pressKey(Qt::Key_Space);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Record has been saved successfully"});
+    EXPECT_EQ(storedRows(database(), "SELECT * FROM r1 ORDER BY itemid", {}, {"time"}),
+              QStringList{"itemid=1 | date=12/17/2026 | billno=00000032 | amount=2500 | paytype=204 | userid=CLERK | "
+                          "time=? | close=0 | transfer=0 | scode=CR001 | remarks=61 | refund=0 | fldshiftid=2 | "
+                          "regproof=00000032-01 | refdate=01/01/1990 | refuserid="});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 204 AND scode = 'CR001' AND ammount = 2500"), 1);
+    EXPECT_TRUE(f.cbodata->isHidden());
+    EXPECT_FALSE(f.cmdSave->isEnabled());
+}
+
 namespace {
 
 // The row editor as the clerk reaches a row: the account typed and taken
