@@ -404,6 +404,56 @@ TEST_F(AdvanceByKeys, ARegisteredFunctionsAdvanceIsTakenFromTheRegistrationForm)
                                  "paymode=Cash Payment | bankname= | checkdate=01/01/1900 | userid=CLERK");
 }
 
+// The registration form's function number emptied by Cancel before its
+// advance button is pressed: the dialog's number label is empty, and Save
+// says "Booking No not found" under "Incomplete data", an information box,
+// whatever the amount, writing nothing.
+TEST_F(AdvanceByKeys, ARegisteredFunctionsEmptiedNumberIsToldAndNothingIsWritten)
+{
+    const RegistrationResult registered = registerFunction(database(), registrationOf(0), ctx);
+    ASSERT_EQ(registered.kind, RegistrationResult::Saved);
+    frmfunmaster& reg = test::openForm<frmfunmaster>();
+    QApplication::setActiveWindow(reg.window());
+    const QString no = QString::number(registered.functionNo);
+    const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(no, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
+                      reg.ListViewBookingNo->visualItemRect(found.first()).center());
+    test::settle();
+    // Cancel empties the boxes; Advance stays on.
+    QTest::mouseClick(reg.cmdCancel, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(reg.txtfunctionno->text(), "");
+    ASSERT_TRUE(reg.cmdadv->isEnabled());
+    QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
+    test::settle();
+    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    test::settle();
+    ASSERT_EQ(d->Label3->text(), "");
+    typeAmount(*d, "500");
+    clickMode(d->optcash);
+    for (const char* typed : {"500", "abc"}) {
+        SCOPED_TRACE(typed);
+        d->txtAmount->setFocus();
+        d->txtAmount->selectAll();
+        QTest::keyClick(d->txtAmount, Qt::Key_Backspace);
+        QTest::keyClicks(d->txtAmount, QString::fromLatin1(typed));
+        prompts.clear();
+        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].text, "Booking No not found");
+        EXPECT_EQ(prompts.shown()[0].title, "Incomplete data");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    }
+    EXPECT_EQ(advances(), QStringList{});
+    EXPECT_EQ(receipts(), QStringList{});
+    EXPECT_EQ(cityRows(), QStringList{});
+}
+
 // A registered function's card and room-credit advances, with the
 // registration form moved on to another function and then closed before each
 // Save: the advance rows, the card's four city rows, the receipt's card

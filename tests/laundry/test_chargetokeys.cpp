@@ -257,6 +257,63 @@ TEST_F(ChargeToKeys, AVoidBillKeepsTheChargeToPickedBeforeAndStoresIt)
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
 }
 
+// A bill ordered on the 30th, sped up by "&Express" and received on the
+// 31st to room 102 by the keys: Enter in the Amount, the room picked from
+// Charge To and Enter to "Bill &Receive", Space. The settled row and the
+// guest's folio line carry the order's day and the whole bill (net with the
+// surcharge, its service charge and VAT), the header the surcharge, the
+// audit row the day the settlement was made; each read whole.
+TEST_F(ChargeToKeys, ARoomTransferReceivedADayLaterWritesItsRowsWhole)
+{
+    G().ShiftId = 2;
+    frmHLDOrder& f = processed();
+    QTest::mouseClick(f.cmdExpress, Qt::LeftButton);
+    test::settle();
+    report::closePreviews();
+    f.activateWindow();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    ASSERT_EQ(f.txtnet->text(), "379.50");  // 200 + 100 express, 30 service, 49.50 VAT
+    setBusinessDate(QDate(2024, 3, 31));
+    prompts.clear();
+    f.txtAmount->setFocus(Qt::MouseFocusReason);
+    test::settle();
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(f.cboPay->currentText(), "Room Transfer");
+    pickByKeys(f.cbocharge, "102");
+    QTest::keyClick(f.cbocharge, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f.cmdSave->hasFocus());
+    QTest::keyClick(f.cmdSave, Qt::Key_Space);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "The bill is posted in room no : 102");
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM billHK"),
+              QStringList{"tableno=0 | roomno=102 | chargeto=102 | date=03/30/2024 | kotno=1 | waiterno=LAUNDRY | "
+                          "totalprice=300 | amount=379.5 | paymode=Room Transfer | discount=0 | paid=1 | disamount=0 | "
+                          "time=LAUNDRY | scode=RT001 | userid=HKEEPER | kotmain=1 | cancelreason=NULL"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1", {}, {"time"}),
+              QStringList{"itemid=1 | date=03/30/2024 | billno=202403300102 | roomno=102 | name=JOHN SMITH | passno= | "
+                          "sname=Laundry | ammount=300 | credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
+                          "nat=BRITISH | fldadd=London | cto=0 | payment=N | close=0 | sel=1 | st=0 | nameco=N/A | "
+                          "balance=100 | print=0 | service=30 | tax=49.5 | scode=SL002 | trbillno=1 | paid_out=6 | "
+                          "gtype=WALK-IN | userid=HKEEPER | time=? | regno=housekeeping | fldshiftid=2 | "
+                          "mgremarks=N/A | gstremarks=N/A"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT Express FROM tblDiscountHK"), QStringList{"express=100"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT DISTINCT paid, closer FROM salesHK"),
+              QStringList{"paid=Y | closer=Y"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldAction, fldWhat, fldUser, fldDate FROM tblAudit "
+                                           "WHERE fldDetails = 'Lad./Min Bill Receive'"),
+              QStringList{"fldaction=Bill No.: 1, Price: 300.00, Amount: 379.50, Payable: 379.50, Discount %: 0 | "
+                          "fldwhat=Pay Mode: Room Transfer, Charge To: 102 | flduser=HKEEPER | flddate=03/31/2024"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ChallanNo WHERE Cancelar IS NOT NULL"), 0);
+}
+
 // The order tab's service type as the clerk works it: light blue while it
 // has the focus, Enter on to the item name, and its leave filling the item
 // list with the laundry items of the Type and the Service Type, name, one

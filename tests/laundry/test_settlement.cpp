@@ -137,6 +137,8 @@ TEST_F(Receiving, CompanyCreditDebitsTheAccountWithTheOrdersDate)
     EXPECT_EQ(c.text(7), "From Laundry Module");
     EXPECT_EQ(c.text(8), "Company Credit");
     EXPECT_EQ(c.text(9), "LAUNDRY");
+    // The order lines' room field, 0 on every laundry line.
+    EXPECT_EQ(variantText(database().scalar("SELECT REF FROM city")), "0");
     EXPECT_EQ(database().scalar("SELECT scode FROM billHK").toString(), "RM001");
     EXPECT_EQ(database().scalar("SELECT date FROM billHK").toDate(), QDate(2024, 3, 29));
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
