@@ -126,11 +126,11 @@ std::optional<StoredSetMenu> loadSetMenu(Database& db, const QString& name)
     s.code = item.text("itemcode");
     s.total = Money::fromSql(item.value("rate"));
     static const Columns kLine(QStringLiteral("tblFunSetManu"),
-                               {"fldHallName", "fldManuName", "filSingleItemName", "fldItemType"});
+                               {"fldHallName", "fldManuName", "filSingleItemName", "fldItemType", "fldSin"});
     RecordSet rs = db.query(kLine.select("FROM tblFunSetManu WHERE itemcode = ? ORDER BY fldSin"), {s.code});
     for (; !rs.eof(); rs.moveNext())
         s.lines.push_back({rs.text("fldHallName"), rs.text("fldManuName"), rs.text("filSingleItemName"),
-                           rs.text("fldItemType")});
+                           rs.text("fldItemType"), int(rs.integer("fldSin"))});
     return s;
 }
 
@@ -147,7 +147,7 @@ MasterResult writeSetMenu(Database& db, const QString& code, const QString& name
         if (l.hall.trimmed().isEmpty())
             continue;
         values << code << name << l.hall.trimmed() << l.menu.trimmed() << l.dish.trimmed() << l.type.trimmed()
-               << (i + 1);
+               << (l.serial > 0 ? l.serial : i + 1);
         marks << QStringLiteral("(?,?,?,?,?,?,?)");
     }
     if (!marks.isEmpty())

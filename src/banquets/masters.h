@@ -50,6 +50,7 @@ MasterResult deleteMenuItem(Database& db, const QString& code);
 
 struct SetMenuLine {
     QString hall, menu, dish, type;  // columns 1 to 4 of the grid
+    int serial = 0;                  // column 0: the serial shown; 0 when none, the line's place then
 };
 // "<hall>(<menu>)".
 QString setMenuName(const QString& hall, const QString& menu);
@@ -63,7 +64,7 @@ struct StoredSetMenu {
     QVector<SetMenuLine> lines;  // by fldSin
 };
 std::optional<StoredSetMenu> loadSetMenu(Database& db, const QString& name);
-// A new set menu: its lines (empty-hall lines skipped, serials by grid line)
+// A new set menu: its lines (empty-hall lines skipped, each under its serial)
 // and its item, under a newly drawn code.
 MasterResult saveSetMenu(Database& db, const QString& name, const QVector<SetMenuLine>& lines,
                          const QString& totalText);

@@ -492,3 +492,64 @@ TEST_F(MasterWindowTest, UpdateRefreshAndDeleteEachBringTheItemFormBackAsItOpens
         forms::unloadAll();
     }
 }
+
+// A stored set menu whose second grid line was skipped at Save (its hall
+// emptied) keeps the serials 1 and 3: Manu Edit, the hall and the menu
+// number typed and confirmed by Enter, loads the lines under their stored
+// serials and Update writes them back under the same code and serials.
+// Confirming the menu number of a name already stored asks nothing else than
+// its warning, and resets the entry.
+TEST_F(MasterWindowTest, ASetMenuLoadedByTheKeysKeepsItsStoredSerialsThroughUpdate)
+{
+    const QString name = setMenuName("GRAND HALL", "Menu 01");
+    const MasterResult saved = saveSetMenu(database(), name,
+                                           {{"GRAND HALL", "Menu 01", "SOUP", "STARTER"},
+                                            {"", "Menu 01", "SKIPPED", "X"},
+                                            {"GRAND HALL", "Menu 01", "RICE", "MAIN"}},
+                                           "950");
+    ASSERT_EQ(saved.kind, MasterResult::Saved);
+    frmNewFunManu& m = hotel::test::openForm<frmNewFunManu>();
+    test::activateWindowOf(&m);
+    const auto typeAndEnter = [](QComboBox* box, const char* text) {
+        box->setFocus();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+    };
+
+    // A new entry of the stored name: the warning, then the boxes emptied.
+    prompts.clear();
+    typeAndEnter(m.cboHallName, "GRAND HALL");
+    EXPECT_TRUE(m.cboManuName->hasFocus());
+    typeAndEnter(m.cboManuName, "Menu 01");
+    ASSERT_FALSE(prompts.shown().isEmpty());
+    const ui::ScriptedPrompter::Shown& warned = prompts.shown().first();
+    EXPECT_EQ(warned.text, "GRAND HALL(Menu 01) already added...");
+    EXPECT_EQ(warned.title, "Warning");
+    EXPECT_EQ(warned.icon, ui::Icon::Information);
+    EXPECT_EQ(m.cboHallName->currentText(), "");
+    EXPECT_EQ(m.cboManuName->currentText(), "");
+
+    QTest::mouseClick(m.cmdRefresh, Qt::LeftButton);
+    QTest::mouseClick(m.cmdManuEdit, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(m.cboHallName->hasFocus());
+    typeAndEnter(m.cboHallName, "GRAND HALL");
+    typeAndEnter(m.cboManuName, "Menu 01");
+    EXPECT_EQ(m.setMenuCode(), saved.id);
+    QTableWidget* g = m.msfGridMultiBooking;
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(formkit::cell(g, 0, 0), "1");
+    EXPECT_EQ(formkit::cell(g, 1, 0), "3");
+    EXPECT_EQ(formkit::cell(g, 1, 3), "RICE");
+    EXPECT_EQ(m.txtTotalPrice->text(), "950");
+
+    prompts.clear();
+    QTest::mouseClick(m.cmdUpdate, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Total 2 rows are effected..."});
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT itemcode, fldSin, filSingleItemName FROM tblFunSetManu ORDER BY fldSin", {}),
+              (QStringList{QStringLiteral("itemcode=%1 | fldsin=1 | filsingleitemname=SOUP").arg(saved.id),
+                           QStringLiteral("itemcode=%1 | fldsin=3 | filsingleitemname=RICE").arg(saved.id)}));
+}

@@ -594,3 +594,75 @@ TEST_F(DuplicateBillTest, TheGroupSummaryOfADepartedGroupFromTheWindow)
              {"forBillNo", ""}, {"forTitle", "Zero/Minus figure..."}})
         EXPECT_EQ(formula(name), value) << name;
 }
+
+// One folio routed to both sides and to neither, worked by hand: the guest
+// side has a charge of 1000, a night of 500 and a company credit of 400; the
+// company side a charge of 2000, a refund of 1500, a no-show of 300, two
+// nights of 500 and a payment of 1000; a charge of 700 flagged 2 belongs to
+// the total bill alone. The company bill groups its refund as a whole
+// number; the total bill prints it in two decimals.
+TEST_F(DuplicateBillTest, TheCompanyAndTotalBillsOfAFolioRoutedBothWaysAsWorkedByHand)
+{
+    database().exec("UPDATE Master SET gust = 0, CheckOutBy = 'CLERK' WHERE roomno = 101");
+    const QDate day(2024, 11, 2);
+    const struct {
+        int id;
+        const char *scode, *ammount, *credit, *payment;
+        int cto;
+    } lines[] = {
+        {9101, "SR002", "1000", "0", "N", 0},    {9102, "SR002", "2000", "0", "N", 1},
+        {9103, "SR003", "1500", "0", "N", 1},    {9104, "SN001", "300", "0", "N", 1},
+        {9105, "SR001", "500", "0", "N", 0},     {9106, "SR001", "500", "0", "N", 1},
+        {9107, "SR001", "500", "0", "N", 1},     {9108, "SR002", "700", "0", "N", 2},
+        {9109, "SP007", "0", "400", "Com", 0},   {9110, "SP004", "0", "1000", "Cash", 1},
+    };
+    for (const auto& l : lines)
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, service, "
+             "tax, Bfast, cto) VALUES(?, ?, ?, 101, 'Line', ?, ?, ?, ?, 1, 0, 0, 'N', ?)",
+             {l.id, day, rcardOf(101), QString::fromLatin1(l.ammount), QString::fromLatin1(l.credit),
+              QString::fromLatin1(l.scode), QString::fromLatin1(l.payment), l.cto});
+    frmfuplicate& w = frmfuplicate::handOver(rcardOf(101), true);
+    QTest::keyClick(w.cmdBillMake, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.cmdTotalBill);
+    w.cboCompany->setEditText(QStringLiteral("ACME O'NEIL"));
+
+    const struct {
+        QPushButton* button;
+        std::vector<int> listed;
+        const char *total, *refund, *balance, *credit, *nights, *afterDis, *action;
+    } bills[] = {
+        {w.cmdguest, {9101, 9105, 9109}, "1500.00", "0.00", "Company Credit: 400 /=", "0.00", "1",
+         "Room Rent BDT : ", "Duplicat Bill Make (Guest)"},
+        {w.cmdcomp, {9102, 9103, 9104, 9106, 9107, 9110}, "3300.00", "1,500", "3800.00", "1000.00", "3",
+         "Room Rent BDT: ", "Duplicat Bill Make (Company)"},
+        {w.cmdTotalBill, {9101, 9102, 9103, 9104, 9105, 9106, 9107, 9108, 9109, 9110}, "5500.00", "1500.00",
+         "Company Credit: 400 /=", "1000.00", "4", "Room Rent BDT: ", "Duplicat Bill Make (Total Bill)"},
+    };
+    for (const auto& b : bills) {
+        SCOPED_TRACE(b.action);
+        // Each press prints again and writes its own audit row.
+        for (int press = 1; press <= 2; ++press) {
+            QTest::mouseClick(b.button, Qt::LeftButton);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Duplicate Bill Form' AND fldAction = ? "
+                            "AND fldWhat = ?",
+                            {QString::fromLatin1(b.action),
+                             QStringLiteral("Duplicat Bill RegNo. : ") + w.Text1->text() + QLatin1Char('(')
+                                 + w.Text2->text() + QLatin1Char(')')}),
+                      press);
+        }
+        const std::pair<const char*, const char*> shown[] = {
+            {"forTotalAmount", b.total}, {"forTotalBill", b.total},   {"forGuestRefund", b.refund},
+            {"forBalanceAmount", b.balance}, {"forCredit", b.credit}, {"forNoOfNight", b.nights},
+            {"forAfterDis", b.afterDis},  {"forOrganization", "ACME O'NEIL"},
+        };
+        for (const auto& [name, value] : shown)
+            EXPECT_EQ(formula(name), value) << name;
+        const RecordSet got = database().query("SELECT itemid, date FROM tblGuestBill ORDER BY itemid");
+        std::vector<int> listed;
+        for (int i = 0; i < got.rowCount(); ++i) {
+            listed.push_back(int(variantNumber(got.at(i, "itemid"))));
+            EXPECT_EQ(got.at(i, "date").toDate(), listed.back() == 9104 ? day.addDays(-1) : day) << listed.back();
+        }
+        EXPECT_EQ(listed, b.listed);
+    }
+}

@@ -10,12 +10,14 @@
 #include "reportengine/reportschema.h"
 #include "laundry/reports.h"
 #include "laundry/windows/frmhkreport.h"
+#include "support/windowtest.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <set>
 
@@ -393,4 +395,32 @@ TEST_F(HKReports, TheWindowDrivesTheReportsAndTheHubOpensIt)
     EXPECT_EQ(el.window, "frmHKreport");
     ASSERT_TRUE(windows::open(el.window, el.how));
     EXPECT_NE(forms::findInstance(typeid(frmHKreport)), nullptr);
+}
+
+// The clerk's own ways in: a double-click on an option prints it, a single
+// click only picks it; Enter in the bill number box moves to the button and
+// prints nothing; the button's key prints the bill typed, blanks and all.
+TEST_F(HKReports, TheClerksClicksAndKeysPrintOnlyWhatTheyAskFor)
+{
+    frmHKreport& f = window();
+    test::activateWindowOf(&f);
+    QTest::mouseDClick(f.options.value("Option2"), Qt::LeftButton);
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestMenu_HK.rpt");
+    QTest::mouseClick(f.options.value("OptCash"), Qt::LeftButton);
+    EXPECT_TRUE(f.options.value("OptCash")->isChecked());
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestMenu_HK.rpt");
+
+    report::closePreviews();
+    test::activateWindowOf(&f);
+    f.txtDuplicate->setFocus();
+    QTest::keyClicks(f.txtDuplicate, " 3 ");
+    QTest::keyClick(f.txtDuplicate, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.cmdDuplicate);
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestMenu_HK.rpt");
+    QTest::keyClick(f.cmdDuplicate, Qt::Key_Space);
+    EXPECT_EQ(report::lastRequest().templateName, "rptHouseKeeping_Pesk.rpt");
+    EXPECT_EQ(fv(report::lastRequest(), "forPayMode"), "Room Transfer");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+    report::closePreviews();
+    f.cmdClose_Click();
 }

@@ -2107,3 +2107,81 @@ TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothing
     EXPECT_EQ(bookingNoteText(w->txtRemarks), "");
     EXPECT_EQ(w->txtCompany->currentText(), "");
 }
+
+// The pool bar's duplicate bill by the keys: " 7 " typed and Enter reach
+// "&Duplicate Bill", whose Space prints bill 7 on the pool bar's template
+// under its own name, the amounts whole, the percentages as stored, the
+// first buffet link of a buffet order and no pay mode; a box of blanks alone
+// prints an empty duplicate over no lines; a running bill is refused.
+TEST_F(PoolBarWindow, ItsDuplicateBillPrintsTheStoredBillByTheKeys)
+{
+    database().exec("INSERT INTO tbldiscountS(kotno, totalcost, damount, service, tax, serp, taxp, gName, kotmain, "
+                    "NewRoom, Company, time, fldAdvPayment, ttotal) VALUES(7, 1234.5, 62.5, 118, 203.4, '10', '7.5', "
+                    "' Rina ', ' 3,4 ', ' 305 ', ' Acme ', 'BUFFET MENU(LUNCH)', 500, 1556)");
+    database().exec("INSERT INTO billS(kotno, paymode, kotmain) VALUES(7, 'Cash', '3')");
+    database().exec("INSERT INTO tblBuffetLink(fldId, kotno, fldBufName, fldTotalCost, fldQty, fldTot) "
+                    "VALUES(1, 7, ' Pool Buffet ', 1250.5, 2, 2501), (2, 7, 'Second', 1, 1, 1)");
+    for (const auto& [sin, name] : {std::pair{2, "Mojito"}, std::pair{1, "Club Sandwich"}})
+        database().exec("INSERT INTO salesSubS(kotno, itemname, sin) VALUES(7, ?, ?)", {QString::fromLatin1(name), sin});
+
+    ASSERT_TRUE(windows::open("frmRestReportS"));
+    RestReportWindow* w = nullptr;
+    for (QWidget* x : QApplication::allWidgets())
+        if (x->objectName() == QLatin1String("frmRestReportS"))
+            w = dynamic_cast<RestReportWindow*>(x);
+    ASSERT_NE(w, nullptr);
+    test::activateWindowOf(w);
+    const auto duplicateOf = [w](const char* typed) {
+        w->txtDuplicate->clear();
+        w->txtDuplicate->setFocus();
+        QTest::keyClicks(w->txtDuplicate, typed);
+        QTest::keyClick(w->txtDuplicate, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), w->cmdShow);
+        QTest::keyClick(w->cmdShow, Qt::Key_Space);
+    };
+    prompts.clear();
+    duplicateOf(" 7 ");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+    const report::ReportRequest& r = report::lastRequest();
+    EXPECT_EQ(r.templateName, "rptRestsurent_Pesk_S.rpt");
+    EXPECT_EQ(r.windowTitle, "Duplicate Bill");
+    QStringList formulas;
+    for (const report::Formula& f : r.formulas)
+        if (f.name != QLatin1String("forGrandTotal"))  // kept for the shared template's total
+            formulas << f.name + QLatin1Char('=') + f.value;
+    EXPECT_EQ(formulas, (QStringList{"forRestaurentName=Qird Bill", "forGuestName=Rina", "forTotal=1235",
+                                     "forDiscount=63", "forServiceCharge=10", "forVat=7.5", "forKotMain=3,4",
+                                     "forRoomService=0", "forTotalServiceCharge=118", "forGovtTax=203",
+                                     "forPromotion=500", "forRoomNo=305", "forCompany=Acme",
+                                     "forBuffetMenu=Pool Buffet", "forUPrc=1,250.50", "forQty=2",
+                                     "forTotPrc=2,501.00", "forDuplicate=Duplicate Bill"}));
+    const RecordSet lines = database().query(r.selection, r.params);
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_EQ(lines.row(0).text("itemname"), "Club Sandwich");
+    EXPECT_EQ(lines.row(1).text("itemname"), "Mojito");
+    report::closePreviews();
+
+    // Not a buffet order: the four buffet values stay empty.
+    database().exec("UPDATE tbldiscountS SET time = 'BAR(LUNCH)' WHERE kotno = 7");
+    duplicateOf("7");
+    for (const char* name : {"forBuffetMenu", "forUPrc", "forQty", "forTotPrc"})
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(name)), "") << name;
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotal"), "1235");
+    report::closePreviews();
+
+    // Blanks alone: no bill, an empty duplicate over no lines, nothing said.
+    duplicateOf("   ");
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTotal"), "");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forGuestName"), "");
+    EXPECT_EQ(database().query(report::lastRequest().selection, report::lastRequest().params).rowCount(), 0);
+    report::closePreviews();
+
+    database().exec("INSERT INTO salesS(kotno, itemcode, itemname, closer, cancel) VALUES(7, 'Q0001', 'Mojito', 'N', 'N')");
+    duplicateOf("7");
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Running bill can not be duplicate...!!");
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    w->cmdClose_Click();
+}

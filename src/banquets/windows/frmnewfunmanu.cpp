@@ -226,7 +226,7 @@ void frmNewFunManu::prcLoadSetMenu()
     msfGridMultiBooking->setRowCount(int(s->lines.size()));
     for (int r = 0; r < s->lines.size(); ++r) {
         const SetMenuLine& l = s->lines.at(r);
-        const QString cells[] = {QString::number(r + 1), l.hall, l.menu, l.dish, l.type};
+        const QString cells[] = {QString::number(l.serial), l.hall, l.menu, l.dish, l.type};
         for (int c = 0; c < 5; ++c)
             msfGridMultiBooking->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
@@ -238,7 +238,8 @@ QVector<SetMenuLine> gridLines(const QTableWidget* g)
 {
     QVector<SetMenuLine> lines;
     for (int r = 0; r < g->rowCount(); ++r)
-        lines.push_back({formkit::cell(g, r, 1), formkit::cell(g, r, 2), formkit::cell(g, r, 3), formkit::cell(g, r, 4)});
+        lines.push_back({formkit::cell(g, r, 1), formkit::cell(g, r, 2), formkit::cell(g, r, 3), formkit::cell(g, r, 4),
+                         formkit::cell(g, r, 0).trimmed().toInt()});
     return lines;
 }
 
