@@ -35,6 +35,42 @@ TEST_F(SharingGuestForm, OpensOnTheStayListingItsGuest)
     EXPECT_TRUE(f.ABC);
 }
 
+// Loaded for a room with no guest to show, the fixed lists hold no entry:
+// what the clerk types is the whole text, and Down takes the first entry.
+TEST_F(SharingGuestForm, ItsFixedListsOpenOnNoEntrySoTheClerksTypingIsTheWholeText)
+{
+    windows::open(QStringLiteral("frmhotel3"));
+    frmhotel3& f = form<frmhotel3>();
+    ASSERT_EQ(f.lstGuestPesk->count(), 0);
+    f.unLockAllTxtBox();
+    QApplication::setActiveWindow(&f);
+    hotel::test::settle();
+    struct SharingFixedList {
+        const char* name;
+        QComboBox* list;
+        const char* typed;
+        const char* first;
+    };
+    const SharingFixedList lists[] = {
+        {"cboTitle", f.cboTitle, "MAJ", "Mr."},   {"cboMF", f.cboMF, "F", "M"},
+        {"cboGrade", f.cboGrade, "VIP", "LOCAL"}, {"Combo3", f.Combo3, "OTHERS", "TOURIST"},
+        {"cboDrop", f.cboDrop, "NO", "YES"},
+    };
+    for (const SharingFixedList& l : lists) {
+        SCOPED_TRACE(l.name);
+        EXPECT_EQ(l.list->currentIndex(), -1);
+        EXPECT_EQ(l.list->currentText(), QString());
+        l.list->setFocus();
+        hotel::test::settle();
+        QTest::keyClicks(l.list, QString::fromLatin1(l.typed));
+        EXPECT_EQ(l.list->currentText(), QString::fromLatin1(l.typed));
+        l.list->lineEdit()->clear();
+        QTest::keyClick(l.list, Qt::Key_Down);
+        EXPECT_EQ(l.list->currentText(), QString::fromLatin1(l.first));
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
 // The day is closed at another desk while the form stays open: the next
 // reading of the date brings the form's date onto the new day, and Cancel
 // gives the entry date box that day, not the closed one.

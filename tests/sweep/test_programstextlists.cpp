@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <iostream>
 #include <stdexcept>
@@ -234,6 +235,12 @@ protected:
             });
             if (!list)
                 continue;
+            // The entry the walk's own Down took is the clerk's choice, not
+            // the window's, until the window changes the list again.
+            chosenByWalk->insert(list);
+            const auto unmark = [chosen = chosenByWalk, l = list.data()] { chosen->remove(l); };
+            QObject::connect(list, &QComboBox::currentIndexChanged, list, unmark);
+            QObject::connect(list, &QObject::destroyed, unmark);
             if (picks != QList<int>{first})
                 wrong << QStringLiteral("%1 \"%2\" (%3), Down: \"%4\" at %5, the entries chosen %6, where the first "
                                         "entry is \"%7\"")
@@ -252,7 +259,8 @@ protected:
     void firstEntriesShown(const QString& name, QWidget* window, const QString& after)
     {
         for (QComboBox* list : window->findChildren<QComboBox*>()) {
-            if (!list->isEditable() || !programsTextUsable(list, window) || list->currentIndex() != 0 ||
+            if (!list->isEditable() || !programsTextUsable(list, window) || chosenByWalk->contains(list) ||
+                list->currentIndex() != 0 ||
                 list->currentText().isEmpty() || list->currentText() != list->itemText(0))
                 continue;
             const QString at = QStringLiteral("%1/%2").arg(name, programsTextListName(window, list));
@@ -265,6 +273,7 @@ protected:
     QStringList found, wrong;
     QSet<QString> checked;
     QMap<QString, QString> firstShown;
+    std::shared_ptr<QSet<const QComboBox*>> chosenByWalk = std::make_shared<QSet<const QComboBox*>>();
 };
 
 }  // namespace
@@ -310,10 +319,10 @@ TEST_F(ProgramsTextLists, AListTheWindowFillsStandsOnNoEntryUntilTheClerkChooses
         "frmfuplicate/cboCompany",
         // The mini-bar option writes "MINI BAR" as the waiter.
         "frmgforder/txtWaiterNo",
-        // Not yet settled against their forms (named in the report): the
-        // registration forms' fixed lists, and the banquet shift after a hall.
-        "frmhotel2/list 1", "frmhotel2/list 6", "frmhotel2/list 8", "frmhotel2/list 9", "frmhotel3/list 0",
-        "frmhotel3/list 2", "frmhotel3/list 3", "frmhotel3/list 7", "frmhotel3/list 8", "frmfunction/cboshift",
+        // The registration form's New selects the first entry of the
+        // country ("N/A"), the grade ("LOCAL"), the company ("N/A") and the
+        // business source ("N/A").
+        "frmhotel2/list 1", "frmhotel2/list 6", "frmhotel2/list 8", "frmhotel2/list 9",
     };
     QStringList shown, unkept;
     for (auto it = firstShown.cbegin(); it != firstShown.cend(); ++it) {

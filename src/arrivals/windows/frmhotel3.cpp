@@ -126,6 +126,11 @@ frmhotel3::frmhotel3()
     Combo2 = combo(this, false, QStringList{QString()} + frontoffice::guestTypes());
     for (QComboBox* c : {cboTitle, Combo4, cboCompany})
         keepCapitals(c);
+    // The fixed lists open on no entry: the form gives them no opening text,
+    // and a list standing on its first entry would put the clerk's typing
+    // after that entry.
+    for (QComboBox* c : {cboTitle, cboGrade, Combo3, cboDrop})
+        formkit::emptyList(c);
     txtVisaNo = new QLineEdit(this);
     txtVisaIssuePlace = new QLineEdit(this);
     txtDesignation = new QLineEdit(this);
@@ -360,6 +365,7 @@ void frmhotel3::Form_Load()
         for (QLineEdit* e : {txtNewDollerRate, txt1[21], txt1[22], txt1[23], txtDollar, txtBanglaTaka, txtDiscount})
             e->setReadOnly(pp == QLatin1String("0"));
     cboMF->addItems({"M", "F", "C"});
+    formkit::emptyList(cboMF);
 
     prcAdditionalGuest();
     move(0, 0);
