@@ -51,6 +51,18 @@ protected:
         QTest::keyClick(w.cboPayMode, Qt::Key_Return);
         test::settle();
     }
+    // Opens the window, picks the function's bill by a click on its line
+    // and takes its whole amount by Enter.
+    static frmFunBillReceive& settlementKeysOpenOn(qint64 fn)
+    {
+        frmFunBillReceive& w = test::openForm<frmFunBillReceive>();
+        QApplication::setActiveWindow(w.window());
+        test::settle();
+        settlementKeysPick(w.DG1, fn);
+        QTest::keyClick(w.Text1[2], Qt::Key_Return);
+        test::settle();
+        return w;
+    }
 };
 
 TEST_F(SettlementKeysTest, ADayClosedBeforeTheSaveShowsTheWindowAfreshOnTheNewDay)
@@ -91,12 +103,7 @@ TEST_F(SettlementKeysTest, ACardSettledByTheKeysWritesItsFourCityRowsAndItsSettl
 {
     addFunction(51, {{"FOOD", "DINNER", 10000}});
     addBill(51, 10000, 0, 0, 10000);
-    frmFunBillReceive& w = test::openForm<frmFunBillReceive>();
-    QApplication::setActiveWindow(w.window());
-    test::settle();
-    settlementKeysPick(w.DG1, 51);
-    QTest::keyClick(w.Text1[2], Qt::Key_Return);
-    test::settle();
+    frmFunBillReceive& w = settlementKeysOpenOn(51);
     settlementKeysMode(w, "CREDIT CARD");
     ASSERT_TRUE(w.cboChargeTo->isVisible());
     ASSERT_TRUE(w.cboChargeTo->hasFocus());
@@ -282,12 +289,7 @@ TEST_F(SettlementKeysTest, ARoomCreditByTheKeysPostsTheBillsFolioLineWhole)
                                .first = QStringLiteral("JOHN")});
     addFunction(54, {{"FOOD", "DINNER", 8000}}, {}, QStringLiteral("CON"));
     addBill(54, 8000, 800, 1320, 10120);
-    frmFunBillReceive& w = test::openForm<frmFunBillReceive>();
-    QApplication::setActiveWindow(w.window());
-    test::settle();
-    settlementKeysPick(w.DG1, 54);
-    QTest::keyClick(w.Text1[2], Qt::Key_Return);
-    test::settle();
+    frmFunBillReceive& w = settlementKeysOpenOn(54);
     settlementKeysMode(w, "ROOM CREDIT");
     ASSERT_TRUE(w.cboChargeTo->hasFocus());
     EXPECT_EQ(w.cboChargeTo->currentText(), "101");
