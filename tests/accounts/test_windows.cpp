@@ -163,44 +163,36 @@ TEST_F(AccountWindows, ACardAdvanceIsSavedWithItsRowsAndItsReceiptPrintsAfterwar
     EXPECT_EQ(count("SELECT COUNT(*) FROM r1"), 1);
 }
 
-// The advance's greyed Save says what it waits for, beside it and on it, at
-// each step a clerk takes with the keys and the mouse, and nothing once it
-// opens; the advance then saves.
-TEST_F(AccountWindows, TheAdvancesGreyedSaveSaysWhatItWaitsFor)
+// The advance's Save stays greyed until the chosen pay mode has what it
+// needs, at each step a clerk takes with the keys and the mouse; the advance
+// then saves, and a Cash tick taken back greys Save again.
+TEST_F(AccountWindows, TheAdvancesSaveOpensOnlyOnceItsPayModeHasWhatItNeeds)
 {
     addReservation(database(), {.regno = 31, .room = 204, .last = "SMITH", .first = "JOHN"});
     ASSERT_TRUE(windows::open("frmadvpayment", QVariantMap{{"regno", "00000031"}, {"key", "00000031-01"}}));
     frmadvpayment& f = form<frmadvpayment>();
-    auto says = [&](const char* text) {
-        EXPECT_FALSE(f.cmdSave->isEnabled());
-        EXPECT_TRUE(f.lblSaveWaits->isVisible());
-        EXPECT_EQ(f.lblSaveWaits->text(), QString::fromLatin1(text));
-        EXPECT_EQ(f.cmdSave->toolTip(), QString::fromLatin1(text));
-    };
-    says("Press Enter in the amount to show the pay modes; Save opens once a pay mode is chosen.");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
     QTest::keyClicks(f.txtAmount, QStringLiteral("1000"));
-    says("Press Enter in the amount to show the pay modes; Save opens once a pay mode is chosen.");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
     QTest::keyClick(f.txtAmount, Qt::Key_Return);
     ASSERT_TRUE(f.optcredit->isVisible());
-    says("Save opens once a pay mode is chosen.");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
     QTest::mouseClick(f.optcredit, Qt::LeftButton, {}, QPoint(6, f.optcredit->height() / 2));
     ASSERT_TRUE(f.optcredit->isChecked());
-    says("Save opens once an entry is picked from the list.");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
     f.cbodata->setCurrentIndex(f.cbodata->findText("AMEX CREDIT CARD (CBL)"));
     ASSERT_TRUE(f.cmdSave->isEnabled());
-    EXPECT_FALSE(f.lblSaveWaits->isVisible());
-    EXPECT_TRUE(f.cmdSave->toolTip().isEmpty());
     QTest::keyClicks(f.txtrem, QStringLiteral("57"));
     QTest::mouseClick(f.cmdSave, Qt::LeftButton);
     EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
     EXPECT_EQ(count("SELECT COUNT(*) FROM r1"), 1);
-    says("Save opens once a pay mode is chosen.");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
     // Cash untick after a tick.
     QTest::mouseClick(f.optcash, Qt::LeftButton, {}, QPoint(6, f.optcash->height() / 2));
     EXPECT_TRUE(f.cmdSave->isEnabled());
     QTest::mouseClick(f.adv, Qt::LeftButton, {}, QPoint(6, f.adv->height() / 2));
     QTest::mouseClick(f.adv, Qt::LeftButton, {}, QPoint(6, f.adv->height() / 2));
-    says("Save opens once Adv or Part is ticked, or Cash is chosen again.");
+    EXPECT_FALSE(f.cmdSave->isEnabled());
 }
 
 // The advance takes no amount of 0 or less, nor one past what the ledger

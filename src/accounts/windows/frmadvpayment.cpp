@@ -62,11 +62,6 @@ frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
     txtrem = make<QLineEdit>(this, "txtrem");
     cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
     cmdExit = make<QPushButton>(this, "cmdExit", QStringLiteral("&Close"));
-    lblSaveWaits = make<QLabel>(this, "lblSaveWaits");
-    lblSaveWaits->setWordWrap(true);
-    // Room for its longest words wrapped, held by the layout whatever the
-    // width, so that the frames shown later keep their boxes whole.
-    lblSaveWaits->setMinimumHeight(3 * lblSaveWaits->fontMetrics().lineSpacing());
 
     auto* g = new QGridLayout(this);
     g->addWidget(heading(QStringLiteral("Advance Booking Payment"), this), 0, 0, 1, 4);
@@ -89,14 +84,12 @@ frmadvpayment::frmadvpayment(QWidget* parent) : Form(parent)
     g->addWidget(txtrem, 8, 1);
     g->addWidget(cmdSave, 9, 2);
     g->addWidget(cmdExit, 9, 3);
-    g->addWidget(lblSaveWaits, 10, 0, 1, 4);
     // Everything that comes and goes keeps its place held, and the room a
     // wider window or a shown frame gives goes below and beside the boxes:
     // the pay modes stand where they first showed whatever is shown or hidden
     // after them, so a click meant for one never lands on another.
     for (QWidget* w : std::initializer_list<QWidget*>{optcash, optcredit, optcomcredit, optroomcredit, OptBankCheque,
-                                                      OptbKash, adv, part, cbodata, cboBankCheque, FrameBank,
-                                                      lblSaveWaits}) {
+                                                      OptbKash, adv, part, cbodata, cboBankCheque, FrameBank}) {
         QSizePolicy keep = w->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         w->setSizePolicy(keep);
@@ -136,7 +129,6 @@ void frmadvpayment::Form_Load()
     for (QWidget* w : std::initializer_list<QWidget*>{adv, part, cbodata, cboBankCheque, FrameBank})
         w->hide();
     cmdSave->setEnabled(false);
-    sayWhatSaveWaitsFor();
 }
 
 void frmadvpayment::setBooking(const QString& regno, const QString& roomKey)
@@ -150,28 +142,6 @@ void frmadvpayment::showOptions(bool on)
 {
     for (QRadioButton* o : {optcash, optcredit, optcomcredit, optroomcredit, OptBankCheque, OptbKash})
         o->setVisible(on);
-}
-
-// The pay modes show only after Enter in the amount, and Save opens only
-// once the chosen mode has what it needs: the window says so beside the
-// greyed Save (and on it), and says nothing once Save is open.
-void frmadvpayment::sayWhatSaveWaitsFor()
-{
-    QString waits;
-    if (!cmdSave->isEnabled()) {
-        if (optcash->isHidden())
-            waits = QStringLiteral("Press Enter in the amount to show the pay modes; Save opens once a pay mode is "
-                                   "chosen.");
-        else if (!m_chosen)
-            waits = QStringLiteral("Save opens once a pay mode is chosen.");
-        else if (m_mode == AdvanceMode::Cash)
-            waits = QStringLiteral("Save opens once Adv or Part is ticked, or Cash is chosen again.");
-        else
-            waits = QStringLiteral("Save opens once an entry is picked from the list.");
-    }
-    lblSaveWaits->setText(waits);
-    lblSaveWaits->setVisible(!waits.isEmpty());
-    cmdSave->setToolTip(waits);
 }
 
 // A number more than 0 that the ledger keeps; a number too large is named
@@ -196,7 +166,6 @@ void frmadvpayment::txtAmount_KeyDown()
     if (!amountOk())
         return;
     showOptions(true);
-    sayWhatSaveWaitsFor();
 }
 
 void frmadvpayment::fillList(QComboBox* box, const QStringList& items)
@@ -247,7 +216,6 @@ void frmadvpayment::choose(AdvanceMode m)
     }
     case AdvanceMode::Cash: break;
     }
-    sayWhatSaveWaitsFor();
 }
 
 void frmadvpayment::optcash_Click() { choose(AdvanceMode::Cash); }
@@ -262,7 +230,6 @@ void frmadvpayment::adv_Click()
     if (adv->isChecked())
         part->setChecked(false);
     cmdSave->setEnabled(adv->isChecked());
-    sayWhatSaveWaitsFor();
 }
 
 void frmadvpayment::part_Click()
@@ -270,19 +237,10 @@ void frmadvpayment::part_Click()
     if (part->isChecked())
         adv->setChecked(false);
     cmdSave->setEnabled(part->isChecked());
-    sayWhatSaveWaitsFor();
 }
 
-void frmadvpayment::cbodata_Click()
-{
-    cmdSave->setEnabled(!cbodata->currentText().isEmpty());
-    sayWhatSaveWaitsFor();
-}
-void frmadvpayment::cboBankCheque_Click()
-{
-    cmdSave->setEnabled(!cboBankCheque->currentText().isEmpty());
-    sayWhatSaveWaitsFor();
-}
+void frmadvpayment::cbodata_Click() { cmdSave->setEnabled(!cbodata->currentText().isEmpty()); }
+void frmadvpayment::cboBankCheque_Click() { cmdSave->setEnabled(!cboBankCheque->currentText().isEmpty()); }
 
 void frmadvpayment::txtrem_KeyPress()
 {
@@ -383,8 +341,6 @@ void frmadvpayment::cmdSave_Click()
     }
     cbodata->hide();
     cmdSave->setEnabled(false);
-    m_chosen = false;  // the next advance takes its mode afresh
-    sayWhatSaveWaitsFor();
     ui::msgBox(QStringLiteral("Record has been saved successfully"), ui::Icon::None, QStringLiteral("Saved"));
 }
 

@@ -36,7 +36,6 @@ public:
     QDateEdit* dtpChequeDate;
     QLineEdit* txtrem;  // "M/R No. :"
     QLabel* Label6;     // business date
-    QLabel* lblSaveWaits;  // what the greyed Save waits for; hidden while Save is enabled
     QPushButton *cmdSave, *cmdExit;
 
     void txtAmount_KeyDown();   // Enter
@@ -60,7 +59,6 @@ public:
 private:
     void choose(accounts::AdvanceMode m);
     void showOptions(bool on);
-    void sayWhatSaveWaitsFor();
     void fillList(QComboBox* box, const QStringList& items);
     accounts::AdvanceMode m_mode = accounts::AdvanceMode::Cash;
     bool m_chosen = false;
