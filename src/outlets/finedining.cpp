@@ -168,6 +168,8 @@ Outlet describeFineDining()
     o.billTab.recallKeepsAdvance = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
     o.billTab.staffHalfTakesBackPayMode = false;
+    // Nor have its percent boxes: a bill loaded at other percents leaves the mode chosen.
+    o.billTab.loadTakesBackPayMode = false;
     // A multi payment's tick only sends the cursor to its amount: the account is picked from its list.
     o.billTab.partTickPicksAccount = false;
     o.breakfastTotalBlank = false;

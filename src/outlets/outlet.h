@@ -220,6 +220,9 @@ struct Outlet : pos::Desk {
         bool givenAwayFocusesReason = true;     // "Complimentary", "Staff Sales" and "House Use" put the focus in
                                                 //   the reason box as "Entertainment" does (else it stays in Pay
                                                 //   Mode: the cashier moves on himself)
+        bool loadTakesBackPayMode = true;       // a bill loaded at other percents than the boxes showed takes
+                                                //   back the pay mode, as an edit of the boxes does (else the mode
+                                                //   stays: the desk's form gives the boxes no change handling)
         bool foodEditTakesBackPayMode = true;   // a food percent typed, or set by the pay-mode dialog's "Staff
                                                 //   Sales", takes back the pay mode as a beverage edit does (else
                                                 //   only the beverage and discount-amount boxes do)

@@ -1094,6 +1094,57 @@ TEST_P(BillTab, AFoodPercentTypedTakesBackThePayModeOnlyWhereTheDesksFoodBoxHasC
     }
 }
 
+// Cash chosen for table 5's printed bill, then table 6 loaded by its key
+// and Enter, its stored beverage percent 5 where the boxes showed 0: where
+// the desk's form handles a change of its percents the loaded bill takes
+// back the pay mode and shuts the receive, as a percent typed does; at fine
+// dining and the pool bar, whose forms give the boxes no change handling,
+// Cash stays ready. Table 7, loaded at the percents shown, takes back
+// nothing anywhere.
+TEST_P(BillTab, ABillLoadedAtOtherPercentsTakesBackThePayModeWhereTheDesksFormHandlesTheirChange)
+{
+    struct Row {
+        const char* outlet;
+        bool takesBack;
+    };
+    const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", true}, {"finedining", false}, {"poolbar", false}};
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
+    ASSERT_NE(row, std::end(rows));
+    order("5", "1000");
+    const qint64 six = order("6", "800");
+    order("7", "600");
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, Food, Beverage, Tips, Promotion) VALUES(?, 0, 5, 0, 0)")
+                        .arg(outlet().bills.discountTable),
+                    {six});
+    OrderWindow& w = window();
+    inFront(w);
+    const struct {
+        const char* table;
+        const char* beverage;
+        bool otherPercents;
+    } loads[] = {{"6", "5", true}, {"7", "0", false}};
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.table);
+        recallAndPrint(w, "5", "0", "0");
+        inFront(w);
+        ASSERT_TRUE(w.cboPay->isEnabled());
+        w.cboPay->setCurrentText("Cash");
+        w.cboPay_KeyPress();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.txtPrTableNo->setFocus();
+        w.txtPrTableNo->selectAll();
+        QTest::keyClicks(w.txtPrTableNo, QString::fromLatin1(l.table));
+        QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(w.txtBeverageDis->text(), l.beverage);
+        const bool back = l.otherPercents && row->takesBack;
+        EXPECT_EQ(w.cboPay->currentText(), back ? QString() : QStringLiteral("Cash"));
+        EXPECT_EQ(w.cboPay->isEnabled(), !back);
+        EXPECT_EQ(w.cmdSave->isEnabled(), !back);
+    }
+}
+
 // A food percent typed after Room Transfer was chosen, the bill not priced
 // again: the folio line's food discount ("st") is worked out from the
 // percent in the box at the receive, while its amount is the one priced.

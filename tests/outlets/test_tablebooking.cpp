@@ -238,11 +238,20 @@ TEST_F(TableBookings, TheLedgerRowsOfEachPayMode)
           {"HA0023", "PRIME BANK LTD. (CARD)", "PAYMENT", "0", "28", "JCB CREDIT CARD (Bank Commission 2.80%)",
            "ADJUSTMENT", true},
           {"HA0019", "JCB CARD", "CHARGE", "1000", "0", "Birthday party", "", false}}},
+        // Routed to HA0139, whose two rows carry the name the restaurant's
+        // booking routing gives that account, not the account master's.
+        {"Credit Card", "BRAC VISA", "1000",
+         {{"HA0003", "VISA CREDIT CARD", "CHARGE", "1000", "0", "Birthday party", "", false},
+          {"HA0139", "DUTCH BANGLA BANK LTD. (CARD)", "CHARGE", "1000", "0", "Birthday party", "", false},
+          {"HA0139", "DUTCH BANGLA BANK LTD. (CARD)", "PAYMENT", "0", "15", "VISA CREDIT CARD (Bank Commission 1.50%)",
+           "ADJUSTMENT", false},
+          {"HA0135", "BRAC VISA", "CHARGE", "1000", "0", "Birthday party", "", false}}},
         {"Credit Card", "BANK ASIA MASTER", "1000",
          {{"HA0118", "BANK ASIA MASTER", "CHARGE", "1000", "0", "Birthday party", "", false}}},
         {"M-Banking", "BKASH", "700", {{"HA0116", "BKASH", "CHARGE", "700", "0", "Birthday party", "", false}}},
         {"Bank Cheque", "ACME LTD", "300", {{"HA0200", "ACME LTD", "CHARGE", "300", "0", "Birthday party", "", false}}},
     };
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0135', 'BRAC VISA', 'CREDIT CARD')");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.payMode) + " " + c.chargeTo);
         database().exec("DELETE FROM city");

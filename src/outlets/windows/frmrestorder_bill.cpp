@@ -448,10 +448,8 @@ void OrderWindow::txtPrTableNo_KeyPress()
     if (t.kind == TableRef::Empty)
         return;
     txtPrTableNo->setText(t.text);
-    m_loading = true;
     const LoadedBill b = loadBill(db(), m_outlet, t, clerkContext());
     if (b.kind != LoadedBill::Loaded) {
-        m_loading = false;
         ui::msgBox(QStringLiteral("Your table no is wrong, select another table...!!!"), ui::Icon::Information, kWarning);
         return;
     }
@@ -463,8 +461,13 @@ void OrderWindow::txtPrTableNo_KeyPress()
     txtTime->setText(b.head.orderType);
     txtdate->setText(ShortDate(b.head.date));
     txtRoomNo->setText(QString::number(b.head.room));
-    txtFoodDis->setText(b.discounts.food.toString());
-    txtBeverageDis->setText(b.discounts.beverage.toString());
+    {
+        // Percents other than those shown take the pay mode back where a
+        // typed change does, at the desks whose form so handles them.
+        const QScopedValueRollback<bool> keep(m_loading, !m_outlet.billTab.loadTakesBackPayMode);
+        txtFoodDis->setText(b.discounts.food.toString());
+        txtBeverageDis->setText(b.discounts.beverage.toString());
+    }
     txtTips->setText(b.discounts.tips.toString());
     m_storedTips = b.discounts.tips;
     m_bill = b.state;
@@ -518,7 +521,6 @@ void OrderWindow::txtPrTableNo_KeyPress()
     // share of it (with the stored gross, or the "0" of a bill never priced,
     // it would be a share of the drinks too, or of nothing).
     showFoodTotal();
-    m_loading = false;
     cmdOk->setEnabled(true);
     cmdOk->setFocus();
 }
