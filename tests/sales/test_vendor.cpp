@@ -116,6 +116,12 @@ TEST_F(Vendor, ACompanyIsCreatedWithContactsAndAnOfferRenamedHandedOverAndListed
     searchAndEdit(f, "AC");
     EXPECT_FALSE(f.cmdUpdate->isHidden());
     EXPECT_TRUE(f.cmdEdit->isHidden());
+    // The offer tab is handed the company's service and VAT, and both
+    // searches its short name.
+    EXPECT_EQ(f.lblSC->text(), "10  %");
+    EXPECT_EQ(f.lblVat->text(), "15  %");
+    EXPECT_EQ(f.txtVendorNo->text(), "ACME");
+    EXPECT_EQ(f.txtSearchOffer->text(), "ACME");
     f.txtFullName->setText("ACME BD");
     prompts.clear();
     f.cmdUpdate_Click();
