@@ -1254,3 +1254,32 @@ TEST_F(Vendor, AContactTypedByTheKeysWalksTheBoxesInOrderAndIsStoredAsTyped)
     EXPECT_EQ(f.LV2->topLevelItem(0)->text(2), " 0171 ");
     EXPECT_FALSE(f.txtConName->isEnabled());
 }
+
+// A company found with a column that holds nothing (NULL) is listed with that
+// cell empty, and the companies after it are listed too.
+TEST_F(Vendor, TheSearchListsACompanyWithAnEmptyColumnAndTheCompaniesAfterIt)
+{
+    addCompany("A LIMITED", "ALPHA");
+    addCompany("A2 LIMITED", "ALPHABET");
+    database().exec("UPDATE MKTVendors SET Fax = NULL, Service = NULL WHERE FullName = 'ALPHA'");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    test::activateWindowOf(&f);
+    QTest::mouseClick(f.cmdSearch, Qt::LeftButton);
+    test::settle();
+    QTest::keyClicks(f.txtCompSearch, "alp");
+    QTest::keyClick(f.txtCompSearch, Qt::Key_Return);
+    QTest::keyClick(f.cmdSearchOk, Qt::Key_Space);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+    ASSERT_EQ(f.LV1->topLevelItemCount(), 2);
+    QTreeWidgetItem* alpha = f.LV1->topLevelItem(0);
+    EXPECT_EQ(alpha->text(1), "ALPHA");
+    EXPECT_EQ(alpha->text(13), "");   // Fax
+    EXPECT_EQ(alpha->text(18), "");   // Ser.
+    EXPECT_EQ(alpha->text(19), "15"); // Vat
+    EXPECT_EQ(f.LV1->topLevelItem(1)->text(1), "ALPHABET");
+    EXPECT_TRUE(f.frameCompanySearch->isHidden());
+    EXPECT_FALSE(f.cmdSearch->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdEdit);
+}
