@@ -1251,7 +1251,11 @@ TEST_F(Vendor, AContactTypedByTheKeysWalksTheBoxesInOrderAndIsStoredAsTyped)
                               .arg(vid)});
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
     ASSERT_EQ(f.LV2->topLevelItemCount(), 1);
-    EXPECT_EQ(f.LV2->topLevelItem(0)->text(2), " 0171 ");
+    QStringList listed;
+    for (int i = 0; i < f.LV2->columnCount(); ++i)
+        listed << f.LV2->topLevelItem(0)->text(i);
+    const QString id = text("SELECT ID FROM MKTVendorsContactPerson");
+    EXPECT_EQ(listed, (QStringList{"karim o'neil", "N/A", " 0171 ", "N/A", "N/A", dob, id}));
     EXPECT_FALSE(f.txtConName->isEnabled());
 }
 
