@@ -35,6 +35,7 @@ TEST_F(Contacts, SaveIsRefusedWithoutACompanyAndForAMobileAnyContactHas)
     addContact(other, "JAMAL", "CEO", "0171");
     addContact(other, "NOBODY", "CEO", "N/A");
     addContact(other, "KAMRUL", "CFO", "0172 ");
+    addContact(other, "SHAMIM", "CTO", " 0173");
     addCompany("ACME LIMITED", "ACME");
     struct Case {
         const char* what;
@@ -55,6 +56,10 @@ TEST_F(Contacts, SaveIsRefusedWithoutACompanyAndForAMobileAnyContactHas)
          "Duplicate contact person (Mobile # N/A)...!!!"},
         {"a mobile stored with a blank after it", "ACME LIMITED", "ACME", "0172", ContactResult::DuplicateMobile,
          "Duplicate contact person (Mobile # 0172)...!!!"},
+        // The typed number is tested trimmed: one stored with a blank in
+        // front is the same number, not a second contact's.
+        {"a mobile stored with a blank before it", "ACME LIMITED", "ACME", "0173", ContactResult::DuplicateMobile,
+         "Duplicate contact person (Mobile # 0173)...!!!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,7 +68,7 @@ TEST_F(Contacts, SaveIsRefusedWithoutACompanyAndForAMobileAnyContactHas)
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(contactMessage(r, f), c.message);
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendorsContactPerson"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MKTVendorsContactPerson"), 4);
 }
 
 TEST_F(Contacts, OnlyTheStoredReferenceUserOfTheContactsCompanyUpdatesIt)

@@ -116,6 +116,12 @@ TEST_F(Vendor, ACompanyIsCreatedWithContactsAndAnOfferRenamedHandedOverAndListed
     searchAndEdit(f, "AC");
     EXPECT_FALSE(f.cmdUpdate->isHidden());
     EXPECT_TRUE(f.cmdEdit->isHidden());
+    // The offer tab is handed the company's service and VAT, and both
+    // searches its short name.
+    EXPECT_EQ(f.lblSC->text(), "10  %");
+    EXPECT_EQ(f.lblVat->text(), "15  %");
+    EXPECT_EQ(f.txtVendorNo->text(), "ACME");
+    EXPECT_EQ(f.txtSearchOffer->text(), "ACME");
     f.txtFullName->setText("ACME BD");
     prompts.clear();
     f.cmdUpdate_Click();
@@ -1119,4 +1125,165 @@ TEST_F(Vendor, AShortNameTypedWithBlanksFindsAndSavesForItsCompany)
     test::settle();
     EXPECT_EQ(prompts.texts(), QStringList({"Company offer Save Successfully"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount WHERE VID = ? AND SType = 'SUITE'", {vid}), 1);
+}
+
+// A new company typed by the keys as a clerk types it: New clicked, each box
+// filled (or passed over empty) and left by Enter, which walks the boxes in
+// the company tab's order (the reference box only for a user with the
+// marketing right) and ends on Save, which Enter then presses. A box passed
+// over empty becomes "N/A", the names are upper-cased as they are left; the
+// stored row, its audit row and its list row are read back whole.
+TEST_F(Vendor, ANewCompanyTypedByTheKeysWalksTheBoxesInOrderAndIsStoredWhole)
+{
+    addUser("BOSS", "pw", "User", {{"Mm", "1"}});
+    const struct {
+        const char* user;
+        const char* regName;
+        const char* shortName;
+        bool referenceOpen;  // Enter in the type of business goes to the reference box
+    } clerks[] = {
+        {"RAHIM", "acme o'hara ltd", "acme", false},
+        {"BOSS", "beta trading", "beta", true},
+    };
+    for (const auto& c : clerks) {
+        SCOPED_TRACE(c.user);
+        forms::unloadAll();
+        prompts.clear();
+        login(c.user, "pw");
+        ASSERT_TRUE(windows::open("frmVendor"));
+        frmVendor& f = window();
+        test::activateWindowOf(&f);
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f.txtRegName);
+        // Each box with what the clerk types there (empty: passed over).
+        const std::vector<std::pair<QWidget*, QString>> boxes = [&] {
+            std::vector<std::pair<QWidget*, QString>> b = {
+                {f.txtRegName, c.regName}, {f.txtFullName, c.shortName}, {f.txtBusinessType, ""}};
+            if (c.referenceOpen)
+                b.push_back({f.CboUserId, ""});
+            for (const auto& [box, typed] : std::initializer_list<std::pair<QWidget*, const char*>>{
+                     {f.txtAddress1, "house 1"}, {f.txtAddress11, ""}, {f.txtZip1, "1212"}, {f.cboCity1, "dhaka"},
+                     {f.cboCountry1, ""}, {f.txtAddress2, ""}, {f.txtAddress22, ""}, {f.txtZip2, ""},
+                     {f.cboCity2, ""}, {f.cboCountry2, ""}, {f.txtPhone, "0171"}, {f.txtEmail, "a@b.c"},
+                     {f.txtFax, ""}, {f.txtWeb, ""}})
+                b.push_back({box, QString::fromLatin1(typed)});
+            return b;
+        }();
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const auto& [box, typed] = boxes[i];
+            ASSERT_EQ(QApplication::focusWidget(), box) << "before " << box->objectName().toStdString();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            test::settle();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), f.cmdSave);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        QTest::keyClick(f.cmdSave, Qt::Key_Return);
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: All information saved successfully"});
+        EXPECT_EQ(prompts.shown()[0].icon, Icon::None);
+        EXPECT_EQ(QApplication::focusWidget(), f.cmdNext);
+        const QString reg = QString::fromLatin1(c.regName).toUpper(), shortName = QString::fromLatin1(c.shortName).toUpper();
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT IDName, FullName, Addr1, Addr11, Post1, Country1, City1, Addr2, Addr22, Post2, "
+                                   "Country2, City2, Phone, Fax, Email, Web, BusinessType, ComOwner, UserId, Service, VAT "
+                                   "FROM MKTVendors WHERE FullName = ?",
+                                   {shortName}),
+                  QStringList{QStringLiteral("idname=%1 | fullname=%2 | addr1=house 1 | addr11=N/A | post1=1212 | "
+                                             "country1=N/A | city1=dhaka | addr2=N/A | addr22=N/A | post2=N/A | "
+                                             "country2=N/A | city2=N/A | phone=0171 | fax=N/A | email=a@b.c | web=N/A | "
+                                             "businesstype=N/A | comowner=%3 | userid=%3 | service=10 | vat=15")
+                                  .arg(reg, shortName, QString::fromLatin1(c.user))});
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit WHERE fldWhat = ?",
+                                   {"Company Name: " + shortName}),
+                  QStringList{QStringLiteral("flddetails=Marketing Form | fldaction=Add a Company | flddate=03/15/2024 | "
+                                             "flduser=%1 | fldwhat=Company Name: %2")
+                                  .arg(QString::fromLatin1(c.user), shortName)});
+        ASSERT_NE(f.LV1->currentItem(), nullptr);
+        QStringList listed;
+        for (int i = 0; i < f.LV1->columnCount(); ++i)
+            listed << f.LV1->currentItem()->text(i);
+        EXPECT_EQ(listed, (QStringList{reg, shortName, "house 1", "N/A", "1212", "N/A", "dhaka", "N/A", "N/A", "N/A",
+                                       "N/A", "N/A", "0171", "N/A", "a@b.c", "N/A", "N/A",
+                                       QString::fromLatin1(c.user), "10", "15"}));
+    }
+}
+
+// A contact typed by the keys: the Company tab's Next puts the focus on the
+// contact tab's New, which Enter presses; each box is left by Enter in the
+// tab's order, a box passed over becomes "N/A", the mobile and the name are
+// kept as typed, and Enter on Save stores the row, lists it and goes on to
+// Next.
+TEST_F(Vendor, AContactTypedByTheKeysWalksTheBoxesInOrderAndIsStoredAsTyped)
+{
+    const qint64 vid = addCompany("ACME LIMITED", "ACME");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    test::activateWindowOf(&f);
+    searchAndEdit(f, "ACME");
+    QTest::mouseClick(f.cmdNext, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdConNew);
+    QTest::keyClick(f.cmdConNew, Qt::Key_Return);
+    test::settle();
+    const std::pair<QWidget*, const char*> boxes[] = {
+        {f.txtConName, "karim o'neil"}, {f.txtDesg, ""},   {f.dtpDOB, ""}, {f.txtConPhone, ""},
+        {f.txtConMoblile, " 0171 "},   {f.txtConEmail, ""}, {f.txtConRemark, ""}};
+    for (const auto& [box, typed] : boxes) {
+        ASSERT_EQ(QApplication::focusWidget(), box) << "before " << box->objectName().toStdString();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdConSave);
+    const QString dob = f.dtpDOB->date().toString(QStringLiteral("MM/dd/yyyy"));
+    QTest::keyClick(f.cmdConSave, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"SAVE: Contact Person Save Successfully"});
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdConNext);
+    EXPECT_EQ(test::storedRows(database(), "SELECT Name, Desig, Mobile, HPhone, Email, DOB, VID FROM MKTVendorsContactPerson"),
+              QStringList{QStringLiteral("name=karim o'neil | desig=N/A | mobile= 0171  | hphone=N/A | email=N/A | "
+                                         "dob=%1 | vid=%2")
+                              .arg(dob)
+                              .arg(vid)});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+    ASSERT_EQ(f.LV2->topLevelItemCount(), 1);
+    QStringList listed;
+    for (int i = 0; i < f.LV2->columnCount(); ++i)
+        listed << f.LV2->topLevelItem(0)->text(i);
+    const QString id = text("SELECT ID FROM MKTVendorsContactPerson");
+    EXPECT_EQ(listed, (QStringList{"karim o'neil", "N/A", " 0171 ", "N/A", "N/A", dob, id}));
+    EXPECT_FALSE(f.txtConName->isEnabled());
+}
+
+// A company found with a column that holds nothing (NULL) is listed with that
+// cell empty, and the companies after it are listed too.
+TEST_F(Vendor, TheSearchListsACompanyWithAnEmptyColumnAndTheCompaniesAfterIt)
+{
+    addCompany("A LIMITED", "ALPHA");
+    addCompany("A2 LIMITED", "ALPHABET");
+    database().exec("UPDATE MKTVendors SET Fax = NULL, Service = NULL WHERE FullName = 'ALPHA'");
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    test::activateWindowOf(&f);
+    QTest::mouseClick(f.cmdSearch, Qt::LeftButton);
+    test::settle();
+    QTest::keyClicks(f.txtCompSearch, "alp");
+    QTest::keyClick(f.txtCompSearch, Qt::Key_Return);
+    QTest::keyClick(f.cmdSearchOk, Qt::Key_Space);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+    ASSERT_EQ(f.LV1->topLevelItemCount(), 2);
+    QTreeWidgetItem* alpha = f.LV1->topLevelItem(0);
+    EXPECT_EQ(alpha->text(1), "ALPHA");
+    EXPECT_EQ(alpha->text(13), "");   // Fax
+    EXPECT_EQ(alpha->text(18), "");   // Ser.
+    EXPECT_EQ(alpha->text(19), "15"); // Vat
+    EXPECT_EQ(f.LV1->topLevelItem(1)->text(1), "ALPHABET");
+    EXPECT_TRUE(f.frameCompanySearch->isHidden());
+    EXPECT_FALSE(f.cmdSearch->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdEdit);
 }

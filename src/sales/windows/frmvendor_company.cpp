@@ -96,13 +96,15 @@ void frmVendor::cmdSearchOk_Click()
 {
     LV1->clear();
     const RecordSet rs = sales::findCompanies(db(), txtCompSearch->text());
-    // The list's columns are the read's, after its VID, in their order.
+    // The list's twenty columns, each read by its name.
+    const QStringList percentages = {QStringLiteral("Service"), QStringLiteral("VAT")};
     for (const RecordRow& row : rs.each()) {
         QStringList cols;
-        for (int i = 1; i < rs.columnCount(); ++i) {
-            const QVariant v = row.field(i);
+        for (const QString& column : sales::companyListColumns()) {
+            const QVariant v = row.value(column);
             // Service and VAT as plain numbers (10, 7.5).
-            cols << (i >= 19 ? (v.isNull() ? QString() : Money::fromSql(v).toString()) : variantText(v));
+            cols << (percentages.contains(column) ? (v.isNull() ? QString() : Money::fromSql(v).toString())
+                                                  : variantText(v));
         }
         auto* item = new QTreeWidgetItem(LV1, cols);
         item->setData(0, kVidRole, row.value("VID"));

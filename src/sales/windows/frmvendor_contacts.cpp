@@ -39,12 +39,14 @@ void frmVendor::cmdOk_Click()
     if (!l.found)
         ui::msgBox(QStringLiteral("Record Not Found"), Icon::None, QString());
     LV2->clear();
-    // The list's columns are the read's, in their order.
+    // The list's columns, each read by its name; the birth date as a short date.
     for (const RecordRow& row : l.rows.each()) {
         QStringList cols;
-        for (int i = 0; i < l.rows.columnCount(); ++i)
-            cols << (i == 5 ? (row.field(i).isNull() ? QString() : ShortDate(variantDate(row.field(i))))
-                            : variantText(row.field(i)));
+        for (const char* column : {"Name", "Desig", "Mobile", "HPhone", "Email", "DOB", "ID"}) {
+            const QString name = QString::fromLatin1(column);
+            cols << (name == QLatin1String("DOB") ? (row.isNull(name) ? QString() : ShortDate(row.date(name)))
+                                                  : row.text(name));
+        }
         new QTreeWidgetItem(LV2, cols);
     }
     txtVendorNo->setEnabled(false);
