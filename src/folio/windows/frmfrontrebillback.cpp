@@ -1,6 +1,5 @@
 #include "frmfrontrebillback.h"
 
-#include "folio/splitpayment.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -62,7 +61,7 @@ std::optional<QStringList> frmFrontRebillBack::chargeToItems(const QString& mode
     if (mode == QLatin1String("Com"))
         return folio::rebillBackCompanyAccounts(d);
     if (mode == QLatin1String("RT"))
-        return folio::split::transferRooms(d, 0);
+        return folio::rebillBackRooms(d);
     return std::nullopt;
 }
 
