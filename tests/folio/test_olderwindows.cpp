@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -259,4 +260,27 @@ TEST_F(RebillBackWindowTest, TheRoomTransferOffersEveryRoomInHouseTheHouseAccoun
     const RecordSet in = row("s1", "roomno = 2000 AND scode = 'n'");
     ASSERT_FALSE(in.isEmpty());
     EXPECT_EQ(in.money("ammount"), M("1000"));
+}
+
+// With no payment line on the business date the window still lets a line
+// of the day listed by "&Show Data" be picked: the older window's list is
+// never disabled.
+TEST_F(RebillBackWindowTest, ALineOfAnotherDayIsPickedWhenTheBusinessDateHasNone)
+{
+    seed("DELETE FROM s1 WHERE itemid <> ?", {m_old});
+    frmFrontRebillBack& w = test::openForm<frmFrontRebillBack>();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 0);
+    w.dtpkdate->setDate(QDate(2026, 12, 10));
+    QTest::mouseClick(w.cmdShow, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {},
+                      w.DataGrid1->visualItemRect(w.DataGrid1->item(0, 4)).center());
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.txtCredit);
+    EXPECT_EQ(w.txtCredit->text(), "500");
+    EXPECT_EQ(w.txtId->text(), QString::number(m_old));
+    EXPECT_EQ(w.lblPayStyle->text(), row("s1", "itemid = ?", {m_old}).text("payment"));
 }

@@ -47,6 +47,9 @@ void frmFrontRebillBack::Form_Load()
 {
     dtpkdate->setDate(G().BusinessDate);
     frmFrontRebill::Form_Load();
+    // Its list lists any day: a business date without payment lines leaves
+    // it open for the lines "&Show Data" brings.
+    DataGrid1->setEnabled(true);
     // The room search is where the clerk starts: the window opens there.
     txtRoomSearch->setFocus();
 }
