@@ -194,9 +194,11 @@ TEST_F(RebillBackWindowTest, ACardRebillRunByKeysWritesTheLineAndItsFourRows)
                            "cr_type=ADJUSTMENT | ledgertype=Credit Card" + tail,
                            "ac_no=HA0131 | ac_name=AMEX CARD | dr=1000 | cr=0 | perticular=AMEX CARD | "
                            "card=AMEX CREDIT CARD | cr_type=NULL | ledgertype=Credit Card" + tail}));
-    // Back at the opening: the business date's lines, nothing held.
+    // Back at the opening: the business date's lines, nothing held, the
+    // room box empty.
     EXPECT_EQ(w.dtpkdate->date(), QDate(2026, 12, 17));
     EXPECT_TRUE(w.txtId->text().isEmpty());
+    EXPECT_TRUE(w.txtRoomSearch->text().isEmpty());
     EXPECT_FALSE(w.cmdSave->isEnabled());
     EXPECT_FALSE(w.cbocharge->isVisible());
 }
