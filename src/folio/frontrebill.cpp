@@ -330,4 +330,9 @@ QStringList rebillBackCompanyAccounts(Database& db)
                  {accounts::settingSets::rebillBackWithheld()});
 }
 
+QStringList rebillBackRooms(Database& db)
+{
+    return names(db, QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 ORDER BY Room_No"));
+}
+
 }  // namespace hotel::folio

@@ -78,6 +78,9 @@ QStringList rebillCompanyAccounts(Database& db);
 // those withheld from "Com", by name.
 QStringList rebillBackCardAccounts(Database& db);
 QStringList rebillBackCompanyAccounts(Database& db);
+// The older rebill's rooms of "RT": every room in house, ascending, the house
+// account's too (the newer rebill leaves that one out).
+QStringList rebillBackRooms(Database& db);
 
 
 }  // namespace hotel::folio

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -193,9 +194,11 @@ TEST_F(RebillBackWindowTest, ACardRebillRunByKeysWritesTheLineAndItsFourRows)
                            "cr_type=ADJUSTMENT | ledgertype=Credit Card" + tail,
                            "ac_no=HA0131 | ac_name=AMEX CARD | dr=1000 | cr=0 | perticular=AMEX CARD | "
                            "card=AMEX CREDIT CARD | cr_type=NULL | ledgertype=Credit Card" + tail}));
-    // Back at the opening: the business date's lines, nothing held.
+    // Back at the opening: the business date's lines, nothing held, the
+    // room box empty.
     EXPECT_EQ(w.dtpkdate->date(), QDate(2026, 12, 17));
     EXPECT_TRUE(w.txtId->text().isEmpty());
+    EXPECT_TRUE(w.txtRoomSearch->text().isEmpty());
     EXPECT_FALSE(w.cmdSave->isEnabled());
     EXPECT_FALSE(w.cbocharge->isVisible());
 }
@@ -218,4 +221,68 @@ TEST_F(RebillBackWindowTest, AnEmptyPayModeLeftByEnterSendsTheClerkToRefresh)
     EXPECT_EQ(shownMessagesOf(prompts), QStringList{"PAY: Pay Type Is Empty"});
     EXPECT_EQ(QApplication::focusWidget(), w.cmdRef);
     EXPECT_TRUE(w.cmdSave->isEnabled());
+}
+
+// "RT" offers every room in house in ascending order, the house account's
+// room among them (only the newer rebill leaves that one out), and a
+// payment transferred to it by the keys lands on its folio.
+TEST_F(RebillBackWindowTest, TheRoomTransferOffersEveryRoomInHouseTheHouseAccountToo)
+{
+    addGuestRoom(2000);
+    addGuestRoom(102);
+    frmFrontRebillBack& w = test::openForm<frmFrontRebillBack>();
+    QApplication::setActiveWindow(w.window());
+    QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {},
+                      w.DataGrid1->visualItemRect(w.DataGrid1->item(0, 4)).center());
+    test::settle();
+    const qint64 id = w.DataGrid1->item(0, 0)->text().toLongLong();
+    QTest::keyClick(w.txtCredit, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.cboPay);
+    while (w.cboPay->currentText() != QLatin1String("RT") && w.cboPay->currentIndex() < w.cboPay->count() - 1)
+        QTest::keyClick(w.cboPay, Qt::Key_Down);
+    ASSERT_EQ(w.cboPay->currentText(), "RT");
+    QTest::keyClick(w.cboPay, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.cbocharge);
+    QStringList offered;
+    for (int i = 0; i < w.cbocharge->count(); ++i)
+        offered << w.cbocharge->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"102", "305", "2000"}));
+    while (w.cbocharge->currentText() != QLatin1String("2000") && w.cbocharge->currentIndex() < w.cbocharge->count() - 1)
+        QTest::keyClick(w.cbocharge, Qt::Key_Down);
+    ASSERT_EQ(w.cbocharge->currentText(), "2000");
+    test::keyAsTyped(w.cbocharge, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), w.cmdSave);
+    QTest::keyClick(w.cmdSave, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(row("s1", "itemid = ?", {id}).text("Sname"), "Transfer to 2000");
+    const RecordSet in = row("s1", "roomno = 2000 AND scode = 'n'");
+    ASSERT_FALSE(in.isEmpty());
+    EXPECT_EQ(in.money("ammount"), M("1000"));
+}
+
+// With no payment line on the business date the window still lets a line
+// of the day listed by "&Show Data" be picked: the older window's list is
+// never disabled.
+TEST_F(RebillBackWindowTest, ALineOfAnotherDayIsPickedWhenTheBusinessDateHasNone)
+{
+    seed("DELETE FROM s1 WHERE itemid <> ?", {m_old});
+    frmFrontRebillBack& w = test::openForm<frmFrontRebillBack>();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 0);
+    w.dtpkdate->setDate(QDate(2026, 12, 10));
+    QTest::mouseClick(w.cmdShow, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+    QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {},
+                      w.DataGrid1->visualItemRect(w.DataGrid1->item(0, 4)).center());
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), w.txtCredit);
+    EXPECT_EQ(w.txtCredit->text(), "500");
+    EXPECT_EQ(w.txtId->text(), QString::number(m_old));
+    EXPECT_EQ(w.lblPayStyle->text(), row("s1", "itemid = ?", {m_old}).text("payment"));
 }

@@ -252,7 +252,9 @@ void frmFrontRebill::cmdSave_Click()
                    ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
+    // Back as Refresh opens it: the room typed for the search goes too.
     Clear();
+    txtRoomSearch->clear();
     Form_Load();
 }
 

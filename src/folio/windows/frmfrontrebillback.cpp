@@ -1,6 +1,5 @@
 #include "frmfrontrebillback.h"
 
-#include "folio/splitpayment.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -48,6 +47,9 @@ void frmFrontRebillBack::Form_Load()
 {
     dtpkdate->setDate(G().BusinessDate);
     frmFrontRebill::Form_Load();
+    // Its list lists any day: a business date without payment lines leaves
+    // it open for the lines "&Show Data" brings.
+    DataGrid1->setEnabled(true);
     // The room search is where the clerk starts: the window opens there.
     txtRoomSearch->setFocus();
 }
@@ -62,7 +64,7 @@ std::optional<QStringList> frmFrontRebillBack::chargeToItems(const QString& mode
     if (mode == QLatin1String("Com"))
         return folio::rebillBackCompanyAccounts(d);
     if (mode == QLatin1String("RT"))
-        return folio::split::transferRooms(d, 0);
+        return folio::rebillBackRooms(d);
     return std::nullopt;
 }
 
