@@ -50,7 +50,11 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     frmhotel2& f = form<frmhotel2>();
     EXPECT_FALSE(f.txt1[0]->isEnabled());  // locked after load
     EXPECT_FALSE(f.cmdSave->isEnabled());
+    // What a booking taken over earlier left on the form: its offered US$
+    // rent, its upgrade mark and its guest's profile.
     f.txtNewDollerRate->setText("99");
+    f.lblUpgrade->setText("1");
+    f.takeHandOver({{"ProfileId", 7}});
     f.cmdNew_Click();
     EXPECT_EQ(f.txt1[29]->text(), "202403300008");
     EXPECT_FALSE(f.cmdNew->isEnabled());
@@ -75,6 +79,8 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     EXPECT_EQ(f.txt1[26]->text(), "03/30/2024");
     EXPECT_EQ(f.txtadreg->text(), "0");
     EXPECT_EQ(f.txtNewDollerRate->text(), "");
+    EXPECT_EQ(f.lblUpgrade->text(), "0");
+    EXPECT_EQ(f.intProfileId, 0);
     EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(12, 0, 0));
     EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 30));
     EXPECT_EQ(f.dtpBirthDate->date(), QDate(1900, 1, 1));
