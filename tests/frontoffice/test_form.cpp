@@ -653,6 +653,9 @@ TEST_F(VacantRooms, ARoomReservedDuringTheStayIsRefused)
         l.cmdOk_Click();
         if (c.refused) {
             EXPECT_EQ(prompts.lastText(), "The room # 305 is booked for the date, please select another room...!!!");
+            EXPECT_EQ(prompts.lastTitle(), "Warning");
+            EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+            EXPECT_EQ(prompts.shown().last().buttons, ui::Buttons::Ok);
             EXPECT_EQ(f.txt1[15]->text(), "");
         } else {
             EXPECT_TRUE(prompts.shown().isEmpty());
@@ -686,6 +689,8 @@ TEST_F(VacantRooms, TakingARoomFillsTheRentsAndKeepsATypedOfferRate)
     again.List1->setCurrentRow(1);
     again.cmdOk_Click();
     EXPECT_EQ(prompts.lastText(), "You can not change the room from here...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
     EXPECT_EQ(f.txt1[15]->text(), "305");
     // A folio number is a group room.
     f.cmdNew_Click();
