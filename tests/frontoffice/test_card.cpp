@@ -155,6 +155,8 @@ TEST_F(RegistrationCard, AnEmptyFormPrintsNothing)
                     {database().workstation()});
     f.cmdRegistration_Click();
     EXPECT_EQ(prompts.lastText(), "Your registration form is empty...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
     EXPECT_EQ(report::lastDocument().text(), before);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
 }

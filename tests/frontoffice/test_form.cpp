@@ -528,6 +528,8 @@ TEST_F(RegistrationForm, RoomChangeAndSharingHandOverTheStay)
     f.cmdNew_Click();
     f.cmdGuestInfo_Click();
     EXPECT_EQ(prompts.lastText(), "Please select a guest...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
 
     QVariant handed;
     windows::registerWindow(QStringLiteral("frmRoomChange"), windows::PreparingFactory([&](const QVariant& h) { handed = h; }));
