@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
@@ -92,6 +93,59 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     EXPECT_EQ(f.focusTarget(), f.txt1[0]);
     EXPECT_TRUE(f.txt1[22]->isReadOnly());  // the Taka rent changes through Rate Modify only
     EXPECT_FALSE(f.FramePesk1->isVisibleTo(&f));
+}
+
+// Cancel throws away what the clerk entered and locks the form: the guest
+// and stay boxes empty but the occupation's and the local company's, the
+// lists back at their first entries or at none, the ticks off and the rate
+// panel hidden; the mobile number and the birth date stay as they were.
+TEST_F(RegistrationForm, CancelEmptiesTheEntryAndKeepsWhatItDoesNotTouch)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305);
+    for (int i = 0; i < 30; ++i)
+        if (f.txt1[i] && f.txt1[i]->text().isEmpty())
+            f.txt1[i]->setText(QStringLiteral("X%1").arg(i));
+    f.txt1[6]->setText("SURGEON");
+    f.txt1[9]->setText("ACME LTD");
+    f.Combo3->setCurrentText("TOURIST");
+    f.Combo4->setCurrentText("DOCTOR");
+    f.cboGuestInfo->setText("01711000000");
+    f.txtVisaNo->setText("V-1");
+    f.txtDrop->setText("EK 585");
+    f.chkTravelAgency->setChecked(true);
+    f.chkNoPost->setChecked(true);
+    f.cmdRoomRantModify_Click();
+    f.cmdCancel_Click();
+
+    for (int i = 0; i < 30; ++i) {
+        if (!f.txt1[i])
+            continue;
+        SCOPED_TRACE(i);
+        const QString kept = i == 6 ? "SURGEON" : i == 9 ? "ACME LTD" : i == 26 ? "03/30/2024" : "";
+        EXPECT_EQ(f.txt1[i]->text(), kept);
+        EXPECT_FALSE(f.txt1[i]->isEnabled());
+    }
+    const std::pair<QComboBox*, const char*> lists[] = {
+        {f.Combo1, "N/A"}, {f.Combo2, ""}, {f.Combo3, ""}, {f.Combo4, ""}, {f.cboCompany, "N/A"},
+        {f.cboRefrenceBy, ""}, {f.cboGrade, ""}, {f.cboMF, ""}, {f.cboPerson, ""}, {f.cboTitle, ""}, {f.cboDrop, ""},
+    };
+    for (const auto& [list, text] : lists)
+        EXPECT_EQ(list->currentText(), text) << list->objectName().toStdString();
+    for (QLineEdit* e : {f.txtVisaNo, f.txtDrop, f.txtService, f.txtTax, f.txtBtaka, f.txtNewDollerRate})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(f.txtadreg->text(), "0");
+    EXPECT_EQ(f.cboGuestInfo->text(), "01711000000");
+    EXPECT_EQ(f.dtpBirthDate->date(), QDate(1980, 3, 5));
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(0, 0, 0));
+    EXPECT_FALSE(f.chkTravelAgency->isChecked());
+    EXPECT_FALSE(f.chkNoPost->isChecked());
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_TRUE(f.Option2->isEnabled());
+    EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
+    EXPECT_FALSE(f.ABC);
+    EXPECT_FALSE(f.test);
 }
 
 // The day is closed at another desk while the form stays open: the next
