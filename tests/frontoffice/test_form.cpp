@@ -8,6 +8,7 @@
 #include "support/captions.h"
 #include "support/storedrows.h"
 #include "desktop/datetick.h"
+#include "desktop/windowinstance.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -146,6 +148,56 @@ TEST_F(RegistrationForm, CancelEmptiesTheEntryAndKeepsWhatItDoesNotTouch)
     EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
     EXPECT_FALSE(f.ABC);
     EXPECT_FALSE(f.test);
+}
+
+// Search, Reservation and No Show each begin a new walk-in, whatever the
+// form showed, and open the window that fills it; Close throws away the
+// pending edit log and takes the form away.
+TEST_F(RegistrationForm, TheOpeningCommandsBeginANewWalkInAndCloseDropsThePendingLog)
+{
+    struct Case {
+        const char* button;
+        const char* opens;
+        QStringList said;  // what the opened list says of a hotel without bookings
+    };
+    for (const Case& c : {Case{"cmdEdit", "frmregsearch", {}},
+                          Case{"cmdReservation", "frmAdbooking", {"Sorry No Record Found"}},
+                          Case{"cmdNoShow", "frmAdbookingNoShow", {"Sorry No Record Found"}}}) {
+        SCOPED_TRACE(c.button);
+        forms::unloadAll();
+        prompts.clear();
+        frmhotel2& f = test::openForm<frmhotel2>();
+        f.cmdNew_Click();
+        f.txt1[0]->setText("SMITH");
+        f.txt1[15]->setText("305");
+        f.cmdNew->setEnabled(true);
+        auto* button = f.findChild<QPushButton*>(QString::fromLatin1(c.button));
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), c.said);
+        EXPECT_EQ(f.txt1[0]->text(), "");
+        EXPECT_EQ(f.txt1[15]->text(), "");
+        EXPECT_EQ(f.txt1[29]->text(), "202403300001");
+        EXPECT_FALSE(f.cmdNew->isEnabled());
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+        QWidget* opened = windows::instanceOf(QString::fromLatin1(c.opens));
+        EXPECT_TRUE(opened && opened->isVisible());
+    }
+
+    forms::unloadAll();
+    addRoom(101);
+    database().exec("INSERT INTO Master(rcard, roomno, gust, DD) VALUES('202403300001', 101, 1, 0)");
+    frmhotel2& f = test::openForm<frmhotel2>();
+    f.AddEdit = true;
+    f.txt1[29]->setText("202403300001");
+    f.cboMF_GotFocus();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 1);
+    QPointer<frmhotel2> closed(&f);
+    f.cmdExit_Click();
+    test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
+    EXPECT_TRUE(closed.isNull() || !closed->isVisible());
 }
 
 // The day is closed at another desk while the form stays open: the next
