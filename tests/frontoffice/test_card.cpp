@@ -104,6 +104,7 @@ TEST_F(RegistrationCard, AGroupRoomsCardNamesTheGroupsOtherRoomsInAscendingOrder
     ASSERT_EQ(note.rowCount(), 1);
     EXPECT_EQ(note.text(0), "CLERK");
     EXPECT_EQ(note.text(1), "Sub Rooms: 301,303");
+    EXPECT_EQ(database().query("SELECT date FROM tblMessage").date("date"), QDate(2024, 3, 30));
 
     // A walk-in's card has no note, and empties only this workstation's note.
     auto other = connectAgain();
@@ -116,6 +117,36 @@ TEST_F(RegistrationCard, AGroupRoomsCardNamesTheGroupsOtherRoomsInAscendingOrder
     EXPECT_EQ(database().scalar("SELECT message FROM tblMessage").toString(), "Sub Rooms: 401");
 }
 
+// The mode of payment is the room routing's of the stay in house: the
+// company's bill, the guest's, or none when the routing names neither or no
+// stay is in the room.
+TEST_F(RegistrationCard, TheModeOfPaymentIsTheRoomRoutingOfTheStayInHouse)
+{
+    struct Case {
+        const char* name;
+        QVariant cto;
+        int gust;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"company", 1, 1, "Company"},      {"guest", 0, 1, "Guest"},   {"no routing", QVariant(), 1, ""},
+        {"another value", 2, 1, ""},       {"no stay in house", 1, 0, ""},
+    };
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("305");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        database().exec("DELETE FROM Master");
+        database().exec("DELETE FROM Cto1");
+        database().exec("INSERT INTO Master(rcard, roomno, gust, DD) VALUES('202403300001', 305, ?, 0)", {c.gust});
+        database().exec("INSERT INTO Cto1(SERNAME, cto, ROOMNO) VALUES('ROOM', ?, 305)", {c.cto});
+        f.cmdRegistration_Click();
+        EXPECT_EQ(formula("forModeOfPayment"), c.printed);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 TEST_F(RegistrationCard, AnEmptyFormPrintsNothing)
 {
     frmhotel2& f = form<frmhotel2>();
@@ -124,6 +155,8 @@ TEST_F(RegistrationCard, AnEmptyFormPrintsNothing)
                     {database().workstation()});
     f.cmdRegistration_Click();
     EXPECT_EQ(prompts.lastText(), "Your registration form is empty...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
     EXPECT_EQ(report::lastDocument().text(), before);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblMessage"), 1);
 }

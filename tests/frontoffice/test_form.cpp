@@ -8,6 +8,7 @@
 #include "support/captions.h"
 #include "support/storedrows.h"
 #include "desktop/datetick.h"
+#include "desktop/windowinstance.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,9 +20,11 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 using namespace hotel;
 using namespace hotel::frontoffice;
@@ -50,7 +53,11 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     frmhotel2& f = form<frmhotel2>();
     EXPECT_FALSE(f.txt1[0]->isEnabled());  // locked after load
     EXPECT_FALSE(f.cmdSave->isEnabled());
+    // What a booking taken over earlier left on the form: its offered US$
+    // rent, its upgrade mark and its guest's profile.
     f.txtNewDollerRate->setText("99");
+    f.lblUpgrade->setText("1");
+    f.takeHandOver({{"ProfileId", 7}});
     f.cmdNew_Click();
     EXPECT_EQ(f.txt1[29]->text(), "202403300008");
     EXPECT_FALSE(f.cmdNew->isEnabled());
@@ -75,6 +82,8 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     EXPECT_EQ(f.txt1[26]->text(), "03/30/2024");
     EXPECT_EQ(f.txtadreg->text(), "0");
     EXPECT_EQ(f.txtNewDollerRate->text(), "");
+    EXPECT_EQ(f.lblUpgrade->text(), "0");
+    EXPECT_EQ(f.intProfileId, 0);
     EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(12, 0, 0));
     EXPECT_EQ(f.dtpCheckInDate->date(), QDate(2024, 3, 30));
     EXPECT_EQ(f.dtpBirthDate->date(), QDate(1900, 1, 1));
@@ -86,6 +95,109 @@ TEST_F(RegistrationForm, NewPreparesAnEmptyWalkIn)
     EXPECT_EQ(f.focusTarget(), f.txt1[0]);
     EXPECT_TRUE(f.txt1[22]->isReadOnly());  // the Taka rent changes through Rate Modify only
     EXPECT_FALSE(f.FramePesk1->isVisibleTo(&f));
+}
+
+// Cancel throws away what the clerk entered and locks the form: the guest
+// and stay boxes empty but the occupation's and the local company's, the
+// lists back at their first entries or at none, the ticks off and the rate
+// panel hidden; the mobile number and the birth date stay as they were.
+TEST_F(RegistrationForm, CancelEmptiesTheEntryAndKeepsWhatItDoesNotTouch)
+{
+    addRoom(305);
+    frmhotel2& f = walkIn(305);
+    for (int i = 0; i < 30; ++i)
+        if (f.txt1[i] && f.txt1[i]->text().isEmpty())
+            f.txt1[i]->setText(QStringLiteral("X%1").arg(i));
+    f.txt1[6]->setText("SURGEON");
+    f.txt1[9]->setText("ACME LTD");
+    f.Combo3->setCurrentText("TOURIST");
+    f.Combo4->setCurrentText("DOCTOR");
+    f.cboGuestInfo->setText("01711000000");
+    f.txtVisaNo->setText("V-1");
+    f.txtDrop->setText("EK 585");
+    f.chkTravelAgency->setChecked(true);
+    f.chkNoPost->setChecked(true);
+    f.cmdRoomRantModify_Click();
+    f.cmdCancel_Click();
+
+    for (int i = 0; i < 30; ++i) {
+        if (!f.txt1[i])
+            continue;
+        SCOPED_TRACE(i);
+        const QString kept = i == 6 ? "SURGEON" : i == 9 ? "ACME LTD" : i == 26 ? "03/30/2024" : "";
+        EXPECT_EQ(f.txt1[i]->text(), kept);
+        EXPECT_FALSE(f.txt1[i]->isEnabled());
+    }
+    const std::pair<QComboBox*, const char*> lists[] = {
+        {f.Combo1, "N/A"}, {f.Combo2, ""}, {f.Combo3, ""}, {f.Combo4, ""}, {f.cboCompany, "N/A"},
+        {f.cboRefrenceBy, ""}, {f.cboGrade, ""}, {f.cboMF, ""}, {f.cboPerson, ""}, {f.cboTitle, ""}, {f.cboDrop, ""},
+    };
+    for (const auto& [list, text] : lists)
+        EXPECT_EQ(list->currentText(), text) << list->objectName().toStdString();
+    for (QLineEdit* e : {f.txtVisaNo, f.txtDrop, f.txtService, f.txtTax, f.txtBtaka, f.txtNewDollerRate})
+        EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
+    EXPECT_EQ(f.txtadreg->text(), "0");
+    EXPECT_EQ(f.cboGuestInfo->text(), "01711000000");
+    EXPECT_EQ(f.dtpBirthDate->date(), QDate(1980, 3, 5));
+    EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(f.dtpCheckOutTime->time(), QTime(0, 0, 0));
+    EXPECT_FALSE(f.chkTravelAgency->isChecked());
+    EXPECT_FALSE(f.chkNoPost->isChecked());
+    EXPECT_FALSE(f.Option1->isChecked());
+    EXPECT_TRUE(f.Option2->isEnabled());
+    EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
+    EXPECT_FALSE(f.ABC);
+    EXPECT_FALSE(f.test);
+}
+
+// Search, Reservation and No Show each begin a new walk-in, whatever the
+// form showed, and open the window that fills it; Close throws away the
+// pending edit log and takes the form away.
+TEST_F(RegistrationForm, TheOpeningCommandsBeginANewWalkInAndCloseDropsThePendingLog)
+{
+    struct Case {
+        const char* button;
+        const char* opens;
+        QStringList said;  // what the opened list says of a hotel without bookings
+    };
+    for (const Case& c : {Case{"cmdEdit", "frmregsearch", {}},
+                          Case{"cmdReservation", "frmAdbooking", {"Sorry No Record Found"}},
+                          Case{"cmdNoShow", "frmAdbookingNoShow", {"Sorry No Record Found"}}}) {
+        SCOPED_TRACE(c.button);
+        forms::unloadAll();
+        prompts.clear();
+        frmhotel2& f = test::openForm<frmhotel2>();
+        f.cmdNew_Click();
+        f.txt1[0]->setText("SMITH");
+        f.txt1[15]->setText("305");
+        f.cmdNew->setEnabled(true);
+        auto* button = f.findChild<QPushButton*>(QString::fromLatin1(c.button));
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), c.said);
+        EXPECT_EQ(f.txt1[0]->text(), "");
+        EXPECT_EQ(f.txt1[15]->text(), "");
+        EXPECT_EQ(f.txt1[29]->text(), "202403300001");
+        EXPECT_FALSE(f.cmdNew->isEnabled());
+        EXPECT_TRUE(f.cmdSave->isEnabled());
+        QWidget* opened = windows::instanceOf(QString::fromLatin1(c.opens));
+        EXPECT_TRUE(opened && opened->isVisible());
+    }
+
+    forms::unloadAll();
+    addRoom(101);
+    database().exec("INSERT INTO Master(rcard, roomno, gust, DD) VALUES('202403300001', 101, 1, 0)");
+    frmhotel2& f = test::openForm<frmhotel2>();
+    f.AddEdit = true;
+    f.txt1[29]->setText("202403300001");
+    f.cboMF_GotFocus();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 1);
+    QPointer<frmhotel2> closed(&f);
+    f.cmdExit_Click();
+    test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub"), 0);
+    EXPECT_TRUE(closed.isNull() || !closed->isVisible());
 }
 
 // The day is closed at another desk while the form stays open: the next
@@ -522,6 +634,8 @@ TEST_F(RegistrationForm, RoomChangeAndSharingHandOverTheStay)
     f.cmdNew_Click();
     f.cmdGuestInfo_Click();
     EXPECT_EQ(prompts.lastText(), "Please select a guest...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
 
     QVariant handed;
     windows::registerWindow(QStringLiteral("frmRoomChange"), windows::PreparingFactory([&](const QVariant& h) { handed = h; }));
@@ -647,6 +761,9 @@ TEST_F(VacantRooms, ARoomReservedDuringTheStayIsRefused)
         l.cmdOk_Click();
         if (c.refused) {
             EXPECT_EQ(prompts.lastText(), "The room # 305 is booked for the date, please select another room...!!!");
+            EXPECT_EQ(prompts.lastTitle(), "Warning");
+            EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+            EXPECT_EQ(prompts.shown().last().buttons, ui::Buttons::Ok);
             EXPECT_EQ(f.txt1[15]->text(), "");
         } else {
             EXPECT_TRUE(prompts.shown().isEmpty());
@@ -680,6 +797,8 @@ TEST_F(VacantRooms, TakingARoomFillsTheRentsAndKeepsATypedOfferRate)
     again.List1->setCurrentRow(1);
     again.cmdOk_Click();
     EXPECT_EQ(prompts.lastText(), "You can not change the room from here...!!!");
+    EXPECT_EQ(prompts.lastTitle(), "Warning");
+    EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
     EXPECT_EQ(f.txt1[15]->text(), "305");
     // A folio number is a group room.
     f.cmdNew_Click();

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <utility>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -211,20 +212,32 @@ TEST_F(GroupCheckIn, PreparingTheGroupRefusesABusyOrUnusableRoom)
     f.Combo2_LostFocus();
     EXPECT_EQ(prompts.lastText(),
               "The room # 303 and reservation # 00000015-03 the room is not ok, please see the room status ...!!!");
+    auto expectBox = [this](const char* title, ui::Icon icon, ui::Buttons buttons) {
+        EXPECT_EQ(prompts.shown().last().title, title);
+        EXPECT_EQ(prompts.shown().last().icon, icon);
+        EXPECT_EQ(prompts.shown().last().buttons, buttons);
+        EXPECT_EQ(prompts.shown().last().defaultButton, ui::Answer::Ok);
+    };
+    expectBox("Warning", ui::Icon::Critical, ui::Buttons::Ok);
     EXPECT_FALSE(form<frmgrouproomRes>().isVisible());
 
     // The master room is a sub room of an active group.
     database().exec("INSERT INTO GroupDetails VALUES(1, 301, NULL, 1, 0, 'x')");
     f.Combo2_LostFocus();
     EXPECT_EQ(prompts.lastText(), "The room 301 is under another group, please select another room...!!!");
+    expectBox("Warning", ui::Icon::Critical, ui::Buttons::Ok);
     EXPECT_EQ(f.focusTarget(), f.cmdNew);
 
-    // Without the mode of payment.
+    // Without the mode of payment: OK goes to the option, Cancel to Close.
     f.Option1->setChecked(false);
-    prompts.answer(ui::Answer::Cancel);
-    f.Combo2_LostFocus();
-    EXPECT_EQ(prompts.lastText(), "Please set Mode of Payement");
-    EXPECT_EQ(f.focusTarget(), f.cmdExit);
+    for (const auto& [answer, target] : {std::pair<ui::Answer, QWidget*>{ui::Answer::Ok, f.Option1},
+                                         std::pair<ui::Answer, QWidget*>{ui::Answer::Cancel, f.cmdExit}}) {
+        prompts.answer(answer);
+        f.Combo2_LostFocus();
+        EXPECT_EQ(prompts.lastText(), "Please set Mode of Payement");
+        expectBox("Message", ui::Icon::Information, ui::Buttons::OkCancel);
+        EXPECT_EQ(f.focusTarget(), target);
+    }
 }
 
 TEST_F(GroupCheckIn, AWalkInGroupWritesItsMasterRoomAndThePickedRoomsOfTheSheet)

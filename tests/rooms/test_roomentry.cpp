@@ -868,3 +868,33 @@ TEST_F(RoomEntry, TheTypeAndDescriptionBoxesLeftEveryWay)
     }
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
+
+// The clerk types the type, turns to another window and comes back: the
+// window handing the box its focus again is no entering of it, so the type
+// stays as typed; leaving it by Tab fills the rents, and Save stores it.
+TEST_F(RoomEntry, TheTypeTypedStaysWhenTheClerkTurnsToAnotherWindowAndBack)
+{
+    frmroomentry& f = test::openForm<frmroomentry>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    f.cmdNew_Click();
+    QTest::keyClicks(f.Text1, "101");
+    QTest::keyClick(f.Text1, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(f.cboRoom->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == f.cboRoom);
+    QTest::keyClicks(QApplication::focusWidget(), "DELUXE");
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    test::settle();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    EXPECT_EQ(f.cboRoom->currentText(), "DELUXE");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(f.Text3->text(), "100");
+    EXPECT_EQ(f.Text2->text(), "8500");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(room(101).text("Room_Type"), "DELUXE");
+}

@@ -280,6 +280,28 @@ TEST_F(MainWindow, ReportCodesEnableTheirItems)
         EXPECT_TRUE(enabled(m, i)) << i;
 }
 
+// Each police report takes its own report code, the other's does not open
+// it; the two daily guest lists the main window prints stay off the menu
+// whatever the codes.
+TEST_F(MainWindow, ThePoliceReportsTakeTheirOwnCodesAndTheDailyListsStayHidden)
+{
+    struct Case {
+        const char* codes;
+        bool police, local;
+    };
+    for (const Case& c : {Case{"1M", true, false}, Case{"1N", false, true}, Case{"1", false, false},
+                          Case{"123456789EFGHIJKLMNOPQR", true, true}}) {
+        SCOPED_TRACE(c.codes);
+        forms::unloadAll();
+        database().exec("DELETE FROM tblUser");
+        frmMDIHotel& m = loadWith({{"menu_Report", c.codes}});
+        EXPECT_EQ(enabled(m, "mnuSbReport"), c.police);
+        EXPECT_EQ(enabled(m, "mnuLocalPoliceReport"), c.local);
+        for (const char* hidden : {"mnuDGLWR", "mnuDailyGuestListFerrow"})
+            EXPECT_FALSE(m.action(hidden)->isVisible()) << hidden;
+    }
+}
+
 TEST_F(MainWindow, BlanksAroundTheLogin)
 {
     // Blanks at the end of the id and of the password are ignored by the

@@ -114,8 +114,11 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
     QString payMode;
     if (d.exists(QStringLiteral("SELECT 1 FROM Master WHERE gust = 1 AND roomno = ?"), {room})) {
         RecordSet cto = d.query(QStringLiteral("SELECT cto FROM Cto1 WHERE ROOMNO = ? AND SERNAME = 'ROOM'"), {room});
-        if (!cto.isEmpty())
-            payMode = cto.integer("cto") == 1 ? QStringLiteral("Company") : QStringLiteral("Guest");
+        // 1 the company's bill, 0 the guest's; a routing of neither names no one.
+        if (!cto.isEmpty() && !cto.value(QStringLiteral("cto")).isNull()) {
+            const qint64 to = cto.integer("cto");
+            payMode = to == 1 ? QStringLiteral("Company") : to == 0 ? QStringLiteral("Guest") : QString();
+        }
     }
 
     const QString suffix = c.service.isZero() && c.vat.isZero()     ? QString()

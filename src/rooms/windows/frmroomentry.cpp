@@ -127,8 +127,12 @@ bool frmroomentry::eventFilter(QObject* o, QEvent* e)
 {
     if (o == cboRoom) {
         // The list's own popup takes and gives back the focus; that is no
-        // entering or leaving of the box.
-        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        // entering or leaving of the box. Nor is the window coming back to
+        // the front, which hands the box its focus again: refilled then, the
+        // list would empty the type the clerk had typed before turning to
+        // another window.
+        const auto why = e->type() == QEvent::FocusIn ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
+        if (e->type() == QEvent::FocusIn && why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
             ui::guarded([&] { cboRoom_GotFocus(); });
         else if (e->type() == QEvent::FocusOut)
             formkit::runLeave(cboRoom, e, [&] { cboRoom_LostFocus(); });
