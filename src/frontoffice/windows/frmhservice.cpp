@@ -5,10 +5,12 @@
 #include "rooms/roomrecords.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/forms.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +155,18 @@ void frmhService::cmdcancle_Click()
     form<frmhotel2>().Option1->setChecked(false);
     done(QDialog::Rejected);
     close();
+}
+
+// Closed any way but Ok (the title bar's close among them) it is a Cancel:
+// the registration's "Mode of Payments" would otherwise stay set with no
+// routing written, and the stay be saved on the room's last routing, the
+// previous guest's company bill among them.
+void frmhService::closeEvent(QCloseEvent* e)
+{
+    if (result() != QDialog::Accepted)
+        if (auto* reg = static_cast<frmhotel2*>(forms::findInstance(typeid(frmhotel2))))
+            reg->Option1->setChecked(false);
+    QDialog::closeEvent(e);
 }
 
 void frmhService::keyPressEvent(QKeyEvent* e)
