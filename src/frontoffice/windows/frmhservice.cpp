@@ -150,9 +150,17 @@ void frmhService::Command1_Click()
     reg.cmdRoomRantModify->setFocus();
 }
 
+// The registration's "Mode of Payments" cleared, where the registration form
+// is still open (a registration form closed meanwhile is not loaded again).
+static void clearModeOfPayments()
+{
+    if (auto* reg = static_cast<frmhotel2*>(forms::findInstance(typeid(frmhotel2))))
+        reg->Option1->setChecked(false);
+}
+
 void frmhService::cmdcancle_Click()
 {
-    form<frmhotel2>().Option1->setChecked(false);
+    clearModeOfPayments();
     done(QDialog::Rejected);
     close();
 }
@@ -164,8 +172,7 @@ void frmhService::cmdcancle_Click()
 void frmhService::closeEvent(QCloseEvent* e)
 {
     if (result() != QDialog::Accepted)
-        if (auto* reg = static_cast<frmhotel2*>(forms::findInstance(typeid(frmhotel2))))
-            reg->Option1->setChecked(false);
+        clearModeOfPayments();
     QDialog::closeEvent(e);
 }
 
