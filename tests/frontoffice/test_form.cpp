@@ -931,6 +931,33 @@ TEST_F(ModeOfPayments, ClosingTheDialogByItsTitleBarIsACancel)
     }
 }
 
+// The registration form closed while the dialog waits: Cancel and the title
+// bar close the dialog and load no registration form again.
+TEST_F(ModeOfPayments, CancelledAfterTheRegistrationClosedLoadsNoRegistrationForm)
+{
+    addRoom(305);
+    for (bool byCancel : {true, false}) {
+        SCOPED_TRACE(byCancel ? "Cancel" : "title bar");
+        frmhotel2& f = form<frmhotel2>();
+        f.cmdNew_Click();
+        f.txt1[15]->setText("305");
+        ASSERT_TRUE(windows::open(QStringLiteral("frmhService"), QStringLiteral("modeless")));
+        QPointer<frmhService> s = frmhService::instance();
+        ASSERT_FALSE(s.isNull());
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
+        if (byCancel)
+            s->cmdcancle_Click();
+        else
+            s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
+        if (s)
+            delete s.data();
+    }
+}
+
 // The dialog shown without blocking, as the registration's save check opens
 // it, worked by the keys: Enter on "Company Bill" writes nothing (only Enter
 // on "Guest Bill", chosen by the arrow, moves on, to Ok), the mouse picks
