@@ -512,9 +512,12 @@ BookingResult cancelBooking(Database& db, const ClerkContext& shownClerk, const 
                                "WHERE %1 AND ar = 0 AND fldCondition = 'Y'")
                     .arg(held),
                 p);
+        // Every room's marks in one statement, whatever the rooms.
+        QVector<ChartRun> runs;
         for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
-            clearChartMarks(db, mark, int(rooms.integer("roomno")), rooms.date("Arrival_Date"),
-                            storedNights(rooms.text("No_Ngihts")));
+            runs << ChartRun{int(rooms.integer("roomno")), rooms.date("Arrival_Date"),
+                             storedNights(rooms.text("No_Ngihts"))};
+        clearChartMarks(db, mark, runs);
         auditBooking(db, clerk, QStringLiteral("Cancel a Bookong"), regno.trimmed());
         t.commit();
         r.regno = number;

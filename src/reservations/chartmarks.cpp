@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QVector>
 
+#include <tuple>
+
 namespace hotel::reservations {
 
 QString reservationMark(qint64 regno) { return QStringLiteral("R") + QString::number(regno); }
@@ -70,44 +72,65 @@ void writeChartMarks(Database& db, const QVector<ChartMark>& marks, const QStrin
 
 void clearChartMarks(Database& db, const QString& mark, int room, const QDate& from, int nights)
 {
-    if (const std::optional<JoinedWrite> w = chartMarksClearing(mark, room, from, nights))
-        db.exec(w->sql, w->params);
+    clearChartMarks(db, mark, QVector<ChartRun>{{room, from, nights}});
 }
 
 std::optional<JoinedWrite> chartMarksClearing(const QString& mark, int room, const QDate& from, int nights)
 {
-    if (room <= 0 || nights < 1 || !from.isValid())
+    return chartMarksClearing(mark, QVector<ChartRun>{{room, from, nights}});
+}
+
+void clearChartMarks(Database& db, const QString& mark, const QVector<ChartRun>& runs)
+{
+    if (const std::optional<JoinedWrite> w = chartMarksClearing(mark, runs))
+        db.exec(w->sql, w->params);
+}
+
+std::optional<JoinedWrite> chartMarksClearing(const QString& mark, const QVector<ChartRun>& runs)
+{
+    // Every room-month row the runs touch in one statement: each day's cell
+    // is emptied on the rows (room, month, year) whose nights hold that day.
+    using RoomMonth = std::tuple<int, int, int>;  // room, year, month
+    QMap<int, QVector<RoomMonth>> rowsOfDay;
+    QVector<RoomMonth> rows;
+    for (const ChartRun& run : runs) {
+        if (run.room <= 0 || run.nights < 1 || !run.from.isValid())
+            continue;
+        const auto months = nightsByMonth(run.from, run.nights);
+        for (auto it = months.cbegin(); it != months.cend(); ++it) {
+            const RoomMonth row{run.room, it.key().first, it.key().second};
+            if (!rows.contains(row))
+                rows << row;
+            for (int day : it.value())
+                if (!rowsOfDay[day].contains(row))
+                    rowsOfDay[day] << row;
+        }
+    }
+    if (rows.isEmpty())
         return std::nullopt;
-    // Every month row the nights touch in one statement: each day's cell is
-    // emptied on the rows of the months whose nights hold that day.
-    const auto months = nightsByMonth(from, nights);
-    QMap<int, QVector<QPair<int, int>>> monthsOfDay;
-    for (auto it = months.cbegin(); it != months.cend(); ++it)
-        for (int day : it.value())
-            monthsOfDay[day] << it.key();
-    const auto monthIs = [](qsizetype n) {
+    const auto rowIs = [](qsizetype n) {
         QStringList any;
         for (qsizetype i = 0; i < n; ++i)
-            any << QStringLiteral("(fldMonth = ? AND fldYear = ?)");
+            any << QStringLiteral("(fldRoom = ? AND fldMonth = ? AND fldYear = ?)");
         return any.join(QStringLiteral(" OR "));
     };
+    const auto bind = [](Params& p, const RoomMonth& r) { p << std::get<0>(r) << std::get<2>(r) << std::get<1>(r); };
     QStringList sets, held;
     Params p;
-    for (auto it = monthsOfDay.cbegin(); it != monthsOfDay.cend(); ++it) {
-        sets << QStringLiteral("%1 = CASE WHEN %1 = ? AND (%2) THEN '' ELSE %1 END").arg(cell(it.key()), monthIs(it.value().size()));
+    for (auto it = rowsOfDay.cbegin(); it != rowsOfDay.cend(); ++it) {
+        sets << QStringLiteral("%1 = CASE WHEN %1 = ? AND (%2) THEN '' ELSE %1 END").arg(cell(it.key()), rowIs(it.value().size()));
         p << mark;
-        for (const auto& [year, month] : it.value())
-            p << month << year;
+        for (const RoomMonth& r : it.value())
+            bind(p, r);
     }
-    for (auto it = monthsOfDay.cbegin(); it != monthsOfDay.cend(); ++it) {
+    for (auto it = rowsOfDay.cbegin(); it != rowsOfDay.cend(); ++it) {
         held << QStringLiteral("%1 = ?").arg(cell(it.key()));
         p << mark;
     }
-    p << room;
-    for (auto it = months.cbegin(); it != months.cend(); ++it)
-        p << it.key().second << it.key().first;
-    return JoinedWrite{QStringLiteral("UPDATE tblRaseControl SET %1 WHERE (%2) AND fldRoom = ? AND (%3)")
-                           .arg(sets.join(QLatin1Char(',')), held.join(QStringLiteral(" OR ")), monthIs(months.size())),
+    for (const RoomMonth& r : rows)
+        bind(p, r);
+    return JoinedWrite{QStringLiteral("UPDATE tblRaseControl SET %1 WHERE (%2) AND (%3)")
+                           .arg(sets.join(QLatin1Char(',')), held.join(QStringLiteral(" OR ")), rowIs(rows.size())),
                        p};
 }
 

@@ -42,6 +42,15 @@ void clearChartMarks(Database& db, const QString& mark, int room, const QDate& f
 // Its one statement, for a save that sends it with others
 // (core/joinedwrites.h); none where it writes nothing.
 std::optional<JoinedWrite> chartMarksClearing(const QString& mark, int room, const QDate& from, int nights);
+// The same for the runs of several rooms of one mark (a booking's rooms,
+// each with its own nights): still one statement, whatever the rooms.
+struct ChartRun {
+    int room = 0;
+    QDate from;
+    int nights = 0;
+};
+void clearChartMarks(Database& db, const QString& mark, const QVector<ChartRun>& runs);
+std::optional<JoinedWrite> chartMarksClearing(const QString& mark, const QVector<ChartRun>& runs);
 
 // Nights of one month set to texts of their own, as the front office types
 // them into the month chart: each room's row takes the texts given for its

@@ -1013,6 +1013,69 @@ TEST_F(ModeOfPayments, WithoutARoomNothingIsWritten)
     }
 }
 
+// Closed by its title bar, from the option or from the save's check, the
+// dialog cancels: "Mode of Payments" is left cleared and no routing written.
+TEST_F(ModeOfPayments, ClosingTheDialogByItsTitleBarIsACancel)
+{
+    addRoom(305);
+    database().exec("UPDATE Cto1 SET cto = 1 WHERE ROOMNO = 305 AND SERNAME = 'ROOM'");
+    const auto routed = [this] { return count("SELECT COUNT(*) FROM Cto1 WHERE ROOMNO = 305 AND cto = 1"); };
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txt1[15]->setText("305");
+    for (bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "modal" : "modeless");
+        f.Option1->setChecked(true);  // the clerk's click on the option
+        if (modal) {
+            prompts.onDialog([](QDialog& d) {
+                auto& s = dynamic_cast<frmhService&>(d);
+                s.Option2_Click();  // "Guest Bill" chosen, then the window closed
+                d.show();
+                d.close();
+                return d.result();
+            });
+            f.Option1_Click();
+        } else {
+            ASSERT_TRUE(windows::open(QStringLiteral("frmhService"), QStringLiteral("modeless")));
+            QPointer<frmhService> s = frmhService::instance();
+            ASSERT_FALSE(s.isNull());
+            s->Option2_Click();
+            s->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(s.isNull());
+        }
+        EXPECT_FALSE(f.Option1->isChecked());
+        EXPECT_EQ(routed(), 1);
+    }
+}
+
+// The registration form closed while the dialog waits: Cancel and the title
+// bar close the dialog and load no registration form again.
+TEST_F(ModeOfPayments, CancelledAfterTheRegistrationClosedLoadsNoRegistrationForm)
+{
+    addRoom(305);
+    for (bool byCancel : {true, false}) {
+        SCOPED_TRACE(byCancel ? "Cancel" : "title bar");
+        frmhotel2& f = form<frmhotel2>();
+        f.cmdNew_Click();
+        f.txt1[15]->setText("305");
+        ASSERT_TRUE(windows::open(QStringLiteral("frmhService"), QStringLiteral("modeless")));
+        QPointer<frmhService> s = frmhService::instance();
+        ASSERT_FALSE(s.isNull());
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
+        if (byCancel)
+            s->cmdcancle_Click();
+        else
+            s->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
+        if (s)
+            delete s.data();
+    }
+}
+
 // The dialog shown without blocking, as the registration's save check opens
 // it, worked by the keys: Enter on "Company Bill" writes nothing (only Enter
 // on "Guest Bill", chosen by the arrow, moves on, to Ok), the mouse picks

@@ -205,6 +205,39 @@ TEST_F(Change, AWholeCancelLeavesACheckedInRoomAndOtherBookingsMarks)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Cancel a Bookong'"), 1);
 }
 
+// A whole cancel blanks every room's marks, across a month's end, in
+// statements that do not grow with the booking's rooms.
+TEST_F(Change, AWholeCancelSendsAConstantNumberOfStatements)
+{
+    int roomsMade = 0;
+    const QDate arrival(2024, 4, 29);
+    BookingResult made;
+    const auto marked = [this](const QString& mark) {
+        return count("SELECT COUNT(*) FROM tblRaseControl WHERE fld29 = ? OR fld30 = ? OR fld1 = ?", {mark, mark, mark});
+    };
+    test::expectSameStatementCount(
+        database(),
+        [&](int n) {
+            for (; roomsMade < n; ++roomsMade)
+                addRoom(301 + roomsMade);
+            for (const char* table : {"reseSub", "tblRoomControlTARN", "tblRaseControl"})
+                database().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+            made = saveBooking(database(), clerk(), booking(301, arrival, 3));
+            ASSERT_EQ(made.kind, BookingResult::Saved);
+            for (int i = 1; i < n; ++i)
+                ASSERT_EQ(reservations::addRoom(database(), clerk(), made.regnoText, booking(301 + i, arrival, 3)).kind,
+                          BookingResult::Saved);
+            // Two nights in April and one in May on each room's two rows.
+            ASSERT_EQ(marked(reservationMark(made.regno)), 2 * n);
+        },
+        [&] {
+            ASSERT_EQ(cancelBooking(database(), clerk(), made.regnoText, made.keys.first(), true, "Gone").kind,
+                      BookingResult::Saved);
+            EXPECT_EQ(marked(reservationMark(made.regno)), 0);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl WHERE fldMonth = 5 AND fld1 = ''"), roomsMade);
+        });
+}
+
 TEST_F(Change, AnOpenAdvanceOnAnyRoomBlocksAWholeCancel)
 {
     saveBooking(database(), clerk(), booking(0, QDate(2024, 4, 2), 3));

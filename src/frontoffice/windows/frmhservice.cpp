@@ -5,10 +5,12 @@
 #include "rooms/roomrecords.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/forms.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,11 +150,30 @@ void frmhService::Command1_Click()
     reg.cmdRoomRantModify->setFocus();
 }
 
+// The registration's "Mode of Payments" cleared, where the registration form
+// is still open (a registration form closed meanwhile is not loaded again).
+static void clearModeOfPayments()
+{
+    if (auto* reg = static_cast<frmhotel2*>(forms::findInstance(typeid(frmhotel2))))
+        reg->Option1->setChecked(false);
+}
+
 void frmhService::cmdcancle_Click()
 {
-    form<frmhotel2>().Option1->setChecked(false);
+    clearModeOfPayments();
     done(QDialog::Rejected);
     close();
+}
+
+// Closed any way but Ok (the title bar's close among them) it is a Cancel:
+// the registration's "Mode of Payments" would otherwise stay set with no
+// routing written, and the stay be saved on the room's last routing, the
+// previous guest's company bill among them.
+void frmhService::closeEvent(QCloseEvent* e)
+{
+    if (result() != QDialog::Accepted)
+        clearModeOfPayments();
+    QDialog::closeEvent(e);
 }
 
 void frmhService::keyPressEvent(QKeyEvent* e)

@@ -42,6 +42,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Closed by its title bar: as Cancel.
+    void closeEvent(QCloseEvent* e) override;
 };
 
 }  // namespace hotel
