@@ -257,13 +257,13 @@ void frmGFOrder::bindLines()
     config.linePicked = [this](int row) {
         m_bill = entry::wholeOr0(txtOrderBillNo);
         txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-        unlockHeader(false);
+        lockChosenBill();
     };
     config.orderContinued = [this](int row) {
         m_bill = entry::wholeOr0(txtOrderBillNo);
         txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
         txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-        unlockHeader(false);
+        lockChosenBill();
     };
 }
 
@@ -325,6 +325,18 @@ void frmGFOrder::unlockHeader(bool unlocked)
         e->setReadOnly(!unlocked);
     txtWaiterNo->setEnabled(unlocked);
     txtOrderTime->setEnabled(unlocked);
+}
+
+// A bill taken up again (Continue Order, a line picked) keeps its room,
+// staff and service; its Order No. stays as it was, so the items a continued
+// bill takes may carry an order number of their own until its next line is
+// stored.
+void frmGFOrder::lockChosenBill()
+{
+    for (QLineEdit* e : {txtTableNo, txtPAX})
+        e->setReadOnly(true);
+    txtWaiterNo->setEnabled(false);
+    txtOrderTime->setEnabled(false);
 }
 
 // ---- the order page
