@@ -1163,3 +1163,43 @@ TEST_F(GiftShopForm, AContinuedBillTakesItsNewItemsUnderTheOrderNumberTyped)
     process(f, "W1", "0");
     EXPECT_EQ(database().query("SELECT KotMain FROM tblDiscountGF WHERE kotno = 1").text("KotMain"), "3, 7");
 }
+
+// Refresh reloads the order page as the window opens: the types each leave
+// of Service added are gone, and Service shows its own list's entry.
+TEST_F(GiftShopForm, RefreshGivesTheServiceListsBackAsTheWindowOpens)
+{
+    frmGFOrder& f = opened();
+    test::activateWindowOf(&f);
+    auto entries = [](QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    const QStringList types = entries(f.txtOrderTime), services = entries(f.txtWaiterNo);
+    const QString serviceShown = f.txtWaiterNo->currentText(), typeShown = f.txtOrderTime->currentText();
+    ASSERT_EQ(types, (QStringList{"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"}));
+    ASSERT_EQ(services, QStringList{"MINI BAR"});
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    for (int i = 0; i < 2; ++i) {
+        f.txtWaiterNo->setFocus();
+        test::settle();
+        QTest::keyClick(f.txtWaiterNo, Qt::Key_Tab);
+        test::settle();
+    }
+    ASSERT_EQ(entries(f.txtOrderTime).size(), 8);
+    for (QPushButton* refresh : {f.cmdRef2, f.cmdRef}) {
+        SCOPED_TRACE(refresh->objectName().toStdString());
+        f.Pesk->setCurrentIndex(refresh == f.cmdRef ? 1 : 0);
+        test::settle();
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(entries(f.txtOrderTime), types);
+        EXPECT_EQ(entries(f.txtWaiterNo), services);
+        EXPECT_EQ(f.txtWaiterNo->currentText(), serviceShown);
+        EXPECT_EQ(f.txtOrderTime->currentText(), typeShown);
+        EXPECT_EQ(f.Pesk->currentIndex(), 0);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+}

@@ -82,9 +82,8 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     QWidget* entry = entryPage;
     txtWaiterNo = make<QComboBox>(entry, "txtWaiterNo");
     txtWaiterNo->setEditable(true);
-    txtWaiterNo->addItem(QStringLiteral("MINI BAR"));
     txtOrderRate->setReadOnly(true);
-    txtOrderTime->addItems({"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"});
+    fillServiceLists();
     OptionHK = make<QRadioButton>(entry, "OptionHK", QStringLiteral("Mini Bar Menu"));
     OptionMN = make<QRadioButton>(entry, "OptionMN", QStringLiteral("Mini Bar Menu"));
 
@@ -177,7 +176,18 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
         cbocharge->clear();
         unlockHeader(true);
         DataGrid1->setEnabled(true);
+        // Reloaded as the window opens: the types each leave of Service added go.
+        fillServiceLists();
     };
+}
+
+// The Service and Service Type lists as the window opens with them.
+void frmGFOrder::fillServiceLists()
+{
+    txtWaiterNo->clear();
+    txtWaiterNo->addItem(QStringLiteral("MINI BAR"));
+    txtOrderTime->clear();
+    txtOrderTime->addItems({"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"});
 }
 
 // The line's save, edit and cancel on the gift shop's logic, answered in the
