@@ -24,16 +24,17 @@ QString dayText(const QVariant& v)
 QString wholeTaka(Money v) { return FormatWholeGrouped(v) + QStringLiteral(".00"); }
 
 // The item columns the sheet copies, in the sheet's order, with what each
-// takes from the function's row (texts that may be empty go in as '').
+// takes from the function's row (a text the row leaves empty goes in as '').
 const char* kSheetColumns =
     "itemid, functionno, itemtype, itemcode, itemname, unitprice, person, shiftcount, totalamount, credit, tax, "
     "service, discount, credittype, creditto, menufor, menutime, close, refbillno, userid, date, time, dtime, "
     "servicetime, paid, bookingno";
 const char* kSheetValues =
-    "d.itemid, d.functionno, %1, d.itemcode, d.itemname, d.unitprice, d.person, d.shiftcount, d.totalamount, "
-    "d.credit, d.tax, d.service, d.discount, COALESCE(d.credittype, ''), COALESCE(d.creditto, ''), "
-    "COALESCE(d.menufor, ''), COALESCE(d.menutime, ''), d.close, d.refbillno, d.userid, d.date, d.time, d.dtime, "
-    "d.servicetime, d.paid, d.bookingno";
+    "d.itemid, d.functionno, COALESCE(%1, ''), COALESCE(d.itemcode, ''), COALESCE(d.itemname, ''), d.unitprice, "
+    "d.person, d.shiftcount, d.totalamount, d.credit, d.tax, d.service, d.discount, COALESCE(d.credittype, ''), "
+    "COALESCE(d.creditto, ''), COALESCE(d.menufor, ''), COALESCE(d.menutime, ''), d.close, d.refbillno, "
+    "COALESCE(d.userid, ''), d.date, COALESCE(d.time, ''), COALESCE(d.dtime, ''), COALESCE(d.servicetime, ''), "
+    "d.paid, d.bookingno";
 
 // The two sort letters (itemsl, foodsl) of a sheet row.
 std::pair<QString, QString> sortLetters(SheetSort s)

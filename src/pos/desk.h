@@ -449,7 +449,7 @@ struct OrderBook {
     QString entryTimeFormat = QStringLiteral("hh:mm:ss AP");  // the line's entrytime
     bool continuedOnItsTable = false;     // a continued bill takes lines only while open on the table typed
     bool printedLinesStay = false;        // a printed bill's lines are not taken off one by one
-    bool unchangedEditWritesNothing = false;  // an edit that changes nothing writes nothing, nor its audit row
+    bool unchangedEditWritesNothing = false;  // an edit that changes nothing leaves its line unwritten (its audit row is written)
     bool printedEditSaysSo = false;       // an edit of a printed line goes through and answers DonePrinted
     QStringList recallDiscounts = {QStringLiteral("Food"), QStringLiteral("Beverage")};  // the discount row's columns the recall reads
     QString openLinesOrder = QStringLiteral("LineId");  // the open-line grids' order

@@ -224,6 +224,12 @@ LineChange editLine(Database& db, const Desk& d, const LineEdit& e, const ClerkC
         }
         if (book.unchangedEditWritesNothing && !e.rate && now.money("quentity") == e.quantity &&
             now.integer("person") == e.person) {
+            // The line stays as it stands; the edit the clerk confirmed is
+            // audited all the same.
+            if (!d.orders.auditItemEdit.isEmpty()) {
+                writeAudit(db, clerk, d.orders.auditItemEdit, e.auditAction, e.auditWhat);
+                t.commit();
+            }
             r = LineChange::Unchanged;
             return;
         }

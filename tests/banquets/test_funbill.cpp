@@ -107,6 +107,10 @@ TEST_F(BillTest, FirstPrintStoresTheBillTheItemsAndThisPrintsSheet)
               "ITEM/FLOWERS/,HALL/BANQUET HALL/A,O'BRIEN PLATTER/FOOD/C,ITEM/MISCELLANEOUS/F,ITEM/MISCELLANEOUS/G");
     EXPECT_EQ(sheet.moneyAt(1, 3), amount("45000"));
     EXPECT_EQ(sheet.moneyAt(1, 4), amount("5000"));
+    // The texts an item row leaves empty are copied as empty texts.
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfun_foodbill WHERE credittype = '' AND creditto = '' AND menufor = '' "
+                    "AND menutime = '' AND userid = '' AND time = '' AND servicetime = '' AND itemcode = 'FN1'"),
+              5);
     EXPECT_EQ(money("SELECT tax FROM tblfun_dtl_dtl WHERE itemname = 'HALL'"), amount("7425"));
     EXPECT_EQ(money("SELECT SUM(DisAmt) FROM tblfun_dtl_dtl WHERE itemtype = 'PAYMENT'"), Money());
 
@@ -219,3 +223,4 @@ TEST_F(BillTest, APrintAndTheCashSheetSendAsManyStatementsForManyItemsAsForFew)
         },
         [&] { banquetReport(database(), 2, ctx.businessDate, ctx.businessDate, ctx.businessDate); });
 }
+

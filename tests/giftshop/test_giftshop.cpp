@@ -340,15 +340,21 @@ TEST_F(GiftShopSale, ItemCancelNeverTakesThePlaceholderAnotherBillsLineOrTheLast
     EXPECT_EQ(rows("salesGF", "kotno = ?", {a.bill}), 1);
 }
 
-TEST_F(GiftShopSale, ItemEditWritesThePickedLinesOwnTotalAndAuditsOnlyAChange)
+// An edit confirmed with nothing changed leaves the line as it stands and is
+// audited as every confirmed edit is.
+TEST_F(GiftShopSale, ItemEditWritesThePickedLinesOwnTotalAndAuditsEachConfirmedEdit)
 {
     const LineResult a = line("W1", "GS003", 1);
-    const qint64 audits = rows("tblAudit");
-    EXPECT_EQ(editLine(database(), a.lineId, tk("1"), 7, {"a", "w"}, clerk()), ChangeResult::Unchanged);
-    EXPECT_EQ(rows("tblAudit"), audits);
+    const QStringList before = hotel::test::storedRows(database(), "SELECT * FROM salesGF");
+    EXPECT_EQ(editLine(database(), a.lineId, tk("1"), 7, {"Room: W1, Qty: 1", "Item: Key Ring"}, clerk()),
+              ChangeResult::Unchanged);
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM salesGF"), before);
+    EXPECT_EQ(hotel::test::storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
+              QStringList{"flddetails=Gift Shop Item Edit | fldaction=Room: W1, Qty: 1 | flddate=03/30/2024 | "
+                          "flduser=CASHIER | fldwhat=Item: Key Ring"});
     EXPECT_EQ(editLine(database(), a.lineId, tk("3"), 7, {"Room: W1", "Item"}, clerk()), ChangeResult::Done);
     EXPECT_EQ(database().query("SELECT totalprice FROM salesGF").money(0), tk("148.5"));
-    EXPECT_EQ(rows("tblAudit", "fldDetails = 'Gift Shop Item Edit'"), 1);
+    EXPECT_EQ(rows("tblAudit", "fldDetails = 'Gift Shop Item Edit'"), 2);
 }
 
 // A received bill's lines stay as they were received: neither edited nor

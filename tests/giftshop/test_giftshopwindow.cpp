@@ -1100,3 +1100,106 @@ TEST_F(GiftShopForm, TheServiceTypeLeftByAClickOnAnyOtherBoxSendsTheFocusToTheRa
     }
     EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(" | "));
 }
+
+// Continue Order takes the bill up again with its room, staff and service
+// locked, its Order No. still open: the items added now carry the order
+// number typed, the bill's list of order numbers holds both, and the next
+// line stored locks the box again.
+TEST_F(GiftShopForm, AContinuedBillTakesItsNewItemsUnderTheOrderNumberTyped)
+{
+    frmGFOrder& f = opened();
+    test::activateWindowOf(&f);
+    auto typeEnter = [](QWidget* box, const QString& text) {
+        box->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(box))
+            e->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        test::settle();
+    };
+    // An item taken from the list by Enter, its quantity, then Enter along
+    // the Rate to the Order No., where the number typed stores the line.
+    auto addItem = [&](const char* code, const QString& orderNo) {
+        const auto found = f.ListMenuTarvi->findItems(QString::fromLatin1(code), Qt::MatchEndsWith);
+        ASSERT_EQ(found.size(), 1);
+        f.ListMenuTarvi->setFocus();
+        f.ListMenuTarvi->setCurrentItem(found[0]);
+        QTest::keyClick(f.ListMenuTarvi, Qt::Key_Return);
+        test::settle();
+        ASSERT_TRUE(f.txtOredrQty->hasFocus());
+        typeEnter(f.txtOredrQty, "1");
+        ASSERT_TRUE(f.txtOrderRate->hasFocus());
+        QTest::keyClick(f.txtOrderRate, Qt::Key_Return);
+        test::settle();
+        ASSERT_TRUE(f.txtOrderKotNo->hasFocus());
+        typeEnter(f.txtOrderKotNo, orderNo);
+    };
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    typeEnter(f.txtTableNo, "W1");
+    typeEnter(f.txtPAX, "7");
+    addItem("GS001", "7");
+    EXPECT_TRUE(f.txtOrderKotNo->isReadOnly());
+
+    QTest::mouseClick(f.cmdSavetable, Qt::LeftButton);
+    typeEnter(f.txtTableNo, "W1");
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(f.txtOrderKotNo->text(), "7");
+    EXPECT_FALSE(f.txtOrderKotNo->isReadOnly());
+    for (QLineEdit* e : {f.txtTableNo, f.txtOrderBillNo, f.txtPAX})
+        EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+    EXPECT_FALSE(f.txtWaiterNo->isEnabled());
+    EXPECT_FALSE(f.txtOrderTime->isEnabled());
+    addItem("GS002", "3");
+    EXPECT_TRUE(f.txtOrderKotNo->isReadOnly());
+    EXPECT_EQ(test::storedRows(database(), "SELECT itemcode, kotno, tableno, person, waiterno, time, KotMain FROM salesGF "
+                                           "ORDER BY LineId"),
+              (QStringList{"itemcode=GS001 | kotno=1 | tableno=W1 | person=7 | waiterno=GIFT SHOP | time=OTHERS | kotmain=7",
+                           "itemcode=GS002 | kotno=1 | tableno=W1 | person=7 | waiterno=GIFT SHOP | time=OTHERS | kotmain=3"}));
+    EXPECT_TRUE(prompts.texts().isEmpty() || prompts.texts() == QStringList{"Do you want to continue this table...???"})
+        << prompts.texts().join('|').toStdString();
+
+    process(f, "W1", "0");
+    EXPECT_EQ(database().query("SELECT KotMain FROM tblDiscountGF WHERE kotno = 1").text("KotMain"), "3, 7");
+}
+
+// Refresh reloads the order page as the window opens: the types each leave
+// of Service added are gone, and Service shows its own list's entry.
+TEST_F(GiftShopForm, RefreshGivesTheServiceListsBackAsTheWindowOpens)
+{
+    frmGFOrder& f = opened();
+    test::activateWindowOf(&f);
+    auto entries = [](QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    const QStringList types = entries(f.txtOrderTime), services = entries(f.txtWaiterNo);
+    const QString serviceShown = f.txtWaiterNo->currentText(), typeShown = f.txtOrderTime->currentText();
+    ASSERT_EQ(types, (QStringList{"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"}));
+    ASSERT_EQ(services, QStringList{"MINI BAR"});
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    for (int i = 0; i < 2; ++i) {
+        f.txtWaiterNo->setFocus();
+        test::settle();
+        QTest::keyClick(f.txtWaiterNo, Qt::Key_Tab);
+        test::settle();
+    }
+    ASSERT_EQ(entries(f.txtOrderTime).size(), 8);
+    for (QPushButton* refresh : {f.cmdRef2, f.cmdRef}) {
+        SCOPED_TRACE(refresh->objectName().toStdString());
+        f.Pesk->setCurrentIndex(refresh == f.cmdRef ? 1 : 0);
+        test::settle();
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(entries(f.txtOrderTime), types);
+        EXPECT_EQ(entries(f.txtWaiterNo), services);
+        EXPECT_EQ(f.txtWaiterNo->currentText(), serviceShown);
+        EXPECT_EQ(f.txtOrderTime->currentText(), typeShown);
+        EXPECT_EQ(f.Pesk->currentIndex(), 0);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+}

@@ -744,3 +744,42 @@ TEST_F(SpaWindow, TheItemCodeTypedIsLookedUpAsTheClerkAnswers)
     }
     EXPECT_TRUE(f.cmdSavetable->isEnabled());
 }
+
+// New Entry after a line was picked leaves Item Edit and Item Cancel as the
+// pick left them; Item Edit then finds no line picked and says so, the
+// cursor on New Entry, and writes nothing; a line typed for the new bill is
+// stored as a new line.
+TEST_F(SpaWindow, NewEntryAfterAPickLeavesTheLineButtonsAsTheyStand)
+{
+    frmSPAOrder& f = test::openForm<frmSPAOrder>();
+    test::activateWindowOf(&f);
+    take(f, "101", {{"S01", "1"}, {"B01", "2"}});
+    f.cmdSavetable_Click();
+    f.txtTableNo->setText("101");
+    f.txtTableNo_KeyPress();
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                      f.DataGrid1->visualItemRect(f.DataGrid1->item(1, 1)).center());
+    test::settle();
+    ASSERT_EQ(f.txtItemCode->text(), "B01");
+    const QStringList before = test::storedRows(database(), "SELECT * FROM salesSPA ORDER BY LineId", {}, {"entrytime"});
+
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(f.cmdItemEdit->isEnabled());
+    EXPECT_TRUE(f.cmdItemcancel->isEnabled());
+    prompts.clear();
+    QTest::mouseClick(f.cmdItemEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Select a record to edit...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_TRUE(f.cmdNewtable->hasFocus());
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM salesSPA ORDER BY LineId", {}, {"entrytime"}), before);
+
+    take(f, "102", {{"M01", "1"}});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE tableno = '102' AND itemcode = 'M01'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 3);
+}

@@ -82,9 +82,8 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
     QWidget* entry = entryPage;
     txtWaiterNo = make<QComboBox>(entry, "txtWaiterNo");
     txtWaiterNo->setEditable(true);
-    txtWaiterNo->addItem(QStringLiteral("MINI BAR"));
     txtOrderRate->setReadOnly(true);
-    txtOrderTime->addItems({"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"});
+    fillServiceLists();
     OptionHK = make<QRadioButton>(entry, "OptionHK", QStringLiteral("Mini Bar Menu"));
     OptionMN = make<QRadioButton>(entry, "OptionMN", QStringLiteral("Mini Bar Menu"));
 
@@ -177,7 +176,18 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
         cbocharge->clear();
         unlockHeader(true);
         DataGrid1->setEnabled(true);
+        // Reloaded as the window opens: the types each leave of Service added go.
+        fillServiceLists();
     };
+}
+
+// The Service and Service Type lists as the window opens with them.
+void frmGFOrder::fillServiceLists()
+{
+    txtWaiterNo->clear();
+    txtWaiterNo->addItem(QStringLiteral("MINI BAR"));
+    txtOrderTime->clear();
+    txtOrderTime->addItems({"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"});
 }
 
 // The line's save, edit and cancel on the gift shop's logic, answered in the
@@ -257,13 +267,13 @@ void frmGFOrder::bindLines()
     config.linePicked = [this](int row) {
         m_bill = entry::wholeOr0(txtOrderBillNo);
         txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-        unlockHeader(false);
+        lockChosenBill();
     };
     config.orderContinued = [this](int row) {
         m_bill = entry::wholeOr0(txtOrderBillNo);
         txtOrderTime->setCurrentText(formkit::cell(DataGrid1, row, 12));
         txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
-        unlockHeader(false);
+        lockChosenBill();
     };
 }
 
@@ -325,6 +335,18 @@ void frmGFOrder::unlockHeader(bool unlocked)
         e->setReadOnly(!unlocked);
     txtWaiterNo->setEnabled(unlocked);
     txtOrderTime->setEnabled(unlocked);
+}
+
+// A bill taken up again (Continue Order, a line picked) keeps its room,
+// staff and service; its Order No. stays as it was, so the items a continued
+// bill takes may carry an order number of their own until its next line is
+// stored.
+void frmGFOrder::lockChosenBill()
+{
+    for (QLineEdit* e : {txtTableNo, txtPAX})
+        e->setReadOnly(true);
+    txtWaiterNo->setEnabled(false);
+    txtOrderTime->setEnabled(false);
 }
 
 // ---- the order page

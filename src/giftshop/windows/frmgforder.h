@@ -54,6 +54,8 @@ protected:
 private:
     void setPlaceholder(const QStringList& captions);
     void unlockHeader(bool unlocked);
+    void lockChosenBill();
+    void fillServiceLists();
     bool okBill();
     void bindLines();
     qint64 m_bill = 0;           // the bill the order page's lines go to; 0: the next line draws one

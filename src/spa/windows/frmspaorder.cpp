@@ -490,7 +490,9 @@ void frmSPAOrder::cmdNewtable_Click()
     quietName = false;
     continuedBill = 0;
     pickedLine = 0;
-    cmdItemEdit->setEnabled(false);
+    // Item Edit and Item Cancel keep their states: only a pick, an edit or a
+    // cancel changes them (an edit with no line picked says so).
+
     // Only shown: the bill's own number is drawn when its first line is written.
     const QString next = QString::number(spa::provisionalBillNo(db()));
     txtOrderBillNo->setText(next);
