@@ -259,8 +259,13 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
         {&l.quantity, OrderLineResult::NoQuantity}, {&l.unitPrice, OrderLineResult::NoRate},
         {&l.total, OrderLineResult::NoTotal},       {&l.orderType, OrderLineResult::NoOrderType}};
     for (const auto& [box, kind] : needed)
-        if (box->trimmed().isEmpty())
+        if (box->trimmed().isEmpty()) {
+            // The window empties the total of a price that is no amount
+            // ("abc"): the price is the box to correct.
+            if (kind == OrderLineResult::NoTotal && !amountOf(l.unitPrice))
+                return refuse(OrderLineResult::BadPrice);
             return refuse(kind);
+        }
     if (!kotInBounds(l.kotNo))
         return refuse(OrderLineResult::KotNotNumber);
     const std::optional<Money> qty = amountOf(l.quantity);
@@ -268,8 +273,12 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
         return refuse(OrderLineResult::BadQuantity);
     const std::optional<Money> price = amountOf(l.unitPrice);
     const std::optional<Money> total = amountOf(l.total);
-    if (!amountsInBounds(o, price, total))
+    // Each of the two refused by its own name: a total such as "12abc" under
+    // a good price is the total's fault, not the price's.
+    if (!amountsInBounds(o, price, price))
         return refuse(OrderLineResult::BadPrice);
+    if (!amountsInBounds(o, total, total))
+        return refuse(OrderLineResult::BadTotal);
     bool paxIsNumber = false;
     const int pax = l.pax.trimmed().toInt(&paxIsNumber);
     if (!paxIsNumber || pax < 0 || pax > 999)

@@ -116,7 +116,8 @@ struct OrderLineResult {
         NoOrderType,    // "Insert the (Order Time)...!!!"
         KotNotNumber,   // "Please Insert Numeric Value....": not a whole number from 1
         BadQuantity,    // not a number, 0 or below, past the bound or past three places
-        BadPrice,       // price or total not an amount, below 0, past the bound or not in whole poisa
+        BadPrice,       // price not an amount, below 0, past the bound or not in whole poisa
+        BadTotal,       // the same of the total, the price an amount
         BadPax,         // covers not a whole number 0 to 999
         NotBuffet,      // a code that is no buffet under the buffet order type
         Repeated,       // the item is on the bill already: lineId and quantity say which

@@ -283,6 +283,56 @@ TEST_F(BakeryOrderKeys, AKotNumberEmptyOrNoNumberRefusesTheLine)
     }
 }
 
+// The rate or the total typed over before the KOT box is left by Enter:
+// each refusal names the box at fault and sends the cursor where the
+// bakery's words say, and nothing is written. A total that is no amount
+// under a good rate is the total's ("Rate" named the box that was right);
+// a rate that is no amount, whose total the window then empties, is the
+// rate's.
+TEST_F(BakeryOrderKeys, ARateOrTotalTypedOverIsRefusedNamingItsOwnBox)
+{
+    addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
+    struct Case {
+        const char* name;
+        QLineEdit* OrderWindow::*box;
+        const char* typed;
+        const char* message;
+        QLineEdit* OrderWindow::*focus;
+    };
+    const Case cases[] = {
+        {"total emptied", &OrderWindow::txtOrderTotalPrice, "", "Warning: Insert the (Total Price)...!!!",
+         &OrderWindow::txtOredrQty},
+        {"total no amount", &OrderWindow::txtOrderTotalPrice, "12abc", "Warning: Insert the (Total Price)...!!!",
+         &OrderWindow::txtOredrQty},
+        {"total past the poisa", &OrderWindow::txtOrderTotalPrice, "1000.005",
+         "Warning: Insert the (Total Price)...!!!", &OrderWindow::txtOredrQty},
+        {"rate emptied", &OrderWindow::txtOrderRate, "", "Warning: Insert the (Rate)...!!!", &OrderWindow::txtOrderRate},
+        {"rate no amount", &OrderWindow::txtOrderRate, "abc", "Warning: Insert the (Rate)...!!!",
+         &OrderWindow::txtOrderRate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::unloadAll();
+        OrderWindow& w = open();
+        typeTable(w, "5");
+        chooseMeal(true);
+        typeAlongTheChain({"1", "2", "K0001", "", "2"});
+        QLineEdit* box = w.*(c.box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        w.txtOrderKotNo->setFocus();
+        test::settle();
+        prompts.clear();
+        QTest::keyClick(w.txtOrderKotNo, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{c.message});
+        EXPECT_EQ(QApplication::focusWidget(), w.*(c.focus));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesB"), 0);
+    }
+}
+
 // "&K.O.T" by its letter prints the bakery's ticket of the bill's unsent
 // lines, with the bill's formulas, marks them sent and goes to "&New"; a
 // second ticket lists nothing.

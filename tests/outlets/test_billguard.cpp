@@ -307,7 +307,7 @@ TEST_P(OutletGuard, ALineIsInWholePoisaWithAQuantityOfThreePlaces)
         {"1", "10.005", "10.005", "12", OrderLineResult::BadPrice},
         {"1", "0.005", "0.005", "12", OrderLineResult::BadPrice},
         {"1", "600.005", "600.005", "12", OrderLineResult::BadPrice},
-        {"1.5", "12.33", "18.495", "12", OrderLineResult::BadPrice},
+        {"1.5", "12.33", "18.495", "12", OrderLineResult::BadTotal},
         {"0.0001", "600", "0.06", "12", OrderLineResult::BadQuantity},
         {"0.000001", "600", "0", "12", OrderLineResult::BadQuantity},
         {"100001", "1", "100001", "12", OrderLineResult::BadQuantity},

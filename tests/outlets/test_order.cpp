@@ -92,7 +92,7 @@ TEST_F(OrderLines, RefusedLinesWriteNothing)
         {"quantity 0", [](OrderLine& l) { l.quantity = "0"; }, OrderLineResult::BadQuantity},
         {"quantity -1", [](OrderLine& l) { l.quantity = "-1"; }, OrderLineResult::BadQuantity},
         {"price 12x", [](OrderLine& l) { l.unitPrice = "12x"; }, OrderLineResult::BadPrice},
-        {"total too large", [](OrderLine& l) { l.total = "1000000000000"; }, OrderLineResult::BadPrice},
+        {"total too large", [](OrderLine& l) { l.total = "1000000000000"; }, OrderLineResult::BadTotal},
         {"no order type", [](OrderLine& l) { l.orderType.clear(); }, OrderLineResult::NoOrderType},
         {"a dish under the buffet order type",
          [](OrderLine& l) { l.orderType = "BUFFET MENU(LUNCH)"; }, OrderLineResult::NotBuffet},

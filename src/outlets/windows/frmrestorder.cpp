@@ -1047,6 +1047,8 @@ void OrderWindow::txtOrderKotNo_LostFocus()
         return;
     case OrderLineResult::NoRate: return warn("Insert the (Rate)...!!!", txtOrderRate);
     case OrderLineResult::BadPrice: return warn("Insert the (Rate)...!!!", txtOrderRate);
+    // The total's own words; leaving the quantity works it out again.
+    case OrderLineResult::BadTotal: return warn("Insert the (Total Price)...!!!", txtOredrQty);
     case OrderLineResult::NoTotal: return warn("Insert the (Total Price)...!!!", txtOredrQty);
     case OrderLineResult::NoOrderType: return warn("Insert the (Order Time)...!!!", txtOrderTime);
     case OrderLineResult::KotNotNumber:
