@@ -1108,11 +1108,15 @@ TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
 
 // The settlement side set up for each bar pay mode in turn, once the bill is
 // printed, each picked in the list and taken with Enter: what shows, what
-// "&Bill Receive" allows and where the keys go next. Cash after a card hides
-// the charge-to again; Void asks its reason and allows the receive at once;
-// Multi Payment opens its frame on the cash part, ticked.
+// "&Bill Receive" allows and where the keys go next. The cheque account is
+// offered but not chosen, M-Banking's and the card's first account chosen;
+// Cash after a card hides the charge-to again; Void asks its reason and
+// allows the receive at once; Complimentary asks its reason, shuts the
+// receive and the print until an account is confirmed; Multi Payment opens
+// its frame on the cash part, ticked.
 TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
 {
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CHEQUE CLEARING', 'BANK')");
     QMainWindow main;
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
@@ -1133,15 +1137,24 @@ TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
         const char* mode;
         bool charge, reason, frame, save;
         QWidget* focus;
+        const char* chosen;  // the charge-to entry chosen, where the box is shown
+        bool printing;       // "Bill &Print" and "Don't Add" still enabled
     };
+    // Each mode after the one above it: the reason box, once shown, stays
+    // shown for the modes that do not hide it.
     const Case cases[] = {
-        {"Credit Card", true, false, false, false, w.cbocharge},
-        {"Cash", false, false, false, true, w.cmdSave},
-        {"Void", false, true, false, true, w.txtRestCancel},
-        {"Multi Payment", false, true, true, true, w.txtCash},
+        {"Bank Cheque", true, false, false, false, w.cbocharge, "", true},
+        {"M-Banking", true, false, false, false, w.cbocharge, "BKASH", true},
+        {"Credit Card", true, false, false, false, w.cbocharge, "CITY VISA", true},
+        {"Cash", false, false, false, true, w.cmdSave, nullptr, true},
+        {"Void", false, true, false, true, w.txtRestCancel, nullptr, true},
+        {"Complimentary", true, true, false, false, w.txtRestCancel, "ACME LTD", false},
+        {"Multi Payment", true, true, true, true, w.txtCash, "ACME LTD", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
+        w.cmdBillPrint->setEnabled(true);
+        w.cmdBillPrintDont->setEnabled(true);
         w.cboPay->setFocus();
         test::settle();
         w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
@@ -1152,6 +1165,12 @@ TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
         EXPECT_EQ(!w.txtRestCancel->isHidden(), c.reason);
         EXPECT_EQ(!w.fremMultiPayment->isHidden(), c.frame);
         EXPECT_EQ(w.cmdSave->isEnabled(), c.save);
+        EXPECT_EQ(w.cmdBillPrint->isEnabled(), c.printing);
+        EXPECT_EQ(w.cmdBillPrintDont->isEnabled(), c.printing);
+        EXPECT_TRUE(w.lblgName->text().isEmpty());
+        if (c.chosen) {
+            EXPECT_EQ(w.cbocharge->currentText(), c.chosen);
+        }
         EXPECT_EQ(QApplication::focusWidget(), c.focus)
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     }
