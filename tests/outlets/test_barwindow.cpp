@@ -1719,3 +1719,45 @@ TEST_F(BarWindowTest, ACardRebillFromTheWindowStoresItsSettledRowLedgerRowsAndAu
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = 7 AND paymode = 'Credit Card'"), 1);
     EXPECT_FALSE(w->cmdSave->isEnabled());
 }
+
+// A bar bill of 150.75 received by card: its receipt takes the next number
+// of the restaurants' "R" series of the business date (another outlet's
+// R...0007 stands; the front office's "F" and another day's numbers count
+// not), names the card account as its bank and the guest as typed, and
+// spells the amount to the whole Taka.
+TEST_F(BarWindowTest, ACardBillsReceiptTakesTheDaysNextRestaurantNumberAndNamesTheCard)
+{
+    for (const auto& [number, day] : std::vector<std::pair<const char*, QDate>>{
+             {"R202403300007", QDate(2024, 3, 30)}, {"F202403300009", QDate(2024, 3, 30)},
+             {"R202403310012", QDate(2024, 3, 31)}})
+        database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, ?, 1)", {day, number});
+    addItem("K0009", "Shot", 150.75, "Hard Drink", "BEVERAGE", "BAR", "BAR");
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime_LostFocus();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0009", "1");
+    w.cmdSavetable_Click();
+    test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "0", .vat = "0"});
+    ASSERT_EQ(w.txtAmount->text(), "150.75");
+    w.txtGuestName->setText("Mr. O'Hara");
+    w.cboPay->setCurrentText("Credit Card");
+    w.cboPay_KeyPress();
+    w.cbocharge->setCurrentText("CITY VISA");
+    w.cbocharge_LostFocus();
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, fldReceiptNo, fldGuestName, fldCompany, Roomno, Rcard, Taka, TakaInWord, "
+                               "OnAccountOf, PayMode, BankName, CheckDate, UserId FROM tblMoneyReceipt "
+                               "WHERE UserId IS NOT NULL"),
+              QStringList{"date=03/30/2024 | fldreceiptno=R202403300008 | fldguestname= | fldcompany= | roomno= | "
+                          "rcard= | taka=150.75 | takainword=One Hundred Fifty One Taka Only. | onaccountof=Mr. O'Hara | "
+                          "paymode=Credit Card | bankname=CITY VISA | checkdate=01/01/1900 | userid=CASHIER"});
+    report::closePreviews();
+}
