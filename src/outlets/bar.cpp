@@ -303,6 +303,8 @@ Outlet describeBar()
     required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
     required(o.reports).waiterListShown = false;
     required(o.reports).kitchenListTyped = true;
+    // The kitchen list lies below the form's lower edge too; no report reads it.
+    required(o.reports).kitchenListShown = false;
     // Its report options: the main restaurant's rows on the bar's views, with
     // the bar's own templates and report names, its control chart over every
     // bill but the conference charge, and the hidden one-day statement.
@@ -322,6 +324,11 @@ Outlet describeBar()
         {.control = "OptionRestControl", .reportName = "Date To Date Control Chart (Tolvex Bar)", .oneChart = true,
          .filters = QVector<ReportFilter>{noConference}},
         {.control = "OptItemWiseInventory", .reportName = "Bar"},
+        // Below the fixed form's lower edge, out of the staff's reach: the
+        // whole sales list and the two executive-meals reports.
+        {.control = "Option1", .hidden = true},
+        {.control = "Option13", .hidden = true},
+        {.control = "Option14", .hidden = true},
     };
     ReportOption old;
     old.control = QStringLiteral("Option18");

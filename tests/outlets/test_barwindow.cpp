@@ -1761,3 +1761,40 @@ TEST_F(BarWindowTest, ACardBillsReceiptTakesTheDaysNextRestaurantNumberAndNamesT
                           "paymode=Credit Card | bankname=CITY VISA | checkdate=01/01/1900 | userid=CASHIER"});
     report::closePreviews();
 }
+
+// The bar's report form offers what lies within its edges: the options below
+// its lower edge (the whole sales list, the two executive-meals reports) and
+// the kitchen list are out of the staff's reach, as are the hidden ones;
+// every option offered prints on a double click.
+TEST_F(BarWindowTest, TheBarsReportFormOffersOnlyTheOptionsWithinItsEdges)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    windows::open(bar().reports->window);
+    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    test::settle();
+    QStringList offered, out;
+    for (auto it = w->reportOptions.begin(); it != w->reportOptions.end(); ++it)
+        (it.value()->isVisibleTo(w) && it.value()->isEnabled() ? offered : out) << it.key();
+    offered.sort();
+    out.sort();
+    EXPECT_EQ(offered, (QStringList{"OptItemWiseInventory", "Option10", "Option11", "Option15", "Option16", "Option17",
+                                    "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
+                                    "Option9", "OptionMenuReport", "OptionRestAll", "OptionRestControl"}));
+    EXPECT_EQ(out, (QStringList{"Option1", "Option12", "Option13", "Option14", "Option18", "OptionResRevenue",
+                                "OptionRestSales"}));
+    EXPECT_FALSE(w->cboKType->isVisibleTo(w));
+    for (const QString& name : offered) {
+        SCOPED_TRACE(name.toStdString());
+        QRadioButton* b = w->reportOptions.value(name);
+        report::closePreviews();
+        QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        test::settle();
+        EXPECT_EQ(report::openPreviews().size(), 1);
+        report::closePreviews();
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
+}
