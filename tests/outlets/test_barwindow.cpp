@@ -346,6 +346,12 @@ TEST_F(BarWindowTest, TheToolsTheBarGoesWithoutAreNotShown)
                                                          w.cmdCourseFire, w.cmdMembershipID, w.cboRoomNo,
                                                          w.cmdBillSeperator})
         EXPECT_TRUE(tool->isHidden()) << tool->objectName().toStdString();
+    // Nor the caption of the diner's room, which would stand over no box.
+    for (QLabel* caption : w.findChildren<QLabel*>()) {
+        if (caption->buddy() == w.cboRoomNo) {
+            EXPECT_TRUE(caption->isHidden()) << caption->text().toStdString();
+        }
+    }
     // The main restaurant keeps them.
     auto& main = form<frmRestOrder>();
     EXPECT_FALSE(main.cmdOpenCode->isHidden());
