@@ -213,6 +213,8 @@ Outlet describeBar()
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_K.rpt");
     o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.totalPricePlain = true;         // its food total as the plain figure
+    o.bills.totalLabel = QStringLiteral("Total Price ");
+    o.bills.amountLabel = QStringLiteral("Payable ");
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeK");
     o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
     // The third of the six outlet percentages, for food and beverage alike.

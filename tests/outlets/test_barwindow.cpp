@@ -339,6 +339,27 @@ TEST_F(BarWindowTest, EachPayModeOffersItsOwnAccountsByName)
     EXPECT_NE(w.cbocharge->findText("ZENITH TRADERS"), -1);
 }
 
+// The bar's bill tab carries its own captions.
+TEST_F(BarWindowTest, TheBarsBillTabCarriesItsCaptions)
+{
+    OrderWindow& w = orderWindow();
+    test::expectCaptions(&w, {{"", "Guest Bill Receive"},
+                              {"txtPrTableNo", "Table No."},
+                              {"txtPrPAX", "PAX"},
+                              {"txtPrWaiter", "Waiter"},
+                              {"txtPrBillno", "Bill No."},
+                              {"txtPrKotNo", "KOT No."},
+                              {"txtGuestName", "Guest Name "},
+                              {"txtTips", "Restaurant Tips (BDT)"},
+                              {"txtTotalPrice", "Total Price "},
+                              {"txtAmount", "Payable "},
+                              {"cboPay", "Pay Mode "},
+                              {"Label3", "Charge To "},
+                              {"txtPeskDis", "Discount Amount"},
+                              {"txtFoodDis", "Food Dis. %"},
+                              {"txtBeverageDis", "Bevg. Dis. %"}});
+}
+
 TEST_F(BarWindowTest, TheToolsTheBarGoesWithoutAreNotShown)
 {
     OrderWindow& w = orderWindow();
