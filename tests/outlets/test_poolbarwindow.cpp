@@ -368,10 +368,10 @@ TEST_F(PoolBarWindow, TheSiteSettingShowsTheOutletMenusAndTheirOrderEntryOpensTh
 }
 
 // A bill of drinks only: "&Process" asks for a room and Yes sends the
-// cashier to the list of rooms in house; the bill tab's total box is labelled for what it holds,
-// the food lines' gross (0 here, the base of a typed discount amount), beside
-// the net of the whole bill.
-TEST_F(PoolBarWindow, YesToSelectingARoomGoesToItsListAndTheFoodTotalSaysWhatItIs)
+// cashier to the list of rooms in house; the bill tab's "Total Price " box
+// holds the food lines' gross (0 here, the base of a typed discount amount),
+// beside the net of the whole bill, which "Payable " shows.
+TEST_F(PoolBarWindow, YesToSelectingARoomGoesToItsListAndTheTotalPriceBoxHoldsTheFoodTotal)
 {
     inHouse(205);
     OrderLine l = line("P4", "Q0001", "2", "625", 0, poolBar().orderTypes.value(0));
@@ -389,12 +389,7 @@ TEST_F(PoolBarWindow, YesToSelectingARoomGoesToItsListAndTheFoodTotalSaysWhatItI
     EXPECT_EQ(w.focusWidget(), w.cboRoomNo) << "Yes sends the cashier to the rooms to pick from";
     EXPECT_GE(w.cboRoomNo->findText("205"), 0);
 
-    QLabel* label = nullptr;
-    for (QLabel* c : w.findChildren<QLabel*>())
-        if (c->buddy() == w.txtTotalPrice)
-            label = c;
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "Food Total");
+    test::expectCaptions(&w, {{"txtTotalPrice", "Total Price "}, {"txtAmount", "Payable "}});
     EXPECT_EQ(*Money::parse(w.txtTotalPrice->text()), Money());
     EXPECT_EQ(w.txtnet->text(), "1250");
 
