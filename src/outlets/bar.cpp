@@ -213,6 +213,8 @@ Outlet describeBar()
     o.bills.printTemplate = QStringLiteral("rptRestsurent_Pesk_K.rpt");
     o.bills.trimmedPreviewFormulas = true;  // its preview and print pass their values without outer blanks
     o.bills.totalPricePlain = true;         // its food total as the plain figure
+    o.bills.totalLabel = QStringLiteral("Total Price ");
+    o.bills.amountLabel = QStringLiteral("Payable ");
     o.bills.payModeWindow = QStringLiteral("frmRestpPaymodeK");
     o.bills.payModeCaption = QStringLiteral("Message _|_Tolvex  Bar ...");
     // The third of the six outlet percentages, for food and beverage alike.
@@ -303,6 +305,8 @@ Outlet describeBar()
     required(o.reports).waiterChoices = {"ALL", "RESTAURANT", "ROOM SERVICE", "BAR-B-Q", "TAKEAWAY", "BANQUET", "CONFERENCE"};
     required(o.reports).waiterListShown = false;
     required(o.reports).kitchenListTyped = true;
+    // The kitchen list lies below the form's lower edge too; no report reads it.
+    required(o.reports).kitchenListShown = false;
     // Its report options: the main restaurant's rows on the bar's views, with
     // the bar's own templates and report names, its control chart over every
     // bill but the conference charge, and the hidden one-day statement.
@@ -322,6 +326,11 @@ Outlet describeBar()
         {.control = "OptionRestControl", .reportName = "Date To Date Control Chart (Tolvex Bar)", .oneChart = true,
          .filters = QVector<ReportFilter>{noConference}},
         {.control = "OptItemWiseInventory", .reportName = "Bar"},
+        // Below the fixed form's lower edge, out of the staff's reach: the
+        // whole sales list and the two executive-meals reports.
+        {.control = "Option1", .hidden = true},
+        {.control = "Option13", .hidden = true},
+        {.control = "Option14", .hidden = true},
     };
     ReportOption old;
     old.control = QStringLiteral("Option18");

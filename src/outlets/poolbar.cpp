@@ -123,6 +123,9 @@ Outlet describePoolBar()
     o.bills.totalPricePlain = true;
     o.bills.printedChargesInPoisa = true;
     o.bills.autoPrintRoomZero = true;
+    // The bill tab's captions of the food total and the amount received.
+    o.bills.totalLabel = QStringLiteral("Total Price ");
+    o.bills.amountLabel = QStringLiteral("Payable ");
     o.bills.foodDiscountLabel = QStringLiteral("Food Discount % {pct}");
     o.bills.beverageDiscountLabel = QStringLiteral("Beverage Discount % {pct}");
     o.multiChequeSet = QStringLiteral("ChequeAccount");

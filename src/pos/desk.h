@@ -328,6 +328,7 @@ struct Reports {
     bool waiterListShown = true;
     bool kitchenListTyped = false;  // the kitchen box (cboKType) also takes typed text (false: a choice from its list)
     bool kitchenListShut = true;    // the kitchen box opens disabled, until the to-date picker takes the focus
+    bool kitchenListShown = true;   // the kitchen box is within the staff's reach
     // Controls of the form that start nothing and that no report reads, where the desk's form has them.
     bool mapBreakfastBox = false;   // the check box "MAP BREAKFAST" (ChkMAPBREAKFAST), hidden
     bool businessDateBox = false;   // txtDate, hidden: the business date as text, filled at each load

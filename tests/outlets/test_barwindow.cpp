@@ -339,6 +339,27 @@ TEST_F(BarWindowTest, EachPayModeOffersItsOwnAccountsByName)
     EXPECT_NE(w.cbocharge->findText("ZENITH TRADERS"), -1);
 }
 
+// The bar's bill tab carries its own captions.
+TEST_F(BarWindowTest, TheBarsBillTabCarriesItsCaptions)
+{
+    OrderWindow& w = orderWindow();
+    test::expectCaptions(&w, {{"", "Guest Bill Receive"},
+                              {"txtPrTableNo", "Table No."},
+                              {"txtPrPAX", "PAX"},
+                              {"txtPrWaiter", "Waiter"},
+                              {"txtPrBillno", "Bill No."},
+                              {"txtPrKotNo", "KOT No."},
+                              {"txtGuestName", "Guest Name "},
+                              {"txtTips", "Restaurant Tips (BDT)"},
+                              {"txtTotalPrice", "Total Price "},
+                              {"txtAmount", "Payable "},
+                              {"cboPay", "Pay Mode "},
+                              {"Label3", "Charge To "},
+                              {"txtPeskDis", "Discount Amount"},
+                              {"txtFoodDis", "Food Dis. %"},
+                              {"txtBeverageDis", "Bevg. Dis. %"}});
+}
+
 TEST_F(BarWindowTest, TheToolsTheBarGoesWithoutAreNotShown)
 {
     OrderWindow& w = orderWindow();
@@ -346,6 +367,12 @@ TEST_F(BarWindowTest, TheToolsTheBarGoesWithoutAreNotShown)
                                                          w.cmdCourseFire, w.cmdMembershipID, w.cboRoomNo,
                                                          w.cmdBillSeperator})
         EXPECT_TRUE(tool->isHidden()) << tool->objectName().toStdString();
+    // Nor the caption of the diner's room, which would stand over no box.
+    for (QLabel* caption : w.findChildren<QLabel*>()) {
+        if (caption->buddy() == w.cboRoomNo) {
+            EXPECT_TRUE(caption->isHidden()) << caption->text().toStdString();
+        }
+    }
     // The main restaurant keeps them.
     auto& main = form<frmRestOrder>();
     EXPECT_FALSE(main.cmdOpenCode->isHidden());
@@ -1108,11 +1135,15 @@ TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
 
 // The settlement side set up for each bar pay mode in turn, once the bill is
 // printed, each picked in the list and taken with Enter: what shows, what
-// "&Bill Receive" allows and where the keys go next. Cash after a card hides
-// the charge-to again; Void asks its reason and allows the receive at once;
-// Multi Payment opens its frame on the cash part, ticked.
+// "&Bill Receive" allows and where the keys go next. The cheque account is
+// offered but not chosen, M-Banking's and the card's first account chosen;
+// Cash after a card hides the charge-to again; Void asks its reason and
+// allows the receive at once; Complimentary asks its reason, shuts the
+// receive and the print until an account is confirmed; Multi Payment opens
+// its frame on the cash part, ticked.
 TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
 {
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CHEQUE CLEARING', 'BANK')");
     QMainWindow main;
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
@@ -1133,15 +1164,24 @@ TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
         const char* mode;
         bool charge, reason, frame, save;
         QWidget* focus;
+        const char* chosen;  // the charge-to entry chosen, where the box is shown
+        bool printing;       // "Bill &Print" and "Don't Add" still enabled
     };
+    // Each mode after the one above it: the reason box, once shown, stays
+    // shown for the modes that do not hide it.
     const Case cases[] = {
-        {"Credit Card", true, false, false, false, w.cbocharge},
-        {"Cash", false, false, false, true, w.cmdSave},
-        {"Void", false, true, false, true, w.txtRestCancel},
-        {"Multi Payment", false, true, true, true, w.txtCash},
+        {"Bank Cheque", true, false, false, false, w.cbocharge, "", true},
+        {"M-Banking", true, false, false, false, w.cbocharge, "BKASH", true},
+        {"Credit Card", true, false, false, false, w.cbocharge, "CITY VISA", true},
+        {"Cash", false, false, false, true, w.cmdSave, nullptr, true},
+        {"Void", false, true, false, true, w.txtRestCancel, nullptr, true},
+        {"Complimentary", true, true, false, false, w.txtRestCancel, "ACME LTD", false},
+        {"Multi Payment", true, true, true, true, w.txtCash, "ACME LTD", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
+        w.cmdBillPrint->setEnabled(true);
+        w.cmdBillPrintDont->setEnabled(true);
         w.cboPay->setFocus();
         test::settle();
         w.cboPay->setCurrentIndex(w.cboPay->findText(c.mode));
@@ -1152,6 +1192,12 @@ TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
         EXPECT_EQ(!w.txtRestCancel->isHidden(), c.reason);
         EXPECT_EQ(!w.fremMultiPayment->isHidden(), c.frame);
         EXPECT_EQ(w.cmdSave->isEnabled(), c.save);
+        EXPECT_EQ(w.cmdBillPrint->isEnabled(), c.printing);
+        EXPECT_EQ(w.cmdBillPrintDont->isEnabled(), c.printing);
+        EXPECT_TRUE(w.lblgName->text().isEmpty());
+        if (c.chosen) {
+            EXPECT_EQ(w.cbocharge->currentText(), c.chosen);
+        }
         EXPECT_EQ(QApplication::focusWidget(), c.focus)
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     }
@@ -1699,4 +1745,83 @@ TEST_F(BarWindowTest, ACardRebillFromTheWindowStoresItsSettledRowLedgerRowsAndAu
                           "Discount %: 5, Charge To: CBL AMEX"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = 7 AND paymode = 'Credit Card'"), 1);
     EXPECT_FALSE(w->cmdSave->isEnabled());
+}
+
+// A bar bill of 150.75 received by card: its receipt takes the next number
+// of the restaurants' "R" series of the business date (another outlet's
+// R...0007 stands; the front office's "F" and another day's numbers count
+// not), names the card account as its bank and the guest as typed, and
+// spells the amount to the whole Taka.
+TEST_F(BarWindowTest, ACardBillsReceiptTakesTheDaysNextRestaurantNumberAndNamesTheCard)
+{
+    for (const auto& [number, day] : std::vector<std::pair<const char*, QDate>>{
+             {"R202403300007", QDate(2024, 3, 30)}, {"F202403300009", QDate(2024, 3, 30)},
+             {"R202403310012", QDate(2024, 3, 31)}})
+        database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, ?, 1)", {day, number});
+    addItem("K0009", "Shot", 150.75, "Hard Drink", "BEVERAGE", "BAR", "BAR");
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime_LostFocus();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0009", "1");
+    w.cmdSavetable_Click();
+    test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "0", .vat = "0"});
+    ASSERT_EQ(w.txtAmount->text(), "150.75");
+    w.txtGuestName->setText("Mr. O'Hara");
+    w.cboPay->setCurrentText("Credit Card");
+    w.cboPay_KeyPress();
+    w.cbocharge->setCurrentText("CITY VISA");
+    w.cbocharge_LostFocus();
+    prompts.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, fldReceiptNo, fldGuestName, fldCompany, Roomno, Rcard, Taka, TakaInWord, "
+                               "OnAccountOf, PayMode, BankName, CheckDate, UserId FROM tblMoneyReceipt "
+                               "WHERE UserId IS NOT NULL"),
+              QStringList{"date=03/30/2024 | fldreceiptno=R202403300008 | fldguestname= | fldcompany= | roomno= | "
+                          "rcard= | taka=150.75 | takainword=One Hundred Fifty One Taka Only. | onaccountof=Mr. O'Hara | "
+                          "paymode=Credit Card | bankname=CITY VISA | checkdate=01/01/1900 | userid=CASHIER"});
+    report::closePreviews();
+}
+
+// The bar's report form offers what lies within its edges: the options below
+// its lower edge (the whole sales list, the two executive-meals reports) and
+// the kitchen list are out of the staff's reach, as are the hidden ones;
+// every option offered prints on a double click.
+TEST_F(BarWindowTest, TheBarsReportFormOffersOnlyTheOptionsWithinItsEdges)
+{
+    QMainWindow main;
+    test::showWorkingArea(main);
+    windows::open(bar().reports->window);
+    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    ASSERT_NE(w, nullptr);
+    test::settle();
+    QStringList offered, out;
+    for (auto it = w->reportOptions.begin(); it != w->reportOptions.end(); ++it)
+        (it.value()->isVisibleTo(w) && it.value()->isEnabled() ? offered : out) << it.key();
+    offered.sort();
+    out.sort();
+    EXPECT_EQ(offered, (QStringList{"OptItemWiseInventory", "Option10", "Option11", "Option15", "Option16", "Option17",
+                                    "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
+                                    "Option9", "OptionMenuReport", "OptionRestAll", "OptionRestControl"}));
+    EXPECT_EQ(out, (QStringList{"Option1", "Option12", "Option13", "Option14", "Option18", "OptionResRevenue",
+                                "OptionRestSales"}));
+    EXPECT_FALSE(w->cboKType->isVisibleTo(w));
+    for (const QString& name : offered) {
+        SCOPED_TRACE(name.toStdString());
+        QRadioButton* b = w->reportOptions.value(name);
+        report::closePreviews();
+        QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        test::settle();
+        EXPECT_EQ(report::openPreviews().size(), 1);
+        report::closePreviews();
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    forms::unloadAll();
+    forms::setMdiArea(nullptr);
 }

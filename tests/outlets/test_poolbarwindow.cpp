@@ -368,10 +368,10 @@ TEST_F(PoolBarWindow, TheSiteSettingShowsTheOutletMenusAndTheirOrderEntryOpensTh
 }
 
 // A bill of drinks only: "&Process" asks for a room and Yes sends the
-// cashier to the list of rooms in house; the bill tab's total box is labelled for what it holds,
-// the food lines' gross (0 here, the base of a typed discount amount), beside
-// the net of the whole bill.
-TEST_F(PoolBarWindow, YesToSelectingARoomGoesToItsListAndTheFoodTotalSaysWhatItIs)
+// cashier to the list of rooms in house; the bill tab's "Total Price " box
+// holds the food lines' gross (0 here, the base of a typed discount amount),
+// beside the net of the whole bill, which "Payable " shows.
+TEST_F(PoolBarWindow, YesToSelectingARoomGoesToItsListAndTheTotalPriceBoxHoldsTheFoodTotal)
 {
     inHouse(205);
     OrderLine l = line("P4", "Q0001", "2", "625", 0, poolBar().orderTypes.value(0));
@@ -389,12 +389,7 @@ TEST_F(PoolBarWindow, YesToSelectingARoomGoesToItsListAndTheFoodTotalSaysWhatItI
     EXPECT_EQ(w.focusWidget(), w.cboRoomNo) << "Yes sends the cashier to the rooms to pick from";
     EXPECT_GE(w.cboRoomNo->findText("205"), 0);
 
-    QLabel* label = nullptr;
-    for (QLabel* c : w.findChildren<QLabel*>())
-        if (c->buddy() == w.txtTotalPrice)
-            label = c;
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "Food Total");
+    test::expectCaptions(&w, {{"txtTotalPrice", "Total Price "}, {"txtAmount", "Payable "}});
     EXPECT_EQ(*Money::parse(w.txtTotalPrice->text()), Money());
     EXPECT_EQ(w.txtnet->text(), "1250");
 
@@ -2184,4 +2179,81 @@ TEST_F(PoolBarWindow, ItsDuplicateBillPrintsTheStoredBillByTheKeys)
     EXPECT_EQ(prompts.shown().first().title, "Message");
     EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
     w->cmdClose_Click();
+}
+
+// The pool bar's Enter keys along the cashier's path: on the bill tab, after
+// "&Process", Enter in the guest's name readies the print and the preview
+// and goes to the preview; Enter in the diner's room goes to the preview, or
+// back to the table box when that is empty; on the order tab Enter in the
+// remark goes on to the ticket number.
+TEST_F(PoolBarWindow, TheEnterKeysOfTheGuestRoomAndRemarkLeadTheCashierOn)
+{
+    OrderLine l = line("P4", "Q0001", "2", "625", 0, poolBar().orderTypes.value(0));
+    l.waiter = "1";
+    ASSERT_EQ(saveOrderLine(database(), poolBar(), l, clerk()).kind, OrderLineResult::Saved);
+    OrderWindow& w = activeOrderWindow();
+    const auto poolBarFocus = [] {
+        const QWidget* at = QApplication::focusWidget();
+        return at ? at->objectName() : QStringLiteral("none");
+    };
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.txtPrTableNo->setFocus();
+    QTest::keyClicks(w.txtPrTableNo, "P4");
+    QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(poolBarFocus(), "cmdOk");
+    prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
+    QTest::keyClick(w.cmdOk, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(poolBarFocus(), "txtGuestName");
+    for (QPushButton* b : {w.cmdBillPrint, w.cmdpreview})
+        b->setEnabled(false);
+    QTest::keyClicks(w.txtGuestName, "MR. KARIM");
+    QTest::keyClick(w.txtGuestName, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(poolBarFocus(), "cmdpreview");
+    EXPECT_TRUE(w.cmdBillPrint->isEnabled());
+    EXPECT_TRUE(w.cmdpreview->isEnabled());
+
+    w.cmdpreview->setEnabled(false);
+    w.cboRoomNo->setFocus();
+    QTest::keyClick(w.cboRoomNo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(poolBarFocus(), "cmdpreview");
+    EXPECT_TRUE(w.cmdpreview->isEnabled());
+    w.txtPrTableNo->clear();
+    w.cboRoomNo->setFocus();
+    QTest::keyClick(w.cboRoomNo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(poolBarFocus(), "txtPrTableNo");
+
+    w.Pesk->setCurrentIndex(0);
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("P3");
+    w.txtTableNo_KeyPress();
+    w.txtOrderTime->setEditText("BAR");
+    w.txtOrderTime_LostFocus();
+    frmRestaurantModule* chooser = w.openMealChooser();
+    ASSERT_NE(chooser, nullptr);
+    chooser->Option4->click();
+    chooser->cmdClose->click();
+    QApplication::processEvents();
+    w.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+    w.setWaiterText("1");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    w.txtItemCode->setText("Q0001");
+    w.txtItemCode_LostFocus();
+    w.txtOredrQty->setFocus();
+    QTest::keyClicks(w.txtOredrQty, "2");
+    QTest::keyClick(w.txtOredrQty, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(poolBarFocus(), "cboRemarks");
+    QTest::keyClick(w.cboRemarks, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(poolBarFocus(), "txtOrderKotNo");
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you like to select a room ? "});
+    forms::unloadAll();
 }

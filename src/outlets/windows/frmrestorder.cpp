@@ -139,6 +139,10 @@ OrderWindow::OrderWindow(const Outlet& outlet) : m_outlet(outlet)
         w->setVisible(m_outlet.courseTools);
     cmdMembershipID->setVisible(m_outlet.membershipTool);
     cboRoomNo->setVisible(m_outlet.roomBox);
+    // Its caption goes with it: a "Room" over no box would name nothing.
+    for (QLabel* caption : findChildren<QLabel*>())
+        if (caption->buddy() == cboRoomNo)
+            caption->setVisible(m_outlet.roomBox);
     cmdBillSeperator->setVisible(m_outlet.tables && !required(m_outlet.tables).orderSplitWindow.isEmpty());
     // A frame hidden with the keyboard in it (a pay mode picked after Multi
     // Payment, the open item or the fire panel closed) hands it on: on the

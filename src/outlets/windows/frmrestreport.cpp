@@ -102,6 +102,7 @@ RestReportWindow::RestReportWindow(const Outlet& outlet) : m_outlet(outlet)
     for (QComboBox* c : {cboTime, txtWaiterNo, cboFoodBeverage, cboKType, cboItemName})
         g->addWidget(c, row++, 0, 1, 2);
     txtWaiterNo->setVisible(required(outlet.reports).waiterListShown);
+    cboKType->setVisible(required(outlet.reports).kitchenListShown);
     cboKType->setEditable(required(outlet.reports).kitchenListTyped);
     const pos::Reports& form = required(outlet.reports);
     if (form.mapBreakfastBox) {
