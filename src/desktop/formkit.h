@@ -200,13 +200,21 @@ inline QString cell(const QTableWidget* g, int row, int column)
 // - a box whose leave sends the focus to a given control however it is left
 //   (leaveSendsFocus): its handler's focus move wins over a click elsewhere;
 //   every other box keeps the click (below).
+// - a box whose leave is a save, not a check (leaveSaves: leaving it stores
+//   what the clerk typed): it is left for its window's Close or Exit too,
+//   before the window closes, so what it holds is stored, not dropped
+//   without a word; a save that refuses (its message, the focus sent to the
+//   box at fault) withholds the click, and the window stays open.
 struct EventRules {
     bool comboText = false;
     bool stayOnPopup = false;
     bool oneLeaveAtATime = false;
     bool leaveSendsFocus = false;
+    bool leaveSaves = false;
 };
 inline constexpr EventRules asField{true, true, true};
+// A data-entry field whose leave is a save.
+inline constexpr EventRules asSavingField{true, true, true, false, true};
 
 // Runs a function on one event of the objects it is installed on; the
 // function returns true to swallow the event. The one event filter behind
@@ -318,6 +326,15 @@ inline AnsweredLeave& answeredLeave()
     return a;
 }
 
+// True while a box whose leave is a save (EventRules::leaveSaves) runs its
+// leave for a click on its window's Close or Exit: a leave with nothing
+// typed to store lets the window close without a word.
+inline bool& leavingForClose()
+{
+    static bool forClose = false;
+    return forClose;
+}
+
 // A button that closes its window ("&Close", "C&lose", "E&xit"). A box's
 // check never holds a window open: clicked while the focus is in a box
 // that refuses what it holds, the window closes with nothing checked.
@@ -371,16 +388,22 @@ inline bool chosenByClerk(Qt::FocusReason why)
     return why == Qt::MouseFocusReason || why == Qt::ShortcutFocusReason;
 }
 
-inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f, bool clickWins = true)
+inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f, bool clickWins = true,
+                     bool leaveSaves = false)
 {
     // A closing window's box loses the focus as the window goes: no leaving.
     if (forms::closing(left))
         return;
-    // Nor is a box left that the clerk leaves by a click on its window's Close.
+    // Nor is a box left that the clerk leaves by a click on its window's
+    // Close, unless its leave is a save (EventRules::leaveSaves).
+    bool forClose = false;
     if (chosenByClerk(static_cast<const QFocusEvent*>(e)->reason())) {
         const QWidget* to = QApplication::focusWidget();
-        if (closesWindow(to) && left && windowOfControl(to) == windowOfControl(left))
-            return;
+        if (closesWindow(to) && left && windowOfControl(to) == windowOfControl(left)) {
+            if (!leaveSaves)
+                return;
+            forClose = true;
+        }
     }
     // Handed again the focus-out its leave has run for. Every focus event
     // Qt makes starts accepted, and the answered one is left ignored: a new
@@ -405,7 +428,9 @@ inline void runLeave(QWidget* left, QEvent* e, const std::function<void()>& f, b
     const QPointer<QWidget> outer = focusOnItsWay();
     QWidget* heading = QApplication::focusWidget();
     focusOnItsWay() = heading != left ? heading : nullptr;
+    const bool outerForClose = std::exchange(leavingForClose(), forClose);
     ui::guarded(left, f);
+    leavingForClose() = outerForClose;
     focusOnItsWay() = outer;
     // Marked once the handler is done: a leave it set off inside (another
     // box's, with a focus-out of its own) is over by then.
@@ -453,7 +478,7 @@ inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
                     return false;
             }
             if (!rules.oneLeaveAtATime) {
-                runLeave(w, e, f, !rules.leaveSendsFocus);
+                runLeave(w, e, f, !rules.leaveSendsFocus, rules.leaveSaves);
                 return false;
             }
             static constexpr char leaving[] = "formkitLeaving";
@@ -461,7 +486,7 @@ inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
             if (window->property(leaving).toBool())
                 return false;
             window->setProperty(leaving, true);
-            runLeave(w, e, f, !rules.leaveSendsFocus);
+            runLeave(w, e, f, !rules.leaveSendsFocus, rules.leaveSaves);
             if (window)
                 window->setProperty(leaving, QVariant());
             return false;

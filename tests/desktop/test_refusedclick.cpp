@@ -123,3 +123,86 @@ TEST_F(RefusedClick, OnlyAButtonCaptionedCloseOrExitClosesPastABoxsCheck)
     EXPECT_FALSE(formkit::closesWindow(&line));
     EXPECT_FALSE(formkit::closesWindow(nullptr));
 }
+
+namespace {
+
+// A window whose box stores what it holds as the focus leaves it (refusing
+// "bad"), with a Close: the box declares its leave a save or not.
+struct SavingBoxWindow {
+    QWidget window;
+    QLineEdit* box = formkit::line(&window, "txtOrderKotNo");
+    QPushButton* close = formkit::button(&window, "cmdExit", QStringLiteral("C&lose"));
+    QStringList stored;
+    bool closeRan = false;
+    explicit SavingBoxWindow(bool leaveSaves)
+    {
+        auto* row = new QHBoxLayout(&window);
+        row->addWidget(box);
+        row->addWidget(close);
+        formkit::EventRules rules = formkit::asField;
+        rules.leaveSaves = leaveSaves;
+        formkit::onLeave(box, [this] {
+            if (box->text() == QLatin1String("bad")) {
+                ui::msgBox(QStringLiteral("Please Insert Numeric Value...."));
+                entry::focusField(box);
+                return;
+            }
+            stored << box->text() + (formkit::leavingForClose() ? QStringLiteral(" (for Close)") : QString());
+        }, rules);
+        QObject::connect(close, &QPushButton::clicked, &window, [this] {
+            closeRan = true;
+            window.close();
+        });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        test::settle();
+    }
+};
+
+}  // namespace
+
+// A box whose leave is a save is left for Close too, before the window
+// closes: what it holds is stored, or its refusal keeps the window open, by
+// the mouse and by Close's letter alike; a box whose leave is a check is
+// not left for Close at all.
+TEST_F(RefusedClick, ABoxWhoseLeaveIsASaveIsLeftForCloseAndItsRefusalKeepsTheWindowOpen)
+{
+    const struct {
+        const char* name;
+        bool leaveSaves;
+        const char* typed;
+        bool byLetter;
+        QStringList stored;
+        QStringList told;
+        bool closes;
+    } rows[] = {
+        {"a save, by the mouse", true, "12", false, {"12 (for Close)"}, {}, true},
+        {"a save, by Alt+L", true, "12", true, {"12 (for Close)"}, {}, true},
+        {"a refused save, by the mouse", true, "bad", false, {}, {"Please Insert Numeric Value...."}, false},
+        {"a refused save, by Alt+L", true, "bad", true, {}, {"Please Insert Numeric Value...."}, false},
+        {"a check, by the mouse", false, "bad", false, {}, {}, true},
+        {"a check, by Alt+L", false, "bad", true, {}, {}, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        SavingBoxWindow w(r.leaveSaves);
+        w.box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w.box, QString::fromLatin1(r.typed));
+        test::settle();
+        prompts.clear();
+        if (r.byLetter) {
+            QTest::keyClick(w.box, Qt::Key_L, Qt::AltModifier);
+            QTest::qWait(200);  // a button's letter clicks it animated
+            test::settle();
+        } else {
+            clickWithMouse(w.close);
+        }
+        EXPECT_EQ(w.stored, r.stored);
+        EXPECT_EQ(prompts.texts(), r.told);
+        EXPECT_EQ(w.closeRan, r.closes);
+        EXPECT_EQ(w.window.isVisible(), !r.closes);
+        if (!r.closes) {
+            EXPECT_EQ(QApplication::focusWidget(), w.box);
+        }
+    }
+}

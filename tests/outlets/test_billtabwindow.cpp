@@ -1025,6 +1025,29 @@ TEST_P(BillTab, ARecallShowsTheHeadersAdvanceOnlyWhereTheOutletsRecallRestoresIt
     EXPECT_EQ(w.lblAdvance->text().isEmpty(), !row->restored) << w.lblAdvance->text().toStdString();
 }
 
+// A printed bill recalled shows its header's discount amount as the print
+// showed it in the same box: "50", never "50.00".
+TEST_P(BillTab, ARecallShowsTheHeadersDiscountAmountAsItsPrintShowedIt)
+{
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    w.Pesk->setCurrentIndex(1);
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    w.txtFoodDis->setText("5");
+    if (w.cboRoomNo->currentText().isEmpty())
+        prompts.answer(ui::Answer::No);  // no room to select
+    w.cmdOk_Click();
+    w.cmdBillPrintDont_Click();
+    test::answerPayModeDialog(prompts);
+    w.cmdBillPrint_Click();
+    ASSERT_EQ(w.txtDisamount->text(), "50");
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    EXPECT_EQ(w.txtDisamount->text(), "50");
+}
+
 // "Staff Sales" chosen in the pay-mode list puts the staff's half price
 // into the food box. Where the outlet's food box takes back the pay mode
 // on a change (the main restaurant, the bakery), the mode is taken back

@@ -91,3 +91,115 @@ TEST_F(WaiterBox, EachOutletsWaiterIdIsAListOrATextBoxAsItsOrderFormGivesIt)
         prompts.clear();
     }
 }
+
+namespace {
+
+struct WaiterLockRow {
+    const char* outlet;
+    const char* afterWaiter;  // where a waiter found sends the cursor
+};
+
+}  // namespace
+
+// Once the bill has a line the waiter box is locked, not disabled: Tab and
+// Shift+Tab stop in it, it takes no typing and offers no other entry, and
+// shows the bill's waiter as ever. Leaving it looks the waiter up as a
+// leave always does: found, the cursor goes where the outlet sends it; a
+// waiter gone from the list meanwhile is kept without a word, as no key
+// could put another in.
+TEST_F(WaiterBox, EachOutletsWaiterBoxIsLockedOnceTheBillHasALineAndKeepsItsPlaceInTheTabOrder)
+{
+    // An outlet that lists only its own items has one, so the emptied item
+    // boxes list something after the line is saved.
+    int own = 0;
+    for (const Outlet& o : outletDescriptions())
+        if (required(o.catalogue).listsOwnOnly)
+            addItem(QStringLiteral("OW%1").arg(++own, 3, 10, QLatin1Char('0')), QStringLiteral("Own Dish"), 100, "Thai",
+                    "FOOD", required(o.catalogue).outlet);
+    const WaiterLockRow rows[] = {
+        {"restaurant", "txtPAX"}, {"bar", "txtItemCode"}, {"bakery", "txtPAX"},
+        {"finedining", "txtPAX"}, {"poolbar", "txtPAX"},
+    };
+    for (const WaiterLockRow& row : rows) {
+        SCOPED_TRACE(row.outlet);
+        seed("DELETE FROM tblWaiter WHERE waiterno = 1");
+        seed("INSERT INTO tblWaiter(waiterno, Name) VALUES(1, 'RAHIM')");
+        const Outlet& o = test::outletOf(QString::fromLatin1(row.outlet));
+        windows::open(o.orders.window);
+        auto* w = dynamic_cast<OrderWindow*>(forms::findInstance(orderWindowType(o)));
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w->window());
+        settle();
+        const QString waiter = required(o.tables).waiterByName ? QStringLiteral("RAHIM") : QStringLiteral("1");
+        w->cmdNewtable_Click();
+        w->txtTableNo->setText(QStringLiteral("7"));
+        w->txtTableNo_KeyPress();
+        w->txtOrderTime->addItem(orderTypeText(w->txtOrderTime->currentText(), QStringLiteral("LUNCH")));
+        w->txtOrderTime->setCurrentIndex(w->txtOrderTime->count() - 1);
+        w->setWaiterText(waiter);
+        w->txtPAX->setText(QStringLiteral("2"));
+        w->txtItemCode->setText(QStringLiteral("F0001"));
+        w->txtOrderItemName->setText(QStringLiteral("Chicken Curry"));
+        w->txtOrderRate->setText(QStringLiteral("600"));
+        w->txtOredrQty->setText(QStringLiteral("2"));
+        w->txtOrderKotNo->setText(QStringLiteral("12"));
+        w->txtOrderKotNo_LostFocus();
+        ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(o.orders.linesTable)), 1);
+        ASSERT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+
+        QWidget* box = w->txtWaiterNo;
+        QWidget* after = w->findChild<QWidget*>(QString::fromLatin1(row.afterWaiter));
+        auto inBox = [box] {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == box || box->isAncestorOf(f));
+        };
+        EXPECT_TRUE(box->isEnabled()) << "locked, not greyed";
+        EXPECT_TRUE(w->waiterLocked());
+
+        // Shift+Tab from the covers stops in the waiter box. (The cursor
+        // the table's opening left in the waiter box goes on from it first.)
+        for (int i = 0; i < 2; ++i) {
+            w->txtPAX->setFocus(Qt::TabFocusReason);
+            settle();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), w->txtPAX);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        settle();
+        EXPECT_TRUE(inBox()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        // Typing, the arrows and the list's key change nothing.
+        for (const int k : {int(Qt::Key_9), int(Qt::Key_Backspace), int(Qt::Key_Delete), int(Qt::Key_Down),
+                            int(Qt::Key_Up), int(Qt::Key_F4)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+            settle();
+        }
+        if (auto* list = qobject_cast<QComboBox*>(box)) {
+            EXPECT_FALSE(list->view()->isVisible());
+        }
+        EXPECT_EQ(w->waiterText(), waiter);
+        // Tab on: the waiter is found, the cursor goes where the outlet sends it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        // Shift+Tab out of the waiter box: the leave's lookup sends it there too.
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+
+        // The bill's waiter gone from the list meanwhile: kept, nothing said.
+        seed("DELETE FROM tblWaiter WHERE waiterno = 1");
+        box->setFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(w->waiterText(), waiter);
+        EXPECT_FALSE(inBox());
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        forms::unloadAll();
+        settle();
+        prompts.clear();
+        seed(QStringLiteral("DELETE FROM %1").arg(o.orders.linesTable));
+    }
+}

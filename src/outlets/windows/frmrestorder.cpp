@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -346,6 +347,20 @@ void OrderWindow::buildOrderTab(QWidget* tab)
             afterWaiter()->setFocus();
     }, formkit::asField);
     formkit::onLeave(txtWaiterNo, guard(&OrderWindow::txtWaiterNo_LostFocus), formkit::asField);
+    if (waiterList) {
+        // A locked list offers nothing: no step through its entries by the
+        // keys or the wheel, no pop-up by its arrow (its text refuses typing).
+        formkit::EventHook::install(waiterList, QEvent::KeyPress, [this](QEvent* e) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            return waiterLocked()
+                && (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown
+                    || k == Qt::Key_F4);
+        }, formkit::asField);
+        formkit::EventHook::install(waiterList, QEvent::Wheel, [this](QEvent*) { return waiterLocked(); },
+                                    formkit::asField);
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick})
+            formkit::EventHook::install(waiterList, t, [this](QEvent*) { return waiterLocked(); }, {});
+    }
     formkit::onEnter(txtPAX, [this] { txtItemCode->setFocus(); }, formkit::asField);
     formkit::onEnter(txtItemCode, [this] { txtOrderItemName->setFocus(); }, formkit::asField);
     formkit::onLeave(txtItemCode, guard(&OrderWindow::txtItemCode_LostFocus), formkit::asField);
@@ -366,7 +381,15 @@ void OrderWindow::buildOrderTab(QWidget* tab)
     formkit::onLeave(cboRemarks, [this] { saveLineLeftForTheNextItem(); }, formkit::asField);
     formkit::onEnter(txtOrderRate, [this] { txtOrderKotNo->setFocus(); }, formkit::asField);
     formkit::onEnter(txtOrderKotNo, [this] { txtOrderItemName->setFocus(); }, formkit::asField);
-    formkit::onLeave(txtOrderKotNo, guard(&OrderWindow::txtOrderKotNo_LostFocus), formkit::asField);
+    // Leaving the KOT box stores the line, for a click on Close too: a line
+    // typed whole is never dropped by the window closing.
+    formkit::onLeave(txtOrderKotNo, [this, save = guard(&OrderWindow::txtOrderKotNo_LostFocus)] {
+        // Left for Close with no line begun: nothing to store, nothing to say.
+        const auto empty = [](const QLineEdit* b) { return b->text().trimmed().isEmpty(); };
+        if (formkit::leavingForClose() && empty(txtItemCode) && empty(txtOrderItemName) && empty(txtOredrQty))
+            return;
+        save();
+    }, formkit::asSavingField);
     // The open item's frame: Enter goes name, price, quantity, Ok; the code
     // box passes Enter on only for a code of five characters.
     formkit::onEnter(txtOpenItemName, [this] {
@@ -645,6 +668,7 @@ void OrderWindow::cmdNewtable_Click()
         b->setReadOnly(false);
     // Unlocked but still disabled with the other order boxes: it opens with
     // them once the table is entered, so Tab cannot take a waiter before it.
+    lockWaiter(false);
     setWaiterText(QString());
     txtPAX->setText(m_outlet.lineEntry.newTablePax);
     txtOrderKotNo->clear();
@@ -786,12 +810,31 @@ void OrderWindow::setWaiterText(const QString& text)
         waiterLine->setText(text);
 }
 
+void OrderWindow::lockWaiter(bool locked)
+{
+    if (waiterList)
+        waiterList->lineEdit()->setReadOnly(locked);
+    else
+        waiterLine->setReadOnly(locked);
+}
+
+bool OrderWindow::waiterLocked() const
+{
+    return waiterList ? waiterList->lineEdit()->isReadOnly() : waiterLine->isReadOnly();
+}
+
 void OrderWindow::txtWaiterNo_LostFocus()
 {
     const QString name = waiterText();
     if (name.isEmpty() || !txtWaiterNo->isEnabled())
         return;
-    if (!waiterExists(db(), m_outlet, name)) {
+    const bool found = waiterExists(db(), m_outlet, name);
+    // Locked, the box holds the bill's own waiter, which the clerk cannot
+    // change: one no longer on the list is kept, not emptied under a lock
+    // no key can open (the bill's next line would then lack its waiter).
+    if (!found && waiterLocked())
+        return;
+    if (!found) {
         ui::msgBox(QStringLiteral("The waiter id # %1 is not valid...!!!").arg(name), ui::Icon::Information, kWarning);
         setWaiterText(QString());
         txtWaiterNo->setFocus();
@@ -853,7 +896,7 @@ void OrderWindow::lockHeader()
     txtTableNo->setReadOnly(true);
     txtOrderBillNo->setReadOnly(true);
     txtPAX->setReadOnly(true);
-    txtWaiterNo->setEnabled(false);
+    lockWaiter(true);
     txtOrderTime->setEnabled(false);
 }
 

@@ -61,6 +61,10 @@ public:
     QLineEdit* waiterLine = nullptr;
     QString waiterText() const;
     void setWaiterText(const QString& text);
+    // Locked, the box keeps its place in the Tab order, takes the focus and
+    // shows its text as ever, but takes no typing and no other entry.
+    void lockWaiter(bool locked);
+    bool waiterLocked() const;
     QLineEdit *txtPAX, *txtOrderBillNo, *txtOrderKotNo;
     QLineEdit *txtItemCode, *txtOrderItemName, *txtOredrQty, *txtOrderRate, *txtOrderTotalPrice;
     QComboBox* cboRemarks;

@@ -492,7 +492,8 @@ void OrderWindow::txtPrTableNo_KeyPress()
     if (b.hasHeader) {
         txtAmount->setText(formatBillAmount(m_outlet, b.amount - b.received));
         txtnet->setText(formatBillAmount(m_outlet, b.amount));
-        txtDisamount->setText(FormatMoney(b.discountAmount));
+        // As the print and the preview show it in the same box.
+        txtDisamount->setText(b.discountAmount.toString());
         txtDiscount->setText(b.discountRate.toString());
         // Where the desk's recall prices the bill, a bill previewed before
         // shows what its lines come to now, not the header's older figures

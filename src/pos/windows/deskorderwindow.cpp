@@ -168,7 +168,15 @@ void DeskOrderWindow::wireHandlers()
         formkit::onLeave(txtOrderItemName, [this] { txtOrderItemName_LostFocus(); });
     }
     formkit::onLeave(txtOredrQty, [this] { txtOredrQty_LostFocus(); });
-    formkit::onLeave(txtOrderKotNo, [this] { txtOrderKotNo_LostFocus(); });
+    // Leaving the order number stores the line, for a click on Close too: a
+    // line typed whole is never dropped by the window closing.
+    formkit::onLeave(txtOrderKotNo, [this] {
+        // Left for Close with no line begun: nothing to store, nothing to say.
+        const auto empty = [](const QLineEdit* b) { return b->text().trimmed().isEmpty(); };
+        if (formkit::leavingForClose() && empty(txtItemCode) && empty(txtOrderItemName) && empty(txtOredrQty))
+            return;
+        txtOrderKotNo_LostFocus();
+    }, {.leaveSaves = true});
     onClick(cmdUpdate, this, &DeskOrderWindow::cmdUpdate_Click);
     onClick(cmdItemEdit, this, &DeskOrderWindow::cmdItemEdit_Click, QStringLiteral("The item could not be changed"));
     onClick(cmdItemcancel, this, &DeskOrderWindow::cmdItemcancel_Click, QStringLiteral("The item could not be cancelled"));
