@@ -98,6 +98,14 @@ std::vector<ClosedFirstSave> closedFirstOutletSaves()
              win(w)->txtOrderKotNo->clear();
          },
          [=](QWidget* w) { win(w)->txtOrderKotNo_LostFocus(); }},
+        {"a line added to bill 41 with no order number",
+         [=](QWidget* w) {
+             win(w)->cmdNewtable_Click();
+             win(w)->txtTableNo->setText("5");
+             win(w)->txtOrderBillNo->setText("41");
+             win(w)->txtOrderKotNo->clear();
+         },
+         [=](QWidget* w) { win(w)->txtOrderKotNo_LostFocus(); }},
         {"Item Edit with no line picked", [](QWidget*) {}, [=](QWidget* w) { win(w)->cmdItemEdit_Click(); }},
         {"Item Cancel of bill 41 with no line picked", [=](QWidget* w) { win(w)->txtOrderBillNo->setText("41"); },
          [=](QWidget* w) { win(w)->cmdItemcancel_Click(); }},

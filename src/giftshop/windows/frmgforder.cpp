@@ -184,7 +184,6 @@ frmGFOrder::frmGFOrder(QWidget* parent) : DeskOrderWindow(giftshop::giftShopDesk
 // shape the shared order window takes.
 void frmGFOrder::bindLines()
 {
-    config.lineBill = [this] { return qint64(m_bill); };
     config.saveLine = [this] {
         giftshop::OrderLine in;
         in.table = txtTableNo->text();
