@@ -169,6 +169,19 @@ ClosedFirstDesk closedFirstDeskOf(const QString& key)
         ClosedFirstDesk laundry{
             true, closedFirstCounterSaves([](QWidget* w) { static_cast<frmHLDOrder*>(w)->cmdBillPrint_Click(); },
                                           noBill)};
+        // A line added to the bill its order number box names (the laundry's
+        // continued bill) is dated the business date as a new bill's line is.
+        laundry.saves.push_back({"a line added to bill 41 of room 101 with the quantity 2x and its order number empty",
+                                 [](QWidget* w) {
+                                     auto* f = static_cast<frmHLDOrder*>(w);
+                                     f->txtOrderBillNo->setText("41");
+                                     f->txtTableNo->setText("101");
+                                     f->txtItemCode->setText("T0001");
+                                     f->txtOredrQty->setText("2x");
+                                     for (QLineEdit* e : {f->txtPAX, f->txtOrderKotNo})
+                                         e->clear();
+                                 },
+                                 [](QWidget* w) { static_cast<frmHLDOrder*>(w)->txtOrderKotNo_LostFocus(); }});
         // Express adds its surcharge to the bill on the business date.
         laundry.saves.push_back({"Express with no bill",
                                  [](QWidget* w) { static_cast<frmHLDOrder*>(w)->txtPrBillno->clear(); },
