@@ -310,14 +310,15 @@ void editLogNewValue(Database& db, const QString& rcard, const QString& field, c
             p);
 }
 
-void editLogReport(Database& db)
+void editLogReport(Database& db, const HeldBusinessDate& day)
 {
     Transaction t(db);
     WorkTable w(db, QStringLiteral("tblDataEditSub"));
-    Params p = w.params();
+    Params p{day.dateFor(db)};
+    p << w.params();
     p << editModule();
     db.exec(QStringLiteral("INSERT INTO tblDataEditReport(fldDate, fldTime, fldReference, fldModule, fldFieldName, "
-                           "fldDataWas, fldDateUpdate, fldUserId) SELECT fldDate, fldTime, fldReference, fldModule, "
+                           "fldDataWas, fldDateUpdate, fldUserId) SELECT ?, fldTime, fldReference, fldModule, "
                            "fldFieldName, fldDataWas, fldDateUpdate, fldUserId FROM tblDataEditSub "
                            "WHERE %1 AND fldModule = ? ORDER BY fldFieldName")
                 .arg(w.condition()),

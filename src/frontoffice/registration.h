@@ -157,8 +157,10 @@ void editLogSnapshot(Database& db, const ClerkContext& clerk, const QString& rca
 // Writes the values at Update into the stay's pending rows.
 void editLogNewValue(Database& db, const QString& rcard, const QString& field, const QString& now);
 // Moves the pending rows into the report table (one statement however many
-// fields changed) and empties the work rows.
-void editLogReport(Database& db);
+// fields changed) and empties the work rows. The rows are dated `day`, the
+// business date the update held, not the day each work row was made on: a
+// field changed before a day close elsewhere is saved in the update's day.
+void editLogReport(Database& db, const HeldBusinessDate& day);
 // Throws away this workstation's pending rows.
 void editLogClear(Database& db);
 

@@ -68,7 +68,8 @@ StayEditResult updateStay(Database& db, const ClerkContext& clerk, const StayEdi
     db.retrying([&] {
         r = StayEditResult();
         Transaction t(db);
-        businessDateForSave(db, clerk.businessDate);  // the audit row's day, before any other lock
+        // The audit row's and the edit log's day, before any other lock.
+        const HeldBusinessDate day = businessDateForSave(db, clerk.businessDate);
         // The room first, as every save takes it: a cancel of this stay, which
         // holds the room and then writes the stay, waits here instead of
         // dead-locking with this update.
@@ -90,7 +91,7 @@ StayEditResult updateStay(Database& db, const ClerkContext& clerk, const StayEdi
                           QStringLiteral("Reg No-") + e.rcard + QStringLiteral(", Taka-") + e.takaText);
         for (const auto& [field, now] : e.loggedValues)
             editLogNewValue(db, e.rcard, field, now);
-        editLogReport(db);
+        editLogReport(db, day);
         if (e.guestType == QLatin1String("GROUP ROOM"))
             giveGroupNumber(db, rcard);
         t.commit();

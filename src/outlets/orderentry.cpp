@@ -292,13 +292,16 @@ OrderLineResult saveOrderLine(Database& db, const Outlet& o, const OrderLine& l,
         Transaction t(db);
         // The bill held by the guard: a line for a bill that another
         // workstation settled meanwhile would stay open for good (marked
-        // paid by nothing, holding the day close), so it is refused.
+        // paid by nothing, holding the day close), so it is refused. The
+        // business date is held first, in the guard's statement: the line is
+        // dated by it, and a workstation still showing a day closed meanwhile
+        // adds no line of that day to the bill.
         if (l.bill > 0) {
             pos::BillChange c;
             c.bill = l.bill;
             c.addsToBill = true;
             c.totalNow = *total;
-            const pos::HeldBill held = pos::guardBill(db, o, c);
+            const pos::HeldBill held = pos::guardBillOnDay(db, o, c, clerk.businessDate);
             if (!held && held.refusal != pos::BillRefusal::NoBill) {
                 r.kind = OrderLineResult::BillSettled;
                 r.bill = l.bill;

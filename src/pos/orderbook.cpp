@@ -48,14 +48,15 @@ LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContex
         r = LineSaved{};
         LineToSave line = in;
         Transaction t(db);
-        // A line that starts a bill starts it on the business date as it
-        // stands: a workstation still showing a day since closed starts no
-        // bill of that day (one kept open past its close is settled on its
-        // own date). The date comes before every lock: before the desk's
-        // own holds where its pricing takes any, else in the statement that
-        // draws the bill's number.
+        // Every line is dated the business date as it stands: a workstation
+        // still showing a day since closed starts no bill of that day and
+        // adds no line of it to a bill already open (one kept open past its
+        // close is settled on its own date). The date comes before every
+        // lock: before the desk's own holds where its pricing takes any,
+        // else in the statement that holds a continued bill's lines or
+        // draws a new bill's number.
         const bool dateWithNumber = in.bill <= 0 && !steps.pricedHolds;
-        if (in.bill <= 0 && steps.pricedHolds)
+        if (steps.pricedHolds)
             businessDateForSave(db, clerk.businessDate);
         if (steps.priced && !steps.priced(line)) {
             r.kind = LineSaved::Refused;
@@ -78,7 +79,7 @@ LineSaved saveLine(Database& db, const Desk& d, LineToSave in, const ClerkContex
             c.bill = bill;
             c.addsToBill = true;
             c.totalNow = figures.total;
-            if (!guardBill(db, d, c)) {
+            if (!(steps.pricedHolds ? guardBill(db, d, c) : guardBillOnDay(db, d, c, clerk.businessDate))) {
                 r.kind = LineSaved::BillClosed;
                 return;
             }

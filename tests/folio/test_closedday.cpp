@@ -21,6 +21,8 @@
 #include "inventory/receive.h"
 #include "folio/groupbills.h"
 #include "folio/holdsettlement.h"
+#include "folio/frontrebill.h"
+#include "folio/linecorrection.h"
 #include "folio/linevoid.h"
 #include "folio/servicetransfer.h"
 #include "folio/splitfolio.h"
@@ -51,6 +53,25 @@ protected:
         return d;
     }
     void posted(const PostingData& d) { ASSERT_EQ(postToFolio(database(), clerk(), d).kind, PostingResult::Saved); }
+    // The correction of a room's one line, as the service modify gathers it:
+    // the line keeps its own date, its amount becomes 1200.
+    static LineCorrection closedDayCorrection(Database& db, int room, const QString& rcard, const QDate& lineDay)
+    {
+        LineCorrection c;
+        c.itemid = db.scalar("SELECT itemid FROM s1 WHERE roomno = ?", {room}).toLongLong();
+        c.searchedRoom = QString::number(room);
+        c.room = room;
+        c.rcard = rcard;
+        c.date = lineDay;
+        c.sname = QStringLiteral("Transport");
+        c.amount = QStringLiteral("1200");
+        c.service = QStringLiteral("0");
+        c.tax = QStringLiteral("0");
+        c.credit = QStringLiteral("0");
+        c.trbillno = QStringLiteral("77");
+        c.meal = QStringLiteral("LUNCH");
+        return c;
+    }
     static accounts::AdvanceInput reservationAdvance(accounts::AdvanceMode mode, int payingRoom = 0)
     {
         accounts::AdvanceInput in;
@@ -270,6 +291,54 @@ TEST_F(ClosedDay, EveryDatedSaveWaitsForTheCloseIsRefusedAndThenBooksOnTheNewDay
         {"a room booking", [&] { test::addRoom(database(), 361, QStringLiteral("DELUXE")); },
          [&](Database& db, const ClerkContext& c) { reservations::saveBooking(db, c, test::roomBooking(361, QDate(2027, 1, 10), QDate(2027, 1, 12))); },
          "SELECT COUNT(*) FROM reseSub WHERE roomno = 361 AND entry = ?"},
+        {"an allowance",
+         [&] {
+             addGuestRoom(305);
+             posted(charge(305, "SR002", "TRANS", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) {
+             PostingData d = dated(charge(305, "DR002", "Adj.TRANS", "100"), c.businessDate);
+             d.adjustment = true;
+             d.narration = QStringLiteral("Adj. Transport");
+             postToFolio(db, c, d);
+         },
+         "SELECT COUNT(*) FROM s1 WHERE roomno = 305 AND scode = 'DR002' AND date = ?"},
+        // The service modify: the line keeps its own day, its edit log and
+        // its audit row are dated by the save.
+        {"a service modify of a line",
+         [&] {
+             addGuestRoom(306);
+             posted(charge(306, "SR002", "TRANS", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) { updateLine(db, c, closedDayCorrection(db, 306, rcardOf(306), day)); },
+         "SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Update Form' AND fldDate = ?"},
+        {"a service modify's delete of a line",
+         [&] {
+             addGuestRoom(307);
+             posted(charge(307, "SR002", "TRANS", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) { deleteLine(db, c, closedDayCorrection(db, 307, rcardOf(307), day)); },
+         "SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Service Delete Form' AND fldDate = ?"},
+        {"a line re-coded as a meal",
+         [&] {
+             addGuestRoom(308);
+             posted(charge(308, "SR002", "TRANS", "1000"));
+         },
+         [&](Database& db, const ClerkContext& c) { recodeAsMeal(db, c, closedDayCorrection(db, 308, rcardOf(308), day)); },
+         "SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Restaurant Update Form' AND fldDate = ?"},
+        // The older rebill takes a payment line of any day, its rows on the
+        // line's own date: its audit row is dated by the save.
+        {"a payment line rebilled to a company",
+         [&] {
+             addGuestRoom(309);
+             posted(pay(309, "Cash", "SP004", "4000"));
+             addAccount("HA0502", "ACME REBILLS", 0.0, "Company Credit");
+         },
+         [&](Database& db, const ClerkContext& c) {
+             const qint64 line = db.scalar("SELECT itemid FROM s1 WHERE roomno = 309 AND scode = 'SP004'").toLongLong();
+             saveRebill(db, c, {line, QStringLiteral("Com"), QStringLiteral("ACME REBILLS")}, olderRebillStyle());
+         },
+         "SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Front Office Rebill' AND fldDate = ?"},
         // The saves whose only dated row is their audit row.
         {"a line void",
          [&] {

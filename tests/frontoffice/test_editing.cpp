@@ -466,7 +466,11 @@ TEST_F(EditStay, EditLogRowsOfOneWorkstationAreNeverTouchedByAnother)
     EXPECT_EQ(a.scalar("SELECT fldDateUpdate FROM tblDataEditSub WHERE fldReference = '202403300002'").toString(), "");
     // Until its update a row's new value is the empty text, never NULL.
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub WHERE fldDateUpdate = ''"), 1);
-    editLogReport(a);
+    {
+        Transaction t(a);
+        editLogReport(a, businessDateForSave(a, clerk().businessDate));
+        t.commit();
+    }
     RecordSet r = a.query("SELECT fldReference, fldDataWas, fldDateUpdate FROM tblDataEditReport");
     ASSERT_EQ(r.rowCount(), 1);
     EXPECT_EQ(r.text(0), "202403300001");
@@ -475,6 +479,29 @@ TEST_F(EditStay, EditLogRowsOfOneWorkstationAreNeverTouchedByAnother)
     // The other desk's pending row survives this desk's report and clear.
     editLogClear(a);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditSub WHERE fldReference = '202403300002'"), 1);
+}
+
+// A field changed on the day shown, the day closed at another workstation
+// and the workstation moved on to the new day before Update: the edit log is
+// saved on the day the update held, with its audit row, not on the closed
+// day its work row was made on.
+TEST_F(EditStay, TheEditLogOfAnUpdateMadeAfterADayCloseElsewhereIsDatedByTheUpdatesDay)
+{
+    addRoom(101);
+    checkedIn(101);
+    frmhotel2& f = loadForEdit(101);
+    f.txtNoOfNight_GotFocus();
+    f.txtNoOfNight->setText("4");
+    f.txtNoOfNight_LostFocus();
+    const QDate day = clerk().businessDate, next = day.addDays(1);
+    connectAgain()->exec("UPDATE tblDate SET SDATE = ?", {next});
+    G().BusinessDate = next;  // as the main window's beat reads it
+    prompts.clear();
+    f.cmdUpdate_Click();  // Yes to the question (the default answer)
+    EXPECT_EQ(prompts.lastText(), "Record has been updated successfully");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditReport WHERE fldFieldName = 'No of Night' AND fldDate = ?", {next}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblDataEditReport WHERE fldDate = ?", {day}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Registration' AND fldDate = ?", {next}), 1);
 }
 
 TEST_F(EditStay, CancelAndCloseThrowAwayThePendingLog)

@@ -10,6 +10,7 @@
 
 #include "orderfixture.h"
 
+#include "core/businessdate.h"
 #include "outlets/billsplit.h"
 #include "pos/billguard.h"
 #include "pos/settlement.h"
@@ -360,6 +361,38 @@ TEST_P(OutletGuard, ASplitOfABillSettledMeanwhileMovesNothing)
     const QString before = written(bill);
     EXPECT_EQ(transferSubTable(database(), outlet(), bill, split.subTable).kind, TransferResult::BillChanged);
     EXPECT_EQ(written(bill), before);
+}
+
+// A line added to a bill already open by a workstation that still shows a
+// day another workstation has closed meanwhile: the guard holds the business
+// date first, so the line is refused for the closed day and nothing of it is
+// written; on the new day the same line is dated by it.
+TEST_P(OutletGuard, ALineAddedToAnOpenBillOnADayClosedMeanwhileIsRefusedAndOnTheNewDayIsDatedByIt)
+{
+    const qint64 bill = order("5", "F0001", "600");
+    const QDate day = clerk().businessDate, next = day.addDays(1);
+    const auto linesOn = [&](const QDate& d) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND date = ?").arg(lines()), {bill, d});
+    };
+    ASSERT_EQ(linesOn(day), 1);
+    connectAgain()->exec("UPDATE tblDate SET SDATE = ?", {next});
+    const OrderLine more = line("5", "F0002", "1", "400", bill, outlet().orderTypes.value(0));
+    try {
+        saveOrderLine(database(), outlet(), more, clerk());
+        ADD_FAILURE() << "a line of the closed day was taken";
+    } catch (const DayClosedError& e) {
+        EXPECT_EQ(e.message(), dayClosedMessage(day, next));
+        EXPECT_EQ(e.businessDate(), next);
+    }
+    EXPECT_EQ(linesOn(day), 1);
+    EXPECT_EQ(linesOn(next), 0);
+
+    ClerkContext onTheNewDay = clerk();
+    onTheNewDay.businessDate = next;
+    const OrderLineResult added = saveOrderLine(database(), outlet(), more, onTheNewDay);
+    EXPECT_EQ(added.kind, OrderLineResult::Saved);
+    EXPECT_EQ(added.bill, bill);
+    EXPECT_EQ(linesOn(next), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlets, OutletGuard, ::testing::ValuesIn(outletKeys()),

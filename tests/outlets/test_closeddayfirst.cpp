@@ -98,6 +98,14 @@ std::vector<ClosedFirstSave> closedFirstOutletSaves()
              win(w)->txtOrderKotNo->clear();
          },
          [=](QWidget* w) { win(w)->txtOrderKotNo_LostFocus(); }},
+        {"a line added to bill 41 with no order number",
+         [=](QWidget* w) {
+             win(w)->cmdNewtable_Click();
+             win(w)->txtTableNo->setText("5");
+             win(w)->txtOrderBillNo->setText("41");
+             win(w)->txtOrderKotNo->clear();
+         },
+         [=](QWidget* w) { win(w)->txtOrderKotNo_LostFocus(); }},
         {"Item Edit with no line picked", [](QWidget*) {}, [=](QWidget* w) { win(w)->cmdItemEdit_Click(); }},
         {"Item Cancel of bill 41 with no line picked", [=](QWidget* w) { win(w)->txtOrderBillNo->setText("41"); },
          [=](QWidget* w) { win(w)->cmdItemcancel_Click(); }},
@@ -161,6 +169,19 @@ ClosedFirstDesk closedFirstDeskOf(const QString& key)
         ClosedFirstDesk laundry{
             true, closedFirstCounterSaves([](QWidget* w) { static_cast<frmHLDOrder*>(w)->cmdBillPrint_Click(); },
                                           noBill)};
+        // A line added to the bill its order number box names (the laundry's
+        // continued bill) is dated the business date as a new bill's line is.
+        laundry.saves.push_back({"a line added to bill 41 of room 101 with the quantity 2x and its order number empty",
+                                 [](QWidget* w) {
+                                     auto* f = static_cast<frmHLDOrder*>(w);
+                                     f->txtOrderBillNo->setText("41");
+                                     f->txtTableNo->setText("101");
+                                     f->txtItemCode->setText("T0001");
+                                     f->txtOredrQty->setText("2x");
+                                     for (QLineEdit* e : {f->txtPAX, f->txtOrderKotNo})
+                                         e->clear();
+                                 },
+                                 [](QWidget* w) { static_cast<frmHLDOrder*>(w)->txtOrderKotNo_LostFocus(); }});
         // Express adds its surcharge to the bill on the business date.
         laundry.saves.push_back({"Express with no bill",
                                  [](QWidget* w) { static_cast<frmHLDOrder*>(w)->txtPrBillno->clear(); },

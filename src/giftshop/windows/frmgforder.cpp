@@ -194,7 +194,6 @@ void frmGFOrder::fillServiceLists()
 // shape the shared order window takes.
 void frmGFOrder::bindLines()
 {
-    config.lineBill = [this] { return qint64(m_bill); };
     config.saveLine = [this] {
         giftshop::OrderLine in;
         in.table = txtTableNo->text();

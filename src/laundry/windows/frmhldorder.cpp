@@ -164,7 +164,6 @@ void frmHLDOrder::bindLines()
 {
     config.moneyText = [](const Money& m) { return FormatMoney(m); };
     config.pickedRate = laundry::itemRate;
-    config.lineBill = [this] { return qint64(entry::wholeOr0(txtOrderBillNo)); };
     config.saveLine = [this] {
         using O = pos::LineOutcome;
         const std::optional<Money> qty = typedQuantity(txtOredrQty);

@@ -1055,9 +1055,10 @@ void OrderWindow::txtOrderKotNo_LostFocus()
         cmdItemEdit->setFocus();
         return;
     }
-    // A line that starts a bill starts it on the business date: a day closed
-    // meanwhile is said before a box the line lacks.
-    if (orderBill() <= 0 && !ui::dayStillOpen())
+    // Every line is dated the business date, a line that starts a bill and
+    // one added to an open bill alike: a day closed meanwhile is said before
+    // a box the line lacks.
+    if (!ui::dayStillOpen())
         return;
     OrderLine l;
     l.table = parseTableRef(m_outlet, txtTableNo->text());

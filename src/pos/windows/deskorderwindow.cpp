@@ -956,9 +956,10 @@ void DeskOrderWindow::txtOrderKotNo_LostFocus()
             cmdItemEdit->setFocus();
         return;
     }
-    // A line that starts a bill starts it on the business date: a day closed
-    // meanwhile is said before a box the line lacks.
-    if ((!config.lineBill || config.lineBill() <= 0) && !ui::dayStillOpen())
+    // Every line is dated the business date, a line that starts a bill and
+    // one added to an open bill alike: a day closed meanwhile is said before
+    // a box the line lacks.
+    if (!ui::dayStillOpen())
         return;
     for (const pos::OrderForm::Required& r : form.lineRequired) {
         QWidget* box = named(this, QString::fromLatin1(r.control));

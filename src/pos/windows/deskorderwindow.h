@@ -104,9 +104,6 @@ struct DeskOrderConfig {
     // (the boxes that must not be empty first are its order form's).
     // The desk's line save from the boxes, its answer mapped to the one shape.
     std::function<pos::LineOutcome()> saveLine;
-    // The bill a line's save adds to, 0 where the line starts one (and with
-    // it the bill's business date, checked first).
-    std::function<qint64()> lineBill;
     std::function<bool()> editChecked;       // the edit's boxes read before it is asked (none: no reading first)
     // The picked line's edit as the boxes give it (its id is the pick's);
     // none: refused and told already. The order book takes it.

@@ -284,7 +284,6 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
 // the line's range, before it calls the logic.
 void frmSPAOrder::bindLines()
 {
-    config.lineBill = [this] { return qint64(continuedBill); };
     config.saveLine = [this] {
         using O = pos::LineOutcome;
         if (!isNumber(txtOrderKotNo->text()))
