@@ -2057,6 +2057,36 @@ TEST_F(FineDiningWindow, ARoomTransfersFolioLinesAreStoredWhole)
                               .arg(bill)});
 }
 
+// The folio line's food discount is the food percent of the lines' total
+// to the whole Taka, a half to the even neighbour: 10 % of 1235 (123.5) and
+// of 1245 (124.5) are both 124, where a half away from zero would make the
+// second 125.
+TEST_F(FineDiningWindow, ARoomPostingsFoodDiscountTakesAHalfToTheEvenTaka)
+{
+    inHouse(205);
+    struct Case {
+        const char* drink;  // the juice's price beside dishes of 600 and 400
+        const char* st;
+    };
+    for (const Case& c : {Case{"235", "124"}, Case{"245", "124"}}) {
+        SCOPED_TRACE(c.drink);
+        OrderWindow& w = window();
+        openTable(w, "R205");
+        order(w, "F0001", "1");
+        order(w, "F0002", "1", "400");
+        order(w, "D0001", "1", c.drink);
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        ASSERT_GT(bill, 0);
+        test::recallAndPrint(prompts, fd(), w, {.table = "R205", .service = "10", .vat = "15", .food = "10"});
+        test::choosePayMode(w, "Room Transfer", "205");
+        w.cmdSave_Click();
+        ASSERT_EQ(prompts.texts().filter("posted"), QStringList{"The bill is posted in room no : 205"});
+        EXPECT_EQ(test::storedRows(database(), "SELECT Sname, st FROM s1 WHERE sel = ? ORDER BY itemid", {bill}),
+                  QStringList{QStringLiteral("sname=Velmor Bill | st=%1").arg(c.st)});
+        prompts.clear();
+    }
+}
+
 // "Bill &Print" of a bill of KOT numbers 12, 7 and 12, 10 % off the food,
 // for a guest named with an apostrophe: the dialog's question with no room
 // chosen; its Close prints and writes nothing and gives "&Process" back;
