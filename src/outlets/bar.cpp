@@ -125,7 +125,10 @@ Outlet describeBar()
     o.courseTools = false;
     o.fnbBox = true;  // cboFNB, hidden on the order tab
     o.membershipTool = false;
-    o.roomBox = false;
+    // Its Process neither enables the diner's room list nor asks for a room:
+    // once a bill without a header has disabled the list, it stays so until
+    // the window is loaded again.
+    o.billTab.processOffersRoom = false;
     o.pendingRoomLabel = QStringLiteral("R{room}");
     // A picked line's outlet back to its mark: the restaurant, the kitchen
     // outlet, the pool-side and the coffee-lounge outlets.

@@ -235,6 +235,9 @@ struct Outlet : pos::Desk {
                                          //   mode is ever picked)
         bool discountEnterLocksPayMode = false;  // Enter in the beverage percent or the discount amount also
                                                  //   disables the pay mode, changed or not
+        bool processOffersRoom = true;  // "&Process" enables the diner's room list and, with it empty, asks
+                                        //   "Do you like to select a room ? " (else the list keeps its
+                                        //   enabled state, and the guest name takes the focus unasked)
         bool partTickPicksAccount = true;  // a click on a multi payment's company, card or cheque tick, on or
                                            //   off, also picks the first account of its list (else only the
                                            //   focus goes to its amount: the account is the one picked)

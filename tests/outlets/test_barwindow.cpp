@@ -149,8 +149,8 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 9"), 3);
 
     // Recall, 10 % on the food with its reason, service 10 and VAT 15, print.
-    // No room to ask about at the bar.
-    ASSERT_FALSE(bar().roomBox);
+    // No room to ask about at the bar's Process.
+    ASSERT_FALSE(bar().billTab.processOffersRoom);
     printed.clear();
     test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "10", .vat = "15", .food = "10"});
     EXPECT_EQ(w.bill().BillNet, Money::fromTaka(960));
@@ -364,15 +364,18 @@ TEST_F(BarWindowTest, TheToolsTheBarGoesWithoutAreNotShown)
 {
     OrderWindow& w = orderWindow();
     for (QWidget* tool : std::initializer_list<QWidget*>{w.cmdOpenCode, w.cboCourse1, w.cboCourse2, w.cmdCourseUpdate,
-                                                         w.cmdCourseFire, w.cmdMembershipID, w.cboRoomNo,
-                                                         w.cmdBillSeperator})
+                                                         w.cmdCourseFire, w.cmdMembershipID, w.cmdBillSeperator})
         EXPECT_TRUE(tool->isHidden()) << tool->objectName().toStdString();
-    // Nor the caption of the diner's room, which would stand over no box.
+    // The diner's room list is the cashier's, shown with its caption.
+    EXPECT_FALSE(w.cboRoomNo->isHidden());
+    int captions = 0;
     for (QLabel* caption : w.findChildren<QLabel*>()) {
         if (caption->buddy() == w.cboRoomNo) {
-            EXPECT_TRUE(caption->isHidden()) << caption->text().toStdString();
+            ++captions;
+            EXPECT_FALSE(caption->isHidden()) << caption->text().toStdString();
         }
     }
+    EXPECT_EQ(captions, 1);
     // The main restaurant keeps them.
     auto& main = form<frmRestOrder>();
     EXPECT_FALSE(main.cmdOpenCode->isHidden());

@@ -297,9 +297,13 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
     prompts.clear();
     recallAndProcess(w);
 
-    // Process: the discount row, and the room question where the tab has a
-    // diner's room (No, its default, sends the cashier to the guest name).
+    // Process: the discount row, and the room question where the desk's
+    // Process offers the diner's room (No, its default, sends the cashier to
+    // the guest name). Every desk shows the room list; the bar's Process
+    // leaves it disabled as the recall of a bill never previewed left it.
     EXPECT_EQ(discountRow(bill), QStringList{QStringLiteral("%1, 10, 5, 50, 0").arg(bill)});
+    EXPECT_FALSE(w.cboRoomNo->isHidden());
+    EXPECT_EQ(w.cboRoomNo->isEnabled(), row->asksForRoom);
     if (row->asksForRoom) {
         ASSERT_EQ(messages().size(), 1) << messages().join(" | ").toStdString();
         const auto& q = prompts.shown().at(0);
@@ -905,19 +909,46 @@ TEST_P(FineDiningBillByKeys, APreviewUnderRoomTransferNamesNoDinersRoom)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND roomno = 205"), {bill}), 3);
 }
 
-// The bar asks of no room at Process; a room picked in its room list by the
-// arrow key is the bill's room all the same: the dialog asks of it, the
-// bill prints it (forRoomNo), the header names it (NewRoom) and every line
-// of the bill takes it, while the header's own room stays the table's 0.
+// The bar asks of no room at Process, and its room list, disabled by the
+// recall of a bill never previewed, stays so through Process and the
+// preview, until the window is loaded again. Loaded again, a previewed
+// bill's recall leaves the list enabled, and so does Process: a room
+// picked in it by the arrow key is the bill's room: the dialog asks of it, the bill prints it
+// (forRoomNo), the header names it (NewRoom) and every line of the bill
+// takes it, while the header's own room stays the table's 0.
 class BarBillByKeys : public PreviewByKeys {};
 
 TEST_P(BarBillByKeys, ARoomPickedInTheListIsAskedOfPrintedAndStoredByThePreview)
 {
     inHouse(205);
     const qint64 bill = orderTable();
+    {
+        OrderWindow& w = window();
+        EXPECT_TRUE(w.cboRoomNo->isEnabled()) << "the list is open when the window loads";
+        recallAndProcess(w);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_FALSE(w.cboRoomNo->isHidden());
+        EXPECT_FALSE(w.cboRoomNo->isEnabled());
+        EXPECT_TRUE(w.cboCompany->isEnabled());
+        EXPECT_TRUE(w.txtGuestName->isEnabled());
+        prompts.clear();
+        EXPECT_EQ(preview(w, w.cmdpreview, {}, true), "Do you like to print the bill  ?");
+        EXPECT_FALSE(w.cboRoomNo->isEnabled());
+        clickOn(w.cmdRef);
+        QApplication::processEvents();
+    }
     OrderWindow& w = window();
-    recallAndProcess(w);
+    EXPECT_TRUE(w.cboRoomNo->isEnabled());
+    retype(w.txtPrTableNo, "5");
+    QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(w.txtPrBillno->text(), QString::number(bill));
+    EXPECT_TRUE(w.cboRoomNo->isEnabled()) << "a previewed bill's recall leaves the list as it was";
+    EXPECT_EQ(focusName(), "cmdOk");
+    QTest::keyClick(w.cmdOk, Qt::Key_Space);
+    QApplication::processEvents();
     EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(w.cboRoomNo->isEnabled());
     w.cboRoomNo->setFocus(Qt::TabFocusReason);
     const int at = w.cboRoomNo->findText("205");
     ASSERT_GE(at, 0);

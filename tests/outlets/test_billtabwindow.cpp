@@ -494,8 +494,8 @@ TEST_P(BillTab, DontAddAndServiceMoveTheFocusAsTheOutletsTabDoes)
 // others only when it is picked from the list.
 TEST_P(BillTab, ATypedDinersRoomIsLookedUpWhereTheOutletsTabDoesSo)
 {
-    if (!outlet().roomBox)
-        GTEST_SKIP() << "no diner's room box";
+    if (!outlet().roomBox || !outlet().billTab.processOffersRoom)
+        GTEST_SKIP() << "Process leaves the desk's diner's room list as the recall left it";
     const std::map<QString, bool> looksUp = {
         {"restaurant", true}, {"bakery", false}, {"finedining", false}, {"poolbar", false}};
     test::addRoom(database(), {.no = 101});
@@ -557,8 +557,8 @@ TEST_P(BillTab, ALoadShowsTheFoodTotalAndADiscountAmountIsAShareOfIt)
 // company afresh; elsewhere the bill's own stay.
 TEST_P(BillTab, ARecalledDinersRoomIsLookedUpAsItIsSetWhereTheOutletsTabDoesSo)
 {
-    if (!outlet().roomBox)
-        GTEST_SKIP() << "no diner's room box";
+    if (!outlet().roomBox || !outlet().billTab.processOffersRoom)
+        GTEST_SKIP() << "Process leaves the desk's diner's room list as the recall left it";
     const std::map<QString, bool> looksUp = {
         {"restaurant", true}, {"bakery", false}, {"finedining", false}, {"poolbar", false}};
     test::addRoom(database(), {.no = 101});
@@ -651,7 +651,7 @@ TEST_P(BillTab, TheWindowShowsTheOutletsTools)
     };
     const std::map<QString, Expected> expected = {
         {"restaurant", {true, true, true, true}},   {"bakery", {false, false, true, false}},
-        {"bar", {false, false, false, false}},       {"finedining", {true, true, true, false}},
+        {"bar", {false, false, true, false}},        {"finedining", {true, true, true, false}},
         {"poolbar", {true, true, true, false}},
     };
     const Expected& e = expected.at(GetParam());
@@ -1562,8 +1562,8 @@ TEST_P(BillTab, EnterInTheChargeToReadiesBillReceiveAndARefusedTextIsSettledNeve
 // Tab: the box holds "11", and no guest or company of room 110 is taken.
 TEST_P(BillTab, TheFirstDigitsOfTheDinersRoomStayAsTypedAndTakeNoGuest)
 {
-    if (!outlet().roomBox)
-        GTEST_SKIP() << "the desk has no diner's room";
+    if (!outlet().roomBox || !outlet().billTab.processOffersRoom)
+        GTEST_SKIP() << "Process leaves the desk's diner's room list as the recall left it";
     hotel::test::addRoom(database(), {.no = 110});
     hotel::test::addStay(database(), {.room = 110, .last = "KHAN", .first = "SALMA", .company = "ACME LTD"});
     inHouse(111);

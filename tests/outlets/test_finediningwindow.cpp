@@ -2057,6 +2057,36 @@ TEST_F(FineDiningWindow, ARoomTransfersFolioLinesAreStoredWhole)
                               .arg(bill)});
 }
 
+// The folio line's food discount is the food percent of the lines' total
+// to the whole Taka, a half to the even neighbour: 10 % of 1235 (123.5) and
+// of 1245 (124.5) are both 124, where a half away from zero would make the
+// second 125.
+TEST_F(FineDiningWindow, ARoomPostingsFoodDiscountTakesAHalfToTheEvenTaka)
+{
+    inHouse(205);
+    struct Case {
+        const char* drink;  // the juice's price beside dishes of 600 and 400
+        const char* st;
+    };
+    for (const Case& c : {Case{"235", "124"}, Case{"245", "124"}}) {
+        SCOPED_TRACE(c.drink);
+        OrderWindow& w = window();
+        openTable(w, "R205");
+        order(w, "F0001", "1");
+        order(w, "F0002", "1", "400");
+        order(w, "D0001", "1", c.drink);
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        ASSERT_GT(bill, 0);
+        test::recallAndPrint(prompts, fd(), w, {.table = "R205", .service = "10", .vat = "15", .food = "10"});
+        test::choosePayMode(w, "Room Transfer", "205");
+        w.cmdSave_Click();
+        ASSERT_EQ(prompts.texts().filter("posted"), QStringList{"The bill is posted in room no : 205"});
+        EXPECT_EQ(test::storedRows(database(), "SELECT Sname, st FROM s1 WHERE sel = ? ORDER BY itemid", {bill}),
+                  QStringList{QStringLiteral("sname=Velmor Bill | st=%1").arg(c.st)});
+        prompts.clear();
+    }
+}
+
 // "Bill &Print" of a bill of KOT numbers 12, 7 and 12, 10 % off the food,
 // for a guest named with an apostrophe: the dialog's question with no room
 // chosen; its Close prints and writes nothing and gives "&Process" back;
@@ -2167,6 +2197,42 @@ TEST_F(FineDiningWindow, TheBillPrintStoresItsHeaderAndMarksItsLinesOnlyOnOk)
     EXPECT_EQ(w.window()->focusWidget(), w.cboPay);
     EXPECT_EQ(w.bill().SerPercent, Money());
     EXPECT_EQ(w.bill().VatPercent, Money());
+}
+
+// A bill printed with no discount percent stores none: drate and damount
+// 0, the discount amount box "0", every line's percent and amount 0. Dishes
+// of 600 and 400 and two juices of 150 at 10 % service and 15 % VAT: 130
+// of service, 15 % of 1430 is 214.5, 215. Printed again after a preview
+// unmarked it and its day and covers were stored otherwise, the one header
+// is rewritten, marked printed, its day and covers kept.
+TEST_F(FineDiningWindow, ABillPrintedWithoutDiscountStoresNoneAndASecondPrintRewritesItsHeader)
+{
+    OrderWindow& w = window();
+    openTable(w, "5");
+    order(w, "F0001", "1");
+    order(w, "F0002", "1", "400");
+    order(w, "B0001", "2");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    ASSERT_GT(bill, 0);
+    if (auto* chooser = w.openMealChooser())
+        chooser->close();
+    test::recallAndPrint(prompts, fd(), w, {.table = "5", .service = "10", .vat = "15"});
+    EXPECT_EQ(w.txtDisamount->text(), "0");
+    const char* header = "SELECT drate, damount, totalcost, gtotal, service, tax, stotal, ttotal, fldPrint, date, PAX "
+                         "FROM tbldiscountR WHERE kotno = ?";
+    EXPECT_EQ(test::storedRows(database(), header, {bill}),
+              QStringList{"drate=0 | damount=0 | totalcost=1300 | gtotal=1300 | service=130 | tax=215 | stotal=1430 | "
+                          "ttotal=1645 | fldprint=1 | date=03/30/2024 | pax=2"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT discount, disAmt FROM salesR WHERE kotno = ? ORDER BY LineId", {bill}),
+              (QStringList{"discount=0 | disamt=0.00", "discount=0 | disamt=0.00", "discount=0 | disamt=0.00"}));
+
+    database().exec("UPDATE tbldiscountR SET fldPrint = 0, date = ?, PAX = 7 WHERE kotno = ?", {QDate(2024, 3, 29), bill});
+    w.cmdBillPrint->setEnabled(true);
+    test::answerPayModeDialog(prompts);
+    w.cmdBillPrint_Click();
+    EXPECT_EQ(test::storedRows(database(), header, {bill}),
+              QStringList{"drate=0 | damount=0 | totalcost=1300 | gtotal=1300 | service=130 | tax=215 | stotal=1430 | "
+                          "ttotal=1645 | fldprint=1 | date=03/29/2024 | pax=7"});
 }
 
 // Each pay mode typed into the pay-mode box and taken with Enter, in turn,

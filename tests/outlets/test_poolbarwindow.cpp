@@ -2257,3 +2257,56 @@ TEST_F(PoolBarWindow, TheEnterKeysOfTheGuestRoomAndRemarkLeadTheCashierOn)
     EXPECT_EQ(prompts.texts(), QStringList{"Do you like to select a room ? "});
     forms::unloadAll();
 }
+
+// "Bill &Print" of a bill of tickets 5, 3 and 5, 10 % off its 1000 of food
+// beside 300 of juice, at 10 % service and 15 % VAT: 100 off (7.69 % of
+// 1300), 1200 net, 120 of service, 15 % of 1320 is 198, 1518 in all. The
+// header is stored whole and marked printed, the tickets each once in
+// their order, every line printed; the cashier is handed the pay mode.
+// Printed again after its covers and day were stored otherwise, the one
+// header is rewritten, its day and covers kept.
+TEST_F(PoolBarWindow, ABillPrintStoresItsHeaderWholeAndAReprintKeepsItsDayAndCovers)
+{
+    qint64 bill = 0;
+    for (const auto& [code, qty, price, kot] : std::vector<std::tuple<QString, QString, QString, QString>>{
+             {"F0001", "1", "600", "5"}, {"F0002", "1", "400", "3"}, {"B0001", "2", "150", "5"}}) {
+        OrderLine l = line("5", code, qty, price, bill, "BAR(LUNCH)");
+        l.waiter = "1";
+        l.kotNo = kot;
+        const OrderLineResult r = saveOrderLine(database(), poolBar(), l, clerk());
+        ASSERT_EQ(r.kind, OrderLineResult::Saved) << code.toStdString();
+        bill = r.bill;
+    }
+    OrderWindow& w = activeOrderWindow();
+    test::recallAndPrint(prompts, poolBar(), w, {.table = "5", .service = "10", .vat = "15", .food = "10"});
+    const auto header = [&](const char* day, const char* pax) {
+        return QStringList{QStringLiteral("date=%1 | tableno=5 | kotno=%2 | drate=7.69 | damount=100 | totalcost=1200 | "
+                                          "gtotal=1300 | service=120 | tax=198 | stotal=1320 | ttotal=1518 | serp=10 | "
+                                          "taxp=15 | waiterno=1 | time=BAR(LUNCH) | roomno=0 | userid=CASHIER | "
+                                          "kotmain=3,5 | gname= | promotion=0 | newroom=0 | company= | "
+                                          "fldadvanceid=0 | fldadvpayment=0 | fldprint=1 | pax=%3")
+                               .arg(QString::fromLatin1(day))
+                               .arg(bill)
+                               .arg(QString::fromLatin1(pax))};
+    };
+    const char* read = "SELECT date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, stotal, ttotal, "
+                       "serp, taxp, waiterno, time, roomno, userid, kotmain, gName, Promotion, NewRoom, Company, "
+                       "fldAdvanceId, fldAdvPayment, fldPrint, PAX FROM tbldiscountS";
+    EXPECT_EQ(test::storedRows(database(), read), header("03/30/2024", "2"));
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forKotMain"), "3,5");
+    EXPECT_EQ(test::storedRows(database(), "SELECT itemcode, printuser, billprint FROM salesS ORDER BY itemcode"),
+              (QStringList{"itemcode=B0001 | printuser=CASHIER | billprint=Y",
+                           "itemcode=F0001 | printuser=CASHIER | billprint=Y",
+                           "itemcode=F0002 | printuser=CASHIER | billprint=Y"}));
+    EXPECT_EQ(w.txtnet->text(), "1518");
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+    EXPECT_TRUE(w.cmdAdvance->isEnabled());
+    EXPECT_TRUE(w.cboPay->isEnabled());
+    EXPECT_EQ(w.window()->focusWidget(), w.cboPay);
+
+    database().exec("UPDATE tbldiscountS SET date = ?, PAX = 7 WHERE kotno = ?", {QDate(2024, 3, 29), bill});
+    w.cmdBillPrint->setEnabled(true);
+    test::answerPayModeDialog(prompts);
+    w.cmdBillPrint_Click();
+    EXPECT_EQ(test::storedRows(database(), read), header("03/29/2024", "7"));
+}

@@ -64,7 +64,7 @@ inline void recallAndPrint(ui::ScriptedPrompter& prompts, const outlets::Outlet&
         w.txtFoodDis->setText(run.food);
         w.txtRestCancel->setText(run.reason);
     }
-    if (o.roomBox && w.cboRoomNo->currentText().isEmpty())
+    if (o.roomBox && o.billTab.processOffersRoom && w.cboRoomNo->currentText().isEmpty())
         prompts.answer(ui::Answer::No);  // "Do you like to select a room ? "
     w.cmdOk_Click();
     w.cmdBillPrintDont_Click();

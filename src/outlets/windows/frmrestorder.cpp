@@ -491,6 +491,11 @@ void OrderWindow::Form_Load()
     for (QLineEdit* b : {txtTotalPrice, txtBalance, txtDisamount, txtDiscount, txtAmount, txtnet})
         b->setEnabled(false);
     cboPay->setEnabled(false);
+    // Loaded again, the boxes the recall of a bill never previewed disabled
+    // are open as at the first loading (where Process does not open the
+    // diner's room list, only this does).
+    for (QWidget* w : std::initializer_list<QWidget*>{cboRoomNo, cboCompany, txtGuestName})
+        w->setEnabled(true);
     cbocharge->hide();
     Label3->hide();
     txtRestCancel->hide();

@@ -577,10 +577,13 @@ void OrderWindow::cmdOk_Click()
     // preview is received for this payable.
     showState();
     m_serVatMode = QStringLiteral("Wtih Service + VAT");
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdBillPrintDont, cmdBillPrint, cmdpreview, cboCompany, cboRoomNo,
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdBillPrintDont, cmdBillPrint, cmdpreview, cboCompany,
                                                       txtGuestName})
         w->setEnabled(true);
-    if (m_outlet.roomBox && cboRoomNo->currentText().isEmpty()) {
+    const bool offersRoom = m_outlet.roomBox && m_outlet.billTab.processOffersRoom;
+    if (offersRoom)
+        cboRoomNo->setEnabled(true);
+    if (offersRoom && cboRoomNo->currentText().isEmpty()) {
         const bool yes = ui::msgBox(QStringLiteral("Do you like to select a room ? "), ui::Icon::Question, kMessage,
                                     ui::Buttons::YesNo, ui::Answer::No) == ui::Answer::Yes;
         (yes ? static_cast<QWidget*>(cboRoomNo) : txtGuestName)->setFocus();
