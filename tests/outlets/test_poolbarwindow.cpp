@@ -11,6 +11,7 @@
 #include "support/listclicks.h"
 #include "support/auditrows.h"
 #include "support/billtabruns.h"
+#include "support/bookingwindows.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
@@ -113,10 +114,7 @@ protected:
 // The pool bar's booking window as it stands (not one closing).
 TableBookingWindow* poolBarBookingWindow()
 {
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->objectName() == QLatin1String("frmRestAdvanceS") && !forms::closing(x))
-            return dynamic_cast<TableBookingWindow*>(x);
-    return nullptr;
+    return test::bookingWindowNamed(QStringLiteral("frmRestAdvanceS"));
 }
 
 }  // namespace
