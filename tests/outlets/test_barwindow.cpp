@@ -101,6 +101,35 @@ protected:
         w.txtOrderKotNo_LostFocus();
     }
 
+    // A new table, number 4.
+    static void barNewTableFour(OrderWindow& w)
+    {
+        w.cmdNewtable_Click();
+        w.txtTableNo->setText("4");
+        w.txtTableNo_KeyPress();
+    }
+    // The table's waiter RAHIM and two guests.
+    static void barServeTable(OrderWindow& w)
+    {
+        w.setWaiterText("RAHIM");
+        w.txtWaiterNo_LostFocus();
+        w.txtPAX->setText("2");
+    }
+    // The rebill's one bill picked (its question answered Ok), the amount
+    // received, the pay mode and its account, each left as the window
+    // hears it.
+    void barRebillLine(RebillWindow& w, const QString& amount, const QString& mode, const QString& chargeTo)
+    {
+        prompts.answer(ui::Answer::Ok);
+        w.DataGrid1_Click(0);
+        w.txtAmount->setText(amount);
+        w.txtAmount_LostFocus();
+        w.cboPay->setCurrentText(mode);
+        w.cboPay_LostFocus();
+        w.cbocharge->setCurrentText(chargeTo);
+        w.cbocharge_KeyPress();
+    }
+
     QStringList printed;
 };
 
@@ -127,16 +156,12 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     OrderWindow& w = orderWindow();
     EXPECT_EQ(w.windowTitle(), "Bar Order");
     EXPECT_FALSE(w.cmdSavetable->isEnabled()) << "K.O.T waits for a line stored";
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
+    barNewTableFour(w);
     EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
     w.txtOrderTime_LostFocus();  // no meal chooser: no dialog is shown
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barServeTable(w);
     order(w, "K0001", "1");
     order(w, "K0002", "1");
     order(w, "K0003", "1");
@@ -205,13 +230,9 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
 TEST_F(BarWindowTest, KeysInThePayModeListPickOnlyItsModesAndSettleNothingUntilOneIsPicked)
 {
     OrderWindow& w = orderWindow();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
+    barNewTableFour(w);
     w.txtOrderTime_LostFocus();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barServeTable(w);
     order(w, "K0001", "1");
     w.cmdSavetable_Click();
     w.Pesk->setCurrentIndex(1);
@@ -488,14 +509,7 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
         modes << w->cboPay->itemText(i);
     EXPECT_EQ(modes, (QStringList{"Cash", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary", "House Use", "Void"}));
     ASSERT_EQ(w->DataGrid1->rowCount(), 1);
-    prompts.answer(ui::Answer::Ok);
-    w->DataGrid1_Click(0);
-    w->txtAmount->setText("1000");
-    w->txtAmount_LostFocus();
-    w->cboPay->setCurrentText("M-Banking");
-    w->cboPay_LostFocus();
-    w->cbocharge->setCurrentText("NAGAD");
-    w->cbocharge_KeyPress();
+    barRebillLine(*w, "1000", "M-Banking", "NAGAD");
     ASSERT_TRUE(w->cmdSave->isEnabled());
     w->cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = 7 AND paymode = 'M-Banking' AND fldCredit = 1000"), 1);
@@ -604,9 +618,7 @@ TEST_F(BarWindowTest, TheBarsLineEntryMovesOnItsOwnWayAndEmptiesAnUnknownName)
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
     QApplication::processEvents();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
+    barNewTableFour(w);
     const auto enterIn = [](QWidget* box) {
         box->setFocus();
         QApplication::processEvents();
@@ -616,9 +628,7 @@ TEST_F(BarWindowTest, TheBarsLineEntryMovesOnItsOwnWayAndEmptiesAnUnknownName)
     };
     enterIn(w.txtOrderTime);
     EXPECT_TRUE(w.txtWaiterNo->hasFocus() || w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()));
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barServeTable(w);
     w.txtItemCode->setText("K0002");
     w.txtItemCode_LostFocus();
     w.txtOredrQty->setText("2");
@@ -706,9 +716,7 @@ TEST_F(BarWindowTest, TheMenuListPicksOnlyAtATableAndAStoredLineIsLoadedByAClick
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
     QApplication::processEvents();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
+    barNewTableFour(w);
     ASSERT_TRUE(w.ListMenuRestaurant->isEnabled());
     ASSERT_GE(w.ListMenuRestaurant->count(), 3);
     auto pickMojito = [&] {
@@ -737,9 +745,7 @@ TEST_F(BarWindowTest, TheMenuListPicksOnlyAtATableAndAStoredLineIsLoadedByAClick
     EXPECT_EQ(Money::parse(w.txtOrderRate->text()), Money::fromTaka(250));
     EXPECT_TRUE(w.txtOredrQty->hasFocus());
 
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barServeTable(w);
     order(w, "K0002", "2");
     order(w, "K0001", "1");
     ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
@@ -894,12 +900,8 @@ TEST_F(BarWindowTest, TheBarsEntryStripRefusesByItsKeysAndAddsAnItemOrderedAgain
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
     QApplication::processEvents();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barNewTableFour(w);
+    barServeTable(w);
     const auto barTypeInto = [](QLineEdit* b, const QString& t) {
         b->setFocus();
         QApplication::processEvents();
@@ -1039,12 +1041,8 @@ TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
         SCOPED_TRACE(c.mode);
         forms::unloadAll();
         OrderWindow& w = orderWindow();
-        w.cmdNewtable_Click();
-        w.txtTableNo->setText("4");
-        w.txtTableNo_KeyPress();
-        w.setWaiterText("RAHIM");
-        w.txtWaiterNo_LostFocus();
-        w.txtPAX->setText("2");
+        barNewTableFour(w);
+        barServeTable(w);
         order(w, "K0001", "1");
         order(w, "K0003", "1");
         const qint64 bill = w.txtOrderBillNo->text().toLongLong();
@@ -1116,12 +1114,8 @@ TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
     QMainWindow main;
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barNewTableFour(w);
+    barServeTable(w);
     order(w, "K0001", "1");
     w.cmdSavetable_Click();
     test::recallAndPrint(prompts, bar(), w, {.table = "4"});
@@ -1237,13 +1231,9 @@ TEST_F(BarWindowTest, TheBarsReportButtonsOpenTheirWindowsAndTheDuplicateShowsWh
 TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
 {
     OrderWindow& w = orderWindow();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
+    barNewTableFour(w);
     w.txtOrderTime_LostFocus();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barServeTable(w);
     order(w, "K0001", "1");
     w.cmdSavetable_Click();
     test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "0", .vat = "0"});
@@ -1291,13 +1281,9 @@ TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
 TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOne)
 {
     OrderWindow& w = orderWindow();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
+    barNewTableFour(w);
     w.txtOrderTime_LostFocus();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barServeTable(w);
     order(w, "K0001", "1");
     order(w, "K0002", "1");
     const qint64 bill = w.txtOrderBillNo->text().toLongLong();
@@ -1352,9 +1338,7 @@ TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOn
             database().exec("UPDATE salesK SET billprint = 'Y' WHERE kotno = ?", {bill});
             ASSERT_EQ(saveOrderLine(database(), bar(), line("4", "K0003", "1", "400", bill, "BAR"), clerk()).kind,
                       OrderLineResult::Saved);
-            w.cmdNewtable_Click();
-            w.txtTableNo->setText("4");
-            w.txtTableNo_KeyPress();
+            barNewTableFour(w);
             prompts.clear();
             prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
             w.cmdUpdate->click();
@@ -1399,13 +1383,9 @@ TEST_F(BarWindowTest, ChangeHandsTheTableBillAndPaxToTheChangeFormAndCloses)
     for (bool stored : {false, true}) {
         SCOPED_TRACE(stored);
         QPointer<OrderWindow> w = &orderWindow();
-        w->cmdNewtable_Click();
-        w->txtTableNo->setText("4");
-        w->txtTableNo_KeyPress();
+        barNewTableFour(*w);
         w->txtOrderTime_LostFocus();
-        w->setWaiterText("RAHIM");
-        w->txtWaiterNo_LostFocus();
-        w->txtPAX->setText("2");
+        barServeTable(*w);
         if (stored) {
             order(*w, "K0001", "1");
             ASSERT_FALSE(w->txtOrderBillNo->text().isEmpty());
@@ -1662,14 +1642,7 @@ TEST_F(BarWindowTest, ACardRebillFromTheWindowStoresItsSettledRowLedgerRowsAndAu
     windows::open(bar().rebill->window);
     auto* w = openedWindow<RebillWindow>(bar().rebill->window);
     ASSERT_NE(w, nullptr);
-    prompts.answer(ui::Answer::Ok);
-    w->DataGrid1_Click(0);
-    w->txtAmount->setText("1150");
-    w->txtAmount_LostFocus();
-    w->cboPay->setCurrentText("Credit Card");
-    w->cboPay_LostFocus();
-    w->cbocharge->setCurrentText("CBL AMEX");
-    w->cbocharge_KeyPress();
+    barRebillLine(*w, "1150", "Credit Card", "CBL AMEX");
     ASSERT_TRUE(w->cmdSave->isEnabled());
     w->cmdSave_Click();
     EXPECT_EQ(test::storedRows(database(), "SELECT * FROM billK"),
