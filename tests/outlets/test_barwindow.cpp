@@ -130,6 +130,17 @@ protected:
         w.cbocharge_KeyPress();
     }
 
+    // Bill 7's one line, a soda of 1000 at table 4, settled in cash.
+    void barSodaLineOfBillSeven()
+    {
+        addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
+        database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                        "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, "
+                        "paymode) VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', "
+                        "3, 'Y', '12', 9, 1, 'Cash')",
+                        {QDate(2024, 3, 30)});
+    }
+
     QStringList printed;
 };
 
@@ -489,12 +500,7 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
     database().exec("INSERT INTO tblDiscountK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
                     "stotal, ttotal, fldPrint) VALUES(?, '4', 7, 0, 0, 1000, 1000, 0, 0, 1000, 1000, 1)",
                     {QDate(2024, 3, 30)});
-    addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
-    database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
-                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, paymode) "
-                    "VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', 3, 'Y', "
-                    "'12', 9, 1, 'Cash')",
-                    {QDate(2024, 3, 30)});
+    barSodaLineOfBillSeven();
     G().BackDateRight = 1;
     G().PasswordGrant = 2;  // the hub's rebill password
     windows::open(bar().rebill->window);
@@ -1632,12 +1638,7 @@ TEST_F(BarWindowTest, ACardRebillFromTheWindowStoresItsSettledRowLedgerRowsAndAu
                     "stotal, ttotal, fldPrint) VALUES(?, '4', 7, 5, 50, 950, 1000, 95, 105, 1045, 1150, 1)",
                     {QDate(2024, 3, 30)});
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0131', 'CBL AMEX', 'CREDIT CARD', 2.5)");
-    addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
-    database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
-                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, paymode) "
-                    "VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', 3, 'Y', "
-                    "'12', 9, 1, 'Cash')",
-                    {QDate(2024, 3, 30)});
+    barSodaLineOfBillSeven();
     G().PasswordGrant = 2;  // the hub's rebill password
     windows::open(bar().rebill->window);
     auto* w = openedWindow<RebillWindow>(bar().rebill->window);
