@@ -59,6 +59,14 @@ W* openedWindow(const QString& name)
     return nullptr;
 }
 
+// The window opened through the checked opener, as it then stands.
+template <class W>
+W* barOpenWindow(const QString& name)
+{
+    windows::open(name);
+    return openedWindow<W>(name);
+}
+
 }  // namespace
 
 class BarWindowTest : public OrderTest {
@@ -401,8 +409,7 @@ TEST_F(BarWindowTest, TheReportFormKeepsTheAdministratorsDateLockOverRefresh)
 // hidden ones too.
 TEST_F(BarWindowTest, TheBarsReportFormKeepsItsCaptions)
 {
-    windows::open(bar().reports->window);
-    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    auto* w = barOpenWindow<RestReportWindow>(bar().reports->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(test::wrongCaptions(*w, {{"", "Restaurant Reports _|_Tolvex  Bar ..."},
                                        {"Option1", "DATE TO DATE All SALES REPORT "},
@@ -451,8 +458,7 @@ TEST_F(BarWindowTest, TheReportFormPrintsTheBarsBillsUnderTheBarsNames)
                         "paymode, paid, time, scode) VALUES('4', 0, '0', ?, ?, 'RAHIM', 1000, 1000, 'Cash', '1', "
                         "'BAR', ?)",
                         {QDate(2024, 3, 30), bill, QString::fromLatin1(code)});
-    windows::open(bar().reports->window);
-    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    auto* w = barOpenWindow<RestReportWindow>(bar().reports->window);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->cmdGuestList->isHidden());  // no breakfast list at the bar
     EXPECT_TRUE(w->cmdReBill->isHidden());
@@ -477,8 +483,7 @@ TEST_F(BarWindowTest, TheReportFormPrintsTheBarsBillsUnderTheBarsNames)
 
 TEST_F(BarWindowTest, TheBarsMenuWindowOffersOutletBarAndTheInventoryButtons)
 {
-    windows::open(bar().catalogue->window);
-    auto* w = openedWindow<OutletMenuWindow>(bar().catalogue->window);
+    auto* w = barOpenWindow<OutletMenuWindow>(bar().catalogue->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Menu Entry _|_Tolvex  Bar ...");
     ASSERT_EQ(w->cboOutlet->count(), 1);
@@ -503,8 +508,7 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
     barSodaLineOfBillSeven();
     G().BackDateRight = 1;
     G().PasswordGrant = 2;  // the hub's rebill password
-    windows::open(bar().rebill->window);
-    auto* w = openedWindow<RebillWindow>(bar().rebill->window);
+    auto* w = barOpenWindow<RebillWindow>(bar().rebill->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Bill Update _|_Tolvex  Bar ...");
     // A back date is not the bar's, whatever the user's right.
@@ -556,8 +560,7 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
 // every outlet shares, which keeps the restaurant's list label.
 TEST_F(BarWindowTest, TheBarsBookingWindowKeepsItsCaptions)
 {
-    windows::open(bar().bookings->window);
-    auto* w = openedWindow<QWidget>(bar().bookings->window);
+    auto* w = barOpenWindow<QWidget>(bar().bookings->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(test::wrongCaptions(*w, {{"", "Advance _|_ Tolvex Bar ..."},
                                        {"=", "BAR Advance Payment Form"},
@@ -574,8 +577,7 @@ TEST_F(BarWindowTest, TheBarsBookingWindowKeepsItsCaptions)
 // empty text.
 TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateWordsItsAdvanceAloneAndStoresEmptyTexts)
 {
-    windows::open(bar().bookings->window);
-    auto* w = openedWindow<TableBookingWindow>(bar().bookings->window);
+    auto* w = barOpenWindow<TableBookingWindow>(bar().bookings->window);
     ASSERT_NE(w, nullptr);
     w->cmdNew_Click();
     w->dtpBookingDate->setDate(QDate(2024, 3, 29));
@@ -860,8 +862,7 @@ TEST_F(BarWindowTest, TheBarsDuplicateBillRefusesARunningBillAndPrintsASettledOn
                     "VALUES('K0001', 7, 'Whisky Sour', 1, 350, 350, ?, '4', 0, 'RAHIM', 'BAR', 'N', 'N', 'N', 3, 'Y', "
                     "'12', 9, 1, 'BEVERAGE')",
                     {QDate(2024, 3, 30)});
-    windows::open(bar().reports->window);
-    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    auto* w = barOpenWindow<RestReportWindow>(bar().reports->window);
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
     const auto duplicate = [&] {
@@ -1170,8 +1171,7 @@ TEST_F(BarWindowTest, TheBarsReportButtonsOpenTheirWindowsAndTheDuplicateShowsWh
 {
     QMainWindow main;
     test::showWorkingArea(main);
-    windows::open(bar().reports->window);
-    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    auto* w = barOpenWindow<RestReportWindow>(bar().reports->window);
     ASSERT_NE(w, nullptr);
     test::settle();
     const QDate day(2024, 3, 30);
@@ -1420,8 +1420,7 @@ TEST_F(BarWindowTest, TheBarsMenuPrintOpensInItsReportControlsTitledPreview)
 {
     addItem("KM001", "Pina Colada", 350, "Cocktail", "BEVERAGE", "BAR", "BAR");
     addItem("KM002", "Club Soda", 90, "Soft Drink", "BEVERAGE", "BAR", "BAR");
-    windows::open(bar().catalogue->window);
-    auto* w = openedWindow<OutletMenuWindow>(bar().catalogue->window);
+    auto* w = barOpenWindow<OutletMenuWindow>(bar().catalogue->window);
     ASSERT_NE(w, nullptr);
     w->show();
     QApplication::setActiveWindow(w->window());
@@ -1461,12 +1460,10 @@ TEST_F(BarWindowTest, TheBarsAdvanceListHandsTheDaysFirstOpenBookingByEnterAndNo
                             .arg(table),
                         {b.id, day, b.date, QString::fromLatin1(b.table), b.id == 12 ? 1500 : 700,
                          QString::fromLatin1(b.refund), QString::fromLatin1(b.cancel), QString::fromLatin1(b.close)});
-    windows::open(bar().orders.window);
-    auto* order = openedWindow<OrderWindow>(bar().orders.window);
+    auto* order = barOpenWindow<OrderWindow>(bar().orders.window);
     ASSERT_NE(order, nullptr);
     auto openList = [&]() -> AdvancePickerWindow* {
-        windows::open(bar().bookings->pickerWindow);
-        auto* p = openedWindow<AdvancePickerWindow>(bar().bookings->pickerWindow);
+        auto* p = barOpenWindow<AdvancePickerWindow>(bar().bookings->pickerWindow);
         if (!p)
             return nullptr;
         p->show();
@@ -1640,8 +1637,7 @@ TEST_F(BarWindowTest, ACardRebillFromTheWindowStoresItsSettledRowLedgerRowsAndAu
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0131', 'CBL AMEX', 'CREDIT CARD', 2.5)");
     barSodaLineOfBillSeven();
     G().PasswordGrant = 2;  // the hub's rebill password
-    windows::open(bar().rebill->window);
-    auto* w = openedWindow<RebillWindow>(bar().rebill->window);
+    auto* w = barOpenWindow<RebillWindow>(bar().rebill->window);
     ASSERT_NE(w, nullptr);
     barRebillLine(*w, "1150", "Credit Card", "CBL AMEX");
     ASSERT_TRUE(w->cmdSave->isEnabled());
