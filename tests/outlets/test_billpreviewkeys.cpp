@@ -289,9 +289,8 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
         {"restaurant", "15", true, "118.5", "195.53", "1303.5", "1499.03", "1499.03", "118.50", "195.53",
          "Restaurant Guest Bill", "1000", "Challan # "},
     };
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     const qint64 bill = orderTable();
     OrderWindow& w = window();
     prompts.clear();
