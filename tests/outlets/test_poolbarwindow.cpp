@@ -117,6 +117,17 @@ TableBookingWindow* poolBarBookingWindow()
     return test::bookingWindowNamed(QStringLiteral("frmRestAdvanceS"));
 }
 
+// The booking window opened, shown and active, as the cashier has it.
+void poolBarBookingInFront(TableBookingWindow*& w)
+{
+    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+    w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+}
+
 }  // namespace
 
 TEST_F(PoolBarWindow, TableP3IsOrderedTicketedPreviewedAndSettledByCard)
@@ -926,12 +937,8 @@ TEST_F(PoolBarWindow, ABookingTakenByKeysIsStoredWholeAndItsDateMovedByUpdate)
     database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
                     "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(41, ?, ?, ?, '5', 300, 'Y', 'N', 'N')",
                     {QDate(2024, 3, 30), QDate(2024, 3, 30), QDate(2024, 3, 30)});
-    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
-    TableBookingWindow* w = poolBarBookingWindow();
-    ASSERT_NE(w, nullptr);
-    w->show();
-    QApplication::setActiveWindow(w->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    TableBookingWindow* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(poolBarBookingInFront(w));
     QTest::mouseClick(w->cmdNew, Qt::LeftButton);
     EXPECT_EQ(w->lblRestAdvPayId->text(), "000042");
     ASSERT_EQ(QApplication::focusWidget(), w->dtpBookingDate);
@@ -2024,12 +2031,8 @@ TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothing
         SCOPED_TRACE(c.empty);
         forms::unloadAll();
         QApplication::processEvents();
-        ASSERT_TRUE(windows::open("frmRestAdvanceS"));
-        TableBookingWindow* w = poolBarBookingWindow();
-        ASSERT_NE(w, nullptr);
-        w->show();
-        QApplication::setActiveWindow(w->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        TableBookingWindow* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(poolBarBookingInFront(w));
         QTest::mouseClick(w->cmdNew, Qt::LeftButton);
         const QStringList empty = QString::fromLatin1(c.empty).split(QLatin1Char(' '));
         const std::pair<QWidget*, const char*> steps[] = {
@@ -2063,12 +2066,8 @@ TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothing
         SCOPED_TRACE(a.message);
         forms::unloadAll();
         QApplication::processEvents();
-        ASSERT_TRUE(windows::open("frmRestAdvanceS"));
-        TableBookingWindow* w = poolBarBookingWindow();
-        ASSERT_NE(w, nullptr);
-        w->show();
-        QApplication::setActiveWindow(w->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        TableBookingWindow* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(poolBarBookingInFront(w));
         QTest::mouseClick(w->cmdModify, Qt::LeftButton);
         ASSERT_EQ(w->lblRestAdvPayId->text(), "");
         QPushButton* b = w->*a.button;
@@ -2086,12 +2085,8 @@ TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothing
     // found, the boxes left empty.
     forms::unloadAll();
     QApplication::processEvents();
-    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
-    TableBookingWindow* w = poolBarBookingWindow();
-    ASSERT_NE(w, nullptr);
-    w->show();
-    QApplication::setActiveWindow(w->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    TableBookingWindow* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(poolBarBookingInFront(w));
     QTest::mouseClick(w->cmdModify, Qt::LeftButton);
     ASSERT_EQ(w->lstBooking->count(), 1);
     prompts.clear();
