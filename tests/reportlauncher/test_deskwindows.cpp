@@ -44,6 +44,21 @@ protected:
             out << variantText(rs.at(i, rs.columnIndex(QString::fromLatin1(column))));
         return out;
     }
+    // 28 February's guest lists: room 101 of ABC, room 102 of ABC Travels,
+    // both companies in the marketing list. The day.
+    QDate deskWindowsPreviousGuestsOfAbc()
+    {
+        database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
+        const QDate day(2024, 2, 28);
+        for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
+            seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
+                 {day, room, company});
+            seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
+                 "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
+                 {day, room, company});
+        }
+        return day;
+    }
     // A button pressed by its letter (Alt and the key) where the focus is.
     static void deskWindowsLetter(Qt::Key k)
     {
@@ -163,15 +178,7 @@ TEST_F(DeskWindows, TheProductivityWindowStartsOnTheBusinessDateAndHidesTheFirst
 
 TEST_F(DeskWindows, ThePreviousGuestListsByCompanyListThatCompanyAlone)
 {
-    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
-    const QDate day(2024, 2, 28);
-    for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
-        seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
-             {day, room, company});
-        seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
-             "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
-             {day, room, company});
-    }
+    const QDate day = deskWindowsPreviousGuestsOfAbc();
     ASSERT_TRUE(windows::open("frmdglrep"));
     frmdglrep& f = form<frmdglrep>();
     f.show();
@@ -297,15 +304,7 @@ TEST_F(DeskWindows, TheInHouseGroupListHoldsTheGroupsGuestsInHouseOnly)
 // the one box for the other; Close by its letter.
 TEST_F(DeskWindows, ThePreviousGuestListsByKeys)
 {
-    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
-    const QDate day(2024, 2, 28);
-    for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
-        seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
-             {day, room, company});
-        seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
-             "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
-             {day, room, company});
-    }
+    const QDate day = deskWindowsPreviousGuestsOfAbc();
     ASSERT_TRUE(windows::open("frmdglrep"));
     frmdglrep& f = form<frmdglrep>();
     QApplication::setActiveWindow(f.window());
