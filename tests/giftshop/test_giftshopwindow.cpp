@@ -42,6 +42,25 @@ protected:
         return *f;
     }
 
+    // The window in front, New clicked, table W1 and staff id 7 typed and
+    // each left by Enter.
+    frmGFOrder& giftShopTableW1ByTheKeys()
+    {
+        frmGFOrder& f = opened();
+        f.activateWindow();
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+        test::settle();
+        QTest::keyClicks(f.txtTableNo, "W1");
+        QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+        test::settle();
+        QTest::keyClicks(f.txtPAX, "7");
+        QTest::keyClick(f.txtPAX, Qt::Key_Return);
+        test::settle();
+        return f;
+    }
+
     // One sale: the table, the staff id, each item picked from the list.
     void sell(frmGFOrder& f, const QString& table, const std::vector<std::pair<QString, QString>>& items)
     {
@@ -279,18 +298,7 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
 // moves to the Rate.
 TEST_F(GiftShopForm, EnterAlongTheOrderPageGoesWhereTheBillStandsAndWhatTheBoxHolds)
 {
-    frmGFOrder& f = opened();
-    f.activateWindow();
-    QApplication::setActiveWindow(f.window());
-    test::settle();
-    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
-    test::settle();
-    QTest::keyClicks(f.txtTableNo, "W1");
-    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
-    test::settle();
-    QTest::keyClicks(f.txtPAX, "7");
-    QTest::keyClick(f.txtPAX, Qt::Key_Return);
-    test::settle();
+    frmGFOrder& f = giftShopTableW1ByTheKeys();
     ASSERT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
     struct Step {
         const char* what;
@@ -991,18 +999,7 @@ TEST_F(GiftShopForm, TheOrderPagesQuestionsAndRefusalsAsTheCashierMeetsThem)
 // `waiterno`.
 TEST_F(GiftShopForm, EachLeaveOfServiceAddsGiftShopToTheTypesAndTheTypePickedIsTheLinesOwn)
 {
-    frmGFOrder& f = opened();
-    f.activateWindow();
-    QApplication::setActiveWindow(f.window());
-    test::settle();
-    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
-    test::settle();
-    QTest::keyClicks(f.txtTableNo, "W1");
-    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
-    test::settle();
-    QTest::keyClicks(f.txtPAX, "7");
-    QTest::keyClick(f.txtPAX, Qt::Key_Return);
-    test::settle();
+    frmGFOrder& f = giftShopTableW1ByTheKeys();
     const QStringList types{"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"};
     auto shownTypes = [&] {
         QStringList l;
@@ -1065,18 +1062,7 @@ TEST_F(GiftShopForm, EachLeaveOfServiceAddsGiftShopToTheTypesAndTheTypePickedIsT
 // in the Rate, where every other box keeps the click.
 TEST_F(GiftShopForm, TheServiceTypeLeftByAClickOnAnyOtherBoxSendsTheFocusToTheRate)
 {
-    frmGFOrder& f = opened();
-    f.activateWindow();
-    QApplication::setActiveWindow(f.window());
-    test::settle();
-    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
-    test::settle();
-    QTest::keyClicks(f.txtTableNo, "W1");
-    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
-    test::settle();
-    QTest::keyClicks(f.txtPAX, "7");
-    QTest::keyClick(f.txtPAX, Qt::Key_Return);
-    test::settle();
+    frmGFOrder& f = giftShopTableW1ByTheKeys();
     struct GiftShopTypeClick {
         const char* clicked;
         QWidget* box;
