@@ -61,6 +61,19 @@ protected:
         return f;
     }
 
+    // Table W1 continued from the order page (its question answered Yes)
+    // and its first line picked for Update.
+    void giftShopEditFirstLineOfW1(frmGFOrder& f)
+    {
+        f.Pesk->setCurrentIndex(0);
+        f.cmdSavetable_Click();
+        f.txtTableNo->setText("W1");
+        f.txtTableNo_KeyPress();
+        prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+        f.cmdUpdate_Click();
+        f.DataGrid1_Click(0);
+    }
+
     // One sale: the table, the staff id, each item picked from the list.
     void sell(frmGFOrder& f, const QString& table, const std::vector<std::pair<QString, QString>>& items)
     {
@@ -584,13 +597,7 @@ TEST_F(GiftShopForm, AnEditOfAProcessedLineSaysAtOnceThatTheBillIsProcessedAgain
         SCOPED_TRACE(c.what);
         if (c.processed)
             process(f, "W1", "0");
-        f.Pesk->setCurrentIndex(0);
-        f.cmdSavetable_Click();
-        f.txtTableNo->setText("W1");
-        f.txtTableNo_KeyPress();
-        prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
-        f.cmdUpdate_Click();
-        f.DataGrid1_Click(0);
+        giftShopEditFirstLineOfW1(f);
         ASSERT_EQ(f.txtItemCode->text(), "GS001");
         f.txtOredrQty->setText(c.qty);
         f.txtOredrQty_LostFocus();
@@ -634,13 +641,7 @@ TEST_F(GiftShopForm, ABillReceivedInPartRefusesAnEditAndAProcessBelowWhatWasRece
     f.cmdSave_Click();
     ASSERT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billGF"), Money::fromTaka(900));
 
-    f.Pesk->setCurrentIndex(0);
-    f.cmdSavetable_Click();
-    f.txtTableNo->setText("W1");
-    f.txtTableNo_KeyPress();
-    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
-    f.cmdUpdate_Click();
-    f.DataGrid1_Click(0);
+    giftShopEditFirstLineOfW1(f);
     ASSERT_EQ(f.txtItemCode->text(), "GS001");
     f.txtOredrQty->setText("0.1");
     f.txtOredrQty_LostFocus();
