@@ -31,6 +31,7 @@
 #include "pos/rebill.h"
 #include "pos/settlement.h"
 #include "support/builders.h"
+#include "support/deskbills.h"
 #include "support/testdb.h"
 
 #include <QSet>
@@ -140,23 +141,7 @@ protected:
     // What the bill tab holds for that bill, received in full (`amount`).
     pos::Settlement settlement(qint64 bill, Money price, const QString& payMode)
     {
-        pos::Settlement s;
-        s.bill = bill;
-        s.payMode = payMode;
-        s.table = QStringLiteral("5");
-        s.date = kDay;
-        s.waiter = QStringLiteral("W1");
-        s.kotNo = QStringLiteral("1");
-        s.orderType = QStringLiteral("TEST");
-        s.amount = price;
-        s.kotList = QStringLiteral("1");
-        s.state.FoodGross = price;
-        s.state.BillGross = price;
-        s.state.BillNet = price;
-        s.state.BillSubTotal = price;
-        s.state.BillGrandTotal = price;
-        s.serviceCode = QStringLiteral("T0001");
-        return s;
+        return test::deskBillReceivedInFull(bill, price, payMode, kDay);
     }
 
     // A bill of the desk settled by "Void" for `amount`, as a rebill finds it.
