@@ -116,6 +116,17 @@ protected:
         w.txtTableNo->setText("4");
         w.txtTableNo_KeyPress();
     }
+    // The order window on table 4, its order type left, its waiter and
+    // guests, and one Whisky Sour ordered.
+    OrderWindow& barTableFourWithAWhiskySour()
+    {
+        OrderWindow& w = orderWindow();
+        barNewTableFour(w);
+        w.txtOrderTime_LostFocus();
+        barServeTable(w);
+        order(w, "K0001", "1");
+        return w;
+    }
     // The table's waiter RAHIM and two guests.
     static void barServeTable(OrderWindow& w)
     {
@@ -248,11 +259,7 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
 // sets it up, and the receipt books the bill as cash.
 TEST_F(BarWindowTest, KeysInThePayModeListPickOnlyItsModesAndSettleNothingUntilOneIsPicked)
 {
-    OrderWindow& w = orderWindow();
-    barNewTableFour(w);
-    w.txtOrderTime_LostFocus();
-    barServeTable(w);
-    order(w, "K0001", "1");
+    OrderWindow& w = barTableFourWithAWhiskySour();
     w.cmdSavetable_Click();
     w.Pesk->setCurrentIndex(1);
     w.txtPrTableNo->setText("4");
@@ -1236,11 +1243,7 @@ TEST_F(BarWindowTest, TheBarsReportButtonsOpenTheirWindowsAndTheDuplicateShowsWh
 // switched to cash; the receipt opens in its own preview, selecting its row.
 TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
 {
-    OrderWindow& w = orderWindow();
-    barNewTableFour(w);
-    w.txtOrderTime_LostFocus();
-    barServeTable(w);
-    order(w, "K0001", "1");
+    OrderWindow& w = barTableFourWithAWhiskySour();
     w.cmdSavetable_Click();
     test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "0", .vat = "0"});
     ASSERT_EQ(w.txtAmount->text(), "350.00");
@@ -1286,11 +1289,7 @@ TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
 // cancelled line and marks it sent.
 TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOne)
 {
-    OrderWindow& w = orderWindow();
-    barNewTableFour(w);
-    w.txtOrderTime_LostFocus();
-    barServeTable(w);
-    order(w, "K0001", "1");
+    OrderWindow& w = barTableFourWithAWhiskySour();
     order(w, "K0002", "1");
     const qint64 bill = w.txtOrderBillNo->text().toLongLong();
     auto lines = [&] {
