@@ -77,9 +77,11 @@ CardPaths cardPathsOf(const QString& key)
     return {};
 }
 
-class EveryDesk : public test::DbTest, public ::testing::WithParamInterface<QString> {
+// A cashier's day at kDay, every write to a bill watched for its guard
+// (support/billwatch.h).
+class DeskMoneyWatched : public test::DbTest {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
+    const QDate kDay{2024, 3, 30};
     hotel::test::BillWriteWatch billWrites;
     void TearDown() override
     {
@@ -92,6 +94,14 @@ protected:
         billWrites.start(database());
         G().UserId = QStringLiteral("CASHIER");
         setBusinessDate(kDay);
+    }
+};
+
+class EveryDesk : public DeskMoneyWatched, public ::testing::WithParamInterface<QString> {
+protected:
+    void prepare() override
+    {
+        DeskMoneyWatched::prepare();
         // The card accounts every card list offers, and HA0114 and HA0115.
         QVector<int> cards = {19, 114, 115};
         for (int n = 118; n <= 137; ++n)
@@ -194,8 +204,6 @@ protected:
     {
         return static_cast<int>(variantNumber(database().scalar(sql, p)));
     }
-
-    const QDate kDay{2024, 3, 30};
 };
 
 const pos::PayModeRule* ruleOf(const pos::Desk& d, pos::Ledger ledger)
@@ -957,21 +965,11 @@ namespace {
 // routine (its arithmetic and its rows are its own), through the same guards:
 // pos::rebillAmountRefusal for the rebill's amount, and a bill whose rows
 // changed since its print refused as a desk's bill changed since priced.
-class EveryDeskBanquet : public test::DbTest {
+class EveryDeskBanquet : public DeskMoneyWatched {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
-    void TearDown() override
-    {
-        billWrites.stop();
-        DbTest::TearDown();
-    }
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(kDay);
+        DeskMoneyWatched::prepare();
         ctx = ClerkContext{kDay, QStringLiteral("CASHIER"), 1, database().workstation()};
         database().exec("INSERT INTO tblfun_mst_mst(date, functionno, functiondate, functiontype, bookingno, "
                         "bookingdate, person, host, comname, comaddr, comcontno, close, paid, BanCon) "
@@ -1004,7 +1002,6 @@ protected:
     }
     int count(const QString& sql) { return static_cast<int>(variantNumber(database().scalar(sql))); }
 
-    const QDate kDay{2024, 3, 30};
     ClerkContext ctx;
 };
 
