@@ -13,7 +13,7 @@
 
 #include "banquets/advances.h"
 #include "banquets/settlement.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "support/cityrows.h"
 #include "laundry/laundrydesk.h"
 #include "giftshop/giftshop.h"
@@ -77,24 +77,11 @@ CardPaths cardPathsOf(const QString& key)
     return {};
 }
 
-// A cashier's day at kDay, every write to a bill watched for its guard
-// (support/billwatch.h).
-class DeskMoneyWatched : public test::DbTest {
+// A cashier's day at kDay, every write to a bill watched for its guard.
+class DeskMoneyWatched : public test::BillWatchedTest {
 protected:
-    const QDate kDay{2024, 3, 30};
-    hotel::test::BillWriteWatch billWrites;
-    void TearDown() override
-    {
-        billWrites.stop();
-        DbTest::TearDown();
-    }
-    void prepare() override
-    {
-        DbTest::prepare();
-        billWrites.start(database());
-        G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(kDay);
-    }
+    DeskMoneyWatched() : BillWatchedTest(QStringLiteral("CASHIER"), kDay) {}
+    inline static const QDate kDay{2024, 3, 30};
 };
 
 class EveryDesk : public DeskMoneyWatched, public ::testing::WithParamInterface<QString> {
