@@ -103,15 +103,7 @@ protected:
     }
 
     // The window in front with the keyboard, as the cashier has it.
-    static void inFront(OrderWindow& w)
-    {
-        QWidget* top = w.window();
-        top->show();
-        top->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(top));
-        w.Pesk->setCurrentIndex(1);
-        QApplication::processEvents();
-    }
+    static void inFront(OrderWindow& w) { test::orderWindowOnBillTabInFront(w); }
     // The window in front, the table's bill recalled and processed.
     OrderWindow& processedInFront(const QString& table)
     {
