@@ -110,6 +110,23 @@ protected:
         w.cmdpreview_Click();
     }
 
+    // The order window opened under its registered name, as it then stands;
+    // null, with the failure said, where it did not open.
+    static OrderWindow* orderWindowOpenedAs(const char* name)
+    {
+        if (!windows::open(QLatin1String(name))) {
+            ADD_FAILURE() << name << " did not open";
+            return nullptr;
+        }
+        QApplication::processEvents();
+        OrderWindow* w = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String(name))
+                if (auto* found = qobject_cast<OrderWindow*>(x))
+                    w = found;
+        return w;
+    }
+
     QStringList printed;
 };
 
@@ -907,13 +924,7 @@ TEST_F(OrderWindowTest, ItemCancelIsUsableAtOpeningAndWithNoBillOnlyGoesToNew)
                          Row{"frmRestOrderR", false}, Row{"frmRestOrderS", false}}) {
         const char* name = r.name;
         SCOPED_TRACE(name);
-        ASSERT_TRUE(windows::open(QLatin1String(name)));
-        QApplication::processEvents();
-        OrderWindow* w = nullptr;
-        for (QWidget* x : QApplication::allWidgets())
-            if (x->objectName() == QLatin1String(name))
-                if (auto* found = qobject_cast<OrderWindow*>(x))
-                    w = found;
+        OrderWindow* w = orderWindowOpenedAs(name);
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->cmdItemcancel->isEnabled());
         EXPECT_EQ(w->cmdItemEdit->isEnabled(), r.itemEditAtOpening);
@@ -945,13 +956,7 @@ TEST_F(OrderWindowTest, ItemEditAtOpeningOnlyAsksForALineAndContinueWaitsForATab
     test::showWorkingArea(main);
     for (const char* name : {"frmRestOrder", "frmRestOrderB", "frmRestOrderK", "frmRestOrderR", "frmRestOrderS"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(windows::open(QLatin1String(name)));
-        QApplication::processEvents();
-        OrderWindow* w = nullptr;
-        for (QWidget* x : QApplication::allWidgets())
-            if (x->objectName() == QLatin1String(name))
-                if (auto* found = qobject_cast<OrderWindow*>(x))
-                    w = found;
+        OrderWindow* w = orderWindowOpenedAs(name);
         ASSERT_TRUE(w);
         EXPECT_FALSE(w->cmdUpdate->isEnabled());
         forms::unloadAll();
