@@ -38,6 +38,8 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 using namespace hotel;
@@ -110,7 +112,8 @@ QWidget* controlNamesShown(A&&... args)
     return d;
 }
 
-// The dialogs the registered windows open, made as their windows make them.
+// The dialogs the registered windows open, made as their windows make them
+// (the outlets' pay mode and meal dialogs for every outlet, in the test).
 const std::vector<ControlNamesDialog>& controlNamesDialogs()
 {
     static const std::vector<ControlNamesDialog> all = {
@@ -203,6 +206,25 @@ TEST_F(ControlNames, EveryControlOfEveryWindowHasAName)
     shell::registerAll();
     for (const QString& name : windows::registeredNames())
         controlNamesOpenAndWalk(name);
+    // Every outlet's pay mode and meal dialogs, each made for its outlet.
+    for (const outlets::Outlet& o : outlets::outletDescriptions()) {
+        for (const auto& [what, show] : std::initializer_list<std::pair<const char*, std::function<QWidget*()>>>{
+                 {"frmRestpPaymode",
+                  [&o] {
+                      return controlNamesShown<frmRestpPaymode>(o, QStringLiteral("Is it a special bill?"),
+                                                                std::function<void()>());
+                  }},
+                 {"frmRestaurantModule", [&o] { return controlNamesShown<frmRestaurantModule>(o, QStringLiteral("Dine In")); }}}) {
+            const QString name = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(what), o.id.key);
+            closeAll();
+            prompts.clear();
+            QWidget* w = nullptr;
+            step(name + QStringLiteral(" shown"), [&] { w = show(); });
+            test::settle();
+            if (w)
+                controlNamesWalk(name, w);
+        }
+    }
     for (const ControlNamesDialog& d : controlNamesDialogs()) {
         closeAll();
         prompts.clear();
@@ -227,4 +249,8 @@ TEST_F(ControlNames, EveryControlOfEveryWindowHasAName)
         EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name << " was not walked";
     for (const ControlNamesDialog& d : controlNamesDialogs())
         EXPECT_TRUE(walked.contains(QString::fromLatin1(d.name))) << d.name << " was not walked";
+    for (const outlets::Outlet& o : outlets::outletDescriptions())
+        for (const char* dialog : {"frmRestpPaymode", "frmRestaurantModule"})
+            EXPECT_TRUE(walked.contains(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(dialog), o.id.key)))
+                << dialog << " of " << o.id.key.toStdString() << " was not walked";
 }
