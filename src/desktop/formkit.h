@@ -35,9 +35,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <utility>
 #include <vector>
 
@@ -76,6 +78,15 @@ W* named(W* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
+}
+
+// The controls a window made without a name given the names the form knows
+// them by; a control already named, or not made, is left as it is.
+inline void nameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls)
+{
+    for (const auto& [w, name] : controls)
+        if (w && w->objectName().isEmpty())
+            w->setObjectName(QString::fromLatin1(name));
 }
 
 // A child of `parent` under its name; `args` go to the widget's constructor

@@ -91,8 +91,8 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
         onSignal(b, &QPushButton::clicked, this, [target] { windows::open(target); });
         inventoryButtons << b;
     }
-    lblCalculator = new QLabel(QStringLiteral("Virtual Calculator"), this);
-    lblVirtualKeyboard = new QLabel(QStringLiteral("Virtual Keyboard "), this);
+    lblCalculator = formkit::make<QLabel>(this, "lblCalculator", QStringLiteral("Virtual Calculator"));
+    lblVirtualKeyboard = formkit::make<QLabel>(this, "lblVirtualKeyboard", QStringLiteral("Virtual Keyboard "));
     lblCalculator->hide();
     lblVirtualKeyboard->hide();
 
