@@ -314,7 +314,11 @@ TEST_F(ProgramsTextLists, AListTheWindowFillsStandsOnNoEntryUntilTheClerkChooses
         "frmrestorder/cboCourse1", "frmrestorder/cboCourse2", "frmrestorderr/cboCourse1", "frmrestorderr/cboCourse2",
         "frmrestorders/cboCourse1", "frmrestorders/cboCourse2",
         // The menus' kitchen filter is set to "ALL" by their load.
-        "frmgfmenu/cboKType", "frmhkmenu/cboKType",
+        "frmgfmenu/cboKType", "frmhkmenu/cboKType", "frmrestmenu/cboKType",
+        // The outlet reports' item list is filled with "ALL" first and "ALL"
+        // selected when the menu holds items.
+        "frmrestreport/cboItemName", "frmrestreportb/cboItemName", "frmrestreportk/cboItemName",
+        "frmrestreportr/cboItemName", "frmrestreports/cboItemName",
         // The company list is set to its "N/A" by its load.
         "frmfuplicate/cboCompany",
         // The mini-bar option writes "MINI BAR" as the waiter.
