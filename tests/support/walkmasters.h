@@ -1,8 +1,8 @@
 #pragma once
 // Masters for a walk over every window: two or three rows in each table a
 // window fills a list or grid from and the schema leaves empty (card,
-// company and wallet accounts, waiters, menu items, halls and banquet
-// menus, currencies; nationalities, professions, departments and the card
+// company and wallet accounts, waiters, every desk's items, halls and
+// banquet menus, currencies; nationalities, professions, departments and the card
 // schemes come with the schema), so that the walk meets filled lists as a
 // clerk does. Plain names; one batch of rows, written as a fixture writes
 // them.
@@ -29,7 +29,7 @@ inline void addWalkMasters(Database& db)
                       .set(QStringLiteral("CA_NO"), QString::fromLatin1(a.no))
                       .set(QStringLiteral("CA_NAME"), QString::fromLatin1(a.name))
                       .set(QStringLiteral("CA_LEDGER"), QString::fromLatin1(a.ledger)));
-    for (int no : {1, 2})
+    for (int no : {11, 12})
         insertRow(db, QStringLiteral("tblWaiter"),
                   Row().set(QStringLiteral("waiterno"), no).set(QStringLiteral("Name"),
                                                                  QStringLiteral("WAITER %1").arg(no)));
@@ -38,7 +38,13 @@ inline void addWalkMasters(Database& db)
     };
     for (const Item& m : {Item{"F0001", "PLAIN RICE", "FOOD", "Restaurant"},
                           Item{"B0001", "LEMON WATER", "BEVERAGE", "Restaurant"},
-                          Item{"F0002", "GREEN SALAD", "FOOD", "Restaurant"}})
+                          Item{"F0002", "GREEN SALAD", "FOOD", "Restaurant"},
+                          Item{"K0001", "BUTTER BUN", "FOOD", "Bakery"},
+                          Item{"R0001", "ORANGE SODA", "BEVERAGE", "BAR"},
+                          Item{"V0001", "FISH SOUP", "FOOD", "Velmor"},
+                          Item{"Q0001", "COLD COFFEE", "BEVERAGE", "Qird"},
+                          Item{"G0001", "KEY RING", "GIFT SHOP", "Gift Shop"},
+                          Item{"G0002", "POSTCARD", "GIFT SHOP", "Gift Shop"}})
         insertRow(db, QStringLiteral("Menu"),
                   Row()
                       .set(QStringLiteral("repid"), QString::fromLatin1(m.id))
@@ -49,6 +55,26 @@ inline void addWalkMasters(Database& db)
                       .set(QStringLiteral("foodtype"), QString::fromLatin1(m.type))
                       .set(QStringLiteral("serType"), QStringLiteral("Restaurant"))
                       .set(QStringLiteral("outlet"), QString::fromLatin1(m.outlet)));
+    for (const Item& m : {Item{"L0001", "SHIRT", "LAUNDRY", "Wash"}, Item{"L0002", "TROUSER", "LAUNDRY", "Wash"},
+                          Item{"M0001", "MINERAL WATER", "MINI BAR", "Mini Bar"}})
+        insertRow(db, QStringLiteral("Menu_HK"),
+                  Row()
+                      .set(QStringLiteral("repid"), QString::fromLatin1(m.id))
+                      .set(QStringLiteral("repname"), QString::fromLatin1(m.name))
+                      .set(QStringLiteral("price"), Money::fromTaka(50))
+                      .set(QStringLiteral("itemcost"), Money::fromTaka(0))
+                      .set(QStringLiteral("kitchen"), QStringLiteral("GENTS"))
+                      .set(QStringLiteral("foodtype"), QString::fromLatin1(m.type))
+                      .set(QStringLiteral("serType"), QString::fromLatin1(m.outlet)));
+    for (const Item& m : {Item{"S01", "BODY MASSAGE", "SPA", ""}, Item{"S02", "STEAM BATH", "SPA", ""}})
+        insertRow(db, QStringLiteral("MenuSPA"),
+                  Row()
+                      .set(QStringLiteral("repid"), QString::fromLatin1(m.id))
+                      .set(QStringLiteral("repname"), QString::fromLatin1(m.name))
+                      .set(QStringLiteral("price"), Money::fromTaka(1000))
+                      .set(QStringLiteral("itemcost"), Money::fromTaka(0))
+                      .set(QStringLiteral("kitchen"), QStringLiteral("SPA"))
+                      .set(QStringLiteral("foodtype"), QString::fromLatin1(m.type)));
     for (const char* id : {"1", "2"}) {
         const QString n = QString::fromLatin1(id);
         insertRow(db, QStringLiteral("tblHallName"),
