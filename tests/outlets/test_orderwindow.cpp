@@ -458,10 +458,10 @@ TEST_F(OrderWindowTest, ATablesBillChargedToARoomPostsItsSaleAndItsTipAsTwoFolio
     EXPECT_EQ(lines.money("tax"), Money());
 }
 
-// A room's bill: Room Transfer starts at its own room (the list stays in
-// room order) and Enter and Bill Receive post it there; a table's bill starts
-// at the first in-house room as before.
-TEST_F(OrderWindowTest, RoomTransferStartsAtTheBillsOwnRoom)
+// Room Transfer offers the in-house rooms in room order with the first
+// selected and its guests shown, a room's bill as a table's: the cashier
+// picks the room it goes to, and it is posted there.
+TEST_F(OrderWindowTest, RoomTransferStartsAtTheFirstInHouseRoomAndPostsToThePickedOne)
 {
     inHouse(101);
     inHouse(201);
@@ -473,7 +473,11 @@ TEST_F(OrderWindowTest, RoomTransferStartsAtTheBillsOwnRoom)
     w.cboPay_KeyPress();
     ASSERT_EQ(w.cbocharge->count(), 2);
     EXPECT_EQ(w.cbocharge->itemText(0), "101");
-    EXPECT_EQ(w.cbocharge->currentText(), "201");
+    EXPECT_EQ(w.cbocharge->itemText(1), "201");
+    EXPECT_EQ(w.cbocharge->currentText(), "101");
+    EXPECT_FALSE(w.lblgName->text().isEmpty());
+    w.cbocharge->setCurrentIndex(1);
+    w.cbocharge_Click();
     w.cbocharge_KeyPress();
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());

@@ -314,11 +314,17 @@ TEST_F(ProgramsTextLists, AListTheWindowFillsStandsOnNoEntryUntilTheClerkChooses
         "frmrestorder/cboCourse1", "frmrestorder/cboCourse2", "frmrestorderr/cboCourse1", "frmrestorderr/cboCourse2",
         "frmrestorders/cboCourse1", "frmrestorders/cboCourse2",
         // The menus' kitchen filter is set to "ALL" by their load.
-        "frmgfmenu/cboKType", "frmhkmenu/cboKType",
+        "frmgfmenu/cboKType", "frmhkmenu/cboKType", "frmspamenu/cboKType", "frmrestmenu/cboKType",
+        "frmrestmenub/cboKType", "frmrestmenuk/cboKType", "frmrestmenur/cboKType", "frmrestmenus/cboKType",
+        // The outlet and SPA reports' item list is filled with "ALL" first
+        // and "ALL" selected when the menu holds items.
+        "frmrestreport/cboItemName", "frmrestreportb/cboItemName", "frmrestreportk/cboItemName",
+        "frmrestreportr/cboItemName", "frmrestreports/cboItemName", "frmspareport/cboItemName",
         // The company list is set to its "N/A" by its load.
         "frmfuplicate/cboCompany",
-        // The mini-bar option writes "MINI BAR" as the waiter.
-        "frmgforder/txtWaiterNo",
+        // The mini-bar option writes "MINI BAR" as the waiter, the laundry
+        // option "LAUNDRY".
+        "frmgforder/txtWaiterNo", "frmhldorder/txtWaiterNo",
         // The registration form's New selects the first entry of the
         // country ("N/A"), the grade ("LOCAL"), the company ("N/A") and the
         // business source ("N/A").

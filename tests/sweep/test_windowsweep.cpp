@@ -48,6 +48,7 @@
 #include "shell/windows/startup.h"
 #include "support/drawn.h"
 #include "support/builders.h"
+#include "support/walkmasters.h"
 #include "support/testdb.h"
 
 #include <QAbstractButton>
@@ -580,6 +581,7 @@ protected:
         test::addRoom(db, {.no = 101});
         test::addRoom(db, {.no = 102});
         test::addStay(db, {.room = 101});
+        test::addWalkMasters(db);
         db.setStatementObserver([this](const QString& sql, const Params& params) {
             if (m_recording && isWrite(sql))
                 m_writes.push_back({sql, params});
