@@ -428,3 +428,68 @@ TEST_F(FirstFocus, AWindowsOwnFocusKeepsTheTextItPutInTheBox)
         EXPECT_TRUE(clerks.filter(QString::fromLatin1(box) + QLatin1Char(' ')).size() > 0)
             << box << " was not seen emptying on the clerk's entry\n" << clerks.join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+// A box that empties as the clerk enters it, readied for his entry (New
+// clicked where the window has one: "" for none).
+struct FirstFocusEmptyingBox {
+    const char* window;
+    const char* box;
+    const char* ready;
+    const char* typed;  // a text the box takes when it is left
+};
+const FirstFocusEmptyingBox kFirstFocusEmptyingBoxes[] = {
+    {"frmcurrencytoday", "txtSlNo", "", "12"},
+    {"frmrestmenu", "txtItemId", "cmdNewEntry", "10001"},
+    {"frmrestmenub", "txtItemId", "cmdNewEntry", "10001"},
+    {"frmspamenu", "txtItemId", "cmdNewEntry", "101"},
+};
+
+class FirstFocusTurnedBack : public test::RegisteredWindowWalk {};
+
+}  // namespace
+
+// Each box that empties on entry: the clerk's click into it empties it; what
+// it shows once he has typed stays when he turns to another window and back
+// (the window handing the box its focus again is no entry of his).
+TEST_F(FirstFocusTurnedBack, ATextTypedIntoABoxThatEmptiesOnEntryOutlastsTurningToAnotherWindowAndBack)
+{
+    if (!test::lastShardRunsHere())
+        GTEST_SKIP() << "the last shard runs the boxes that empty on entry";
+    shell::registerAll();
+    QWidget other;
+    other.resize(200, 100);
+    for (const FirstFocusEmptyingBox& row : kFirstFocusEmptyingBoxes) {
+        SCOPED_TRACE(row.window);
+        QPointer<QWidget> w = openRegistered(QString::fromLatin1(row.window));
+        ASSERT_TRUE(w);
+        test::activateWindowOf(w);
+        if (*row.ready) {
+            auto* ready = w->findChild<QPushButton*>(QString::fromLatin1(row.ready));
+            ASSERT_TRUE(ready);
+            QTest::mouseClick(ready, Qt::LeftButton);
+            settle();
+        }
+        auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(row.box));
+        ASSERT_TRUE(box && box->isEnabled() && box->isVisible());
+        box->setText(QStringLiteral("7"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->text(), "");
+        QTest::keyClicks(box, QString::fromLatin1(row.typed));
+        other.show();
+        test::activateWindowOf(&other);
+        ASSERT_FALSE(box->hasFocus());
+        // What the box shows as the clerk turns away (a leave run then may
+        // have written the number its own way).
+        const QString shown = box->text();
+        EXPECT_FALSE(shown.isEmpty());
+        test::activateWindowOf(w);
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->text(), shown);
+        other.hide();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
