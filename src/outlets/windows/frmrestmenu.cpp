@@ -129,7 +129,7 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     // Enter in the service type moves away; its leaving places the focus.
     formkit::onEnter(cboSerType, [this] { focusTo(cmdClose); }, formkit::asField);
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); }, formkit::asField);
-    formkit::onFocus(txtItemId, [this] { txtItemId_GotFocus(); }, formkit::asField);
+    formkit::onEnteredToEmpty(txtItemId, [this] { txtItemId_GotFocus(); }, formkit::asField);
     formkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); }, formkit::asField);
     formkit::onEnter(txtItemId, [this] { txtItemId_KeyDown(); }, formkit::asField);
 
