@@ -7,8 +7,11 @@ namespace {
 bool wholeId(const QString& text, int& id)
 {
     bool ok = false;
-    id = text.trimmed().toInt(&ok);
-    return ok && id >= 1 && id <= kMaxWaiterId;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (!ok || n < kLeastWaiterId || n > kMostWaiterId)
+        return false;
+    id = int(n);
+    return true;
 }
 
 }  // namespace

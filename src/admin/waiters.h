@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 
+#include <limits>
+
 namespace hotel::admin {
 
 struct WaiterTexts {
@@ -22,7 +24,7 @@ struct WaiterSaveResult {
         IdEmpty,       // "Insert the (Employee Id)...!!!"
         NameEmpty,     // "Insert the (Employee Name)...!!!"
         AddressEmpty,  // "Insert the (Employee Address)...!!!"
-        BadId,         // not a whole number from 1 to 999999
+        BadId,         // not a whole number the id column holds
         DuplicateId,   // another staff member has the id
         NotFound,      // an edit or delete of a row no longer there
     };
@@ -36,8 +38,10 @@ WaiterSaveResult addWaiter(Database& db, const WaiterTexts& t);
 WaiterSaveResult updateWaiter(Database& db, int oldId, const WaiterTexts& t);
 WaiterSaveResult deleteWaiter(Database& db, int id);
 
-// The largest id a staff member can have.
-constexpr int kMaxWaiterId = 999999;
+// The ids a staff member can have: any whole number the stored column (a
+// four-byte integer on both databases) holds.
+constexpr qint64 kLeastWaiterId = std::numeric_limits<qint32>::min();
+constexpr qint64 kMostWaiterId = std::numeric_limits<qint32>::max();
 
 // ---- messages
 

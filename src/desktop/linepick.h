@@ -283,4 +283,18 @@ void onPickByClickOnly(View* v, H handler)
         onSignal(v, &QAbstractItemView::clicked, v, std::move(handler));
 }
 
+// A list view the window's own code has just filled stands on its first
+// line, current and selected, as the old list control made the first line
+// added its selected line: a button that acts on "the selected line" right
+// after the fill (Edit after a search) finds it, and the clerk sees which.
+// It is no pick (the line set by the window's own code): no handler of a
+// click runs (a window whose fill is to run the pick calls its own handler
+// after this). An empty list stands on none.
+inline void standOnFirstLine(QTreeWidget* t)
+{
+    if (t->topLevelItemCount() == 0)
+        return;
+    t->setCurrentItem(t->topLevelItem(0), 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 }  // namespace hotel::formkit

@@ -887,25 +887,34 @@ TEST_F(Users, TheWaiterMasterStoresTheBoxesAndEnterWalksTheGridsCells)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblWaiter"), 2);
 }
 
-// The waiter master's id typed wrongly by keys: each refused with its
-// message before anything is stored, the focus and the boxes kept, so the
-// clerk can mend the id; an id already taken is no second row.
+// The waiter master's id typed by keys: any whole number its column holds
+// is stored trimmed (0 and a negative too, which the outlets' look-ups find);
+// anything else is refused naming the box before anything is stored, the
+// focus and the boxes kept, so the clerk can mend the id; an id already
+// taken is no second row.
 TEST_F(Users, TheWaiterMasterRefusesAnIdThatIsNoNewWholeNumberAndStoresNothing)
 {
     database().exec("INSERT INTO tblWaiter(waiterno, Name, Address) VALUES(3, 'BOB', 'x')");
     frmEmpEntry& f = test::openForm<frmEmpEntry>();
+    const QString past = "Employee Id must be a number from -2147483648 to 2147483647, without decimals ...!!!";
     const struct {
         const char* typed;
-        const char* message;
+        QString message;  // empty: stored as `stored`
+        qint64 stored;
     } cases[] = {
-        {"12abc", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
-        {"abc", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
-        {"0", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
-        {"-4", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
-        {"1000000", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
-        {"2.5", "The Employee Id must be a whole number from 1 to 999999 ...!!!"},
-        {" 3 ", "This Employee Id is already in use ...!!!"},
+        {"12abc", past, 0},
+        {"abc", past, 0},
+        {"2.5", past, 0},
+        {"2147483648", past, 0},
+        {"-2147483649", past, 0},
+        {" 3 ", "This Employee Id is already in use ...!!!", 0},
+        {"0", {}, 0},
+        {"-4", {}, -4},
+        {"1000000", {}, 1000000},
+        {" 2147483647 ", {}, 2147483647},
+        {"-2147483648", {}, -2147483648LL},
     };
+    int rows = 1;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         f.cmdNewEntry_Click();
@@ -919,13 +928,19 @@ TEST_F(Users, TheWaiterMasterRefusesAnIdThatIsNoNewWholeNumberAndStoresNothing)
         QTest::keyClick(f.txtEmployeeAddress, Qt::Key_Return);
         QTest::keyClick(f.cmdSave, Qt::Key_Space);
         test::settle();
-        EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
-        EXPECT_EQ(f.txtEmployeeId->text(), QString::fromLatin1(c.typed));
-        EXPECT_EQ(f.txtEmployeeName->text(), "ann");
-        RecordSet rs = database().query("SELECT waiterno, Name, Address FROM tblWaiter");
-        ASSERT_EQ(rs.rowCount(), 1);
-        EXPECT_EQ(rs.text("Name"), "BOB");
-        EXPECT_EQ(f.DataGrid1->rowCount(), 1);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(prompts.texts(), QStringList{c.message});
+            EXPECT_EQ(f.txtEmployeeId->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(f.txtEmployeeName->text(), "ann");
+            EXPECT_TRUE(f.txtEmployeeId->hasFocus() || c.message != past);
+        } else {
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+            EXPECT_TRUE(f.txtEmployeeId->text().isEmpty());
+            ++rows;
+            EXPECT_TRUE(database().exists("SELECT 1 FROM tblWaiter WHERE waiterno = ? AND Name = 'ann'", {c.stored}));
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblWaiter"), rows);
+        EXPECT_EQ(f.DataGrid1->rowCount(), rows);
     }
 }
 

@@ -1290,3 +1290,78 @@ TEST_F(Vendor, TheSearchListsACompanyWithAnEmptyColumnAndTheCompaniesAfterIt)
     EXPECT_FALSE(f.cmdSearch->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), f.cmdEdit);
 }
+
+// The three list views the window fills from a search stand on their first
+// line, as the lists of old did: Edit, pressed by the keys right after the
+// search with no line clicked, takes that line (the company, the contact,
+// the offer), and no click's handler ran for the fill.
+TEST_F(Vendor, EachSearchListStandsOnItsFirstLineSoEditTakesItByTheKeys)
+{
+    const qint64 acme = addCompany("ACME LIMITED", "ACME");
+    addCompany("ACME TWO LIMITED", "ACMETWO");
+    const qint64 first = addContact(acme, "RAHMAN", "GM", "0171");
+    addContact(acme, "KARIM", "CEO", "0181");
+    const qint64 offer = addOffer(acme, "DELUXE", 10, 0);
+    addOffer(acme, "SUITE", 12, 0);
+    ASSERT_TRUE(windows::open("frmVendor"));
+    frmVendor& f = window();
+    test::activateWindowOf(&f);
+    const struct {
+        int tab;
+        std::function<void()> search;  // by the keys, as a clerk runs it
+        QTreeWidget* list;
+        QPushButton* edit;
+        std::function<QString()> taken;  // what Edit took from the line
+        QString expected;
+    } cases[] = {
+        {0,
+         [&] {
+             QTest::mouseClick(f.cmdSearch, Qt::LeftButton);
+             test::settle();
+             QTest::keyClicks(f.txtCompSearch, "ACME");
+             QTest::keyClick(f.txtCompSearch, Qt::Key_Return);
+             QTest::keyClick(f.cmdSearchOk, Qt::Key_Space);
+         },
+         f.LV1, f.cmdEdit, [&] { return f.txtVendorId->text(); }, QString::number(acme)},
+        {1,
+         [&] {
+             f.txtVendorNo->setEnabled(true);
+             f.cmdOk->setEnabled(true);
+             f.txtVendorNo->clear();
+             QTest::mouseClick(f.txtVendorNo, Qt::LeftButton);
+             QTest::keyClicks(f.txtVendorNo, "ACME");
+             QTest::keyClick(f.txtVendorNo, Qt::Key_Return);
+             QTest::keyClick(f.cmdOk, Qt::Key_Space);
+         },
+         f.LV2, f.cmdConEdit, [&] { return f.txtconId->text(); }, QString::number(first)},
+        {2,
+         [&] {
+             // Edit of the company wrote its short name into the box.
+             QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
+             QTest::keyClick(f.txtSearchOffer, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(f.txtSearchOffer, "ACME");
+             QTest::keyClick(f.txtSearchOffer, Qt::Key_Return);
+             QTest::keyClick(f.cmdOfferOk, Qt::Key_Space);
+         },
+         f.lstViewOffer, f.cmdOfferEdit, [&] { return f.txtOfferid->text(); },
+         QString::number(offer)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(c.tab).center());
+        test::settle();
+        prompts.clear();
+        c.search();
+        test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+        ASSERT_EQ(c.list->topLevelItemCount(), 2);
+        EXPECT_EQ(c.list->currentItem(), c.list->topLevelItem(0));
+        EXPECT_EQ(c.list->selectedItems(), QList<QTreeWidgetItem*>{c.list->topLevelItem(0)});
+        EXPECT_EQ(c.list->property("formkitLinePicksRun").toInt(), 0) << "the fill is no pick";
+        c.edit->setFocus();
+        QTest::keyClick(c.edit, Qt::Key_Space);
+        test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+        EXPECT_EQ(c.taken(), c.expected);
+    }
+}

@@ -1818,6 +1818,7 @@ const std::vector<KnownException> kKnownLetterExceptions = {
     {"frmcurrencytoday/Room No", "the exchange reads its room at the save"},
     {"dialog:frmNewMasterRoom/Room Rent", "the master room picker reads the group's rent at its Ok"},
     {"frmdeleteaccledger/Debit", "the ledger correction reads its amounts at the save"},
+    {"frmempentry/Employee Id", "the waiter master reads its id at the save"},
     {"frmdeleteaccledger/Credit", "the ledger correction reads its amounts at the save"},
     {"frmdeleteaccledger2/Debit", "the ledger correction reads its amounts at the save"},
     {"frmdeleteaccledger2/Credit", "the ledger correction reads its amounts at the save"},

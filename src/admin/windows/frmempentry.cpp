@@ -2,6 +2,7 @@
 
 
 #include "admin/waiters.h"
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/textfit.h"
 #include "desktop/statusnote.h"
@@ -28,6 +29,9 @@ frmEmpEntry::frmEmpEntry(QWidget* parent) : Form(parent)
     txtEmployeeId = make<QLineEdit>(this, "txtEmployeeId");
     txtEmployeeName = make<QLineEdit>(this, "txtEmployeeName");
     txtEmployeeAddress = make<QLineEdit>(this, "txtEmployeeAddress");
+    // The id is any whole number its column holds; past that it is refused
+    // naming the box.
+    entry::countBox(txtEmployeeId, QStringLiteral("Employee Id"), admin::kLeastWaiterId, admin::kMostWaiterId);
     cmdNewEntry = make<QPushButton>(this, "cmdNewEntry", QStringLiteral("&New Entry"));
     cmdSave = make<QPushButton>(this, "cmdSave", QStringLiteral("&Save"));
     cmdEditEntry = make<QPushButton>(this, "cmdEditEntry", QStringLiteral("&Edit Entry"));
@@ -96,7 +100,7 @@ bool frmEmpEntry::answer(int kind, QWidget* at)
     case K::IdEmpty: text = QStringLiteral("Insert the (Employee Id)...!!!"); at = txtEmployeeId; break;
     case K::NameEmpty: text = QStringLiteral("Insert the (Employee Name)...!!!"); at = txtEmployeeName; break;
     case K::AddressEmpty: text = QStringLiteral("Insert the (Employee Address)...!!!"); at = txtEmployeeAddress; break;
-    case K::BadId: text = QStringLiteral("The Employee Id must be a whole number from 1 to 999999 ...!!!"); break;
+    case K::BadId: text = entry::typedRefusal(*entry::typedBox(txtEmployeeId), QString()); break;
     case K::DuplicateId: text = QStringLiteral("This Employee Id is already in use ...!!!"); break;
     case K::NotFound: text = QStringLiteral("This employee is no longer in the list ...!!!"); break;
     }
@@ -120,8 +124,16 @@ void frmEmpEntry::cmdNewEntry_Click()
 
 void frmEmpEntry::cmdSave_Click()
 {
-    const admin::WaiterSaveResult r =
-        admin::addWaiter(db(), {txtEmployeeId->text(), txtEmployeeName->text(), txtEmployeeAddress->text()});
+    // The empty boxes are said first, in their order; then the id is read
+    // by its box's one reader, which refuses it naming the box.
+    QString id = txtEmployeeId->text();
+    if (!id.isEmpty() && !txtEmployeeName->text().isEmpty() && !txtEmployeeAddress->text().isEmpty()) {
+        const std::optional<qint64> typed = entry::typedWhole(txtEmployeeId);
+        if (!typed)
+            return;
+        id = QString::number(*typed);
+    }
+    const admin::WaiterSaveResult r = admin::addWaiter(db(), {id, txtEmployeeName->text(), txtEmployeeAddress->text()});
     if (!answer(r.kind, txtEmployeeId))
         return;
     // No message confirms the save: the main window's status line does.
@@ -150,8 +162,18 @@ void frmEmpEntry::cmdEditEntry_Click()
     if (r < 0)
         return;
     const int oldId = DataGrid1->item(r, 0)->data(Qt::UserRole).toInt();
+    // The id cell is read as the id box is: any whole number its column holds.
+    const entry::TypedBox idKind = *entry::typedBox(txtEmployeeId);
+    const std::optional<Money> id = entry::typedRead(idKind, formkit::cell(DataGrid1, r, 0));
+    if (!id) {
+        ui::msgBox(entry::typedRefusal(idKind, formkit::cell(DataGrid1, r, 0)), ui::Icon::Information,
+                   QStringLiteral("Warning"));
+        DataGrid1->setFocus();
+        return;
+    }
     if (answer(admin::updateWaiter(db(), oldId,
-                                   {formkit::cell(DataGrid1, r, 0), formkit::cell(DataGrid1, r, 1), formkit::cell(DataGrid1, r, 2)})
+                                   {QString::number(id->millionths() / Money::kUnitsPerTaka), formkit::cell(DataGrid1, r, 1),
+                                    formkit::cell(DataGrid1, r, 2)})
                    .kind,
                nullptr))
         bindGrid();

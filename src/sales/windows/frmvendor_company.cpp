@@ -5,6 +5,7 @@
 
 #include "desktop/formkit.h"
 #include "core/globals.h"
+#include "desktop/linepick.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
 #include "sales/companylists.h"
@@ -109,6 +110,8 @@ void frmVendor::cmdSearchOk_Click()
         auto* item = new QTreeWidgetItem(LV1, cols);
         item->setData(0, kVidRole, row.value("VID"));
     }
+    // Edit, which gets the focus, takes the company the list stands on.
+    formkit::standOnFirstLine(LV1);
     cmdSearch->setEnabled(false);
     frameCompanySearch->hide();
     cmdEdit->setFocus();

@@ -4,6 +4,7 @@
 #include "desktop/entry.h"
 
 #include "core/globals.h"
+#include "desktop/linepick.h"
 #include "core/helpers.h"
 #include "desktop/ui.h"
 #include "sales/contacts.h"
@@ -49,6 +50,8 @@ void frmVendor::cmdOk_Click()
         }
         new QTreeWidgetItem(LV2, cols);
     }
+    // Edit takes the contact the list stands on.
+    formkit::standOnFirstLine(LV2);
     txtVendorNo->setEnabled(false);
     cmdOk->setEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include "desktop/entry.h"
 
 #include "core/globals.h"
+#include "desktop/linepick.h"
 #include "core/helpers.h"
 #include "desktop/formkit.h"
 #include "desktop/ui.h"
@@ -141,6 +142,8 @@ void frmVendor::cmdOfferOk_Click()
                                            plainNumber(rows.at(i, "DisAmount")), variantText(rows.at(i, "DisID")),
                                            variantText(rows.at(i, "Desription"))});
     }
+    // Edit takes the offer the list stands on.
+    formkit::standOnFirstLine(lstViewOffer);
     txtSearchOffer->setEnabled(false);
     cmdOfferOk->setEnabled(false);
     // Update for the marketing right or the company's stored reference user.
