@@ -858,6 +858,23 @@ bool onCalendarArrow(QDateTimeEdit* d, const QPoint& at)
     return d->style()->hitTestComplexControl(QStyle::CC_ComboBox, &opt, at, d) == QStyle::SC_ComboBoxArrow;
 }
 
+// Whether a separator typed into a date box is the one just passed: a part
+// typed whole moves the box on to the next part by itself, and the separator
+// the clerk types after it ("15-Jan-2023", as the box shows dates) would move
+// it on once more, so that "Jan" went into the year and was dropped, and the
+// date kept the month and year it had without a word.
+bool separatorAlreadyPassed(QDateTimeEdit* d, const QString& typed)
+{
+    if (typed.size() != 1 || typed.at(0).isLetterOrNumber() || typed.at(0).isSpace())
+        return false;
+    auto* text = d->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!text)
+        return false;
+    const int at = text->hasSelectedText() ? text->selectionStart() : text->cursorPosition();
+    return at > 0 && at < text->text().size() && text->text().at(at - 1) == typed.at(0)
+        && text->text().at(at) != typed.at(0);
+}
+
 // Gives every date box, before it first shows, the blank for no date; and
 // lets Tab leave a date box for the next box, as from any other (the box's
 // day, month and year are reached by the arrow keys and by typing): Tab
@@ -907,6 +924,8 @@ public:
                     return true;
                 }
             }
+            if (d && separatorAlreadyPassed(d, k->text()))
+                return true;
         }
         return false;
     }
