@@ -1901,3 +1901,51 @@ TEST_F(BarWindowTest, AMultiPaymentCountsItsAdvanceNotItsComplimentaryPartInWhol
                               "cancelreason=NULL | scode=SBA01"});
     }
 }
+
+// An advance is closed only when both its number and its amount are on the
+// tab: with one of them alone a cash bill is settled, the booking stays
+// open and the bill's header names no advance.
+TEST_F(BarWindowTest, ABillWithOnlyOneOfTheAdvancesCaptionsClosesNoAdvance)
+{
+    const QString advances = bar().bookings->advanceTable;
+    database().exec(QStringLiteral("INSERT INTO %1(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldGuestName, "
+                                   "fldAdvPayment, fldRefund, fldCancel, fldClose) VALUES(12, ?, ?, 'T-4', 'Guest', 500, "
+                                   "'N', 'N', 'N')")
+                        .arg(advances),
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    const struct {
+        const char* id;
+        const char* amount;
+    } cases[] = {{"12", ""}, {"", "500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("id '%1' amount '%2'").arg(c.id, c.amount).toStdString());
+        forms::unloadAll();
+        OrderWindow& w = orderWindow();
+        w.cmdNewtable_Click();
+        w.txtTableNo->setText("4");
+        w.txtTableNo_KeyPress();
+        w.setWaiterText("RAHIM");
+        w.txtWaiterNo_LostFocus();
+        w.txtPAX->setText("2");
+        order(w, "K0001", "1");
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        ASSERT_GT(bill, 0);
+        w.cmdSavetable_Click();
+        test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "0", .vat = "0"});
+        w.lblAdvId->setText(c.id);
+        w.lblAdvance->setText(c.amount);
+        w.cboPay->setCurrentIndex(w.cboPay->findText("Cash"));
+        w.cboPay_KeyPress();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        prompts.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(test::storedRows(database(), "SELECT amount, fldCash FROM billK WHERE kotno = ?", {bill}),
+                  QStringList{"amount=350 | fldcash=350"});
+        EXPECT_EQ(test::storedRows(database(),
+                                   QStringLiteral("SELECT fldClose FROM %1 WHERE fldAdvanceId = 12").arg(advances)),
+                  QStringList{"fldclose=N"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountK WHERE kotno = ? AND COALESCE(fldAdvanceId, 0) <> 0", {bill}),
+                  0);
+    }
+}
