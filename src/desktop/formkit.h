@@ -35,9 +35,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <utility>
 #include <vector>
 
@@ -76,6 +78,15 @@ W* named(W* w, const char* name)
 {
     w->setObjectName(QString::fromLatin1(name));
     return w;
+}
+
+// The controls a window made without a name given the names the form knows
+// them by; a control already named, or not made, is left as it is.
+inline void nameControls(std::initializer_list<std::pair<QWidget*, const char*>> controls)
+{
+    for (const auto& [w, name] : controls)
+        if (w && w->objectName().isEmpty())
+            w->setObjectName(QString::fromLatin1(name));
 }
 
 // A child of `parent` under its name; `args` go to the widget's constructor
@@ -504,6 +515,45 @@ inline void onFocus(QWidget* w, std::function<void()> f, EventRules rules = {})
         w, QEvent::FocusIn,
         [w, f = std::move(f)](QEvent* e) {
             if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason)
+                return false;
+            ui::guarded(w, f);
+            return false;
+        },
+        rules);
+}
+
+// Whether a focus came by the clerk's own entry into the box: Tab,
+// Shift+Tab, a click or an access letter (Enter moving on is a Tab).
+inline bool enteredByTheClerk(Qt::FocusReason why)
+{
+    return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason ||
+           why == Qt::ShortcutFocusReason;
+}
+
+// Whether a box holds a text the window put there (not one the clerk typed).
+inline bool holdsWindowsText(const QWidget* w)
+{
+    const QLineEdit* e = qobject_cast<const QLineEdit*>(w);
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        e = c->lineEdit();
+    return e && !e->text().isEmpty() && !e->isModified();
+}
+
+// The handler of a box that empties its text as it is entered. It runs on
+// the clerk's own entry, and on the window's own move of the focus there
+// (as it opens, after New or a save, a refusal naming the box) only where
+// the box holds no text the window put there: a preset number or a loaded
+// id is not lost before the clerk has seen it. A text the clerk typed
+// empties as on his entry. The window brought back to the front hands the
+// box its focus again: the clerk did not enter it, and nothing empties.
+inline void onEnteredToEmpty(QWidget* w, std::function<void()> f, EventRules rules = {})
+{
+    EventHook::install(
+        w, QEvent::FocusIn,
+        [w, f = std::move(f)](QEvent* e) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason ||
+                (!enteredByTheClerk(why) && holdsWindowsText(w)))
                 return false;
             ui::guarded(w, f);
             return false;

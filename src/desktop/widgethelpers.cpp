@@ -90,17 +90,6 @@ QString captionShown(const QString& designed)
     return shown;
 }
 
-bool startAtRoom(QComboBox* rooms, int room)
-{
-    if (room <= 0)
-        return false;
-    const int at = rooms->findText(QString::number(room));
-    if (at < 0)
-        return false;
-    rooms->setCurrentIndex(at);
-    return true;
-}
-
 void tabInReadingOrder(const QList<QWidget*>& order)
 {
     QWidget* before = nullptr;

@@ -36,10 +36,6 @@ void FillComboFromTable(Database& db, QComboBox* combo, const QString& column, c
 void PlaceEditorOnCell(QLineEdit* editor, QAbstractItemView* grid);
 // The same for any control, which then gets the focus.
 void PlaceControlOnCell(QWidget* control, QAbstractItemView* grid);
-// A room transfer's list of in-house rooms starts at the bill's own room:
-// selects the entry that reads as `room`; false, the list as it was, when the
-// room is none (0) or not listed.
-bool startAtRoom(QComboBox* rooms, int room);
 
 // Tab follows the controls in the order given, the order the form reads
 // them (a row of a grid left to right, then the next row): each is put

@@ -70,13 +70,8 @@ protected:
         QTest::mouseClick(sheet.ListViewBookingNo->viewport(), Qt::LeftButton, {},
                           sheet.ListViewBookingNo->visualItemRect(row).center());
         test::settle();
-        QTest::mouseClick(sheet.cmdadv, Qt::LeftButton);
-        test::settle();
-        auto* adv = static_cast<frmadvpayhall*>(forms::findInstance(typeid(frmadvpayhall)));
+        auto* adv = advanceKeysPress<frmadvpayhall>(sheet.cmdadv);
         EXPECT_NE(adv, nullptr);
-        adv->activateWindow();
-        QApplication::setActiveWindow(adv);
-        test::settle();
         return *adv;
     }
 
@@ -137,13 +132,72 @@ protected:
             answered = enter.answered;
         }
         page = report::lastDocument().text();
-            report::closePreviews();
-        d.activateWindow();
-        QApplication::setActiveWindow(&d);
-        test::settle();
+        report::closePreviews();
+        advanceKeysFront(d);
         return answered;
     }
     QString page, pageAtBox;
+
+    // The advance dialog of the kind, as the last button opened it.
+    template <class Dialog>
+    static Dialog* advanceKeysFind()
+    {
+        return static_cast<Dialog*>(forms::findInstance(typeid(Dialog)));
+    }
+    // A window brought in front again.
+    static void advanceKeysFront(QWidget& w)
+    {
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+        test::settle();
+    }
+    // An advance button clicked, and the dialog it opened brought in front.
+    template <class Dialog>
+    static Dialog* advanceKeysPress(QPushButton* advance)
+    {
+        QTest::mouseClick(advance, Qt::LeftButton);
+        test::settle();
+        Dialog* d = advanceKeysFind<Dialog>();
+        if (d)
+            advanceKeysFront(*d);
+        return d;
+    }
+    // The registration form opened in front.
+    static frmfunmaster& advanceKeysRegistrationForm()
+    {
+        frmfunmaster& reg = test::openForm<frmfunmaster>();
+        QApplication::setActiveWindow(reg.window());
+        return reg;
+    }
+    // A function picked by a click on its line of the registration form.
+    static void advanceKeysPickFunction(frmfunmaster& reg, const QString& number)
+    {
+        const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(number, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << qPrintable(number);
+        QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
+                          reg.ListViewBookingNo->visualItemRect(found.first()).center());
+        test::settle();
+    }
+    // A function registered for the host and company.
+    RegistrationResult advanceKeysRegister(const QString& host, const QString& company)
+    {
+        Registration r = registrationOf(0);
+        r.host = host;
+        r.companyName = company;
+        return registerFunction(database(), r, ctx);
+    }
+    // The amount emptied and typed again, then Save clicked, with only what
+    // the Save shows in the prompts.
+    void advanceKeysRetypeAndSave(BanquetAdvanceDialog& d, const char* typed)
+    {
+        d.txtAmount->setFocus();
+        d.txtAmount->selectAll();
+        QTest::keyClick(d.txtAmount, Qt::Key_Backspace);
+        QTest::keyClicks(d.txtAmount, QString::fromLatin1(typed));
+        prompts.clear();
+        QTest::mouseClick(d.cmdSave, Qt::LeftButton);
+        test::settle();
+    }
 
     QStringList advances()
     {
@@ -279,25 +333,14 @@ TEST_F(AdvanceByKeys, AnEmptyNumberIsToldBeforeAnAmountThatIsNoNumber)
     book(marriage());
     frmfunction& sheet = test::openForm<frmfunction>();
     ASSERT_EQ(sheet.txt[0]->text(), "");
-    QTest::mouseClick(sheet.cmdadv, Qt::LeftButton);
-    test::settle();
-    auto* adv = static_cast<frmadvpayhall*>(forms::findInstance(typeid(frmadvpayhall)));
+    auto* adv = advanceKeysPress<frmadvpayhall>(sheet.cmdadv);
     ASSERT_NE(adv, nullptr);
-    adv->activateWindow();
-    QApplication::setActiveWindow(adv);
-    test::settle();
     ASSERT_EQ(adv->Label3->text(), "");
     typeAmount(*adv, "100");
     clickMode(adv->optcash);
     for (const char* typed : {"abc", "", "100"}) {
         SCOPED_TRACE(typed);
-        adv->txtAmount->setFocus();
-        adv->txtAmount->selectAll();
-        QTest::keyClick(adv->txtAmount, Qt::Key_Backspace);
-        QTest::keyClicks(adv->txtAmount, QString::fromLatin1(typed));
-        prompts.clear();
-        QTest::mouseClick(adv->cmdSave, Qt::LeftButton);
-        test::settle();
+        advanceKeysRetypeAndSave(*adv, typed);
         EXPECT_EQ(prompts.texts(), QStringList{"Booking No not found"});
         EXPECT_EQ(prompts.lastTitle(), "Incomplete data");
     }
@@ -360,28 +403,15 @@ TEST_F(AdvanceByKeys, ARegisteredFunctionsAdvanceIsTakenFromTheRegistrationForm)
     ASSERT_EQ(save(advanceOf(booking)), QStringList{"Record has been saved successfully"});
     forms::unloadAll();
 
-    Registration r = registrationOf(0);
-    r.host = "MR. KARIM";
-    r.companyName = "ACME TRADING";
-    const RegistrationResult registered = registerFunction(database(), r, ctx);
+    const RegistrationResult registered = advanceKeysRegister("MR. KARIM", "ACME TRADING");
     ASSERT_EQ(registered.kind, RegistrationResult::Saved);
-    frmfunmaster& reg = test::openForm<frmfunmaster>();
-    QApplication::setActiveWindow(reg.window());
+    frmfunmaster& reg = advanceKeysRegistrationForm();
     // Today's list holds the functions from the business date on.
     const QString no = QString::number(registered.functionNo);
-    const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(no, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
-                      reg.ListViewBookingNo->visualItemRect(found.first()).center());
-    test::settle();
+    ASSERT_NO_FATAL_FAILURE(advanceKeysPickFunction(reg, no));
     ASSERT_TRUE(reg.cmdadv->isEnabled());
-    QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
-    test::settle();
-    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    auto* d = advanceKeysPress<frmadvpayhallReg>(reg.cmdadv);
     ASSERT_NE(d, nullptr);
-    d->activateWindow();
-    QApplication::setActiveWindow(d);
-    test::settle();
     EXPECT_EQ(d->windowTitle(), "Advance Payment (Banquet Registration)");
     EXPECT_EQ(d->Label1->text(), "Advance Booking Payment");
     EXPECT_EQ(d->Label2->text(), "    Booking No:");
@@ -412,38 +442,22 @@ TEST_F(AdvanceByKeys, ARegisteredFunctionsEmptiedNumberIsToldAndNothingIsWritten
 {
     const RegistrationResult registered = registerFunction(database(), registrationOf(0), ctx);
     ASSERT_EQ(registered.kind, RegistrationResult::Saved);
-    frmfunmaster& reg = test::openForm<frmfunmaster>();
-    QApplication::setActiveWindow(reg.window());
+    frmfunmaster& reg = advanceKeysRegistrationForm();
     const QString no = QString::number(registered.functionNo);
-    const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(no, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
-                      reg.ListViewBookingNo->visualItemRect(found.first()).center());
-    test::settle();
+    ASSERT_NO_FATAL_FAILURE(advanceKeysPickFunction(reg, no));
     // Cancel empties the boxes; Advance stays on.
     QTest::mouseClick(reg.cmdCancel, Qt::LeftButton);
     test::settle();
     ASSERT_EQ(reg.txtfunctionno->text(), "");
     ASSERT_TRUE(reg.cmdadv->isEnabled());
-    QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
-    test::settle();
-    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    auto* d = advanceKeysPress<frmadvpayhallReg>(reg.cmdadv);
     ASSERT_NE(d, nullptr);
-    d->activateWindow();
-    QApplication::setActiveWindow(d);
-    test::settle();
     ASSERT_EQ(d->Label3->text(), "");
     typeAmount(*d, "500");
     clickMode(d->optcash);
     for (const char* typed : {"500", "abc"}) {
         SCOPED_TRACE(typed);
-        d->txtAmount->setFocus();
-        d->txtAmount->selectAll();
-        QTest::keyClick(d->txtAmount, Qt::Key_Backspace);
-        QTest::keyClicks(d->txtAmount, QString::fromLatin1(typed));
-        prompts.clear();
-        QTest::mouseClick(d->cmdSave, Qt::LeftButton);
-        test::settle();
+        advanceKeysRetypeAndSave(*d, typed);
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.shown()[0].text, "Booking No not found");
         EXPECT_EQ(prompts.shown()[0].title, "Incomplete data");
@@ -462,34 +476,21 @@ TEST_F(AdvanceByKeys, ARegisteredFunctionsCardAndRoomAdvancesKeepTheNumberTheDia
 {
     const RegistrationResult a = registerFunction(database(), registrationOf(0), ctx);
     ASSERT_EQ(a.kind, RegistrationResult::Saved);
-    Registration second = registrationOf(0);
-    second.host = "MR. KARIM";
-    second.companyName = "ACME TRADING";
-    const RegistrationResult b = registerFunction(database(), second, ctx);
+    const RegistrationResult b = advanceKeysRegister("MR. KARIM", "ACME TRADING");
     ASSERT_EQ(b.kind, RegistrationResult::Saved);
     const QString no = QString::number(b.functionNo);
 
-    frmfunmaster& reg = test::openForm<frmfunmaster>();
-    QApplication::setActiveWindow(reg.window());
-    const auto pickFunction = [&](const QString& number) {
-        const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(number, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << qPrintable(number);
-        QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
-                          reg.ListViewBookingNo->visualItemRect(found.first()).center());
-        test::settle();
-    };
-    pickFunction(no);
+    frmfunmaster& reg = advanceKeysRegistrationForm();
+    ASSERT_NO_FATAL_FAILURE(advanceKeysPickFunction(reg, no));
     ASSERT_EQ(reg.txtfunctionno->text(), no);
     QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
     test::settle();
-    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    auto* d = advanceKeysFind<frmadvpayhallReg>();
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->Label3->text(), no);
-    pickFunction(QString::number(a.functionNo));
+    ASSERT_NO_FATAL_FAILURE(advanceKeysPickFunction(reg, QString::number(a.functionNo)));
     ASSERT_EQ(reg.txtfunctionno->text(), QString::number(a.functionNo));
-    d->activateWindow();
-    QApplication::setActiveWindow(d);
-    test::settle();
+    advanceKeysFront(*d);
 
     typeAmount(*d, "1001");
     clickMode(d->optcredit);
@@ -498,9 +499,7 @@ TEST_F(AdvanceByKeys, ARegisteredFunctionsCardAndRoomAdvancesKeepTheNumberTheDia
     reg.close();
     test::settle();
     ASSERT_NE(forms::findInstance(typeid(frmadvpayhallReg)), nullptr);
-    d->activateWindow();
-    QApplication::setActiveWindow(d);
-    test::settle();
+    advanceKeysFront(*d);
     typeAmount(*d, "700");
     clickMode(d->optroomcredit);
     pickByKeys(d->cbodata, "101");
@@ -530,34 +529,24 @@ TEST_F(AdvanceByKeys, ARegisteredFunctionsCardAndRoomAdvancesKeepTheNumberTheDia
 TEST_F(AdvanceByKeys, TheAdvanceButtonPressedAgainReplacesTheNumberAndKeepsWhatWasTyped)
 {
     const RegistrationResult a = registerFunction(database(), registrationOf(0), ctx);
-    Registration second = registrationOf(0);
-    second.host = "MR. O'HARA";
-    second.companyName = "ACME TRADING";
-    const RegistrationResult b = registerFunction(database(), second, ctx);
+    const RegistrationResult b = advanceKeysRegister("MR. O'HARA", "ACME TRADING");
     ASSERT_EQ(b.kind, RegistrationResult::Saved);
     const QString first = QString::number(a.functionNo), next = QString::number(b.functionNo);
 
-    frmfunmaster& reg = test::openForm<frmfunmaster>();
-    QApplication::setActiveWindow(reg.window());
+    frmfunmaster& reg = advanceKeysRegistrationForm();
     const auto advanceButtonOn = [&](const QString& number) {
-        const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(number, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << qPrintable(number);
         reg.activateWindow();
         QApplication::setActiveWindow(reg.window());
         test::settle();
-        QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
-                          reg.ListViewBookingNo->visualItemRect(found.first()).center());
-        test::settle();
+        ASSERT_NO_FATAL_FAILURE(advanceKeysPickFunction(reg, number));
         ASSERT_EQ(reg.txtfunctionno->text(), number);
         QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
         test::settle();
     };
     advanceButtonOn(first);
-    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    auto* d = advanceKeysFind<frmadvpayhallReg>();
     ASSERT_NE(d, nullptr);
-    d->activateWindow();
-    QApplication::setActiveWindow(d);
-    test::settle();
+    advanceKeysFront(*d);
     prompts.clear();
     typeAmount(*d, "12abc");
     EXPECT_EQ(prompts.texts(), QStringList{"Amount should be numeric."});
@@ -576,9 +565,7 @@ TEST_F(AdvanceByKeys, TheAdvanceButtonPressedAgainReplacesTheNumberAndKeepsWhatW
     EXPECT_TRUE(d->optcredit->isChecked());
     EXPECT_EQ(d->cbodata->currentText(), "AMEX CREDIT CARD (CBL)");
     EXPECT_TRUE(d->cmdSave->isEnabled());
-    d->activateWindow();
-    QApplication::setActiveWindow(d);
-    test::settle();
+    advanceKeysFront(*d);
     EXPECT_EQ(save(*d), QStringList{"Record has been saved successfully"});
     EXPECT_EQ(test::storedRows(database(), "SELECT bookingno, amount, paytype, fldOrigin FROM tblfunadvance"),
               QStringList{"bookingno=" + next + " | amount=1001 | paytype=Credit Card | fldorigin=FUNCTION"});
@@ -593,29 +580,19 @@ TEST_F(AdvanceByKeys, TheAdvanceButtonPressedAgainReplacesTheNumberAndKeepsWhatW
 // function the dialog was opened for, never nobody.
 TEST_F(AdvanceByKeys, AReceiptAfterTheRegistrationFormClosedNamesTheFunctionsHost)
 {
-    Registration r = registrationOf(0);
-    r.host = "MR. KARIM";
-    r.companyName = "ACME TRADING";
-    const RegistrationResult registered = registerFunction(database(), r, ctx);
+    const RegistrationResult registered = advanceKeysRegister("MR. KARIM", "ACME TRADING");
     ASSERT_EQ(registered.kind, RegistrationResult::Saved);
     const QString no = QString::number(registered.functionNo);
-    frmfunmaster& reg = test::openForm<frmfunmaster>();
-    QApplication::setActiveWindow(reg.window());
-    const QList<QListWidgetItem*> found = reg.ListViewBookingNo->findItems(no, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    QTest::mouseClick(reg.ListViewBookingNo->viewport(), Qt::LeftButton, {},
-                      reg.ListViewBookingNo->visualItemRect(found.first()).center());
-    test::settle();
+    frmfunmaster& reg = advanceKeysRegistrationForm();
+    ASSERT_NO_FATAL_FAILURE(advanceKeysPickFunction(reg, no));
     QTest::mouseClick(reg.cmdadv, Qt::LeftButton);
     test::settle();
     reg.close();
     test::settle();
-    auto* d = static_cast<frmadvpayhallReg*>(forms::findInstance(typeid(frmadvpayhallReg)));
+    auto* d = advanceKeysFind<frmadvpayhallReg>();
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(forms::findInstance(typeid(frmfunmaster)), nullptr);
-    d->activateWindow();
-    QApplication::setActiveWindow(d);
-    test::settle();
+    advanceKeysFront(*d);
     typeAmount(*d, "1500.50");
     clickMode(d->optcash);
     EXPECT_EQ(save(*d), QStringList{"Record has been saved successfully"});

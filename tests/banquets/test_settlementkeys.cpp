@@ -51,17 +51,46 @@ protected:
         QTest::keyClick(w.cboPayMode, Qt::Key_Return);
         test::settle();
     }
-    // Opens the window, picks the function's bill by a click on its line
-    // and takes its whole amount by Enter.
-    static frmFunBillReceive& settlementKeysOpenOn(qint64 fn)
+    // Opens the window (the receive or the rebill) in front and picks the
+    // function's bill by a click on its line.
+    template <class Form = frmFunBillReceive>
+    static Form& settlementKeysOpenPicked(qint64 fn)
     {
-        frmFunBillReceive& w = test::openForm<frmFunBillReceive>();
+        Form& w = test::openForm<Form>();
         QApplication::setActiveWindow(w.window());
         test::settle();
         settlementKeysPick(w.DG1, fn);
+        return w;
+    }
+    // Takes the picked bill's whole amount by Enter.
+    static void settlementKeysTakeWhole(frmFunBillReceive& w)
+    {
         QTest::keyClick(w.Text1[2], Qt::Key_Return);
         test::settle();
+    }
+    // Opens the window, picks the function's bill by a click on its line
+    // and takes its whole amount by Enter.
+    template <class Form = frmFunBillReceive>
+    static Form& settlementKeysOpenOn(qint64 fn)
+    {
+        Form& w = settlementKeysOpenPicked<Form>(fn);
+        settlementKeysTakeWhole(w);
         return w;
+    }
+    // The charge-to typed over what the box holds, then Enter.
+    static void settlementKeysChargeTo(frmFunBillReceive& w, const char* typed)
+    {
+        w.cboChargeTo->lineEdit()->selectAll();
+        QTest::keyClicks(w.cboChargeTo, typed);
+        QTest::keyClick(w.cboChargeTo, Qt::Key_Return);
+        test::settle();
+    }
+    // Save clicked, with only what it shows in the prompts.
+    void settlementKeysSave(frmFunBillReceive& w)
+    {
+        prompts.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        test::settle();
     }
 };
 
@@ -69,19 +98,13 @@ TEST_F(SettlementKeysTest, ADayClosedBeforeTheSaveShowsTheWindowAfreshOnTheNewDa
 {
     addFunction(50, {{"FOOD", "LUNCH", 1000}});
     addBill(50, 1000, 0, 0, 1000);
-    QPointer<frmFunBillReceive> w = &test::openForm<frmFunBillReceive>();
-    QApplication::setActiveWindow(w->window());
-    test::settle();
-    settlementKeysPick(w->DG1, 50);
+    QPointer<frmFunBillReceive> w = &settlementKeysOpenPicked(50);
     ASSERT_EQ(w->Text1[2]->text(), "1000");
-    QTest::keyClick(w->Text1[2], Qt::Key_Return);
-    test::settle();
+    settlementKeysTakeWhole(*w);
     settlementKeysMode(*w, "CASH");
     ASSERT_TRUE(w->cmdSave->isEnabled());
     day(ctx.businessDate.addDays(1));
-    prompts.clear();
-    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
-    test::settle();
+    settlementKeysSave(*w);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Day Closed: Date already closed.Check the date"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive"), 0);
     auto* fresh = qobject_cast<frmFunBillReceive*>(windows::instanceOf("frmFunBillReceive"));
@@ -107,14 +130,9 @@ TEST_F(SettlementKeysTest, ACardSettledByTheKeysWritesItsFourCityRowsAndItsSettl
     settlementKeysMode(w, "CREDIT CARD");
     ASSERT_TRUE(w.cboChargeTo->isVisible());
     ASSERT_TRUE(w.cboChargeTo->hasFocus());
-    w.cboChargeTo->lineEdit()->selectAll();
-    QTest::keyClicks(w.cboChargeTo, "AMEX CREDIT CARD (CBL)");
-    QTest::keyClick(w.cboChargeTo, Qt::Key_Return);
-    test::settle();
+    settlementKeysChargeTo(w, "AMEX CREDIT CARD (CBL)");
     ASSERT_TRUE(w.cmdSave->isEnabled());
-    prompts.clear();
-    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
-    test::settle();
+    settlementKeysSave(w);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Records saved successfully"});
     // The window is neither cleared nor reloaded; Refresh has the focus.
     EXPECT_EQ(w.focusWidget(), w.cmdCancel);
@@ -175,12 +193,7 @@ TEST_F(SettlementKeysTest, TheSavesChargeToRefusalsSayTheirMessageAndWriteNothin
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " / " + c.typed);
         forms::unloadAll();
-        frmFunBillReceive& w = test::openForm<frmFunBillReceive>();
-        QApplication::setActiveWindow(w.window());
-        test::settle();
-        settlementKeysPick(w.DG1, 52);
-        QTest::keyClick(w.Text1[2], Qt::Key_Return);
-        test::settle();
+        frmFunBillReceive& w = settlementKeysOpenOn(52);
         settlementKeysMode(w, c.mode);
         ASSERT_TRUE(w.cboChargeTo->hasFocus());
         QTest::keyClick(w.cboChargeTo, Qt::Key_Return);
@@ -191,9 +204,7 @@ TEST_F(SettlementKeysTest, TheSavesChargeToRefusalsSayTheirMessageAndWriteNothin
         w.cboChargeTo->lineEdit()->selectAll();
         QTest::keyClick(w.cboChargeTo, Qt::Key_Delete);
         QTest::keyClicks(w.cboChargeTo, QString::fromLatin1(c.typed));
-        prompts.clear();
-        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
-        test::settle();
+        settlementKeysSave(w);
         EXPECT_EQ(shownMessagesOf(prompts), QStringList{QString::fromLatin1(c.shown)});
         ASSERT_EQ(prompts.shown().size(), 1);
         EXPECT_EQ(prompts.shown().front().icon, c.icon);
@@ -298,9 +309,7 @@ TEST_F(SettlementKeysTest, ARoomCreditByTheKeysPostsTheBillsFolioLineWhole)
     QTest::keyClick(w.cboChargeTo, Qt::Key_Return);
     test::settle();
     ASSERT_TRUE(w.cmdSave->isEnabled());
-    prompts.clear();
-    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
-    test::settle();
+    settlementKeysSave(w);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Saved: Records saved successfully"});
     const QString day = ctx.businessDate.toString("MM/dd/yyyy");
     EXPECT_EQ(test::storedRows(database(),
@@ -331,30 +340,18 @@ TEST_F(SettlementKeysTest, ARebillRefusedKeepsItsPayModeListAndSaveOn)
     addFunction(55, {{"FOOD", "LUNCH", 1000}});
     addBill(55, 1000, 0, 0, 1000);
     ASSERT_TRUE(settle(55, "1000", "CASH").closed);
-    frmFunReBill& w = test::openForm<frmFunReBill>();
-    QApplication::setActiveWindow(w.window());
-    test::settle();
-    settlementKeysPick(w.DG1, 55);
-    QTest::keyClick(w.Text1[2], Qt::Key_Return);
-    test::settle();
+    frmFunReBill& w = settlementKeysOpenOn<frmFunReBill>(55);
     settlementKeysMode(w, "CREDIT");
-    w.cboChargeTo->lineEdit()->selectAll();
-    QTest::keyClicks(w.cboChargeTo, "NOBODY LTD");
-    QTest::keyClick(w.cboChargeTo, Qt::Key_Return);
-    test::settle();
+    settlementKeysChargeTo(w, "NOBODY LTD");
     ASSERT_TRUE(w.cmdSave->isEnabled());
-    prompts.clear();
-    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
-    test::settle();
+    settlementKeysSave(w);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please Selest the company name properly ...!!!"});
     EXPECT_TRUE(w.cboPayMode->isEnabled());
     EXPECT_TRUE(w.cmdSave->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunreceive WHERE functionno = 55 AND paymode = 'CASH'"), 1);
     settlementKeysMode(w, "CASH");
     ASSERT_TRUE(w.cmdSave->isEnabled());
-    prompts.clear();
-    QTest::mouseClick(w.cmdSave, Qt::LeftButton);
-    test::settle();
+    settlementKeysSave(w);
     EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Rebill: One bill is updated successfully"});
 }
 

@@ -52,6 +52,23 @@ protected:
         forms::unloadAll();
         BanquetTest::TearDown();
     }
+
+    // The function items window, New, the booking typed and looked up, and
+    // the dinner buffet chosen (DINNER, FOOD, DINNER BUFFET).
+    frmfundetail& banquetItemsDinnerBuffetOf(qint64 no)
+    {
+        frmfundetail& items = hotel::test::openForm<frmfundetail>();
+        items.cmdNew_Click();
+        items.Text1[0]->setText(QString::number(no));
+        items.lookup();
+        items.cbodtime->setCurrentIndex(items.cbodtime->findText("DINNER"));
+        items.cbodtime_Click();
+        items.cboItemType->setCurrentIndex(items.cboItemType->findText("FOOD"));
+        items.cboItemType_Click();
+        items.cboItemName->setCurrentIndex(items.cboItemName->findText("DINNER BUFFET"));
+        items.cboItemName_Click();
+        return items;
+    }
 };
 
 TEST_F(BanquetWindowTest, AMarriageIsBookedAdvancedPrintedAndRegisteredThroughTheWindows)
@@ -418,16 +435,7 @@ TEST_F(BanquetWindowTest, APickOfABookingRegisteredMeanwhileCopiesNothing)
 TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowStartsAfresh)
 {
     const qint64 no = book(marriage());
-    frmfundetail& items = hotel::test::openForm<frmfundetail>();
-    items.cmdNew_Click();
-    items.Text1[0]->setText(QString::number(no));
-    items.lookup();
-    items.cbodtime->setCurrentIndex(items.cbodtime->findText("DINNER"));
-    items.cbodtime_Click();
-    items.cboItemType->setCurrentIndex(items.cboItemType->findText("FOOD"));
-    items.cboItemType_Click();
-    items.cboItemName->setCurrentIndex(items.cboItemName->findText("DINNER BUFFET"));
-    items.cboItemName_Click();
+    frmfundetail& items = banquetItemsDinnerBuffetOf(no);
     EXPECT_EQ(items.Text1[1]->text(), "1200");
     items.cboHallName->setCurrentIndex(0);
     day(QDate(2026, 1, 6));  // closed on another workstation
@@ -448,16 +456,7 @@ TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowSt
 TEST_F(BanquetWindowTest, ATotalAmountShowsThePriceTypedToItsPlacesTimesThePersons)
 {
     const qint64 no = book(marriage());
-    frmfundetail& items = hotel::test::openForm<frmfundetail>();
-    items.cmdNew_Click();
-    items.Text1[0]->setText(QString::number(no));
-    items.lookup();
-    items.cbodtime->setCurrentIndex(items.cbodtime->findText("DINNER"));
-    items.cbodtime_Click();
-    items.cboItemType->setCurrentIndex(items.cboItemType->findText("FOOD"));
-    items.cboItemType_Click();
-    items.cboItemName->setCurrentIndex(items.cboItemName->findText("DINNER BUFFET"));
-    items.cboItemName_Click();
+    frmfundetail& items = banquetItemsDinnerBuffetOf(no);
     items.Text1[1]->setFocus();
     items.Text1[1]->selectAll();
     QTest::keyClicks(items.Text1[1], QStringLiteral("33.335"));

@@ -1615,7 +1615,7 @@ TEST_F(Exchange, TheSearchBoxByKeysFormatsTheNumberAndReportViewPrintsThatSlip)
         for (const Leave how : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click}) {
             SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(int(how)));
             QApplication::setActiveWindow(f.window());
-            f.txtSlNo->setFocus();
+            f.txtSlNo->setFocus(Qt::MouseFocusReason);  // the clerk clicks into it
             test::settle();
             EXPECT_TRUE(f.txtSlNo->text().isEmpty());  // entering empties it
             QTest::keyClicks(f.txtSlNo, QString::fromLatin1(c.typed));
@@ -1635,7 +1635,7 @@ TEST_F(Exchange, TheSearchBoxByKeysFormatsTheNumberAndReportViewPrintsThatSlip)
             }
         }
     QApplication::setActiveWindow(f.window());
-    f.txtSlNo->setFocus();
+    f.txtSlNo->setFocus(Qt::MouseFocusReason);
     test::settle();
     QTest::keyClicks(f.txtSlNo, "1");
     QTest::keyClick(f.txtSlNo, Qt::Key_Return);

@@ -42,6 +42,38 @@ protected:
         return *f;
     }
 
+    // The window in front, New clicked, table W1 and staff id 7 typed and
+    // each left by Enter.
+    frmGFOrder& giftShopTableW1ByTheKeys()
+    {
+        frmGFOrder& f = opened();
+        f.activateWindow();
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+        test::settle();
+        QTest::keyClicks(f.txtTableNo, "W1");
+        QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+        test::settle();
+        QTest::keyClicks(f.txtPAX, "7");
+        QTest::keyClick(f.txtPAX, Qt::Key_Return);
+        test::settle();
+        return f;
+    }
+
+    // Table W1 continued from the order page (its question answered Yes)
+    // and its first line picked for Update.
+    void giftShopEditFirstLineOfW1(frmGFOrder& f)
+    {
+        f.Pesk->setCurrentIndex(0);
+        f.cmdSavetable_Click();
+        f.txtTableNo->setText("W1");
+        f.txtTableNo_KeyPress();
+        prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+        f.cmdUpdate_Click();
+        f.DataGrid1_Click(0);
+    }
+
     // One sale: the table, the staff id, each item picked from the list.
     void sell(frmGFOrder& f, const QString& table, const std::vector<std::pair<QString, QString>>& items)
     {
@@ -279,18 +311,7 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
 // moves to the Rate.
 TEST_F(GiftShopForm, EnterAlongTheOrderPageGoesWhereTheBillStandsAndWhatTheBoxHolds)
 {
-    frmGFOrder& f = opened();
-    f.activateWindow();
-    QApplication::setActiveWindow(f.window());
-    test::settle();
-    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
-    test::settle();
-    QTest::keyClicks(f.txtTableNo, "W1");
-    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
-    test::settle();
-    QTest::keyClicks(f.txtPAX, "7");
-    QTest::keyClick(f.txtPAX, Qt::Key_Return);
-    test::settle();
+    frmGFOrder& f = giftShopTableW1ByTheKeys();
     ASSERT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
     struct Step {
         const char* what;
@@ -576,13 +597,7 @@ TEST_F(GiftShopForm, AnEditOfAProcessedLineSaysAtOnceThatTheBillIsProcessedAgain
         SCOPED_TRACE(c.what);
         if (c.processed)
             process(f, "W1", "0");
-        f.Pesk->setCurrentIndex(0);
-        f.cmdSavetable_Click();
-        f.txtTableNo->setText("W1");
-        f.txtTableNo_KeyPress();
-        prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
-        f.cmdUpdate_Click();
-        f.DataGrid1_Click(0);
+        giftShopEditFirstLineOfW1(f);
         ASSERT_EQ(f.txtItemCode->text(), "GS001");
         f.txtOredrQty->setText(c.qty);
         f.txtOredrQty_LostFocus();
@@ -626,13 +641,7 @@ TEST_F(GiftShopForm, ABillReceivedInPartRefusesAnEditAndAProcessBelowWhatWasRece
     f.cmdSave_Click();
     ASSERT_EQ(database().scalarMoney("SELECT SUM(amount) FROM billGF"), Money::fromTaka(900));
 
-    f.Pesk->setCurrentIndex(0);
-    f.cmdSavetable_Click();
-    f.txtTableNo->setText("W1");
-    f.txtTableNo_KeyPress();
-    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
-    f.cmdUpdate_Click();
-    f.DataGrid1_Click(0);
+    giftShopEditFirstLineOfW1(f);
     ASSERT_EQ(f.txtItemCode->text(), "GS001");
     f.txtOredrQty->setText("0.1");
     f.txtOredrQty_LostFocus();
@@ -991,18 +1000,7 @@ TEST_F(GiftShopForm, TheOrderPagesQuestionsAndRefusalsAsTheCashierMeetsThem)
 // `waiterno`.
 TEST_F(GiftShopForm, EachLeaveOfServiceAddsGiftShopToTheTypesAndTheTypePickedIsTheLinesOwn)
 {
-    frmGFOrder& f = opened();
-    f.activateWindow();
-    QApplication::setActiveWindow(f.window());
-    test::settle();
-    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
-    test::settle();
-    QTest::keyClicks(f.txtTableNo, "W1");
-    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
-    test::settle();
-    QTest::keyClicks(f.txtPAX, "7");
-    QTest::keyClick(f.txtPAX, Qt::Key_Return);
-    test::settle();
+    frmGFOrder& f = giftShopTableW1ByTheKeys();
     const QStringList types{"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"};
     auto shownTypes = [&] {
         QStringList l;
@@ -1065,18 +1063,7 @@ TEST_F(GiftShopForm, EachLeaveOfServiceAddsGiftShopToTheTypesAndTheTypePickedIsT
 // in the Rate, where every other box keeps the click.
 TEST_F(GiftShopForm, TheServiceTypeLeftByAClickOnAnyOtherBoxSendsTheFocusToTheRate)
 {
-    frmGFOrder& f = opened();
-    f.activateWindow();
-    QApplication::setActiveWindow(f.window());
-    test::settle();
-    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
-    test::settle();
-    QTest::keyClicks(f.txtTableNo, "W1");
-    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
-    test::settle();
-    QTest::keyClicks(f.txtPAX, "7");
-    QTest::keyClick(f.txtPAX, Qt::Key_Return);
-    test::settle();
+    frmGFOrder& f = giftShopTableW1ByTheKeys();
     struct GiftShopTypeClick {
         const char* clicked;
         QWidget* box;

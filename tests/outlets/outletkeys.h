@@ -22,6 +22,17 @@ inline const outlets::Outlet& bar() { return outletOf(QStringLiteral("bar")); }
 inline const outlets::Outlet& poolBar() { return outletOf(QStringLiteral("poolbar")); }
 inline const outlets::Outlet& fineDining() { return outletOf(QStringLiteral("finedining")); }
 
+// The row of a table of desks (each row's `outlet` its description's key)
+// that is the desk's; null where the table has no row for it.
+template <class Row, std::size_t N>
+const Row* rowOfOutlet(const Row (&rows)[N], const QString& key)
+{
+    for (const Row& r : rows)
+        if (key == QLatin1String(r.outlet))
+            return &r;
+    return nullptr;
+}
+
 inline std::vector<QString> outletKeys()
 {
     std::vector<QString> keys;

@@ -49,6 +49,21 @@ protected:
     }
 
     // The bill loaded, given its discounts and printed at the percentages.
+    // Table 4's bill printed at no rates, paid 600 by the CITY VISA card and
+    // 400 on the other account.
+    Settlement barMultiPaymentWith(const QString& otherAccount)
+    {
+        Settlement s = printed("0", "0", "0");
+        s.payMode = "Multi Payment";
+        s.cardTicked = true;
+        s.cardAccount = "CITY VISA";
+        s.cardPart = Money::fromTaka(600);
+        s.chequeTicked = true;
+        s.chequeAccount = otherAccount;
+        s.chequePart = Money::fromTaka(400);
+        return s;
+    }
+
     Settlement printed(const char* food, const char* ser, const char* vat, qint64 advanceId = 0, Money advance = {})
     {
         LoadedBill b = loadBill(database(), bar(), parseTableRef("4"), clerk());
@@ -330,14 +345,7 @@ TEST_F(BarTest, ACardOnHA0136WritesTheFourRowsOfTheBarsTexts)
 TEST_F(BarTest, AMultiPaymentSwapsTheCardTextsAndGivesTheMBankingRowItsOwn)
 {
     tableFour();
-    Settlement s = printed("0", "0", "0");
-    s.payMode = "Multi Payment";
-    s.cardTicked = true;
-    s.cardAccount = "CITY VISA";
-    s.cardPart = Money::fromTaka(600);
-    s.chequeTicked = true;
-    s.chequeAccount = "BKASH";
-    s.chequePart = Money::fromTaka(400);
+    Settlement s = barMultiPaymentWith("BKASH");
     ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
     const std::vector<CityRow> rows = cityRows();
     ASSERT_EQ(rows.size(), 5u);
@@ -352,14 +360,7 @@ TEST_F(BarTest, AMultiPaymentSwapsTheCardTextsAndGivesTheMBankingRowItsOwn)
 TEST_F(BarTest, AMultiPaymentPartWhoseAccountHasNoRowRefusesTheWholeSettlement)
 {
     const qint64 bill = tableFour();
-    Settlement s = printed("0", "0", "0");
-    s.payMode = "Multi Payment";
-    s.cardTicked = true;
-    s.cardAccount = "CITY VISA";
-    s.cardPart = Money::fromTaka(600);
-    s.chequeTicked = true;
-    s.chequeAccount = "NO SUCH WALLET";
-    s.chequePart = Money::fromTaka(400);
+    Settlement s = barMultiPaymentWith("NO SUCH WALLET");
     EXPECT_EQ(settle(s).kind, SettlementResult::UnknownAccount);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = ?", {bill}), 0);

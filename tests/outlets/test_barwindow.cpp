@@ -59,6 +59,14 @@ W* openedWindow(const QString& name)
     return nullptr;
 }
 
+// The window opened through the checked opener, as it then stands.
+template <class W>
+W* barOpenWindow(const QString& name)
+{
+    windows::open(name);
+    return openedWindow<W>(name);
+}
+
 }  // namespace
 
 class BarWindowTest : public OrderTest {
@@ -101,6 +109,57 @@ protected:
         w.txtOrderKotNo_LostFocus();
     }
 
+    // A new table, number 4.
+    static void barNewTableFour(OrderWindow& w)
+    {
+        w.cmdNewtable_Click();
+        w.txtTableNo->setText("4");
+        w.txtTableNo_KeyPress();
+    }
+    // The order window on table 4, its order type left, its waiter and
+    // guests, and one Whisky Sour ordered.
+    OrderWindow& barTableFourWithAWhiskySour()
+    {
+        OrderWindow& w = orderWindow();
+        barNewTableFour(w);
+        w.txtOrderTime_LostFocus();
+        barServeTable(w);
+        order(w, "K0001", "1");
+        return w;
+    }
+    // The table's waiter RAHIM and two guests.
+    static void barServeTable(OrderWindow& w)
+    {
+        w.setWaiterText("RAHIM");
+        w.txtWaiterNo_LostFocus();
+        w.txtPAX->setText("2");
+    }
+    // The rebill's one bill picked (its question answered Ok), the amount
+    // received, the pay mode and its account, each left as the window
+    // hears it.
+    void barRebillLine(RebillWindow& w, const QString& amount, const QString& mode, const QString& chargeTo)
+    {
+        prompts.answer(ui::Answer::Ok);
+        w.DataGrid1_Click(0);
+        w.txtAmount->setText(amount);
+        w.txtAmount_LostFocus();
+        w.cboPay->setCurrentText(mode);
+        w.cboPay_LostFocus();
+        w.cbocharge->setCurrentText(chargeTo);
+        w.cbocharge_KeyPress();
+    }
+
+    // Bill 7's one line, a soda of 1000 at table 4, settled in cash.
+    void barSodaLineOfBillSeven()
+    {
+        addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
+        database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
+                        "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, "
+                        "paymode) VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', "
+                        "3, 'Y', '12', 9, 1, 'Cash')",
+                        {QDate(2024, 3, 30)});
+    }
+
     QStringList printed;
 };
 
@@ -127,16 +186,12 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     OrderWindow& w = orderWindow();
     EXPECT_EQ(w.windowTitle(), "Bar Order");
     EXPECT_FALSE(w.cmdSavetable->isEnabled()) << "K.O.T waits for a line stored";
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
+    barNewTableFour(w);
     EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
     w.txtOrderTime_LostFocus();  // no meal chooser: no dialog is shown
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(w.txtOrderTime->currentText(), "BAR");
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barServeTable(w);
     order(w, "K0001", "1");
     order(w, "K0002", "1");
     order(w, "K0003", "1");
@@ -204,15 +259,7 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
 // sets it up, and the receipt books the bill as cash.
 TEST_F(BarWindowTest, KeysInThePayModeListPickOnlyItsModesAndSettleNothingUntilOneIsPicked)
 {
-    OrderWindow& w = orderWindow();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
-    w.txtOrderTime_LostFocus();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
-    order(w, "K0001", "1");
+    OrderWindow& w = barTableFourWithAWhiskySour();
     w.cmdSavetable_Click();
     w.Pesk->setCurrentIndex(1);
     w.txtPrTableNo->setText("4");
@@ -399,8 +446,7 @@ TEST_F(BarWindowTest, TheReportFormKeepsTheAdministratorsDateLockOverRefresh)
 // hidden ones too.
 TEST_F(BarWindowTest, TheBarsReportFormKeepsItsCaptions)
 {
-    windows::open(bar().reports->window);
-    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    auto* w = barOpenWindow<RestReportWindow>(bar().reports->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(test::wrongCaptions(*w, {{"", "Restaurant Reports _|_Tolvex  Bar ..."},
                                        {"Option1", "DATE TO DATE All SALES REPORT "},
@@ -449,8 +495,7 @@ TEST_F(BarWindowTest, TheReportFormPrintsTheBarsBillsUnderTheBarsNames)
                         "paymode, paid, time, scode) VALUES('4', 0, '0', ?, ?, 'RAHIM', 1000, 1000, 'Cash', '1', "
                         "'BAR', ?)",
                         {QDate(2024, 3, 30), bill, QString::fromLatin1(code)});
-    windows::open(bar().reports->window);
-    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    auto* w = barOpenWindow<RestReportWindow>(bar().reports->window);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->cmdGuestList->isHidden());  // no breakfast list at the bar
     EXPECT_TRUE(w->cmdReBill->isHidden());
@@ -475,8 +520,7 @@ TEST_F(BarWindowTest, TheReportFormPrintsTheBarsBillsUnderTheBarsNames)
 
 TEST_F(BarWindowTest, TheBarsMenuWindowOffersOutletBarAndTheInventoryButtons)
 {
-    windows::open(bar().catalogue->window);
-    auto* w = openedWindow<OutletMenuWindow>(bar().catalogue->window);
+    auto* w = barOpenWindow<OutletMenuWindow>(bar().catalogue->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Menu Entry _|_Tolvex  Bar ...");
     ASSERT_EQ(w->cboOutlet->count(), 1);
@@ -498,16 +542,10 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
     database().exec("INSERT INTO tblDiscountK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, "
                     "stotal, ttotal, fldPrint) VALUES(?, '4', 7, 0, 0, 1000, 1000, 0, 0, 1000, 1000, 1)",
                     {QDate(2024, 3, 30)});
-    addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
-    database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
-                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, paymode) "
-                    "VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', 3, 'Y', "
-                    "'12', 9, 1, 'Cash')",
-                    {QDate(2024, 3, 30)});
+    barSodaLineOfBillSeven();
     G().BackDateRight = 1;
     G().PasswordGrant = 2;  // the hub's rebill password
-    windows::open(bar().rebill->window);
-    auto* w = openedWindow<RebillWindow>(bar().rebill->window);
+    auto* w = barOpenWindow<RebillWindow>(bar().rebill->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Bill Update _|_Tolvex  Bar ...");
     // A back date is not the bar's, whatever the user's right.
@@ -518,14 +556,7 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
         modes << w->cboPay->itemText(i);
     EXPECT_EQ(modes, (QStringList{"Cash", "Credit Card", "M-Banking", "Bank Cheque", "Complimentary", "House Use", "Void"}));
     ASSERT_EQ(w->DataGrid1->rowCount(), 1);
-    prompts.answer(ui::Answer::Ok);
-    w->DataGrid1_Click(0);
-    w->txtAmount->setText("1000");
-    w->txtAmount_LostFocus();
-    w->cboPay->setCurrentText("M-Banking");
-    w->cboPay_LostFocus();
-    w->cbocharge->setCurrentText("NAGAD");
-    w->cbocharge_KeyPress();
+    barRebillLine(*w, "1000", "M-Banking", "NAGAD");
     ASSERT_TRUE(w->cmdSave->isEnabled());
     w->cmdSave_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = 7 AND paymode = 'M-Banking' AND fldCredit = 1000"), 1);
@@ -566,8 +597,7 @@ TEST_F(BarWindowTest, TheRebillFromTheHubTakesADayBillToMBankingOnTheBusinessDat
 // every outlet shares, which keeps the restaurant's list label.
 TEST_F(BarWindowTest, TheBarsBookingWindowKeepsItsCaptions)
 {
-    windows::open(bar().bookings->window);
-    auto* w = openedWindow<QWidget>(bar().bookings->window);
+    auto* w = barOpenWindow<QWidget>(bar().bookings->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(test::wrongCaptions(*w, {{"", "Advance _|_ Tolvex Bar ..."},
                                        {"=", "BAR Advance Payment Form"},
@@ -584,8 +614,7 @@ TEST_F(BarWindowTest, TheBarsBookingWindowKeepsItsCaptions)
 // empty text.
 TEST_F(BarWindowTest, TheBarsBookingTakesAnEarlierDateWordsItsAdvanceAloneAndStoresEmptyTexts)
 {
-    windows::open(bar().bookings->window);
-    auto* w = openedWindow<TableBookingWindow>(bar().bookings->window);
+    auto* w = barOpenWindow<TableBookingWindow>(bar().bookings->window);
     ASSERT_NE(w, nullptr);
     w->cmdNew_Click();
     w->dtpBookingDate->setDate(QDate(2024, 3, 29));
@@ -634,9 +663,7 @@ TEST_F(BarWindowTest, TheBarsLineEntryMovesOnItsOwnWayAndEmptiesAnUnknownName)
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
     QApplication::processEvents();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
+    barNewTableFour(w);
     const auto enterIn = [](QWidget* box) {
         box->setFocus();
         QApplication::processEvents();
@@ -646,9 +673,7 @@ TEST_F(BarWindowTest, TheBarsLineEntryMovesOnItsOwnWayAndEmptiesAnUnknownName)
     };
     enterIn(w.txtOrderTime);
     EXPECT_TRUE(w.txtWaiterNo->hasFocus() || w.txtWaiterNo->isAncestorOf(QApplication::focusWidget()));
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barServeTable(w);
     w.txtItemCode->setText("K0002");
     w.txtItemCode_LostFocus();
     w.txtOredrQty->setText("2");
@@ -736,9 +761,7 @@ TEST_F(BarWindowTest, TheMenuListPicksOnlyAtATableAndAStoredLineIsLoadedByAClick
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
     QApplication::processEvents();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
+    barNewTableFour(w);
     ASSERT_TRUE(w.ListMenuRestaurant->isEnabled());
     ASSERT_GE(w.ListMenuRestaurant->count(), 3);
     auto pickMojito = [&] {
@@ -767,9 +790,7 @@ TEST_F(BarWindowTest, TheMenuListPicksOnlyAtATableAndAStoredLineIsLoadedByAClick
     EXPECT_EQ(Money::parse(w.txtOrderRate->text()), Money::fromTaka(250));
     EXPECT_TRUE(w.txtOredrQty->hasFocus());
 
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barServeTable(w);
     order(w, "K0002", "2");
     order(w, "K0001", "1");
     ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
@@ -878,8 +899,7 @@ TEST_F(BarWindowTest, TheBarsDuplicateBillRefusesARunningBillAndPrintsASettledOn
                     "VALUES('K0001', 7, 'Whisky Sour', 1, 350, 350, ?, '4', 0, 'RAHIM', 'BAR', 'N', 'N', 'N', 3, 'Y', "
                     "'12', 9, 1, 'BEVERAGE')",
                     {QDate(2024, 3, 30)});
-    windows::open(bar().reports->window);
-    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    auto* w = barOpenWindow<RestReportWindow>(bar().reports->window);
     ASSERT_NE(w, nullptr);
     QApplication::processEvents();
     const auto duplicate = [&] {
@@ -924,12 +944,8 @@ TEST_F(BarWindowTest, TheBarsEntryStripRefusesByItsKeysAndAddsAnItemOrderedAgain
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
     QApplication::processEvents();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barNewTableFour(w);
+    barServeTable(w);
     const auto barTypeInto = [](QLineEdit* b, const QString& t) {
         b->setFocus();
         QApplication::processEvents();
@@ -1069,12 +1085,8 @@ TEST_F(BarWindowTest, EachPayModeOfTheBarWritesItsSettledRowLinesAndMarks)
         SCOPED_TRACE(c.mode);
         forms::unloadAll();
         OrderWindow& w = orderWindow();
-        w.cmdNewtable_Click();
-        w.txtTableNo->setText("4");
-        w.txtTableNo_KeyPress();
-        w.setWaiterText("RAHIM");
-        w.txtWaiterNo_LostFocus();
-        w.txtPAX->setText("2");
+        barNewTableFour(w);
+        barServeTable(w);
         order(w, "K0001", "1");
         order(w, "K0003", "1");
         const qint64 bill = w.txtOrderBillNo->text().toLongLong();
@@ -1150,12 +1162,8 @@ TEST_F(BarWindowTest, EachPayModeSetsUpTheSettlementSideAsTheCashierMeetsIt)
     QMainWindow main;
     test::showWorkingArea(main);
     OrderWindow& w = orderWindow();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    barNewTableFour(w);
+    barServeTable(w);
     order(w, "K0001", "1");
     w.cmdSavetable_Click();
     test::recallAndPrint(prompts, bar(), w, {.table = "4"});
@@ -1219,8 +1227,7 @@ TEST_F(BarWindowTest, TheBarsReportButtonsOpenTheirWindowsAndTheDuplicateShowsWh
 {
     QMainWindow main;
     test::showWorkingArea(main);
-    windows::open(bar().reports->window);
-    auto* w = openedWindow<RestReportWindow>(bar().reports->window);
+    auto* w = barOpenWindow<RestReportWindow>(bar().reports->window);
     ASSERT_NE(w, nullptr);
     test::settle();
     const QDate day(2024, 3, 30);
@@ -1285,15 +1292,7 @@ TEST_F(BarWindowTest, TheBarsReportButtonsOpenTheirWindowsAndTheDuplicateShowsWh
 // switched to cash; the receipt opens in its own preview, selecting its row.
 TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
 {
-    OrderWindow& w = orderWindow();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
-    w.txtOrderTime_LostFocus();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
-    order(w, "K0001", "1");
+    OrderWindow& w = barTableFourWithAWhiskySour();
     w.cmdSavetable_Click();
     test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "0", .vat = "0"});
     ASSERT_EQ(w.txtAmount->text(), "350.00");
@@ -1339,15 +1338,7 @@ TEST_F(BarWindowTest, ACashBillsMoneyReceiptIsStoredWholeFromTheTabAndPreviewed)
 // cancelled line and marks it sent.
 TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOne)
 {
-    OrderWindow& w = orderWindow();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
-    w.txtOrderTime_LostFocus();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
-    order(w, "K0001", "1");
+    OrderWindow& w = barTableFourWithAWhiskySour();
     order(w, "K0002", "1");
     const qint64 bill = w.txtOrderBillNo->text().toLongLong();
     auto lines = [&] {
@@ -1401,9 +1392,7 @@ TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOn
             database().exec("UPDATE salesK SET billprint = 'Y' WHERE kotno = ?", {bill});
             ASSERT_EQ(saveOrderLine(database(), bar(), line("4", "K0003", "1", "400", bill, "BAR"), clerk()).kind,
                       OrderLineResult::Saved);
-            w.cmdNewtable_Click();
-            w.txtTableNo->setText("4");
-            w.txtTableNo_KeyPress();
+            barNewTableFour(w);
             prompts.clear();
             prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
             w.cmdUpdate->click();
@@ -1448,13 +1437,9 @@ TEST_F(BarWindowTest, ChangeHandsTheTableBillAndPaxToTheChangeFormAndCloses)
     for (bool stored : {false, true}) {
         SCOPED_TRACE(stored);
         QPointer<OrderWindow> w = &orderWindow();
-        w->cmdNewtable_Click();
-        w->txtTableNo->setText("4");
-        w->txtTableNo_KeyPress();
+        barNewTableFour(*w);
         w->txtOrderTime_LostFocus();
-        w->setWaiterText("RAHIM");
-        w->txtWaiterNo_LostFocus();
-        w->txtPAX->setText("2");
+        barServeTable(*w);
         if (stored) {
             order(*w, "K0001", "1");
             ASSERT_FALSE(w->txtOrderBillNo->text().isEmpty());
@@ -1483,8 +1468,7 @@ TEST_F(BarWindowTest, TheBarsMenuPrintOpensInItsReportControlsTitledPreview)
 {
     addItem("KM001", "Pina Colada", 350, "Cocktail", "BEVERAGE", "BAR", "BAR");
     addItem("KM002", "Club Soda", 90, "Soft Drink", "BEVERAGE", "BAR", "BAR");
-    windows::open(bar().catalogue->window);
-    auto* w = openedWindow<OutletMenuWindow>(bar().catalogue->window);
+    auto* w = barOpenWindow<OutletMenuWindow>(bar().catalogue->window);
     ASSERT_NE(w, nullptr);
     w->show();
     QApplication::setActiveWindow(w->window());
@@ -1524,12 +1508,10 @@ TEST_F(BarWindowTest, TheBarsAdvanceListHandsTheDaysFirstOpenBookingByEnterAndNo
                             .arg(table),
                         {b.id, day, b.date, QString::fromLatin1(b.table), b.id == 12 ? 1500 : 700,
                          QString::fromLatin1(b.refund), QString::fromLatin1(b.cancel), QString::fromLatin1(b.close)});
-    windows::open(bar().orders.window);
-    auto* order = openedWindow<OrderWindow>(bar().orders.window);
+    auto* order = barOpenWindow<OrderWindow>(bar().orders.window);
     ASSERT_NE(order, nullptr);
     auto openList = [&]() -> AdvancePickerWindow* {
-        windows::open(bar().bookings->pickerWindow);
-        auto* p = openedWindow<AdvancePickerWindow>(bar().bookings->pickerWindow);
+        auto* p = barOpenWindow<AdvancePickerWindow>(bar().bookings->pickerWindow);
         if (!p)
             return nullptr;
         p->show();
@@ -1701,24 +1683,11 @@ TEST_F(BarWindowTest, ACardRebillFromTheWindowStoresItsSettledRowLedgerRowsAndAu
                     "stotal, ttotal, fldPrint) VALUES(?, '4', 7, 5, 50, 950, 1000, 95, 105, 1045, 1150, 1)",
                     {QDate(2024, 3, 30)});
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0131', 'CBL AMEX', 'CREDIT CARD', 2.5)");
-    addItem("K0009", "Soda", 1000, "Soft Drink", "BEVERAGE", "BAR", "BAR");
-    database().exec("INSERT INTO salesK(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, tableno, "
-                    "roomno, waiterno, time, closer, paid, cancel, staffno, billprint, KotMain, Flug, LineId, paymode) "
-                    "VALUES('K0009', 7, 'Soda', 1, 1000, 1000, ?, '4', 0, 'RAHIM', 'BAR', 'Y', 'Y', 'N', 3, 'Y', "
-                    "'12', 9, 1, 'Cash')",
-                    {QDate(2024, 3, 30)});
+    barSodaLineOfBillSeven();
     G().PasswordGrant = 2;  // the hub's rebill password
-    windows::open(bar().rebill->window);
-    auto* w = openedWindow<RebillWindow>(bar().rebill->window);
+    auto* w = barOpenWindow<RebillWindow>(bar().rebill->window);
     ASSERT_NE(w, nullptr);
-    prompts.answer(ui::Answer::Ok);
-    w->DataGrid1_Click(0);
-    w->txtAmount->setText("1150");
-    w->txtAmount_LostFocus();
-    w->cboPay->setCurrentText("Credit Card");
-    w->cboPay_LostFocus();
-    w->cbocharge->setCurrentText("CBL AMEX");
-    w->cbocharge_KeyPress();
+    barRebillLine(*w, "1150", "Credit Card", "CBL AMEX");
     ASSERT_TRUE(w->cmdSave->isEnabled());
     w->cmdSave_Click();
     EXPECT_EQ(test::storedRows(database(), "SELECT * FROM billK"),

@@ -170,6 +170,18 @@ protected:
         EXPECT_EQ(focusName(), "cmdBillPrint");
     }
 
+    // The windows closed, the order window opened afresh, the table's bill
+    // recalled and processed, and both rates taken at 10 %.
+    OrderWindow& previewKeysAfreshAtTenAndTen(const QString& table)
+    {
+        forms::unloadAll();
+        QApplication::processEvents();
+        OrderWindow& w = window();
+        recallAndProcess(w, table);
+        takeRates(w, "10", "10");
+        return w;
+    }
+
     // The preview (or the print) answered in the pay-mode dialog: the
     // options clicked, then "&Ok" or "&Close". The dialog's question comes back.
     QString preview(OrderWindow& w, QPushButton* button, const std::vector<const char*>& clicks, bool ok)
@@ -289,9 +301,8 @@ TEST_P(PreviewByKeys, APreviewStoresTheHeaderTheLinesDiscountsAndTheAuditRowAsPr
         {"restaurant", "15", true, "118.5", "195.53", "1303.5", "1499.03", "1499.03", "118.50", "195.53",
          "Restaurant Guest Bill", "1000", "Challan # "},
     };
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     const qint64 bill = orderTable();
     OrderWindow& w = window();
     prompts.clear();
@@ -422,11 +433,7 @@ TEST_P(PreviewByKeys, EachChoiceOfThePayModeDialogPricesAndNamesTheBillAsHandPri
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const qint64 bill = orderTable(QString::fromLatin1(c.table));
-        forms::unloadAll();
-        QApplication::processEvents();
-        OrderWindow& w = window();
-        recallAndProcess(w, QString::fromLatin1(c.table));
-        takeRates(w, "10", "10");
+        OrderWindow& w = previewKeysAfreshAtTenAndTen(QString::fromLatin1(c.table));
         prompts.clear();
         preview(w, w.cmdpreview, c.clicks, c.ok);
         EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
@@ -707,11 +714,7 @@ TEST_P(PayModeDialogByKeys, ThePayModeDialogIsAnsweredByItsKeys)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const qint64 bill = orderTable(QString::fromLatin1(c.table));
-        forms::unloadAll();
-        QApplication::processEvents();
-        OrderWindow& w = window();
-        recallAndProcess(w, QString::fromLatin1(c.table));
-        takeRates(w, "10", "10");
+        OrderWindow& w = previewKeysAfreshAtTenAndTen(QString::fromLatin1(c.table));
         prompts.clear();
         QString checked;
         prompts.onDialog([&](QDialog& d) {

@@ -102,6 +102,25 @@ protected:
         w.cmdBillPrint_Click();
     }
 
+    // The window in front with the keyboard, as the cashier has it.
+    static void inFront(OrderWindow& w) { test::orderWindowOnBillTabInFront(w); }
+    // The window in front, the table's bill recalled and processed.
+    OrderWindow& processedInFront(const QString& table)
+    {
+        OrderWindow& w = window();
+        inFront(w);
+        recallAndProcess(w, table);
+        return w;
+    }
+    // ... and printed with neither service charge nor VAT.
+    OrderWindow& printedInFront(const QString& table)
+    {
+        OrderWindow& w = window();
+        inFront(w);
+        recallAndPrint(w, table, "0", "0");
+        return w;
+    }
+
     // The charge-to put in as the outlet's box takes it: typed, or picked
     // from a drop-down list. False where the list has no such entry.
     static bool putChargeTo(OrderWindow& w, const QString& text)
@@ -431,17 +450,6 @@ TEST_P(BillTab, TheServiceAndVatBoxesShowWhatTheBillCharges)
 
 // ---- what the outlets' bill tabs do differently, each outlet a row
 
-// The window in front with the keyboard, as the cashier has it.
-static void inFront(OrderWindow& w)
-{
-    QWidget* top = w.window();
-    top->show();
-    top->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
-    w.Pesk->setCurrentIndex(1);
-    QApplication::processEvents();
-}
-
 // The bill item list's headings.
 TEST_P(BillTab, TheItemListHasTheOutletsHeadings)
 {
@@ -472,9 +480,7 @@ TEST_P(BillTab, DontAddAndServiceMoveTheFocusAsTheOutletsTabDoes)
                                                   {"finedining", others},     {"poolbar", others}};
     const Expected& e = expected.at(GetParam());
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndProcess(w, "5");
+    OrderWindow& w = processedInFront("5");
     ASSERT_FALSE(w.cmdOk->isEnabled());
     w.cmdBillPrintDont->click();
     QApplication::processEvents();
@@ -503,9 +509,7 @@ TEST_P(BillTab, ATypedDinersRoomIsLookedUpWhereTheOutletsTabDoesSo)
     stay.company = "ACME TRAVELS";
     test::addStay(database(), stay);
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndProcess(w, "5");
+    OrderWindow& w = processedInFront("5");
     w.cboRoomNo->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(QApplication::focusWidget() == w.cboRoomNo || QApplication::focusWidget() == w.cboRoomNo->lineEdit());
@@ -566,9 +570,7 @@ TEST_P(BillTab, ARecalledDinersRoomIsLookedUpAsItIsSetWhereTheOutletsTabDoesSo)
     stay.company = "ACME TRAVELS";
     test::addStay(database(), stay);
     const qint64 bill = order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndProcess(w, "5");
+    OrderWindow& w = processedInFront("5");
     w.cboRoomNo->setEditText("101");
     w.txtGuestName->setText("MR X");
     w.cboCompany->setEditText("WALK IN");
@@ -601,9 +603,7 @@ TEST_P(BillTab, APayModePickedAgainFromTheListClosesBillReceiveUntilItsChargeToI
 {
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME) VALUES('HA0201', 'BETA LTD')");
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     if (w.cboPay->findText("Credit") < 0)
         GTEST_SKIP() << "the desk offers no company credit";
     QApplication::processEvents();
@@ -731,9 +731,7 @@ TEST_P(BillTab, ThePayModeDialogsChoicesReachTheBillAsPicked)
 TEST_P(BillTab, AHiddenMultiPaymentBoxNeverKeepsTheKeyboard)
 {
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     QApplication::processEvents();
     const auto inPayMode = [&w](const QWidget* f) { return f == w.cboPay || (f && w.cboPay->isAncestorOf(f)); };
     w.cboPay->setCurrentText("Multi Payment");
@@ -771,9 +769,7 @@ TEST_P(BillTab, AHiddenMultiPaymentBoxNeverKeepsTheKeyboard)
 TEST_P(BillTab, AMultiPaymentsBreakdownNamesOnlyTheAccountsOfItsTickedParts)
 {
     const qint64 bill = order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     QApplication::processEvents();
     w.cboPay->setCurrentText("Multi Payment");
     w.cboPay_KeyPress();
@@ -809,9 +805,7 @@ TEST_P(BillTab, AMultiPaymentsBreakdownNamesOnlyTheAccountsOfItsTickedParts)
 TEST_P(BillTab, APayModeTypedAndConfirmedWithEnterLeavesBillReceiveReady)
 {
     const qint64 bill = order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     QApplication::processEvents();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
@@ -882,13 +876,10 @@ TEST_P(BillTab, ACardSettlementWithNoAccountIsRefusedInTheOutletsWords)
                         {"bar", company, "COMPANY NAME"},
                         {"finedining", "Please select a credit card...!!!", "Warning"},
                         {"poolbar", company, "COMPANY NAME"}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     const qint64 bill = order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     w.cboPay->setCurrentText("Credit Card");
     w.cboPay_KeyPress();
     ASSERT_FALSE(w.cbocharge->isHidden());
@@ -916,13 +907,10 @@ TEST_P(BillTab, ChargeToTakesTypedTextOnlyWhereTheOutletsBoxIsNoDropDownList)
         bool typed;
     };
     const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", false}, {"finedining", true}, {"poolbar", false}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     const qint64 bill = order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     QApplication::processEvents();
     ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
     w.cboPay->setCurrentText("M-Banking");
@@ -962,13 +950,10 @@ TEST_P(BillTab, PayModeTakesTypedTextOnlyWhereTheOutletsListIsNoDropDownList)
         bool typed;
     };
     const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", false}, {"finedining", true}, {"poolbar", false}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     const qint64 bill = order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     QApplication::processEvents();
     ASSERT_TRUE(w.cboPay->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w.cboPay);
     EXPECT_EQ(w.cboPay->isEditable(), row->typed);
@@ -1003,13 +988,10 @@ TEST_P(BillTab, ARecallShowsTheHeadersAdvanceOnlyWhereTheOutletsRecallRestoresIt
         bool restored;
     };
     const Row rows[] = {{"restaurant", true}, {"bakery", false}, {"bar", false}, {"finedining", false}, {"poolbar", false}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     const qint64 bill = order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndProcess(w, "5");
+    OrderWindow& w = processedInFront("5");
     w.lblAdvId->setText("7");
     w.lblAdvance->setText("300");
     w.cmdBillPrintDont_Click();
@@ -1060,13 +1042,10 @@ TEST_P(BillTab, StaffSalesInThePayModeListKeepsTheModeWhereTheOutletsFoodBoxHasN
         bool kept;
     };
     const Row rows[] = {{"restaurant", false}, {"bakery", false}, {"bar", true}, {"finedining", true}, {"poolbar", true}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     if (w.cboPay->findText("Staff Sales") < 0)
         GTEST_SKIP() << "the desk offers no Staff Sales";
     w.cboPay->setCurrentText("Staff Sales");
@@ -1091,13 +1070,10 @@ TEST_P(BillTab, AFoodPercentTypedTakesBackThePayModeOnlyWhereTheDesksFoodBoxHasC
         bool takesBack;
     };
     const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", false}, {"finedining", true}, {"poolbar", true}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     inFront(w);
     ASSERT_TRUE(w.cboPay->isEnabled());
     w.cboPay->setCurrentText("Cash");
@@ -1131,9 +1107,8 @@ TEST_P(BillTab, ABillLoadedAtOtherPercentsTakesBackThePayModeWhereTheDesksFormHa
         bool takesBack;
     };
     const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", true}, {"finedining", false}, {"poolbar", false}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     order("5", "1000");
     const qint64 six = order("6", "800");
     order("7", "600");
@@ -1178,9 +1153,7 @@ TEST_P(BillTab, AFoodPercentTypedAfterTheRoomTransferIsPostedOnlyAsPriced)
 {
     inHouse(205);
     const qint64 bill = order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     inFront(w);
     if (w.cboPay->findText("Room Transfer") < 0)
         GTEST_SKIP() << "the desk offers no Room Transfer";
@@ -1226,13 +1199,10 @@ TEST_P(BillTab, EnterInTheBeveragePercentLocksThePayModeWhereTheOutletsTabDoes)
         bool locks;
     };
     const Row rows[] = {{"restaurant", false}, {"bakery", false}, {"bar", true}, {"finedining", false}, {"poolbar", false}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     inFront(w);
     ASSERT_TRUE(w.cboPay->isEnabled());
     w.txtBeverageDis->setFocus();
@@ -1568,9 +1538,7 @@ TEST_P(BillTab, TheFirstDigitsOfTheDinersRoomStayAsTypedAndTakeNoGuest)
     hotel::test::addStay(database(), {.room = 110, .last = "KHAN", .first = "SALMA", .company = "ACME LTD"});
     inHouse(111);
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndProcess(w, "5");
+    OrderWindow& w = processedInFront("5");
     QApplication::processEvents();
     w.cboRoomNo->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -1597,9 +1565,7 @@ TEST_P(BillTab, TheFirstDigitsOfTheDinersRoomStayAsTypedAndTakeNoGuest)
 TEST_P(BillTab, LettersTypedIntoTheTableAfterThePrintAreRefusedAndTheBillKeepsItsOwnTable)
 {
     const qint64 bill = order("21", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "21", "0", "0");
+    OrderWindow& w = printedInFront("21");
     QApplication::processEvents();
     w.txtPrTableNo->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -1687,9 +1653,8 @@ TEST_P(BillTab, LeavingTheAmountAsksOfAnEmptyOrAPartialAmountWhereTheOutletsTabD
     const Row rows[] = {{"restaurant", false, ui::Answer::Yes}, {"bakery", true, ui::Answer::No},
                         {"bar", false, ui::Answer::Yes},        {"finedining", true, ui::Answer::Yes},
                         {"poolbar", false, ui::Answer::Yes}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     EXPECT_EQ(outlet().billTab.amountLeaveAsks, row->asks);
     order("5", "1000");
     // Each case on the bill recalled afresh, the amount typed and left.
@@ -1878,13 +1843,10 @@ TEST_P(BillTab, EnterInTheDiscountAmountMovesOnAsTabDoesWhereTheOutletsTabDoes)
         bool movesOn;
     };
     const Row rows[] = {{"restaurant", false}, {"bakery", true}, {"bar", true}, {"finedining", true}, {"poolbar", false}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndProcess(w, "5");
+    OrderWindow& w = processedInFront("5");
     prompts.clear();
     const auto leaveWith = [&](Qt::Key key) {
         w.txtDisamount->setEnabled(true);
@@ -2177,14 +2139,11 @@ TEST_P(BillTab, AMultiPaymentTickGoesToItsAmountAndPicksAnAccountWhereTheOutlets
         bool picks;
     };
     const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", true}, {"finedining", false}, {"poolbar", false}};
-    const auto row = std::find_if(std::begin(rows), std::end(rows),
-                                  [](const Row& r) { return GetParam() == QLatin1String(r.outlet); });
-    ASSERT_NE(row, std::end(rows));
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0117', 'CITY CHEQUE', 'BANK')");
     order("5", "1000");
-    OrderWindow& w = window();
-    inFront(w);
-    recallAndPrint(w, "5", "0", "0");
+    OrderWindow& w = printedInFront("5");
     w.cboPay->setCurrentIndex(w.cboPay->findText("Multi Payment"));
     w.cboPay_KeyPress();
     ASSERT_FALSE(w.fremMultiPayment->isHidden());

@@ -4,7 +4,7 @@
 // through the controls of each.
 
 #include "laundry/windows/frmhkbillupdate.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "giftshop/windows/frmgiftshoprebill.h"
 #include "outlets/outlet.h"
 #include "spa/windows/frmsparebill.h"
@@ -99,21 +99,11 @@ QStringList entries(const QComboBox* c)
     return out;
 }
 
-class RebillWindows : public test::DbTest {
+class RebillWindows : public test::BillWatchedTest {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
-    void TearDown() override
-    {
-        billWrites.stop();
-        DbTest::TearDown();
-    }
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(QDate(2024, 3, 30));
+        BillWatchedTest::prepare();
         for (int room : {101, 305, 2000}) {
             test::addRoom(database(), {.no = room});
             test::StaySpec s;

@@ -109,28 +109,13 @@ protected:
     pos::SettlementResult receive(const pos::Desk& d, qint64 bill, const QString& mode)
     {
         const Money total = Money::fromTaka(1150);
-        pos::Settlement s;
-        s.bill = bill;
-        s.payMode = mode;
+        pos::Settlement s = test::deskBillReceivedInFull(bill, total, mode, kDay);
         s.chargeTo = QStringLiteral("ACME LTD");
-        s.table = QStringLiteral("5");
-        s.date = kDay;
-        s.waiter = QStringLiteral("W1");
-        s.kotNo = QStringLiteral("1");
-        s.orderType = QStringLiteral("TEST");
-        s.amount = total;
         s.discountPct = Money::fromTaka(5);
         s.remark = QStringLiteral("MEMBER");
-        s.kotList = QStringLiteral("1");
         s.priceText = QStringLiteral("1000");
         s.netText = QStringLiteral("1150.00");
         s.amountText = QStringLiteral("1150");
-        s.state.FoodGross = total;
-        s.state.BillGross = total;
-        s.state.BillNet = total;
-        s.state.BillSubTotal = total;
-        s.state.BillGrandTotal = total;
-        s.serviceCode = QStringLiteral("T0001");
         return pos::settleBill(database(), d, s, clerk());
     }
 

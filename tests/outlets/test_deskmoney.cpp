@@ -13,7 +13,7 @@
 
 #include "banquets/advances.h"
 #include "banquets/settlement.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "support/cityrows.h"
 #include "laundry/laundrydesk.h"
 #include "giftshop/giftshop.h"
@@ -31,6 +31,7 @@
 #include "pos/rebill.h"
 #include "pos/settlement.h"
 #include "support/builders.h"
+#include "support/deskbills.h"
 #include "support/testdb.h"
 
 #include <QSet>
@@ -76,21 +77,18 @@ CardPaths cardPathsOf(const QString& key)
     return {};
 }
 
-class EveryDesk : public test::DbTest, public ::testing::WithParamInterface<QString> {
+// A cashier's day at kDay, every write to a bill watched for its guard.
+class DeskMoneyWatched : public test::BillWatchedTest {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
-    void TearDown() override
-    {
-        billWrites.stop();
-        DbTest::TearDown();
-    }
+    DeskMoneyWatched() : BillWatchedTest(QStringLiteral("CASHIER"), kDay) {}
+    inline static const QDate kDay{2024, 3, 30};
+};
+
+class EveryDesk : public DeskMoneyWatched, public ::testing::WithParamInterface<QString> {
+protected:
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(kDay);
+        DeskMoneyWatched::prepare();
         // The card accounts every card list offers, and HA0114 and HA0115.
         QVector<int> cards = {19, 114, 115};
         for (int n = 118; n <= 137; ++n)
@@ -140,23 +138,7 @@ protected:
     // What the bill tab holds for that bill, received in full (`amount`).
     pos::Settlement settlement(qint64 bill, Money price, const QString& payMode)
     {
-        pos::Settlement s;
-        s.bill = bill;
-        s.payMode = payMode;
-        s.table = QStringLiteral("5");
-        s.date = kDay;
-        s.waiter = QStringLiteral("W1");
-        s.kotNo = QStringLiteral("1");
-        s.orderType = QStringLiteral("TEST");
-        s.amount = price;
-        s.kotList = QStringLiteral("1");
-        s.state.FoodGross = price;
-        s.state.BillGross = price;
-        s.state.BillNet = price;
-        s.state.BillSubTotal = price;
-        s.state.BillGrandTotal = price;
-        s.serviceCode = QStringLiteral("T0001");
-        return s;
+        return test::deskBillReceivedInFull(bill, price, payMode, kDay);
     }
 
     // A bill of the desk settled by "Void" for `amount`, as a rebill finds it.
@@ -209,8 +191,6 @@ protected:
     {
         return static_cast<int>(variantNumber(database().scalar(sql, p)));
     }
-
-    const QDate kDay{2024, 3, 30};
 };
 
 const pos::PayModeRule* ruleOf(const pos::Desk& d, pos::Ledger ledger)
@@ -972,21 +952,11 @@ namespace {
 // routine (its arithmetic and its rows are its own), through the same guards:
 // pos::rebillAmountRefusal for the rebill's amount, and a bill whose rows
 // changed since its print refused as a desk's bill changed since priced.
-class EveryDeskBanquet : public test::DbTest {
+class EveryDeskBanquet : public DeskMoneyWatched {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
-    void TearDown() override
-    {
-        billWrites.stop();
-        DbTest::TearDown();
-    }
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(kDay);
+        DeskMoneyWatched::prepare();
         ctx = ClerkContext{kDay, QStringLiteral("CASHIER"), 1, database().workstation()};
         database().exec("INSERT INTO tblfun_mst_mst(date, functionno, functiondate, functiontype, bookingno, "
                         "bookingdate, person, host, comname, comaddr, comcontno, close, paid, BanCon) "
@@ -1019,7 +989,6 @@ protected:
     }
     int count(const QString& sql) { return static_cast<int>(variantNumber(database().scalar(sql))); }
 
-    const QDate kDay{2024, 3, 30};
     ClerkContext ctx;
 };
 

@@ -3,7 +3,7 @@
 // pay mode's Enter, the charge-to's checks and guests, the menu pick).
 
 #include "desktop/entry.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "desktop/forms.h"
 #include "laundry/windows/frmhldorder.h"
 #include "giftshop/windows/frmgforder.h"
@@ -38,21 +38,11 @@ const DeskRow kLaundry{"frmHLDOrder", &typeid(frmHLDOrder)};
 
 }  // namespace
 
-class DeskOrderWindows : public test::DbTest {
+class DeskOrderWindows : public test::BillWatchedTest {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
-    void TearDown() override
-    {
-        billWrites.stop();
-        DbTest::TearDown();
-    }
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(QDate(2024, 3, 30));
+        BillWatchedTest::prepare();
         database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES('HA0200', 'ACME LTD', 'COMPANY', NULL)");
         test::addRoom(database(), {.no = 101});
         test::StaySpec s;

@@ -138,6 +138,31 @@ protected:
                              {.table = table, .service = ser, .vat = vat, .food = food, .atDialog = atPrint});
     }
 
+    // The meal chooser closed unanswered where the order type opened one.
+    static void fineDiningCloseMealChooser(OrderWindow& w)
+    {
+        if (auto* chooser = w.openMealChooser())
+            chooser->close();
+    }
+    // Lunch chosen in the meal chooser the order type opened, and New.
+    static void fineDiningLunchChosen(OrderWindow& w)
+    {
+        frmRestaurantModule* chooser = w.openMealChooser();
+        ASSERT_NE(chooser, nullptr);
+        chooser->Option2->click();
+        chooser->cmdClose->click();
+        QApplication::processEvents();
+    }
+    // Table 5 opened with one line of F0001, its bill recalled and printed
+    // with neither service charge nor VAT.
+    void fineDiningTableFivePrinted(OrderWindow& w)
+    {
+        openTable(w, "5");
+        order(w, "F0001", "1");
+        fineDiningCloseMealChooser(w);
+        recallAndPrint(w, "5", "0", "0");
+    }
+
     QStringList printed;
 };
 
@@ -1200,11 +1225,7 @@ TEST_F(FineDiningWindow, TheTableAndWaiterBoxesRefuseWhatNamesNoStayOrWaiterAsTy
 
     // Room 205 is open: the order type, then its meal, then the waiter.
     QTest::keyClick(w.txtOrderTime, Qt::Key_Return);
-    frmRestaurantModule* chooser = w.openMealChooser();
-    ASSERT_NE(chooser, nullptr);
-    chooser->Option2->click();
-    chooser->cmdClose->click();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(fineDiningLunchChosen(w));
     // The closed chooser hands the keyboard back to the order window.
     QApplication::setActiveWindow(&main);
     QApplication::processEvents();
@@ -1294,11 +1315,7 @@ TEST_F(FineDiningWindow, ALineKeyedAlongItsEnterPathIsStoredWhole)
         type(QString::fromLatin1(c.table));
         QTest::keyClick(at(), Qt::Key_Return);  // the order type, to its meal
         QApplication::processEvents();
-        frmRestaurantModule* chooser = w.openMealChooser();
-        ASSERT_NE(chooser, nullptr);
-        chooser->Option2->click();
-        chooser->cmdClose->click();
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(fineDiningLunchChosen(w));
         QApplication::setActiveWindow(&main);
         QApplication::processEvents();
         type("1");  // waiter
@@ -1586,8 +1603,7 @@ TEST_F(FineDiningWindow, APreviewStoresTheBillsHeaderWholeAndASecondOneRewritesI
     order(w, "F0001", "1");
     order(w, "F0002", "1", "634");
     order(w, "B0001", "2");
-    if (auto* chooser = w.openMealChooser())
-        chooser->close();
+    fineDiningCloseMealChooser(w);
     w.Pesk->setCurrentIndex(1);
     w.txtPrTableNo->setText("5");
     w.txtPrTableNo_KeyPress();
@@ -1652,8 +1668,7 @@ TEST_F(FineDiningWindow, ProcessStoresTheDiscountRowAndThePayModeDialogItsFoodPe
     order(w, "F0001", "1");
     order(w, "F0002", "1");
     order(w, "B0001", "2");
-    if (auto* chooser = w.openMealChooser())
-        chooser->close();
+    fineDiningCloseMealChooser(w);
     QApplication::processEvents();
     QApplication::setActiveWindow(&main);
     QApplication::processEvents();
@@ -1756,8 +1771,7 @@ TEST_F(FineDiningWindow, TheBillKeyRecallsATablesOrARoomsBillAsTyped)
     QApplication::processEvents();
     openTable(w, "5");
     order(w, "F0001", "1");
-    if (auto* chooser = w.openMealChooser())
-        chooser->close();
+    fineDiningCloseMealChooser(w);
     auto room = line("R101", "F0002", "1", "400", 0, "FINE DINE(LUNCH)");
     ASSERT_EQ(saveOrderLine(database(), fd(), room, clerk()).kind, OrderLineResult::Saved);
     QApplication::processEvents();
@@ -1820,8 +1834,7 @@ TEST_F(FineDiningWindow, ACashBillsSettledRowAndReceiptAreStoredWhole)
     order(w, "F0001", "1");
     order(w, "F0002", "1", "400");
     order(w, "D0001", "1", "235");
-    if (auto* chooser = w.openMealChooser())
-        chooser->close();
+    fineDiningCloseMealChooser(w);
     recallAndPrint(w, "5", "10", "15", "10");
     ASSERT_EQ(w.txtAmount->text(), "1405");
     w.cboPay->setEditText("Cash");
@@ -2113,8 +2126,7 @@ TEST_F(FineDiningWindow, TheBillPrintStoresItsHeaderAndMarksItsLinesOnlyOnOk)
     take("B0001", "2", "", "12");
     const qint64 bill = w.txtOrderBillNo->text().toLongLong();
     ASSERT_EQ(count("SELECT COUNT(*) FROM salesR WHERE kotno = ?", {bill}), 3);
-    if (auto* chooser = w.openMealChooser())
-        chooser->close();
+    fineDiningCloseMealChooser(w);
     QApplication::setActiveWindow(w.window());
     w.Pesk->setCurrentIndex(1);
     w.txtPrTableNo->setText("5");
@@ -2256,11 +2268,7 @@ TEST_F(FineDiningWindow, EachPayModeTakenWithEnterSetsTheSettlementPanelAsItsRow
     QMainWindow main;
     test::showWorkingArea(main);
     OrderWindow& w = window();
-    openTable(w, "5");
-    order(w, "F0001", "1");
-    if (auto* chooser = w.openMealChooser())
-        chooser->close();
-    recallAndPrint(w, "5", "0", "0");
+    fineDiningTableFivePrinted(w);
     QWidget* top = w.window();
     top->show();
     top->activateWindow();
@@ -2454,11 +2462,7 @@ TEST_F(FineDiningWindow, ThePayModeBoxLeftEmptyGoesBackToTheTableAndWithAModeSet
     QMainWindow main;
     test::showWorkingArea(main);
     OrderWindow& w = window();
-    openTable(w, "5");
-    order(w, "F0001", "1");
-    if (auto* chooser = w.openMealChooser())
-        chooser->close();
-    recallAndPrint(w, "5", "0", "0");
+    fineDiningTableFivePrinted(w);
     prompts.clear();
     QWidget* top = w.window();
     top->show();

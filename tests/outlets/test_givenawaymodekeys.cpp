@@ -64,17 +64,6 @@ protected:
         return *w;
     }
 
-    // The window in front with the keyboard, on its bill tab.
-    static void givenAwayModeInFront(OrderWindow& w)
-    {
-        QWidget* top = w.window();
-        top->show();
-        top->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(top));
-        w.Pesk->setCurrentIndex(1);
-        QApplication::processEvents();
-    }
-
     // Table 5 of the desk: two dishes, 600 and 400, on kitchen ticket 12.
     qint64 givenAwayModeBill(const Outlet& o)
     {
@@ -138,7 +127,7 @@ TEST_F(GivenAwayModeKeys, EachModeThatBringsNoMoneyIsPickedByTheKeysAndStoredAsI
         const qint64 bill = givenAwayModeBill(o);
         database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, 'x', ?)", {bill, o.postings.ledgerOutlet});
         OrderWindow& w = givenAwayModeWindow(o);
-        givenAwayModeInFront(w);
+        test::orderWindowOnBillTabInFront(w);
         test::recallAndPrint(prompts, o, w,
                              {.table = "5", .service = "10", .vat = "15", .option = QString::fromLatin1(row.option)});
         QApplication::processEvents();

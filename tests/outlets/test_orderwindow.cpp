@@ -110,6 +110,23 @@ protected:
         w.cmdpreview_Click();
     }
 
+    // The order window opened under its registered name, as it then stands;
+    // null, with the failure said, where it did not open.
+    static OrderWindow* orderWindowOpenedAs(const char* name)
+    {
+        if (!windows::open(QLatin1String(name))) {
+            ADD_FAILURE() << name << " did not open";
+            return nullptr;
+        }
+        QApplication::processEvents();
+        OrderWindow* w = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if (x->objectName() == QLatin1String(name))
+                if (auto* found = qobject_cast<OrderWindow*>(x))
+                    w = found;
+        return w;
+    }
+
     QStringList printed;
 };
 
@@ -441,10 +458,10 @@ TEST_F(OrderWindowTest, ATablesBillChargedToARoomPostsItsSaleAndItsTipAsTwoFolio
     EXPECT_EQ(lines.money("tax"), Money());
 }
 
-// A room's bill: Room Transfer starts at its own room (the list stays in
-// room order) and Enter and Bill Receive post it there; a table's bill starts
-// at the first in-house room as before.
-TEST_F(OrderWindowTest, RoomTransferStartsAtTheBillsOwnRoom)
+// Room Transfer offers the in-house rooms in room order with the first
+// selected and its guests shown, a room's bill as a table's: the cashier
+// picks the room it goes to, and it is posted there.
+TEST_F(OrderWindowTest, RoomTransferStartsAtTheFirstInHouseRoomAndPostsToThePickedOne)
 {
     inHouse(101);
     inHouse(201);
@@ -456,7 +473,11 @@ TEST_F(OrderWindowTest, RoomTransferStartsAtTheBillsOwnRoom)
     w.cboPay_KeyPress();
     ASSERT_EQ(w.cbocharge->count(), 2);
     EXPECT_EQ(w.cbocharge->itemText(0), "101");
-    EXPECT_EQ(w.cbocharge->currentText(), "201");
+    EXPECT_EQ(w.cbocharge->itemText(1), "201");
+    EXPECT_EQ(w.cbocharge->currentText(), "101");
+    EXPECT_FALSE(w.lblgName->text().isEmpty());
+    w.cbocharge->setCurrentIndex(1);
+    w.cbocharge_Click();
     w.cbocharge_KeyPress();
     w.cbocharge_LostFocus();
     ASSERT_TRUE(w.cmdSave->isEnabled());
@@ -907,13 +928,7 @@ TEST_F(OrderWindowTest, ItemCancelIsUsableAtOpeningAndWithNoBillOnlyGoesToNew)
                          Row{"frmRestOrderR", false}, Row{"frmRestOrderS", false}}) {
         const char* name = r.name;
         SCOPED_TRACE(name);
-        ASSERT_TRUE(windows::open(QLatin1String(name)));
-        QApplication::processEvents();
-        OrderWindow* w = nullptr;
-        for (QWidget* x : QApplication::allWidgets())
-            if (x->objectName() == QLatin1String(name))
-                if (auto* found = qobject_cast<OrderWindow*>(x))
-                    w = found;
+        OrderWindow* w = orderWindowOpenedAs(name);
         ASSERT_TRUE(w);
         EXPECT_TRUE(w->cmdItemcancel->isEnabled());
         EXPECT_EQ(w->cmdItemEdit->isEnabled(), r.itemEditAtOpening);
@@ -945,13 +960,7 @@ TEST_F(OrderWindowTest, ItemEditAtOpeningOnlyAsksForALineAndContinueWaitsForATab
     test::showWorkingArea(main);
     for (const char* name : {"frmRestOrder", "frmRestOrderB", "frmRestOrderK", "frmRestOrderR", "frmRestOrderS"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(windows::open(QLatin1String(name)));
-        QApplication::processEvents();
-        OrderWindow* w = nullptr;
-        for (QWidget* x : QApplication::allWidgets())
-            if (x->objectName() == QLatin1String(name))
-                if (auto* found = qobject_cast<OrderWindow*>(x))
-                    w = found;
+        OrderWindow* w = orderWindowOpenedAs(name);
         ASSERT_TRUE(w);
         EXPECT_FALSE(w->cmdUpdate->isEnabled());
         forms::unloadAll();

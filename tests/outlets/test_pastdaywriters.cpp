@@ -24,6 +24,7 @@
 #include "pos/settlement.h"
 #include "spa/spadesk.h"
 #include "support/builders.h"
+#include "support/deskbills.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -221,23 +222,8 @@ protected:
     // The bill tab's values for that bill, received in full, to room 102.
     static pos::Settlement toRoom(const pos::Desk& d, qint64 bill, Money price, const QDate& day)
     {
-        pos::Settlement s;
-        s.bill = bill;
-        s.payMode = pos::roomRule(d)->mode;
+        pos::Settlement s = test::deskBillReceivedInFull(bill, price, pos::roomRule(d)->mode, day);
         s.chargeTo = QStringLiteral("102");
-        s.table = QStringLiteral("5");
-        s.date = day;
-        s.waiter = QStringLiteral("W1");
-        s.kotNo = QStringLiteral("1");
-        s.orderType = QStringLiteral("TEST");
-        s.amount = price;
-        s.kotList = QStringLiteral("1");
-        s.state.FoodGross = price;
-        s.state.BillGross = price;
-        s.state.BillNet = price;
-        s.state.BillSubTotal = price;
-        s.state.BillGrandTotal = price;
-        s.serviceCode = QStringLiteral("T0001");
         s.folioTitle = QStringLiteral("Bill");
         return s;
     }

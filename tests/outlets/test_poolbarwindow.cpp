@@ -11,6 +11,7 @@
 #include "support/listclicks.h"
 #include "support/auditrows.h"
 #include "support/billtabruns.h"
+#include "support/bookingwindows.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
@@ -113,10 +114,18 @@ protected:
 // The pool bar's booking window as it stands (not one closing).
 TableBookingWindow* poolBarBookingWindow()
 {
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->objectName() == QLatin1String("frmRestAdvanceS") && !forms::closing(x))
-            return dynamic_cast<TableBookingWindow*>(x);
-    return nullptr;
+    return test::bookingWindowNamed(QStringLiteral("frmRestAdvanceS"));
+}
+
+// The booking window opened, shown and active, as the cashier has it.
+void poolBarBookingInFront(TableBookingWindow*& w)
+{
+    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+    w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
 }
 
 }  // namespace
@@ -923,12 +932,8 @@ TEST_F(PoolBarWindow, ABookingTakenByKeysIsStoredWholeAndItsDateMovedByUpdate)
     database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
                     "fldAdvPayment, fldClose, fldCancel, fldRefund) VALUES(41, ?, ?, ?, '5', 300, 'Y', 'N', 'N')",
                     {QDate(2024, 3, 30), QDate(2024, 3, 30), QDate(2024, 3, 30)});
-    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
-    TableBookingWindow* w = poolBarBookingWindow();
-    ASSERT_NE(w, nullptr);
-    w->show();
-    QApplication::setActiveWindow(w->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    TableBookingWindow* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(poolBarBookingInFront(w));
     QTest::mouseClick(w->cmdNew, Qt::LeftButton);
     EXPECT_EQ(w->lblRestAdvPayId->text(), "000042");
     ASSERT_EQ(QApplication::focusWidget(), w->dtpBookingDate);
@@ -2021,12 +2026,8 @@ TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothing
         SCOPED_TRACE(c.empty);
         forms::unloadAll();
         QApplication::processEvents();
-        ASSERT_TRUE(windows::open("frmRestAdvanceS"));
-        TableBookingWindow* w = poolBarBookingWindow();
-        ASSERT_NE(w, nullptr);
-        w->show();
-        QApplication::setActiveWindow(w->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        TableBookingWindow* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(poolBarBookingInFront(w));
         QTest::mouseClick(w->cmdNew, Qt::LeftButton);
         const QStringList empty = QString::fromLatin1(c.empty).split(QLatin1Char(' '));
         const std::pair<QWidget*, const char*> steps[] = {
@@ -2060,12 +2061,8 @@ TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothing
         SCOPED_TRACE(a.message);
         forms::unloadAll();
         QApplication::processEvents();
-        ASSERT_TRUE(windows::open("frmRestAdvanceS"));
-        TableBookingWindow* w = poolBarBookingWindow();
-        ASSERT_NE(w, nullptr);
-        w->show();
-        QApplication::setActiveWindow(w->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        TableBookingWindow* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(poolBarBookingInFront(w));
         QTest::mouseClick(w->cmdModify, Qt::LeftButton);
         ASSERT_EQ(w->lblRestAdvPayId->text(), "");
         QPushButton* b = w->*a.button;
@@ -2083,12 +2080,8 @@ TEST_F(PoolBarWindow, ABookingWithABoxLeftEmptyIsRefusedNamingTheFirstAndNothing
     // found, the boxes left empty.
     forms::unloadAll();
     QApplication::processEvents();
-    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
-    TableBookingWindow* w = poolBarBookingWindow();
-    ASSERT_NE(w, nullptr);
-    w->show();
-    QApplication::setActiveWindow(w->window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    TableBookingWindow* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(poolBarBookingInFront(w));
     QTest::mouseClick(w->cmdModify, Qt::LeftButton);
     ASSERT_EQ(w->lstBooking->count(), 1);
     prompts.clear();

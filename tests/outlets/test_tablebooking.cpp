@@ -9,6 +9,7 @@
 
 #include "outlets/tablebooking.h"
 #include "desktop/windowinstance.h"
+#include "support/bookingwindows.h"
 #include "support/failing.h"
 #include "support/listclicks.h"
 
@@ -63,6 +64,14 @@ protected:
         b.payMode = payMode;
         b.chargeTo = chargeTo;
         return b;
+    }
+
+    // A field typed where the focus is, then Enter.
+    static void tableBookingsTypeAndEnter(const QString& text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
     }
 
     qint64 saved(const Booking& b)
@@ -829,11 +838,7 @@ TEST_F(TableBookings, EachOutletsAdvanceRefundStartsAfreshOrKeepsTheBookingInHan
         ASSERT_EQ(saved.kind, BookingResult::Saved);
         const QString number = bookingNumberText(saved.id);
 
-        ASSERT_TRUE(windows::open(o.bookings->window));
-        TableBookingWindow* w = nullptr;
-        for (QWidget* x : QApplication::allWidgets())
-            if (x->objectName() == o.bookings->window)
-                w = dynamic_cast<TableBookingWindow*>(x);
+        TableBookingWindow* w = test::openBookingWindow(o.bookings->window);
         ASSERT_NE(w, nullptr);
 
         // No booking picked: the warning, then the form as the window leaves it.
@@ -884,11 +889,7 @@ TEST_F(TableBookings, TheLedgerRowsOfAFormOpenedBeforeTheDayMovedOnAreDatedTheNe
             SCOPED_TRACE(o.id.key.toStdString() + (chosen ? " a day chosen" : " the day left"));
             setBusinessDate(opened);
             database().exec("DELETE FROM city");
-            ASSERT_TRUE(windows::open(o.bookings->window));
-            TableBookingWindow* w = nullptr;
-            for (QWidget* x : QApplication::allWidgets())
-                if (x->objectName() == o.bookings->window)
-                    w = dynamic_cast<TableBookingWindow*>(x);
+            TableBookingWindow* w = test::openBookingWindow(o.bookings->window);
             ASSERT_NE(w, nullptr);
             w->cmdNew_Click();
             w->txtTableNo->setText("T-4");
@@ -1170,11 +1171,7 @@ TEST_F(TableBookings, EachOutletsCompanyBoxListsTheMarketingCompaniesWhereItsFor
         const auto expected = listed.find(o.id.key);
         ASSERT_NE(expected, listed.end());
         ++seen;
-        ASSERT_TRUE(windows::open(o.bookings->window));
-        TableBookingWindow* w = nullptr;
-        for (QWidget* x : QApplication::allWidgets())
-            if (x->objectName() == o.bookings->window && !forms::closing(x))
-                w = dynamic_cast<TableBookingWindow*>(x);
+        TableBookingWindow* w = test::openBookingWindow(o.bookings->window);
         ASSERT_NE(w, nullptr);
         QStringList items;
         for (int i = 0; i < w->txtCompany->count(); ++i)
@@ -1209,11 +1206,7 @@ TEST_F(TableBookings, EachOutletsDetailsAndRemarksTakeTheLinesItsFormGivesThem)
         const auto expected = multiLine.find(o.id.key);
         ASSERT_NE(expected, multiLine.end());
         ++seen;
-        ASSERT_TRUE(windows::open(o.bookings->window));
-        QPointer<TableBookingWindow> w;
-        for (QWidget* x : QApplication::allWidgets())
-            if (x->objectName() == o.bookings->window && !forms::closing(x))
-                w = dynamic_cast<TableBookingWindow*>(x);
+        QPointer<TableBookingWindow> w = test::openBookingWindow(o.bookings->window);
         ASSERT_NE(w, nullptr);
         QApplication::setActiveWindow(w->window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
@@ -1326,11 +1319,7 @@ TEST_F(TableBookings, TheBakerysUpdateKeepsThePayModeAndLedgerAndPreviewPrintsTh
     const QStringList ledger = test::storedRows(database(), "SELECT * FROM city ORDER BY ItemId");
     ASSERT_EQ(before.size(), 1);
 
-    ASSERT_TRUE(windows::open(bakery.bookings->window));
-    TableBookingWindow* w = nullptr;
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->objectName() == bakery.bookings->window)
-            w = dynamic_cast<TableBookingWindow*>(x);
+    TableBookingWindow* w = test::openBookingWindow(bakery.bookings->window);
     ASSERT_NE(w, nullptr);
 
     QTest::mouseClick(w->cmdpreview, Qt::LeftButton);
@@ -1381,27 +1370,18 @@ TEST_F(TableBookings, TheBakerysCardBookingByItsKeysIsStoredWhole)
 {
     const Outlet& bakery = outletOf("bakery");
     const QScopedValueRollback<qint16> shift(G().ShiftId, qint16(2));
-    ASSERT_TRUE(windows::open(bakery.bookings->window));
-    TableBookingWindow* w = nullptr;
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->objectName() == bakery.bookings->window)
-            w = dynamic_cast<TableBookingWindow*>(x);
+    TableBookingWindow* w = test::openBookingWindow(bakery.bookings->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Restaurant Advance _|_ (Bakery)");
     test::pressAccessLetter(*w, Qt::Key_N);
     EXPECT_EQ(w->lblRestAdvPayId->text(), "000001");
     ASSERT_EQ(QApplication::focusWidget(), w->dtpBookingDate);
-    const auto typeAndEnter = [](const QString& text) {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    };
-    typeAndEnter("");
-    typeAndEnter("T-2");
-    typeAndEnter("1 PM - 3 PM");
-    typeAndEnter("Mr. Karim");
-    typeAndEnter("ACME LTD");
-    typeAndEnter("1000");
+    tableBookingsTypeAndEnter("");
+    tableBookingsTypeAndEnter("T-2");
+    tableBookingsTypeAndEnter("1 PM - 3 PM");
+    tableBookingsTypeAndEnter("Mr. Karim");
+    tableBookingsTypeAndEnter("ACME LTD");
+    tableBookingsTypeAndEnter("1000");
     ASSERT_EQ(QApplication::focusWidget(), w->cboPay);
     EXPECT_EQ(w->cboPay->currentText(), "Cash");
     QTest::keyClick(w->cboPay, Qt::Key_Down);
@@ -1418,9 +1398,9 @@ TEST_F(TableBookings, TheBakerysCardBookingByItsKeysIsStoredWhole)
     QTest::keyClick(w->cbocharge, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), w->OptTentative);
-    typeAndEnter("");
+    tableBookingsTypeAndEnter("");
     ASSERT_EQ(QApplication::focusWidget(), w->txtRemarks);
-    typeAndEnter("Birthday");
+    tableBookingsTypeAndEnter("Birthday");
     ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);
     prompts.clear();
     QTest::keyClick(w->cmdSave, Qt::Key_Space);
@@ -1465,24 +1445,15 @@ TEST_F(TableBookings, TheBakerysCardBookingByItsKeysIsStoredWhole)
 TEST_F(TableBookings, TheBarsCompanyBookingByItsKeysIsStoredWhole)
 {
     const Outlet& bar = outletOf("bar");
-    ASSERT_TRUE(windows::open(bar.bookings->window));
-    TableBookingWindow* w = nullptr;
-    for (QWidget* x : QApplication::allWidgets())
-        if (x->objectName() == bar.bookings->window)
-            w = dynamic_cast<TableBookingWindow*>(x);
+    TableBookingWindow* w = test::openBookingWindow(bar.bookings->window);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->pos(), QPoint(0, 0));
     EXPECT_EQ(w->size(), QSize(773, 490));
     test::pressAccessLetter(*w, Qt::Key_N);
     EXPECT_EQ(w->lblRestAdvPayId->text(), "000001");
     ASSERT_EQ(QApplication::focusWidget(), w->dtpBookingDate);
-    const auto typeAndEnter = [](const QString& text) {
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    };
     for (const char* text : {"", "B4", "9 PM", "Mr. Lee", "ACME LTD", "1234.5"})
-        typeAndEnter(QString::fromLatin1(text));
+        tableBookingsTypeAndEnter(QString::fromLatin1(text));
     ASSERT_EQ(QApplication::focusWidget(), w->cboPay);
     QStringList modes;
     for (int i = 0; i < w->cboPay->count(); ++i)
@@ -1499,9 +1470,9 @@ TEST_F(TableBookings, TheBarsCompanyBookingByItsKeysIsStoredWhole)
     QTest::keyClick(w->cbocharge, Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), w->OptTentative);
-    typeAndEnter("");
+    tableBookingsTypeAndEnter("");
     ASSERT_EQ(QApplication::focusWidget(), w->txtRemarks);
-    typeAndEnter("");
+    tableBookingsTypeAndEnter("");
     ASSERT_EQ(QApplication::focusWidget(), w->cmdSave);
     prompts.clear();
     QTest::keyClick(w->cmdSave, Qt::Key_Space);

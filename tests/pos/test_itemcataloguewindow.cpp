@@ -3,7 +3,7 @@
 // where the focus goes after a refused id and on leaving the entry row.
 
 #include "laundry/catalogue.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "giftshop/catalogue.h"
 #include "spa/spacatalogue.h"
 #include "pos/windows/frmitemcatalogue.h"
@@ -24,21 +24,12 @@ using namespace hotel;
 
 namespace {
 
-class ItemCatalogueWindows : public test::DbTest {
+class ItemCatalogueWindows : public test::BillWatchedTest {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
-    void TearDown() override
-    {
-        billWrites.stop();
-        DbTest::TearDown();
-    }
+    ItemCatalogueWindows() : BillWatchedTest(QStringLiteral("MANAGER")) {}
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        G().UserId = QStringLiteral("MANAGER");
-        setBusinessDate(QDate(2024, 3, 30));
+        BillWatchedTest::prepare();
         // One item in each table, and a restaurant item beside the gift
         // shop's in the shared Menu.
         database().exec("INSERT INTO Menu_HK(repid, repname, price, itemcost, kitchen, foodtype, serType) "

@@ -44,6 +44,46 @@ protected:
             out << variantText(rs.at(i, rs.columnIndex(QString::fromLatin1(column))));
         return out;
     }
+    // 28 February's guest lists: room 101 of ABC, room 102 of ABC Travels,
+    // both companies in the marketing list. The day.
+    QDate deskWindowsPreviousGuestsOfAbc()
+    {
+        database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
+        const QDate day(2024, 2, 28);
+        for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
+            seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
+                 {day, room, company});
+            seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
+                 "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
+                 {day, room, company});
+        }
+        return day;
+    }
+    // A button pressed by its letter (Alt and the key) where the focus is.
+    static void deskWindowsLetter(Qt::Key k)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    }
+    // ... and the window brought back in front from the preview.
+    static void deskWindowsLetterAndBack(QWidget& f, Qt::Key k)
+    {
+        deskWindowsLetter(k);
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+    }
+    // An arrow from one option to the other, whichever way they stand.
+    static bool deskWindowsArrow(QRadioButton* from, QRadioButton* to)
+    {
+        from->setFocus();
+        test::settle();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left})
+            if (!to->isChecked())
+                QTest::keyClick(from, k);
+        test::settle();
+        return to->isChecked();
+    }
 };
 
 }  // namespace
@@ -138,15 +178,7 @@ TEST_F(DeskWindows, TheProductivityWindowStartsOnTheBusinessDateAndHidesTheFirst
 
 TEST_F(DeskWindows, ThePreviousGuestListsByCompanyListThatCompanyAlone)
 {
-    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
-    const QDate day(2024, 2, 28);
-    for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
-        seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
-             {day, room, company});
-        seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
-             "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
-             {day, room, company});
-    }
+    const QDate day = deskWindowsPreviousGuestsOfAbc();
     ASSERT_TRUE(windows::open("frmdglrep"));
     frmdglrep& f = form<frmdglrep>();
     f.show();
@@ -272,23 +304,10 @@ TEST_F(DeskWindows, TheInHouseGroupListHoldsTheGroupsGuestsInHouseOnly)
 // the one box for the other; Close by its letter.
 TEST_F(DeskWindows, ThePreviousGuestListsByKeys)
 {
-    database().exec("INSERT INTO MKTVendors(FullName) VALUES('ABC Travels'), ('ABC')");
-    const QDate day(2024, 2, 28);
-    for (const auto& [room, company] : {std::pair{101, "ABC"}, std::pair{102, "ABC Travels"}}) {
-        seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, gust, person) VALUES(?, ?, 'R', ?, 1, 2)",
-             {day, room, company});
-        seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, gust, person, fname) "
-             "VALUES(?, ?, 'R', ?, 1, 2, 'GUEST')",
-             {day, room, company});
-    }
+    const QDate day = deskWindowsPreviousGuestsOfAbc();
     ASSERT_TRUE(windows::open("frmdglrep"));
     frmdglrep& f = form<frmdglrep>();
     QApplication::setActiveWindow(f.window());
-    auto letter = [&](Qt::Key k) {
-        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
-        QTest::qWait(200);  // a button's letter clicks it animated
-        test::settle();
-    };
     f.DT1->setFocus();
     test::settle();
     f.DT1->setSelectedSection(QDateTimeEdit::MonthSection);
@@ -307,7 +326,7 @@ TEST_F(DeskWindows, ThePreviousGuestListsByKeys)
     ASSERT_TRUE(focus == f.cboCompany || f.cboCompany->isAncestorOf(focus));
     QTest::keyClicks(focus, "ABC");
     test::settle();
-    letter(Qt::Key_P);
+    deskWindowsLetter(Qt::Key_P);
     EXPECT_EQ(rows("roomno"), QStringList{"101"});
     EXPECT_EQ(formula("forCategory"), "Report :  Company Wise");
     EXPECT_EQ(formula("forTitle"), "Date from 28-Feb-2024 to 01-Mar-2024");
@@ -323,7 +342,7 @@ TEST_F(DeskWindows, ThePreviousGuestListsByKeys)
     EXPECT_TRUE(focus == f.cboNationality || f.cboNationality->isAncestorOf(focus));
     EXPECT_TRUE(prompts.shown().isEmpty());
     QPointer<QWidget> w = &f;
-    letter(Qt::Key_C);
+    deskWindowsLetter(Qt::Key_C);
     EXPECT_TRUE(w.isNull() || !w->isVisible());
 }
 
@@ -340,29 +359,12 @@ TEST_F(DeskWindows, TheGroupListsByKeys)
     ASSERT_TRUE(windows::open("frmGroupGuestList"));
     frmGroupGuestList& f = form<frmGroupGuestList>();
     QApplication::setActiveWindow(f.window());
-    auto letter = [&](Qt::Key k) {
-        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
-        QTest::qWait(200);  // a button's letter clicks it animated
-        test::settle();
-        QApplication::setActiveWindow(f.window());  // back from the preview
-        test::settle();
-    };
-    // An arrow from one option to the other, whichever way they stand.
-    auto arrow = [&](QRadioButton* from, QRadioButton* to) {
-        from->setFocus();
-        test::settle();
-        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left})
-            if (!to->isChecked())
-                QTest::keyClick(from, k);
-        test::settle();
-        return to->isChecked();
-    };
     f.OptInHouseGroupGuestList->setFocus();
     test::settle();
-    letter(Qt::Key_S);
+    deskWindowsLetterAndBack(f, Qt::Key_S);
     EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
 
-    ASSERT_TRUE(arrow(f.OptInHouseGroupGuestList, f.OptExpectedGroupGuestList));
+    ASSERT_TRUE(deskWindowsArrow(f.OptInHouseGroupGuestList, f.OptExpectedGroupGuestList));
     ASSERT_TRUE(f.date2->isEnabled());
     f.date2->setFocus();
     test::settle();
@@ -370,11 +372,11 @@ TEST_F(DeskWindows, TheGroupListsByKeys)
     QTest::keyClicks(f.date2, "06");
     test::settle();
     ASSERT_EQ(f.date2->date(), QDate(2024, 3, 6));
-    letter(Qt::Key_S);
+    deskWindowsLetterAndBack(f, Qt::Key_S);
     EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuest.rpt");
     EXPECT_EQ(rows("Regno"), QStringList{"9"});
 
-    ASSERT_TRUE(arrow(f.OptExpectedGroupGuestList, f.OptInHouseGroupGuestList));
+    ASSERT_TRUE(deskWindowsArrow(f.OptExpectedGroupGuestList, f.OptInHouseGroupGuestList));
     EXPECT_EQ(f.date2->date(), business);
     EXPECT_FALSE(f.date2->isEnabled());
     EXPECT_TRUE(prompts.shown().isEmpty());
@@ -394,25 +396,9 @@ TEST_F(DeskWindows, TheProductivityReportByKeys)
     ASSERT_TRUE(windows::open("frmMarketingReport"));
     frmMarketingReport& f = form<frmMarketingReport>();
     QApplication::setActiveWindow(f.window());
-    auto letter = [&](Qt::Key k) {
-        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
-        QTest::qWait(200);  // a button's letter clicks it animated
-        test::settle();
-        QApplication::setActiveWindow(f.window());  // back from the preview
-        test::settle();
-    };
-    auto arrow = [&](QRadioButton* from, QRadioButton* to) {
-        from->setFocus();
-        test::settle();
-        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left})
-            if (!to->isChecked())
-                QTest::keyClick(from, k);
-        test::settle();
-        return to->isChecked();
-    };
     f.txtTop->setFocus();
     test::settle();
-    letter(Qt::Key_P);
+    deskWindowsLetterAndBack(f, Qt::Key_P);
     EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityMTD_Rev.rpt");
     EXPECT_EQ(formula("RevTotMTD"), "4000.5");
     QStringList lines;
@@ -422,13 +408,13 @@ TEST_F(DeskWindows, TheProductivityReportByKeys)
     EXPECT_TRUE(lines.contains("2 ABC 1 1,000.13 25.00"));
     EXPECT_TRUE(lines.contains("Revenue of all companies: 4000.5"));
 
-    ASSERT_TRUE(arrow(f.OptMonthToDate, f.OptYearToDate));
-    ASSERT_TRUE(arrow(f.OptRevenueWise, f.OptNoOfNightsWise));
+    ASSERT_TRUE(deskWindowsArrow(f.OptMonthToDate, f.OptYearToDate));
+    ASSERT_TRUE(deskWindowsArrow(f.OptRevenueWise, f.OptNoOfNightsWise));
     f.txtTop->setFocus();
     f.txtTop->selectAll();
     QTest::keyClicks(f.txtTop, "1");
     test::settle();
-    letter(Qt::Key_P);
+    deskWindowsLetterAndBack(f, Qt::Key_P);
     EXPECT_EQ(report::lastRequest().templateName, "rptMIS_ProductivityYTD.rpt");
     EXPECT_EQ(formula("RevTotYTD"), "4000.5");
     EXPECT_EQ(rows("Company").size(), 1);
@@ -578,11 +564,6 @@ TEST_F(DeskWindows, TheGroupGuestListByKeys)
     ASSERT_TRUE(windows::open("frmGroupGuestList"));
     QPointer<frmGroupGuestList> f = &form<frmGroupGuestList>();
     QApplication::setActiveWindow(f->window());
-    auto letter = [&](Qt::Key k) {
-        QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);
-        QTest::qWait(200);  // a button's letter clicks it animated
-        test::settle();
-    };
     f->OptInHouseGroupGuestList->setFocus();
     test::settle();
     QTest::keyClick(f->OptInHouseGroupGuestList, Qt::Key_Down);
@@ -596,7 +577,7 @@ TEST_F(DeskWindows, TheGroupGuestListByKeys)
     QTest::keyClicks(f->date2, "05");
     test::settle();
     ASSERT_EQ(f->date2->date(), QDate(2024, 3, 5));
-    letter(Qt::Key_S);
+    deskWindowsLetter(Qt::Key_S);
     EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuest.rpt");
     EXPECT_EQ(rows("Regno"), QStringList{"9"});
 
@@ -610,12 +591,12 @@ TEST_F(DeskWindows, TheGroupGuestListByKeys)
     EXPECT_EQ(f->date2->date(), business);
     EXPECT_FALSE(f->date1->isEnabled());
     EXPECT_FALSE(f->date2->isEnabled());
-    letter(Qt::Key_S);
+    deskWindowsLetter(Qt::Key_S);
     EXPECT_EQ(report::lastRequest().templateName, "rptGroupGuestMaster.rpt");
     QApplication::setActiveWindow(f->window());
     f->cmdShow->setFocus();
     test::settle();
-    letter(Qt::Key_C);
+    deskWindowsLetter(Qt::Key_C);
     EXPECT_TRUE(f.isNull() || forms::closing(f.data()) || !f->isVisible());
     EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -27,6 +27,17 @@ namespace {
 class Parameter : public ReportDeskTest {
 protected:
     Parameter() : ReportDeskTest(QDate(2024, 3, 1)) {}
+
+    // The window opened with both pickers, in front, the range typed by the
+    // keys.
+    void parameterOpenOnTheRange();
+    // Preview pressed by its letter, Alt+P, where the focus is.
+    static void parameterPreviewByItsLetter()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    }
 };
 
 // A picker set as the auditor sets it: the month stepped back by the arrow
@@ -47,6 +58,14 @@ void parameterRangeTypedByKeys(frmparameter& f)
 {
     parameterDayOfTheMonthBeforeByKeys(f.date1, "27");
     parameterDayOfTheMonthBeforeByKeys(f.date2, "29");
+}
+
+void Parameter::parameterOpenOnTheRange()
+{
+    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    frmparameter& f = form<frmparameter>();
+    QApplication::setActiveWindow(f.window());
+    parameterRangeTypedByKeys(f);
 }
 
 }  // namespace
@@ -192,9 +211,7 @@ TEST_F(Parameter, TheReservationListsByKeysPrintTheirBookingsUnderThePickersTitl
             parameterDayOfTheMonthBeforeByKeys(f.date2, "29");
             ASSERT_EQ(f.date2->date(), QDate(2024, 2, 29));
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-        QTest::qWait(200);  // a button's letter clicks it animated
-        test::settle();
+        parameterPreviewByItsLetter();
         EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), QString::fromLatin1(c.title));
         const QString page = report::lastDocument().text();
         QStringList lines;
@@ -257,15 +274,11 @@ TEST_F(Parameter, TheStayListsByKeysPrintTheirStaysAndTotals)
         SCOPED_TRACE(c.selector);
         forms::unloadAll();
         G().ParamReportNo = c.selector;
-        ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+        ASSERT_NO_FATAL_FAILURE(parameterOpenOnTheRange());
         frmparameter& f = form<frmparameter>();
-        QApplication::setActiveWindow(f.window());
-        parameterRangeTypedByKeys(f);
         ASSERT_EQ(f.date1->date(), QDate(2024, 2, 27));
         ASSERT_EQ(f.date2->date(), QDate(2024, 2, 29));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-        QTest::qWait(200);  // a button's letter clicks it animated
-        test::settle();
+        parameterPreviewByItsLetter();
         const QString page = report::lastDocument().text();
         QStringList lines;
         for (const QString& l : page.split(QLatin1Char('\n')))
@@ -316,14 +329,10 @@ TEST_F(Parameter, TheItemWiseRevenueByKeysCoversTheBusinessDateAtHalves)
     parameterFolioLine(db, 3, "SR001", QDate(2024, 2, 28), "77", "0", "0", "0");  // in the pickers' range
     G().ParamReportNo = 7;
     G().ParamCaller = 0;
-    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
+    ASSERT_NO_FATAL_FAILURE(parameterOpenOnTheRange());
     frmparameter& f = form<frmparameter>();
-    QApplication::setActiveWindow(f.window());
-    parameterRangeTypedByKeys(f);
     ASSERT_EQ(f.date1->date(), QDate(2024, 2, 27));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(200);  // a button's letter clicks it animated
-    test::settle();
+    parameterPreviewByItsLetter();
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_TRUE(f.cmdpreview->isEnabled());
     EXPECT_EQ(report::lastRequest().templateName, "itemwisereport.rpt");
@@ -379,13 +388,8 @@ TEST_F(Parameter, TheRoomRevenueByKeysTakesThePickersAndPassesTheAllowancesUnrou
     }
     G().ParamReportNo = 16;
     G().ParamCaller = 0;
-    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
-    frmparameter& f = form<frmparameter>();
-    QApplication::setActiveWindow(f.window());
-    parameterRangeTypedByKeys(f);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(200);  // a button's letter clicks it animated
-    test::settle();
+    ASSERT_NO_FATAL_FAILURE(parameterOpenOnTheRange());
+    parameterPreviewByItsLetter();
     EXPECT_TRUE(prompts.shown().isEmpty());
     const report::ReportRequest& r = report::lastRequest();
     EXPECT_EQ(r.templateName, "rptRoomRevenue.rpt");
@@ -434,13 +438,8 @@ TEST_F(Parameter, TheCollectionReportsByKeysRoundEachRefundSourceAndShowTheCommi
         SCOPED_TRACE(c.selector);
         forms::unloadAll();
         G().ParamReportNo = c.selector;
-        ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
-        frmparameter& f = form<frmparameter>();
-        QApplication::setActiveWindow(f.window());
-        parameterRangeTypedByKeys(f);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-        QTest::qWait(200);  // a button's letter clicks it animated
-        test::settle();
+        ASSERT_NO_FATAL_FAILURE(parameterOpenOnTheRange());
+        parameterPreviewByItsLetter();
         const report::ReportRequest& r = report::lastRequest();
         EXPECT_EQ(report::formulaValue(r.formulas, "fordate"), "REPORT FROM 27-FEB-2024  TO  29-FEB-2024");
         EXPECT_EQ(report::formulaValue(r.formulas, "forRefund"), QString::fromLatin1(c.refund));
@@ -472,13 +471,8 @@ TEST_F(Parameter, TheAllOutletSummaryByKeysStoresExactAndPrintsHalvesAwayFromZer
     db.exec("INSERT INTO AllResDiscount(kotno, Tips) VALUES(1, ?)", {exact("0.125")});
 
     G().ParamReportNo = 23;
-    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
-    frmparameter& f = form<frmparameter>();
-    QApplication::setActiveWindow(f.window());
-    parameterRangeTypedByKeys(f);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(200);  // a button's letter clicks it animated
-    test::settle();
+    ASSERT_NO_FATAL_FAILURE(parameterOpenOnTheRange());
+    parameterPreviewByItsLetter();
     EXPECT_TRUE(prompts.shown().isEmpty());
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"),
               "FOR THE PERIOD FROM 27-FEB-2024 TO 29-FEB-2024");
@@ -530,13 +524,8 @@ TEST_F(Parameter, TheBirthdayListByKeysListsTheInHouseGuestsOldestFirst)
                         {g.birth, g.birth.month() * 100 + g.birth.day(), g.inHouse, g.room});
     }
     G().ParamReportNo = 19;
-    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
-    frmparameter& f = form<frmparameter>();
-    QApplication::setActiveWindow(f.window());
-    parameterRangeTypedByKeys(f);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(200);  // a button's letter clicks it animated
-    test::settle();
+    ASSERT_NO_FATAL_FAILURE(parameterOpenOnTheRange());
+    parameterPreviewByItsLetter();
     EXPECT_EQ(report::lastRequest().templateName, "rptBirthDayWise.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "From 27, February To 29, February");
     RecordSet listed = database().query(report::lastRequest().selection, report::lastRequest().params);
@@ -576,13 +565,8 @@ TEST_F(Parameter, TheBookingRevenueByKeysTitlesByThePickersAndListsTheBusinessDa
     }
     G().ParamReportNo = 21;
     G().ParamCaller = 0;
-    ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
-    frmparameter& f = form<frmparameter>();
-    QApplication::setActiveWindow(f.window());
-    parameterRangeTypedByKeys(f);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    QTest::qWait(200);  // a button's letter clicks it animated
-    test::settle();
+    ASSERT_NO_FATAL_FAILURE(parameterOpenOnTheRange());
+    parameterPreviewByItsLetter();
     EXPECT_EQ(report::lastRequest().templateName, "rptBookingRevenue.rpt");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "REPORT FROM 27-FEB-2024  TO  29-FEB-2024");
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forDoller"), "110.25");
@@ -685,13 +669,8 @@ TEST_F(Parameter, TheRoomWiseAndVoidReportsByKeysListTheirLinesOfTheRange)
         SCOPED_TRACE(c.selector);
         forms::unloadAll();
         G().ParamReportNo = c.selector;
-        ASSERT_TRUE(windows::open("frmparameter", QVariantMap{{"enableDate2", true}}));
-        frmparameter& f = form<frmparameter>();
-        QApplication::setActiveWindow(f.window());
-        parameterRangeTypedByKeys(f);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-        QTest::qWait(200);  // a button's letter clicks it animated
-        test::settle();
+        ASSERT_NO_FATAL_FAILURE(parameterOpenOnTheRange());
+        parameterPreviewByItsLetter();
         EXPECT_TRUE(prompts.shown().isEmpty());
         const report::ReportRequest& r = report::lastRequest();
         EXPECT_EQ(r.templateName, QString::fromLatin1(c.templ));

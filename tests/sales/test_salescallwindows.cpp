@@ -49,6 +49,23 @@ protected:
         f.txtVReport->setPlainText("SEND RATES");
         return f;
     }
+    // The sales call entry opened from the sales menu, shown in front.
+    frmSalesMAct& callWindowsOpenSalesCalls()
+    {
+        form<frmSalesMenu>().cmdSalesCalls_Click();
+        frmSalesMAct& f = form<frmSalesMAct>();
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        return f;
+    }
+    // New pressed by the space bar, which puts the focus in the company box.
+    static void callWindowsNewByKeys(frmSalesMAct& f)
+    {
+        f.cmdNew->setFocus();
+        QTest::keyClick(f.cmdNew, Qt::Key_Space);
+        ASSERT_EQ(QApplication::focusWidget(), f.cboCIName);
+    }
     qint64 m_acme = 0;
 };
 
@@ -366,14 +383,8 @@ TEST_F(CallWindows, BothReportWindowsSetUpTheirPeriodAlike)
 // boxes keep no tab or line break of the keys that moved on.
 TEST_F(CallWindows, TabAndEnterWalkTheBoxesInEntryOrderToSave)
 {
-    form<frmSalesMenu>().cmdSalesCalls_Click();
-    frmSalesMAct& f = form<frmSalesMAct>();
-    f.show();
-    f.activateWindow();
-    QApplication::processEvents();
-    f.cmdNew->setFocus();
-    QTest::keyClick(f.cmdNew, Qt::Key_Space);
-    ASSERT_EQ(QApplication::focusWidget(), f.cboCIName);
+    frmSalesMAct& f = callWindowsOpenSalesCalls();
+    ASSERT_NO_FATAL_FAILURE(callWindowsNewByKeys(f));
     QTest::keyClick(f.cboCIName, Qt::Key_Down);  // the one company
     struct Step {
         const char* typed;
@@ -410,14 +421,8 @@ TEST_F(CallWindows, TabAndEnterWalkTheBoxesInEntryOrderToSave)
 // column with each text's blanks taken off, as every text of the insert is.
 TEST_F(CallWindows, ACallTypedWithBlanksIsStoredTrimmedColumnByColumn)
 {
-    form<frmSalesMenu>().cmdSalesCalls_Click();
-    frmSalesMAct& f = form<frmSalesMAct>();
-    f.show();
-    f.activateWindow();
-    QApplication::processEvents();
-    f.cmdNew->setFocus();
-    QTest::keyClick(f.cmdNew, Qt::Key_Space);
-    ASSERT_EQ(QApplication::focusWidget(), f.cboCIName);
+    frmSalesMAct& f = callWindowsOpenSalesCalls();
+    ASSERT_NO_FATAL_FAILURE(callWindowsNewByKeys(f));
     QTest::keyClick(f.cboCIName, Qt::Key_Down);
     QTest::keyClick(f.cboCIName, Qt::Key_End);
     QTest::keyClicks(f.cboCIName, " ");  // a blank after the picked name
@@ -459,11 +464,7 @@ TEST_F(CallWindows, ACallTypedWithBlanksIsStoredTrimmedColumnByColumn)
 // the call cannot be saved until a company is picked again.
 TEST_F(CallWindows, ComingBackIntoTheCompanyBoxEmptiesItAndSaveWaitsForAPick)
 {
-    form<frmSalesMenu>().cmdSalesCalls_Click();
-    frmSalesMAct& f = form<frmSalesMAct>();
-    f.show();
-    f.activateWindow();
-    QApplication::processEvents();
+    frmSalesMAct& f = callWindowsOpenSalesCalls();
     for (const bool byClick : {false, true}) {
         SCOPED_TRACE(byClick ? "click" : "Shift+Tab");
         enterCall(f, "ACME LIMITED");
@@ -566,14 +567,8 @@ TEST_F(CallWindows, ALineReachedByTheArrowKeysLoadsItsCall)
 // as well.
 TEST_F(CallWindows, EnterInAnEntryBoxGoesWhereTabGoes)
 {
-    form<frmSalesMenu>().cmdSalesCalls_Click();
-    frmSalesMAct& f = form<frmSalesMAct>();
-    f.show();
-    f.activateWindow();
-    QApplication::processEvents();
-    f.cmdNew->setFocus();
-    QTest::keyClick(f.cmdNew, Qt::Key_Space);
-    ASSERT_EQ(QApplication::focusWidget(), f.cboCIName);
+    frmSalesMAct& f = callWindowsOpenSalesCalls();
+    ASSERT_NO_FATAL_FAILURE(callWindowsNewByKeys(f));
     for (QWidget* box : std::initializer_list<QWidget*>{f.cboCIName, f.DTPicker1, f.cboContactPerson, f.txtPVisit,
                                                         f.txtVReport, f.DTPicker2, f.txtNReport, f.txtRemarks,
                                                         f.cboCaller}) {

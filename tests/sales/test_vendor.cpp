@@ -53,6 +53,74 @@ protected:
         f.cmdEdit_Click();
     }
     QString lastPrinted() { return report::lastDocument().text(); }
+
+    // The window opened through the checked opener and in front.
+    void vendorOpenInFront()
+    {
+        ASSERT_TRUE(windows::open("frmVendor"));
+        window().activateWindow();
+    }
+    // The window opened in front on its Offer tab, by a click on the tab.
+    void vendorOpenOnOfferTab()
+    {
+        ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
+        frmVendor& f = window();
+        QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
+        test::settle();
+    }
+    // The offer search box clicked and the short name typed into it.
+    static void vendorTypeOfferSearch(frmVendor& f, const QString& typed)
+    {
+        QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
+        QTest::keyClicks(f.txtSearchOffer, typed);
+    }
+    // KARIM's company KCO brought into edit and its reference frame opened by
+    // a click, in the window opened in front.
+    void vendorKcoReferenceFrame()
+    {
+        addCompany("KARIM LIMITED", "KCO", "KARIM");
+        ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
+        frmVendor& f = window();
+        test::settle();
+        searchAndEdit(f, "KCO");
+        QTest::mouseClick(f.cmdOwner, Qt::LeftButton);
+        test::settle();
+    }
+    // The reference frame answered by the keys: the id and Enter, the
+    // password and Enter, the space bar on Ok; the one box it shows.
+    ui::ScriptedPrompter::Shown vendorIdentifyByKeys(frmVendor& f, const char* id, const char* password)
+    {
+        prompts.clear();
+        QTest::keyClicks(f.txtUserID, id);
+        QTest::keyClick(f.txtUserID, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(QApplication::focusWidget(), f.txtUserPW);
+        QTest::keyClicks(f.txtUserPW, password);
+        QTest::keyClick(f.txtUserPW, Qt::Key_Return);
+        test::settle();
+        EXPECT_EQ(QApplication::focusWidget(), f.cboUserOk);
+        QTest::keyClick(f.cboUserOk, Qt::Key_Space);
+        test::settle();
+        EXPECT_EQ(prompts.shown().size(), 1);
+        return prompts.shown().value(0);
+    }
+    // ACME with its one contact KAMAL, brought into edit; the contact's id.
+    qint64 vendorAcmeContactEdited()
+    {
+        const qint64 vid = addCompany("ACME LIMITED", "ACME");
+        const qint64 id = addContact(vid, "KAMAL", "CEO", "0171");
+        searchAndEdit(window(), "ACME");
+        return id;
+    }
+    // KARIM's company KCO brought into edit by BOSS, who holds the
+    // marketing right.
+    void vendorKcoEditedByBoss()
+    {
+        addUser("BOSS", "pw", "User", {{"Mm", "1"}});
+        login("BOSS", "pw");
+        addCompany("KARIM LIMITED", "KCO", "KARIM");
+        searchAndEdit(window(), "KCO");
+    }
 };
 
 // The road of a new sales executive: a company with two contacts and a 10 %
@@ -355,11 +423,8 @@ TEST_F(Vendor, TheOverrideIdentifiesOnlyTheStoredReferenceByItsPassword)
 
 TEST_F(Vendor, AUserWithTheMarketingRightHandsACompanyOverWithoutAPassword)
 {
-    addUser("BOSS", "pw", "User", {{"Mm", "1"}});
-    login("BOSS", "pw");
-    addCompany("KARIM LIMITED", "KCO", "KARIM");
+    vendorKcoEditedByBoss();
     frmVendor& f = window();
-    searchAndEdit(f, "KCO");
     f.cmdOwner_Click();
     f.CboUserId->setEditText("RAHIM");
     f.txtService->setText("1");  // not unlocked: not written
@@ -377,11 +442,8 @@ TEST_F(Vendor, AUserWithTheMarketingRightHandsACompanyOverWithoutAPassword)
 // him, is refused and locks the boxes again.
 TEST_F(Vendor, AMarketingUserWhoPicksHimselfAsReferenceUnlocksServiceAndVat)
 {
-    addUser("BOSS", "pw", "User", {{"Mm", "1"}});
-    login("BOSS", "pw");
-    addCompany("KARIM LIMITED", "KCO", "KARIM");
+    vendorKcoEditedByBoss();
     frmVendor& f = window();
-    searchAndEdit(f, "KCO");
     ASSERT_EQ(f.CboUserId->currentText(), "KARIM");
     f.cmdOwner->click();
     ASSERT_FALSE(f.FramePP->isHidden());
@@ -424,10 +486,8 @@ TEST_F(Vendor, AMarketingUserWhoPicksHimselfAsReferenceUnlocksServiceAndVat)
 
 TEST_F(Vendor, CancelAfterEditLetsTheChosenContactGo)
 {
-    const qint64 vid = addCompany("ACME LIMITED", "ACME");
-    const qint64 id = addContact(vid, "KAMAL", "CEO", "0171");
+    const qint64 id = vendorAcmeContactEdited();
     frmVendor& f = window();
-    searchAndEdit(f, "ACME");
     f.SSTab1->setCurrentIndex(1);
     f.cmdOk_Click();
     ASSERT_EQ(f.LV2->topLevelItemCount(), 1);
@@ -447,10 +507,8 @@ TEST_F(Vendor, CancelAfterEditLetsTheChosenContactGo)
 
 TEST_F(Vendor, AContactIsChangedByTheReferenceAndAnEmptyBoxBecomesNA)
 {
-    const qint64 vid = addCompany("ACME LIMITED", "ACME");
-    const qint64 id = addContact(vid, "KAMAL", "CEO", "0171");
+    const qint64 id = vendorAcmeContactEdited();
     frmVendor& f = window();
-    searchAndEdit(f, "ACME");
     f.cmdNext_Click();
     f.cmdOk_Click();
     f.LV2->setCurrentItem(f.LV2->topLevelItem(0));
@@ -519,9 +577,8 @@ TEST_F(Vendor, LeavingTheRoomTypeOfAnEditedOfferKeepsItsFiguresAndTheClickedBox)
 {
     database().exec("UPDATE srt2 SET rate = 85");
     addOffer(addCompany("ACME LIMITED", "ACME"), "SUITE", 1, 0.84);
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
     frmVendor& f = window();
-    f.activateWindow();
     f.SSTab1->setCurrentIndex(2);
     test::settle();
     f.txtSearchOffer->setText("ACME");
@@ -573,9 +630,8 @@ TEST_F(Vendor, AnOfferIsSavedOnlyForAWholeShortNameAndOncePerRoomType)
 TEST_F(Vendor, TheContactAndOfferSearchesSayAnEmptyBoxAndACompanyWithNothingToList)
 {
     addCompany("ACME LIMITED", "ACME");
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
     frmVendor& f = window();
-    f.activateWindow();
     const struct {
         const char* tab;
         QLineEdit* box;
@@ -666,9 +722,8 @@ TEST_F(Vendor, TheDiscountListPrintsEachCompanyOnceAndSingleTheOneLastEdited)
 TEST_F(Vendor, ARoomTypeTypedInOtherLettersStaysAsTypedWhenLeft)
 {
     addCompany("ACME LIMITED", "ACME");
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
     frmVendor& f = window();
-    f.activateWindow();
     ASSERT_GE(f.cboServiceName->findText("SUITE", Qt::MatchFixedString | Qt::MatchCaseSensitive), 0);
     for (const Qt::Key leaveBy : {Qt::Key_Tab, Qt::Key_Return}) {
         SCOPED_TRACE(leaveBy == Qt::Key_Tab ? "Tab" : "Enter");
@@ -703,9 +758,8 @@ TEST_F(Vendor, TheOverrideLeavesTheCompanyEditedLastAloneOnceTheTabShowsAnother)
 {
     addCompany("ACME LIMITED", "ACME", "RAHIM");
     const QStringList stored = {"fullname=ACME | comowner=RAHIM | service=10 | vat=15"};
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
     frmVendor& f = window();
-    f.activateWindow();
     const struct {
         const char* after;
         bool frameOpenBefore;  // identified in the frame while ACME was on the tab
@@ -766,9 +820,8 @@ TEST_F(Vendor, TheCompanyListRebuildsItsTextsAndSinglePrintsTheReferenceUsersCom
     addCompany("BETA LIMITED", "BETA", "RAHIM");
     addCompany("ZETA LIMITED", "ZETA", "KARIM");
     addContact(acme, "KAMAL", "CEO", "0171");
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
     frmVendor& f = window();
-    f.activateWindow();
     QTest::mouseClick(f.OptSingle2, Qt::LeftButton);
     ASSERT_TRUE(f.OptSingle2->isChecked());
     QTest::mouseClick(f.cmdPreview2, Qt::LeftButton);
@@ -810,11 +863,8 @@ TEST_F(Vendor, TheCompanyListRebuildsItsTextsAndSinglePrintsTheReferenceUsersCom
 TEST_F(Vendor, TheOfferTabOpensWithNoRackRateAndAnAmountWithoutARoomTypeComputesNothing)
 {
     addCompany("ACME LIMITED", "ACME");
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorOpenOnOfferTab());
     frmVendor& f = window();
-    f.activateWindow();
-    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
-    test::settle();
     ASSERT_EQ(f.SSTab1->currentIndex(), 2);
     EXPECT_EQ(f.cboServiceName->currentText(), "");
     EXPECT_EQ(f.lblRackRate->text(), "");
@@ -837,13 +887,9 @@ TEST_F(Vendor, TheOfferTabOpensWithNoRackRateAndAnAmountWithoutARoomTypeComputes
 TEST_F(Vendor, AnOfferTypedByTheKeysIsComputedAtEachLeavingAndStoredWhole)
 {
     const qint64 vid = addCompany("ACME LIMITED", "ACME");
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorOpenOnOfferTab());
     frmVendor& f = window();
-    f.activateWindow();
-    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
-    test::settle();
-    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
-    QTest::keyClicks(f.txtSearchOffer, "ACME");
+    vendorTypeOfferSearch(f, "ACME");
     QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
     test::settle();
     ASSERT_EQ(QApplication::focusWidget(), f.cboServiceName);
@@ -921,33 +967,12 @@ TEST_F(Vendor, AnOfferTypedByTheKeysIsComputedAtEachLeavingAndStoredWhole)
 // address box; "Change Now" writes the three and closes the frame.
 TEST_F(Vendor, TheReferenceIdentifiesByTheKeysAndChangeNowWritesTheThree)
 {
-    addCompany("KARIM LIMITED", "KCO", "KARIM");
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorKcoReferenceFrame());
     frmVendor& f = window();
-    f.activateWindow();
-    test::settle();
-    searchAndEdit(f, "KCO");
-    QTest::mouseClick(f.cmdOwner, Qt::LeftButton);
-    test::settle();
     ASSERT_FALSE(f.FramePP->isHidden());
     ASSERT_EQ(QApplication::focusWidget(), f.txtUserID);
 
-    auto identify = [&](const char* id, const char* password) {
-        prompts.clear();
-        QTest::keyClicks(f.txtUserID, id);
-        QTest::keyClick(f.txtUserID, Qt::Key_Return);
-        test::settle();
-        EXPECT_EQ(QApplication::focusWidget(), f.txtUserPW);
-        QTest::keyClicks(f.txtUserPW, password);
-        QTest::keyClick(f.txtUserPW, Qt::Key_Return);
-        test::settle();
-        EXPECT_EQ(QApplication::focusWidget(), f.cboUserOk);
-        QTest::keyClick(f.cboUserOk, Qt::Key_Space);
-        test::settle();
-        EXPECT_EQ(prompts.shown().size(), 1);
-        return prompts.shown().value(0);
-    };
-    const ui::ScriptedPrompter::Shown refused = identify("karim ", "secret");
+    const ui::ScriptedPrompter::Shown refused = vendorIdentifyByKeys(f, "karim ", "secret");
     EXPECT_EQ(refused.text, "Invalid User ID or Password please try again...!!!");
     EXPECT_EQ(refused.title, "Warning");
     EXPECT_EQ(refused.icon, Icon::Information);
@@ -956,7 +981,7 @@ TEST_F(Vendor, TheReferenceIdentifiesByTheKeysAndChangeNowWritesTheThree)
     EXPECT_EQ(QApplication::focusWidget(), f.txtUserID);
     EXPECT_FALSE(f.txtService->isEnabled());
 
-    const ui::ScriptedPrompter::Shown unlocked = identify("karim", "secret");
+    const ui::ScriptedPrompter::Shown unlocked = vendorIdentifyByKeys(f, "karim", "secret");
     EXPECT_EQ(unlocked.text, "Now you can change the company Reference/Service/VAT ...!!!");
     EXPECT_EQ(unlocked.title, "Message");
     EXPECT_EQ(unlocked.icon, Icon::Information);
@@ -993,22 +1018,9 @@ TEST_F(Vendor, TheReferenceIdentifiesByTheKeysAndChangeNowWritesTheThree)
 // without the blanks typed around it (a user id is matched trimmed).
 TEST_F(Vendor, ChangeNowStoresTheReferenceTypedWithBlanksTrimmed)
 {
-    addCompany("KARIM LIMITED", "KCO", "KARIM");
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorKcoReferenceFrame());
     frmVendor& f = window();
-    f.activateWindow();
-    test::settle();
-    searchAndEdit(f, "KCO");
-    QTest::mouseClick(f.cmdOwner, Qt::LeftButton);
-    test::settle();
-    QTest::keyClicks(f.txtUserID, "karim");
-    QTest::keyClick(f.txtUserID, Qt::Key_Return);
-    QTest::keyClicks(f.txtUserPW, "secret");
-    QTest::keyClick(f.txtUserPW, Qt::Key_Return);
-    test::settle();
-    prompts.clear();
-    QTest::keyClick(f.cboUserOk, Qt::Key_Space);
-    test::settle();
+    vendorIdentifyByKeys(f, "karim", "secret");
     ASSERT_EQ(prompts.texts(), QStringList({"Now you can change the company Reference/Service/VAT ...!!!"}));
     ASSERT_EQ(QApplication::focusWidget(), f.CboUserId);
     QTest::keyClick(f.CboUserId, Qt::Key_A, Qt::ControlModifier);
@@ -1029,13 +1041,9 @@ TEST_F(Vendor, AnOfferUpdatedByTheKeysStoresTheBoxesAndItsAuditRow)
 {
     const qint64 vid = addCompany("ACME LIMITED", "ACME");
     const qint64 id = addOffer(vid, "DELUXE", 10, 10);
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorOpenOnOfferTab());
     frmVendor& f = window();
-    f.activateWindow();
-    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
-    test::settle();
-    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
-    QTest::keyClicks(f.txtSearchOffer, "ACME");
+    vendorTypeOfferSearch(f, "ACME");
     QTest::keyClick(f.txtSearchOffer, Qt::Key_Return);
     test::settle();
     ASSERT_EQ(QApplication::focusWidget(), f.cmdOfferOk);
@@ -1101,13 +1109,9 @@ TEST_F(Vendor, AShortNameTypedWithBlanksFindsAndSavesForItsCompany)
 {
     const qint64 vid = addCompany("ACME LIMITED", "ACME");
     addOffer(vid, "DELUXE", 10, 10);
-    ASSERT_TRUE(windows::open("frmVendor"));
+    ASSERT_NO_FATAL_FAILURE(vendorOpenOnOfferTab());
     frmVendor& f = window();
-    f.activateWindow();
-    QTest::mouseClick(f.SSTab1->tabBar(), Qt::LeftButton, Qt::NoModifier, f.SSTab1->tabBar()->tabRect(2).center());
-    test::settle();
-    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
-    QTest::keyClicks(f.txtSearchOffer, " AC");
+    vendorTypeOfferSearch(f, " AC");
     QTest::mouseClick(f.cmdOfferOk, Qt::LeftButton);
     test::settle();
     EXPECT_TRUE(prompts.shown().isEmpty());
@@ -1115,8 +1119,7 @@ TEST_F(Vendor, AShortNameTypedWithBlanksFindsAndSavesForItsCompany)
     EXPECT_EQ(f.lstViewOffer->topLevelItem(0)->text(0), "ACME");
 
     QTest::mouseClick(f.cmdOfferCancel, Qt::LeftButton);
-    QTest::mouseClick(f.txtSearchOffer, Qt::LeftButton);
-    QTest::keyClicks(f.txtSearchOffer, " ACME ");
+    vendorTypeOfferSearch(f, " ACME ");
     QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
     test::settle();
     QTest::keyClicks(f.cboServiceName, "SUITE");

@@ -258,7 +258,7 @@ const Answered kAnswered[] = {
     {"frmrestorderk", "txtWaiterNo", kNoWaiter},
     // An entry of the group's list stepped to and left by Enter asks for
     // the mode of payment first.
-    {"frmhotel2", "", "Message: Please set Mode of Payement"},
+    {"frmhotel2", "Combo2", "Message: Please set Mode of Payement"},
     // The order type left opens the meal chooser.
     {"frmrestorder", "txtOrderTime", "Options : frmRestaurantModule"},
     {"frmrestorderb", "txtOrderTime", "Options (Bakery): frmRestaurantModuleB"},

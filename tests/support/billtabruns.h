@@ -15,13 +15,17 @@
 #include "outlets/windows/frmrestorder.h"
 #include "outlets/windows/frmrestppaymode.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace hotel::test {
 
@@ -90,6 +94,18 @@ inline void choosePayMode(OrderWindow& w, const QString& mode, const QString& ch
     w.cbocharge->setEditText(chargeTo);
     w.cbocharge_KeyPress();
     w.cbocharge_LostFocus();
+}
+
+// The order window in front with the keyboard, on its bill tab, as the
+// cashier has it.
+inline void orderWindowOnBillTabInFront(OrderWindow& w)
+{
+    QWidget* top = w.window();
+    top->show();
+    top->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+    w.Pesk->setCurrentIndex(1);
+    QApplication::processEvents();
 }
 
 }  // namespace hotel::test

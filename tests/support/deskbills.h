@@ -11,6 +11,7 @@
 #include "giftshop/giftshop.h"
 #include "laundry/laundrydesk.h"
 #include "outlets/outlet.h"
+#include "pos/settlement.h"
 #include "spa/spadesk.h"
 
 #include <QDate>
@@ -70,6 +71,29 @@ inline void openDeskBill(Database& db, const pos::Desk& d, const DeskBillSpec& b
     if (!b.kotMain.isEmpty())
         line.set("KotMain", b.kotMain);
     insertRow(db, d.orders.linesTable, line);
+}
+
+// What the bill tab holds for such a bill (table 5, waiter W1, ticket 1,
+// order type TEST, the item T0001) received in full in the pay mode.
+inline pos::Settlement deskBillReceivedInFull(qint64 bill, Money price, const QString& payMode, const QDate& day)
+{
+    pos::Settlement s;
+    s.bill = bill;
+    s.payMode = payMode;
+    s.table = QStringLiteral("5");
+    s.date = day;
+    s.waiter = QStringLiteral("W1");
+    s.kotNo = QStringLiteral("1");
+    s.orderType = QStringLiteral("TEST");
+    s.amount = price;
+    s.kotList = QStringLiteral("1");
+    s.state.FoodGross = price;
+    s.state.BillGross = price;
+    s.state.BillNet = price;
+    s.state.BillSubTotal = price;
+    s.state.BillGrandTotal = price;
+    s.serviceCode = QStringLiteral("T0001");
+    return s;
 }
 
 }  // namespace hotel::test

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of a walk over every registered window, one window at a time
 // as its menu opens it: the window fixture's database with a business date,
-// the reports folder, an Administrator logged in and room 101 in house, the
+// the reports folder, an Administrator logged in, room 101 in house and the
+// masters the windows fill their lists from (support/walkmasters.h), the
 // working area shown at the clerk's size, and between windows every window,
 // preview and stray top-level window the walk opened closed again. A step
 // of the walk is run through `step`: an exception it lets escape is named
@@ -21,6 +22,7 @@
 #include "desktop/reportlaunch.h"
 #include "support/builders.h"
 #include "support/testdb.h"
+#include "support/walkmasters.h"
 #include "support/windowtest.h"
 
 #include <QApplication>
@@ -61,6 +63,7 @@ protected:
         Database& db = database();
         addRoom(db, {.no = 101});
         addStay(db, {.room = 101});
+        addWalkMasters(db);
         area.resize(1366, 668);
         area.show();
         forms::setMdiArea(&area);

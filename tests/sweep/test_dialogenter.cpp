@@ -99,7 +99,7 @@ const std::vector<DeclaredDialogDefault>& declaredDialogDefaults()
              QRadioButton* cash = static_cast<frmpament&>(d).Option3;
              QTest::mouseClick(cash, Qt::LeftButton, {}, QPoint(cash->height() / 2, cash->height() / 2));
          },
-         "Close"},
+         "cmdClose"},
     };
     return all;
 }

@@ -290,10 +290,10 @@ TEST_F(ProgramsTextLists, DownInAListHoldingTheWindowsOwnTextTakesItsFirstEntry)
               << found.join(QLatin1Char('\n')).toStdString() << "\n";
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
-    // The walk reached the in-house list's company box (its second list,
-    // unnamed), which shows its hint once the search by company is chosen,
+    // The walk reached the in-house list's company box, which shows its hint
+    // once the search by company is chosen,
     // and the room status view's, on its in-house guests' tab.
-    for (const char* list : {"frmreglist/list 1", "frmroomcntl/list 1"})
+    for (const char* list : {"frmreglist/cboCompany", "frmroomcntl/cboCompany"})
         EXPECT_TRUE(checked.contains(QString::fromLatin1(list))) << list << "\n"
                                                                 << found.join(QLatin1Char('\n')).toStdString();
 }
@@ -314,15 +314,23 @@ TEST_F(ProgramsTextLists, AListTheWindowFillsStandsOnNoEntryUntilTheClerkChooses
         "frmrestorder/cboCourse1", "frmrestorder/cboCourse2", "frmrestorderr/cboCourse1", "frmrestorderr/cboCourse2",
         "frmrestorders/cboCourse1", "frmrestorders/cboCourse2",
         // The menus' kitchen filter is set to "ALL" by their load.
-        "frmgfmenu/cboKType", "frmhkmenu/cboKType",
+        "frmgfmenu/cboKType", "frmhkmenu/cboKType", "frmspamenu/cboKType", "frmrestmenu/cboKType",
+        "frmrestmenub/cboKType", "frmrestmenuk/cboKType", "frmrestmenur/cboKType", "frmrestmenus/cboKType",
+        // The outlet and SPA reports' item list is filled with "ALL" first
+        // and "ALL" selected when the menu holds items.
+        "frmrestreport/cboItemName", "frmrestreportb/cboItemName", "frmrestreportk/cboItemName",
+        "frmrestreportr/cboItemName", "frmrestreports/cboItemName", "frmspareport/cboItemName",
         // The company list is set to its "N/A" by its load.
         "frmfuplicate/cboCompany",
-        // The mini-bar option writes "MINI BAR" as the waiter.
-        "frmgforder/txtWaiterNo",
+        // The mini-bar option writes "MINI BAR" as the waiter, the laundry
+        // option "LAUNDRY".
+        "frmgforder/txtWaiterNo", "frmhldorder/txtWaiterNo",
         // The registration form's New selects the first entry of the
         // country ("N/A"), the grade ("LOCAL"), the company ("N/A") and the
         // business source ("N/A").
-        "frmhotel2/list 1", "frmhotel2/list 6", "frmhotel2/list 8", "frmhotel2/list 9",
+        "frmhotel2/Combo1", "frmhotel2/cboGrade", "frmhotel2/cboCompany", "frmhotel2/cboRefrenceBy",
+        // The booking's New selects the first grade ("LOCAL").
+        "frmhotel1/cboGrade",
     };
     QStringList shown, unkept;
     for (auto it = firstShown.cbegin(); it != firstShown.cend(); ++it) {

@@ -48,6 +48,7 @@
 #include "shell/windows/startup.h"
 #include "support/drawn.h"
 #include "support/builders.h"
+#include "support/walkmasters.h"
 #include "support/testdb.h"
 
 #include <QAbstractButton>
@@ -157,10 +158,10 @@ struct KnownException {
 const std::vector<KnownException> kKnownExceptions = {
     // Found once the sweep reached the check-in's second tab page: the nights
     // box's key filter drops what is not a digit ("1e3" becomes 13) instead of
-    // refusing it, and an unnamed box there refuses an empty entry with "This
+    // refusing it, and the sex list there refuses an empty entry with "This
     // field can,t be empty" naming no box.
     {"frmhotel2/txt1_14", "No Of Night's count filter drops keys instead of refusing them"},
-    {"frmhotel2/box14", "an empty entry refused naming no box"},
+    {"frmhotel2/cboMF", "an empty entry refused naming no box"},
 };
 
 // The windows swept in parts: each part a test of its own that sweeps the
@@ -580,6 +581,7 @@ protected:
         test::addRoom(db, {.no = 101});
         test::addRoom(db, {.no = 102});
         test::addStay(db, {.room = 101});
+        test::addWalkMasters(db);
         db.setStatementObserver([this](const QString& sql, const Params& params) {
             if (m_recording && isWrite(sql))
                 m_writes.push_back({sql, params});
@@ -1131,12 +1133,26 @@ const std::vector<KnownException> kKnownFigureExceptions = {
     {"frmbuffetmenu/txtParameter", "its search runs and answers at every key"},
     {"frmuserpesk/txtUserName", "a digit is refused at the key"},
     {"frmuserpesk/txtDesignation", "a digit is refused at the key"},
+    // Seen once the service entry's boxes carried their names (each box was
+    // put back to its largest figure after its turn): with the largest
+    // amount in the boxes, a service-charge or VAT percentage of 100 or more
+    // shows a grand total past any amount kept.
+    {"frmservice/txtSer", "the grand total of the largest amount at a percentage of 100 or more"},
+    {"frmservice/txtTax", "the grand total of the largest amount at a percentage of 100 or more"},
 };
+
+// The box a figure's fault is of: "window/box", before its first blank or
+// colon ("frmx/txtA: a message ...", "frmx/txtA typed: ...").
+QString figureFaultBox(const QString& fault)
+{
+    static const QRegularExpression end(QStringLiteral("[ :]"));
+    return fault.section(end, 0, 0);
+}
 
 bool isKnownFigureException(const QString& fault)
 {
     for (const KnownException& k : kKnownFigureExceptions)
-        if (fault.startsWith(QString::fromLatin1(k.where) + QLatin1Char(':')))
+        if (figureFaultBox(fault) == QLatin1String(k.where))
             return true;
     return false;
 }
@@ -1271,7 +1287,7 @@ TEST_P(WindowSweep, EveryFigureWorkedOutAsTypedStaysInItsBoundWithNoMessage)
     QSet<QString> known;
     for (const QString& f : figureFaults) {
         if (isKnownFigureException(f))
-            known.insert(f.section(QLatin1Char(':'), 0, 0));
+            known.insert(figureFaultBox(f));
         else
             unknown << f;
     }

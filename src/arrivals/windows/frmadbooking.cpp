@@ -56,11 +56,11 @@ AdvanceBookingList::AdvanceBookingList(ArrivalList list) : m_list(std::move(list
     // moved), centred across the area 2000 twips below its top.
     setPlacement(Placement::CentredBelowTop);
     auto* v = new QVBoxLayout(this);
-    List1 = new QListWidget(this);
+    List1 = formkit::make<QListWidget>(this, "List1");
     v->addWidget(List1, 1);
     auto* b = new QHBoxLayout;
-    cmdadd = new QPushButton(QStringLiteral("&Add To Regs"), this);
-    cmdcancle = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdadd = formkit::make<QPushButton>(this, "cmdadd", QStringLiteral("&Add To Regs"));
+    cmdcancle = formkit::make<QPushButton>(this, "cmdcancle", QStringLiteral("&Cancel"));
     b->addWidget(cmdadd);
     b->addWidget(cmdcancle);
     v->addLayout(b);

@@ -142,6 +142,20 @@ frmDaylongMain::frmDaylongMain()
     onClick(cmdRefresh, this, &frmDaylongMain::cmdRefresh_Click);
     onClick(cmdPreview, this, &frmDaylongMain::cmdpreview_Click);
     onClick(cmdClose, this, &frmDaylongMain::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{FrameMain, "FrameMain"}, {txtDaylongID, "txtDaylongID"}, {dtpDOB, "dtpDOB"},
+                           {dtpCheckIn, "dtpCheckIn"}, {dtpCheckOut, "dtpCheckOut"}, {tmCheckInTime, "tmCheckInTime"},
+                           {tmCheckOutTime, "tmCheckOutTime"}, {tmBreakfast, "tmBreakfast"}, {tmLunch, "tmLunch"},
+                           {tmSnacks, "tmSnacks"}, {tmDinner, "tmDinner"}, {cboTypeOfVisit, "cboTypeOfVisit"},
+                           {cboCountry, "cboCountry"}, {cboCompany, "cboCompany"}, {txtVenue, "txtVenue"},
+                           {txtNoOfGuests, "txtNoOfGuests"}, {txtNameOfGuest, "txtNameOfGuest"},
+                           {txtPassportNID, "txtPassportNID"}, {txtBillingTo, "txtBillingTo"},
+                           {txtOstriDayLong, "txtOstriDayLong"}, {txtRooms, "txtRooms"},
+                           {txtBreakfast, "txtBreakfast"}, {txtLunch, "txtLunch"}, {txtSnacks, "txtSnacks"},
+                           {txtDinner, "txtDinner"}, {txtPayment, "txtPayment"}, {txtOthers, "txtOthers"},
+                           {txtRemarks, "txtRemarks"}, {cmdNew, "cmdNew"}, {cmdSave, "cmdSave"},
+                           {cmdUpdate, "cmdUpdate"}, {cmdRefresh, "cmdRefresh"}, {cmdClose, "cmdClose"},
+                           {cmdPreview, "cmdPreview"}});
 }
 
 void frmDaylongMain::Form_Load()

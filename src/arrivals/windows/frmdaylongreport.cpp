@@ -53,6 +53,10 @@ frmDaylongReport::frmDaylongReport()
     onClick(cmdExit, this, &frmDaylongReport::cmdExit_Click);
     onSignal(OptDateWise, &QRadioButton::clicked, this, guardedCall(this, &frmDaylongReport::OptDateWise_Click));
     onSignal(optIndividual, &QRadioButton::clicked, this, guardedCall(this, &frmDaylongReport::optIndividual_Click));
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{optIndividual, "optIndividual"}, {OptDateWise, "OptDateWise"},
+                           {txtDaylongNo, "txtDaylongNo"}, {date1, "date1"}, {date2, "date2"},
+                           {cmdpreview, "cmdpreview"}, {cmdLastDate, "cmdLastDate"}, {cmdExit, "cmdExit"}});
 }
 
 void frmDaylongReport::Form_Load()

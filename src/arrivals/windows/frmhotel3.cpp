@@ -338,6 +338,25 @@ frmhotel3::frmhotel3()
     onClick(cmdSec, this, &frmhotel3::cmdSec_Click);
     wireEntryRules();
     formkit::onPick(lstGuestPesk, guardedCall(this, &frmhotel3::lstGuestPesk_Click));
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{cboTitle, "cboTitle"}, {Combo1, "Combo1"}, {cboMF, "cboMF"}, {cboGrade, "cboGrade"},
+                           {Combo4, "Combo4"}, {Combo3, "Combo3"}, {cboDrop, "cboDrop"},
+                           {cboGuestInfo, "cboGuestInfo"}, {Combo2, "Combo2"}, {txtVisaNo, "txtVisaNo"},
+                           {txtVisaIssuePlace, "txtVisaIssuePlace"}, {txtDesignation, "txtDesignation"},
+                           {txtDrop, "txtDrop"}, {txtregno, "txtregno"}, {txtadreg, "txtadreg"}, {txt17, "txt17"},
+                           {txtDollar, "txtDollar"}, {txtBanglaTaka, "txtBanglaTaka"},
+                           {txtDiscount, "txtDiscount"}, {dtpPpIssueDate, "dtpPpIssueDate"},
+                           {dtpBirthDate, "dtpBirthDate"}, {dtpVisaIssueDate, "dtpVisaIssueDate"},
+                           {dtpCheckInDate, "dtpCheckInDate"}, {dtpCheckOutDate, "dtpCheckOutDate"},
+                           {dtpCheckInTime, "dtpCheckInTime"}, {dtpCheckOutTime, "dtpCheckOutTime"},
+                           {Label3, "Label3"}, {Label4, "Label4"}, {Label19, "Label19"}, {lblRcard, "lblRcard"},
+                           {lstGuestPesk, "lstGuestPesk"}, {Option1, "Option1"}, {Option2, "Option2"},
+                           {cmdNew, "cmdNew"}, {cmdSave, "cmdSave"}, {cmdUpdate, "cmdUpdate"},
+                           {cmdCancel, "cmdCancel"}, {cmdchange, "cmdchange"}, {cmdExit, "cmdExit"},
+                           {cmdRegistration, "cmdRegistration"}, {cmdGuestMaster, "cmdGuestMaster"},
+                           {cmdRoomRantModify, "cmdRoomRantModify"}, {cmdOk, "cmdOk"}, {cmdSec, "cmdSec"},
+                           {cboCompany, "cboCompany"}, {cboRefrenceBy, "cboRefrenceBy"}, {txtBtaka, "txtBtaka"},
+                           {txtNewDollerRate, "txtNewDollerRate"}, {lblService, "lblService"}, {lblVat, "lblVat"}});
 }
 
 void frmhotel3::Form_Load()

@@ -86,6 +86,11 @@ frmRoomList::frmRoomList()
     onClick(cmdMakeCupple, this, &frmRoomList::cmdMakeCupple_Click);
     onClick(cmdGuestOut, this, &frmRoomList::cmdGuestOut_Click);
     onClick(cmdClose, this, &frmRoomList::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{lblRoom, "lblRoom"}, {lblRoom2, "lblRoom2"}, {List1, "List1"}, {List2, "List2"},
+                           {List3, "List3"}, {cmdGuestOut, "cmdGuestOut"}, {cmdMakeCupple, "cmdMakeCupple"},
+                           {cmdClose, "cmdClose"}, {txtRoom, "txtRoom"}, {txtregno, "txtregno"},
+                           {txtOldRegNo, "txtOldRegNo"}});
 }
 
 void frmRoomList::Form_Load()

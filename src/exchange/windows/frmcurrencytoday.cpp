@@ -139,7 +139,7 @@ frmCurrencyToday::frmCurrencyToday(QWidget* parent) : Form(parent)
     onClick(cmdClose, this, &frmCurrencyToday::cmdClose_Click);
     // Left for another window: the room picker waits for the clerk to come back.
     formkit::onLeave(txtRoomNo, [this] { formkit::unlessLeftForAnotherWindow(txtRoomNo, [this] { txtRoomNo_LostFocus(); }); });
-    formkit::onFocus(txtSlNo, [this] { txtSlNo_GotFocus(); });
+    formkit::onEnteredToEmpty(txtSlNo, [this] { txtSlNo_GotFocus(); });
     formkit::onLeave(txtSlNo, [this] { txtSlNo_LostFocus(); });
 
     entry::enterMovesTo(txtGuestName, txtRoomNo);

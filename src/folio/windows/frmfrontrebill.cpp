@@ -78,6 +78,12 @@ frmFrontRebill::frmFrontRebill()
     onClick(cmdSave, this, &frmFrontRebill::cmdSave_Click);
     onClick(cmdRef, this, &frmFrontRebill::cmdRef_Click);
     onClick(cmdClose, this, &frmFrontRebill::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{DataGrid1, "DataGrid1"}, {txtCredit, "txtCredit"}, {txtRoomSearch, "txtRoomSearch"},
+                           {lblPayStyle, "lblPayStyle"}, {Label3, "Label3"}, {cboPay, "cboPay"},
+                           {cbocharge, "cbocharge"}, {cmdSave, "cmdSave"}, {cmdRef, "cmdRef"}, {cmdClose, "cmdClose"},
+                           {txtId, "txtId"}, {txtdate, "txtdate"}, {txtBillNo, "txtBillNo"}, {txtRoomNo, "txtRoomNo"},
+                           {txtPayDetail, "txtPayDetail"}, {txtAmount, "txtAmount"}, {txtPayMode, "txtPayMode"}});
 }
 
 void frmFrontRebill::Form_Load()

@@ -18,6 +18,8 @@ namespace hotel {
 frmFrontRebillBack::frmFrontRebillBack()
 {
     setObjectName(QStringLiteral("frmFrontRebillBack"));
+    // This form knows the line's date box as txtDate.
+    txtdate->setObjectName(QStringLiteral("txtDate"));
     m_style = folio::olderRebillStyle();
     cboPay->clear();
     cboPay->addItems(m_style.modes);

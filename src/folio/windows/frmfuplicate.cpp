@@ -85,6 +85,13 @@ frmfuplicate::frmfuplicate()
     onSignal(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, cmdBillMake})
         w->installEventFilter(this);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{Label1, "Label1"}, {Label2, "Label2"}, {Label3, "Label3"}, {Label18, "Label18"},
+                           {lblMessegeTitle, "lblMessegeTitle"}, {lblMessege, "lblMessege"}, {Text1, "Text1"},
+                           {Text2, "Text2"}, {lstGuestPesk, "lstGuestPesk"}, {DataGrid1, "DataGrid1"},
+                           {cmdBillMake, "cmdBillMake"}, {cmdGo, "cmdGo"}, {cmdguest, "cmdguest"},
+                           {cmdcomp, "cmdcomp"}, {cmdTotalBill, "cmdTotalBill"}, {cmdGroupBill, "cmdGroupBill"},
+                           {cmdGroupSummary, "cmdGroupSummary"}, {cmdClose, "cmdClose"}});
 }
 
 bool frmfuplicate::eventFilter(QObject* o, QEvent* e)

@@ -141,6 +141,14 @@ frmGroupCheckout::frmGroupCheckout()
     formkit::onPick(msfgGroupSubDue, [this](int row) { ui::guarded([&] { msfgGroupSubDue_Click(row); }); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtRoomNo, txtRoom})
         w->installEventFilter(this);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{txtRoomNo, "txtRoomNo"}, {txtGroupNo, "txtGroupNo"}, {txtRoom, "txtRoom"},
+                           {msfgGroupSubDue, "msfgGroupSubDue"}, {lblRoomBalance, "lblRoomBalance"},
+                           {lstNewRoom, "lstNewRoom"}, {cmdNewRoom, "cmdNewRoom"}, {cmdAddToGroup, "cmdAddToGroup"},
+                           {cmdRemove, "cmdRemove"}, {cmdGroupPayment, "cmdGroupPayment"},
+                           {cmdPaymentDistribution, "cmdPaymentDistribution"}, {cmdGroupCheckOut, "cmdGroupCheckOut"},
+                           {cmdSingleRMChkOut, "cmdSingleRMChkOut"}, {cmdGroupBill, "cmdGroupBill"},
+                           {cmdGroupBillNew, "cmdGroupBillNew"}, {cmdClose, "cmdClose"}});
 }
 
 bool frmGroupCheckout::eventFilter(QObject* o, QEvent* e)

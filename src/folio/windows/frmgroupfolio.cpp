@@ -38,6 +38,9 @@ frmGroupFolio::frmGroupFolio()
     onClick(cmdSave, this, &frmGroupFolio::cmdSave_Click);
     onClick(cmdCancel, this, &frmGroupFolio::cmdCancel_Click);
     onClick(cmdClose, this, &frmGroupFolio::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{lblResNo, "lblResNo"}, {cboFolio, "cboFolio"}, {cmdSave, "cmdSave"},
+                           {cmdCancel, "cmdCancel"}, {cmdClose, "cmdClose"}});
 }
 
 void frmGroupFolio::Form_Load()

@@ -39,6 +39,8 @@ frmGroupSubDue::frmGroupSubDue()
     formkit::onEnter(msfgGroupSubDue, [this] { msfgGroupSubDue_DblClick(); });
     onSignal(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{msfgGroupSubDue, "msfgGroupSubDue"}, {cmdOk, "cmdOk"}, {cmdClose, "cmdClose"}});
 }
 
 void frmGroupSubDue::setDues(const QVector<Due>& dues)

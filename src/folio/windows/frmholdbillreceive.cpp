@@ -110,6 +110,14 @@ frmHoldBillReceive::frmHoldBillReceive()
         w->installEventFilter(this);
     // Enter leaves the amount as Tab does; the leave checks it, once.
     entry::enterActsAsTab(txtAmount);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{DataGrid1, "DataGrid1"}, {txtHollRegNo, "txtHollRegNo"}, {txtTotalPrice, "txtTotalPrice"},
+                           {txtnet, "txtnet"}, {txtAmount, "txtAmount"}, {txtBalance, "txtBalance"},
+                           {txtDiscount, "txtDiscount"}, {txtDisamount, "txtDisamount"}, {Text1, "Text1"},
+                           {Text3, "Text3"}, {Text10, "Text10"}, {cboPay, "cboPay"}, {cbocharge, "cbocharge"},
+                           {Label3, "Label3"}, {cmdpreview, "cmdpreview"}, {cmdSave, "cmdSave"},
+                           {cmdCancel, "cmdCancel"}, {cmdClose, "cmdClose"}, {cmdRef, "cmdRef"},
+                           {Command1, "Command1"}, {Cmddel, "Cmddel"}});
 }
 
 bool frmHoldBillReceive::eventFilter(QObject* o, QEvent* e)

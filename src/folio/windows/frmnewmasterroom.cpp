@@ -49,6 +49,10 @@ frmNewMasterRoom::frmNewMasterRoom()
     onSignal(lstNewSubroom, &QListWidget::itemChanged, this, [this] { lstNewSubroom_Click(); });
     onClick(cmdNewMOk, this, &frmNewMasterRoom::cmdNewMOk_Click);
     onClick(cmdNewMCancel, this, &frmNewMasterRoom::cmdNewMCancel_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{lstNewSubroom, "lstNewSubroom"}, {txtNewMasterRoom, "txtNewMasterRoom"},
+                           {chkNewMTransfer, "chkNewMTransfer"}, {chkNewSetRRent, "chkNewSetRRent"},
+                           {cmdNewMOk, "cmdNewMOk"}, {cmdNewMCancel, "cmdNewMCancel"}});
 }
 
 void frmNewMasterRoom::Form_Load() { setFixedSize(420, 260); }

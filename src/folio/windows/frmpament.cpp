@@ -173,6 +173,16 @@ frmpament::frmpament()
                 next->setFocus();
         });
     }
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{Text2, "Text2"}, {Text3, "Text3"}, {Text4, "Text4"}, {Option3, "Option3"},
+                           {OptCard, "OptCard"}, {Option1, "Option1"}, {OptRoom, "OptRoom"}, {OptFC, "OptFC"},
+                           {OptBankCheque, "OptBankCheque"}, {Option2, "Option2"}, {Check1, "Check1"},
+                           {Check2, "Check2"}, {Check3, "Check3"}, {Combo1, "Combo1"}, {Combo2, "Combo2"},
+                           {Combo3, "Combo3"}, {Combo4, "Combo4"}, {FrameCard, "FrameCard"}, {FrameBank, "FrameBank"},
+                           {FrameFC, "FrameFC"}, {txtCard1, "txtCard1"}, {txtCard2, "txtCard2"},
+                           {txtCard3, "txtCard3"}, {txtCard4, "txtCard4"}, {txtMM, "txtMM"}, {txtYY, "txtYY"},
+                           {txtChequeNo, "txtChequeNo"}, {dtpChequeDate, "dtpChequeDate"}, {txtRate, "txtRate"},
+                           {txtChange, "txtChange"}, {txtTotAmt, "txtTotAmt"}, {cmdClose, "cmdClose"}});
 }
 
 // Enter in the currency list moves on to the amount, Enter there to the

@@ -29,6 +29,8 @@ frmphone::frmphone()
     onSignal(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     onSignal(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
     onClick(cmdClose, this, &frmphone::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{cmdClose, "cmdClose"}, {Option1, "Option1"}, {Option2, "Option2"}, {Option3, "Option3"}});
 }
 
 void frmphone::Form_Load()

@@ -29,6 +29,9 @@ frmRestaurant::frmRestaurant()
     onSignal(Option3, &QRadioButton::clicked, this, [this] { Option3_Click(); });
     onSignal(Option4, &QRadioButton::clicked, this, [this] { Option4_Click(); });
     onClick(cmdClose, this, &frmRestaurant::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{cmdClose, "cmdClose"}, {Option1, "Option1"}, {Option2, "Option2"}, {Option3, "Option3"},
+                           {Option4, "Option4"}});
 }
 
 void frmRestaurant::Form_Load()

@@ -38,6 +38,8 @@ frmRoomrent::frmRoomrent()
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     v->addWidget(cmdClose);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { ui::guarded([&] { cmdClose_Click(); }); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{DTPdate, "DTPdate"}, {cmdClose, "cmdClose"}});
 }
 
 QRadioButton* frmRoomrent::option(const QString& control) const

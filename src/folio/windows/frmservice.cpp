@@ -64,6 +64,27 @@ frmservice::frmservice()
     setObjectName(QStringLiteral("frmservice"));
     buildUi();
     wire();
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{SSTab1, "SSTab1"}, {Text2, "Text2"}, {Text3, "Text3"}, {Text4, "Text4"}, {Text5, "Text5"},
+                           {txtSubRM, "txtSubRM"}, {Text10, "Text10"}, {Text9, "Text9"}, {txtbill, "txtbill"},
+                           {Text11, "Text11"}, {Text16, "Text16"}, {Text15, "Text15"},
+                           {lblMasterRoom2, "lblMasterRoom2"}, {lblTotalAmount, "lblTotalAmount"},
+                           {lblAdvanceRM, "lblAdvanceRM"}, {lblMoneyReceipt, "lblMoneyReceipt"}, {Frame4, "Frame4"},
+                           {Frame6, "Frame6"}, {txtSer, "txtSer"}, {txtTax, "txtTax"}, {Option21, "Option21"},
+                           {Option22, "Option22"}, {Option23, "Option23"}, {cmdSegregation, "cmdSegregation"},
+                           {cmdSave, "cmdSave"}, {Command6, "Command6"}, {cmdMore, "cmdMore"}, {cmdEdit, "cmdEdit"},
+                           {cmdClose, "cmdClose"}, {Text17, "Text17"}, {txtMasterRoom, "txtMasterRoom"},
+                           {Command2, "Command2"}, {Command1, "Command1"}, {cmdGroupBill, "cmdGroupBill"},
+                           {cmdSplitBill, "cmdSplitBill"}, {close2, "close2"}, {OptionAllDate, "OptionAllDate"},
+                           {OptionByDate, "OptionByDate"}, {FrameDate, "FrameDate"}, {Frame21, "Frame21"},
+                           {dtpFirst, "dtpFirst"}, {dtpSecond, "dtpSecond"}, {ListRoom, "ListRoom"},
+                           {ListService, "ListService"}, {txtrrr, "txtrrr"}, {Text33, "Text33"}, {Text36, "Text36"},
+                           {Text1, "Text1"}, {Label14, "Label14"}, {cmdDiscount, "cmdDiscount"},
+                           {Command15, "Command15"}, {cmdadjust, "cmdadjust"}, {cmdCheckOut, "cmdCheckOut"},
+                           {cmdHold, "cmdHold"}, {cmdCheckoutMaster, "cmdCheckoutMaster"}, {Command14, "Command14"},
+                           {Command13, "Command13"}, {optCounterMaster, "optCounterMaster"},
+                           {lstSubroom, "lstSubroom"}, {cmdHoldRePre, "cmdHoldRePre"},
+                           {cmdGroupFunction, "cmdGroupFunction"}});
 }
 
 QRadioButton* frmservice::option(const QString& control) const { return m_options.value(control); }

@@ -193,6 +193,13 @@ frmServiceSplit::frmServiceSplit()
     onClick(cmdRefresh, this, &frmServiceSplit::cmdRefresh_Click);
     onClick(cmdNew, this, &frmServiceSplit::cmdNew_Click);
     onClick(cmdClose, this, &frmServiceSplit::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{txtAmount, "txtAmount"}, {Label2, "Label2"}, {lblBillNew, "lblBillNew"},
+                           {lblBillTotal, "lblBillTotal"}, {Label5, "Label5"}, {Label3, "Label3"}, {lblPay, "lblPay"},
+                           {cboService, "cboService"}, {cbocharge, "cbocharge"}, {cboPay, "cboPay"},
+                           {lstVwService, "lstVwService"}, {msgBillPending, "msgBillPending"},
+                           {FramePayment, "FramePayment"}, {cmdPaymentReceive, "cmdPaymentReceive"},
+                           {lstGuestPesk, "lstGuestPesk"}});
 }
 
 void frmServiceSplit::Form_Load()

@@ -66,6 +66,10 @@ frmServiceUpdate::frmServiceUpdate()
     onClick(cmdSave, this, &frmServiceUpdate::cmdSave_Click);
     onClick(cmdNew, this, &frmServiceUpdate::cmdNew_Click);
     onClick(cmdClose, this, &frmServiceUpdate::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{txtRoom, "txtRoom"}, {txtdate, "txtdate"}, {txtdate1, "txtdate1"},
+                           {lstVwService, "lstVwService"}, {Check1, "Check1"}, {Check2, "Check2"},
+                           {cmdSave, "cmdSave"}, {cmdNew, "cmdNew"}, {cmdClose, "cmdClose"}});
 }
 
 void frmServiceUpdate::Form_Load()

@@ -48,6 +48,11 @@ frmVoid::frmVoid()
     onClick(cmdUndoVoid, this, &frmVoid::cmdUndoVoid_Click);
     onClick(cmdRemarks, this, &frmVoid::cmdRemarks_Click);
     onClick(cmdClose, this, &frmVoid::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{lblRcard, "lblRcard"}, {lblItemid, "lblItemid"}, {lblTrno, "lblTrno"},
+                           {lblService, "lblService"}, {txtManagementRemarks, "txtManagementRemarks"},
+                           {txtGuestRemarks, "txtGuestRemarks"}, {cmdVoid, "cmdVoid"}, {cmdUndoVoid, "cmdUndoVoid"},
+                           {cmdRemarks, "cmdRemarks"}, {cmdClose, "cmdClose"}});
 }
 
 void frmVoid::Form_Load() { move(333, 133); }

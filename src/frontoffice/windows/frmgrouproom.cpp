@@ -54,6 +54,10 @@ GroupRoomSheet::GroupRoomSheet(const QString& caption, const QString& banner, bo
     onSignal(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     onSignal(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{List1, "List1"}, {txtMasterRoom, "txtMasterRoom"}, {txtMasterRRate, "txtMasterRRate"},
+                           {txtGroupRate, "txtGroupRate"}, {Check1, "Check1"}, {chkTransMaster, "chkTransMaster"},
+                           {cmdOk, "cmdOk"}, {cmdClose, "cmdClose"}});
 }
 
 void GroupRoomSheet::Check1_Click()

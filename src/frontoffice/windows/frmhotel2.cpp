@@ -113,6 +113,25 @@ frmhotel2::frmhotel2()
     setWindowTitle(QStringLiteral("Registration Form"));
     buildUi();
     wire();
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{Combo2, "Combo2"}, {cboGrade, "cboGrade"}, {cboPerson, "cboPerson"}, {cboDrop, "cboDrop"},
+                           {cboCompanyPesk, "cboCompanyPesk"}, {cboReferencePesk, "cboReferencePesk"},
+                           {txtDrop, "txtDrop"}, {txt17, "txt17"}, {txtadreg, "txtadreg"},
+                           {txtReservation, "txtReservation"}, {txtNoOfNight, "txtNoOfNight"},
+                           {txtDollar, "txtDollar"}, {txtBanglaTaka, "txtBanglaTaka"},
+                           {txtDiscount, "txtDiscount"}, {txtService, "txtService"}, {txtTax, "txtTax"},
+                           {dtpCheckInDate, "dtpCheckInDate"}, {dtpCheckOutDate, "dtpCheckOutDate"},
+                           {dtpVisaIssueDate, "dtpVisaIssueDate"}, {DTPickerArrival, "DTPickerArrival"},
+                           {DTPickerDeparture, "DTPickerDeparture"}, {dtpCheckInTime, "dtpCheckInTime"},
+                           {dtpCheckOutTime, "dtpCheckOutTime"}, {Label3, "Label3"}, {Label4, "Label4"},
+                           {Label19, "Label19"}, {lblUpgrade, "lblUpgrade"}, {Combo1, "Combo1"},
+                           {Combo3, "Combo3"}, {Combo4, "Combo4"}, {cboTitle, "cboTitle"}, {cboMF, "cboMF"},
+                           {cboCompany, "cboCompany"}, {cboRefrenceBy, "cboRefrenceBy"},
+                           {cboGuestInfo, "cboGuestInfo"}, {txtregno, "txtregno"},
+                           {txtDesignation, "txtDesignation"}, {txtVisaNo, "txtVisaNo"},
+                           {txtVisaIssuePlace, "txtVisaIssuePlace"}, {txtBtaka, "txtBtaka"},
+                           {txtNewDollerRate, "txtNewDollerRate"}, {dtpPpIssueDate, "dtpPpIssueDate"},
+                           {dtpBirthDate, "dtpBirthDate"}});
 }
 
 // ------------------------------------------------------------------ layout

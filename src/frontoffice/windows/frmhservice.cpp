@@ -68,6 +68,9 @@ frmhService::frmhService()
     onSignal(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
     onClick(Command1, this, &frmhService::Command1_Click);
     onSignal(cmdcancle, &QPushButton::clicked, this, [this] { cmdcancle_Click(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{txtRoomNo, "txtRoomNo"}, {Option1, "Option1"}, {Option2, "Option2"}, {List1, "List1"},
+                           {Command1, "Command1"}, {cmdcancle, "cmdcancle"}});
 }
 
 frmhService* frmhService::instance() { return g_open.data(); }

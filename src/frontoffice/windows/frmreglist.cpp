@@ -72,6 +72,10 @@ frmreglist::frmreglist()
     onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
     onSignal(cmdOk, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdOk_Click));
     onSignal(cmdClose, &QPushButton::clicked, this, guardedCall(this, &frmreglist::cmdClose_Click));
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{List1, "List1"}, {cboParameter, "cboParameter"}, {cboCompany, "cboCompany"},
+                           {txtArea, "txtArea"}, {dtpArvDep, "dtpArvDep"}, {cmdSearch, "cmdSearch"}, {cmdOk, "cmdOk"},
+                           {cmdClose, "cmdClose"}});
 }
 
 bool frmreglist::eventFilter(QObject* o, QEvent* e)

@@ -54,6 +54,8 @@ frmrlist::frmrlist()
     onSignal(List1, &QListWidget::itemDoubleClicked, this, guardedCall(this, &frmrlist::cmdOk_Click));
     onClick(cmdOk, this, &frmrlist::cmdOk_Click);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{List1, "List1"}, {TextDetails, "TextDetails"}, {cmdOk, "cmdOk"}, {cmdClose, "cmdClose"}});
 }
 
 int frmrlist::roomOfLine(const QString& line) { return listLineRoom(line); }

@@ -114,8 +114,8 @@ BuffetMenuWindow::BuffetMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdDrop = button("cmdDrop", "&Drop Item");
     cmdItemEdit = button("cmdItemEdit", "&Quantity Edit");
     cmdItemEdit->setEnabled(false);
-    lblCalculator = new QLabel(QStringLiteral("Virtual Calculator"), this);
-    lblVirtualKeyboard = new QLabel(QStringLiteral("Virtual Keyboard "), this);
+    lblCalculator = formkit::make<QLabel>(this, "lblCalculator", QStringLiteral("Virtual Calculator"));
+    lblVirtualKeyboard = formkit::make<QLabel>(this, "lblVirtualKeyboard", QStringLiteral("Virtual Keyboard "));
     lblCalculator->hide();
     lblVirtualKeyboard->hide();
 

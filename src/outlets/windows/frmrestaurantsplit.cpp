@@ -76,13 +76,13 @@ BillSplitWindow::BillSplitWindow(const Outlet& outlet) : m_outlet(outlet)
     cmdTransferToRest = button("cmdTransferToRest", required(outlet.tables).splitTransferCaption);
     cmdnew = button("cmdnew", QStringLiteral("&New"));
     cmdClose = button("cmdClose", QStringLiteral("&Close"));
-    lblCalculator = new QLabel(QStringLiteral("Virtual Calculator"), this);
-    lblVirtualKeyboard = new QLabel(QStringLiteral("Virtual Keyboard "), this);
+    lblCalculator = formkit::make<QLabel>(this, "lblCalculator", QStringLiteral("Virtual Calculator"));
+    lblVirtualKeyboard = formkit::make<QLabel>(this, "lblVirtualKeyboard", QStringLiteral("Virtual Keyboard "));
     lblCalculator->hide();
     lblVirtualKeyboard->hide();
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Table No :"), this));
+    top->addWidget(formkit::make<QLabel>(this, "lblRoom_No", QStringLiteral("Table No :")));
     top->addWidget(txtTableNo);
     top->addWidget(cmdQtyOk);
     top->addStretch();

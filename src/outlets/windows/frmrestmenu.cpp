@@ -91,8 +91,8 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
         onSignal(b, &QPushButton::clicked, this, [target] { windows::open(target); });
         inventoryButtons << b;
     }
-    lblCalculator = new QLabel(QStringLiteral("Virtual Calculator"), this);
-    lblVirtualKeyboard = new QLabel(QStringLiteral("Virtual Keyboard "), this);
+    lblCalculator = formkit::make<QLabel>(this, "lblCalculator", QStringLiteral("Virtual Calculator"));
+    lblVirtualKeyboard = formkit::make<QLabel>(this, "lblVirtualKeyboard", QStringLiteral("Virtual Keyboard "));
     lblCalculator->hide();
     lblVirtualKeyboard->hide();
 
@@ -129,7 +129,7 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     // Enter in the service type moves away; its leaving places the focus.
     formkit::onEnter(cboSerType, [this] { focusTo(cmdClose); }, formkit::asField);
     formkit::onLeave(cboSerType, [this] { cboSerType_LostFocus(); }, formkit::asField);
-    formkit::onFocus(txtItemId, [this] { txtItemId_GotFocus(); }, formkit::asField);
+    formkit::onEnteredToEmpty(txtItemId, [this] { txtItemId_GotFocus(); }, formkit::asField);
     formkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); }, formkit::asField);
     formkit::onEnter(txtItemId, [this] { txtItemId_KeyDown(); }, formkit::asField);
 

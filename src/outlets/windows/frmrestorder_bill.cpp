@@ -10,7 +10,6 @@
 #include "folio/cityaccounts.h"
 #include "folio/moneyreceipt.h"
 #include "desktop/entry.h"
-#include "desktop/widgethelpers.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -887,9 +886,6 @@ void OrderWindow::prcPayModeSetup()
         for (int i = 0; i < rs.rowCount(); ++i)
             l << variantText(rs.at(i, "room_no"));
         fill(l, true);
-        // A room's bill goes to its own room unless the cashier picks another.
-        if (startAtRoom(cbocharge, int(entry::wholeIn(txtRoomNo->text().trimmed(), 1, entry::kLargestRoomNo).value_or(0))))
-            cbocharge_Click();
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Credit")) {
         showCharge(true);

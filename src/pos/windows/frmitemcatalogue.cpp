@@ -145,7 +145,7 @@ void ItemCatalogueWindow::wireHandlers()
             return false;
         },
         {});
-    formkit::onFocus(txtItemId, [this] { txtItemId_GotFocus(); });
+    formkit::onEnteredToEmpty(txtItemId, [this] { txtItemId_GotFocus(); });
     formkit::onLeave(txtItemId, [this] { txtItemId_LostFocus(); });
     formkit::onKey(txtItemId, [this](QKeyEvent* k) {
         if (!formkit::isEnter(k))

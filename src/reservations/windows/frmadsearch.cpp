@@ -90,6 +90,16 @@ frmadsearch::frmadsearch()
     // "Arrival_Date" takes today's date.
     entry::enterOrder({Combo1, Text1, cmasearch});
     formkit::onFocus(Text1, [this] { Text1_GotFocus(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{Combo1, "Combo1"}, {Text1, "Text1"}, {cmasearch, "cmasearch"}, {cmdnext, "cmdnext"},
+                           {cmdPrevious, "cmdPrevious"}, {cmdadd, "cmdadd"}, {cmdAddTo, "cmdAddTo"},
+                           {cmdClose, "cmdClose"}, {cmdUpdate, "cmdUpdate"}, {Cmddelete, "Cmddelete"},
+                           {cmdMultiCheck, "cmdMultiCheck"}, {txtregno, "txtregno"},
+                           {txtConfirmation, "txtConfirmation"}, {Text2, "Text2"}, {Text3, "Text3"}, {Text4, "Text4"},
+                           {Text5, "Text5"}, {Text6, "Text6"}, {Text7, "Text7"}, {Text8, "Text8"}, {Text9, "Text9"},
+                           {Text10, "Text10"}, {Text11, "Text11"}, {Text12, "Text12"}, {Text13, "Text13"},
+                           {Text14, "Text14"}, {Text15, "Text15"}, {Text16, "Text16"}, {Text17, "Text17"},
+                           {Text18, "Text18"}, {Text19, "Text19"}});
 }
 
 void frmadsearch::Form_Load()

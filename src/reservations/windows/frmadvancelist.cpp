@@ -62,6 +62,10 @@ frmadvancelist::frmadvancelist(frmhotel1& booking, QWidget* parent) : QDialog(pa
     onClick(cmdClose, this, &frmadvancelist::cmdClose_Click);
     for (QWidget* w : {static_cast<QWidget*>(txtArea), static_cast<QWidget*>(dtpArvDep), static_cast<QWidget*>(List1)})
         w->installEventFilter(this);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{cboParameter, "cboParameter"}, {cboCompany, "cboCompany"}, {txtArea, "txtArea"},
+                           {dtpArvDep, "dtpArvDep"}, {List1, "List1"}, {cmdSearch, "cmdSearch"},
+                           {cmdClose, "cmdClose"}});
 }
 
 bool frmadvancelist::eventFilter(QObject* o, QEvent* e)

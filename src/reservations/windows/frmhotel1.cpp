@@ -35,6 +35,24 @@ frmhotel1::frmhotel1()
     GuestPicker = new clsComboCode;
     buildUi();
     wire();
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{txtChargeCode, "txtChargeCode"}, {txtAdvance, "txtAdvance"},
+                           {txtReseCancel, "txtReseCancel"}, {cboGrade, "cboGrade"}, {cboPayMethod, "cboPayMethod"},
+                           {cboPickup, "cboPickup"}, {cboDrop, "cboDrop"}, {cboRefrenceBy, "cboRefrenceBy"},
+                           {cboSmoking, "cboSmoking"}, {cboGuest, "cboGuest"}, {txtToday, "txtToday"},
+                           {dtpArrivalTime, "dtpArrivalTime"}, {dtpDepartureTime, "dtpDepartureTime"},
+                           {ListRese, "ListRese"}, {lstAdvance, "lstAdvance"}, {lblRoomNo, "lblRoomNo"},
+                           {lblUser, "lblUser"}, {Label6, "Label6"}, {lblRefId, "lblRefId"},
+                           {FrameReseCancel, "FrameReseCancel"}, {FrameRefundAdvance, "FrameRefundAdvance"},
+                           {cmdNew, "cmdNew"}, {cmdSave, "cmdSave"}, {cmdMore, "cmdMore"}, {cmdSave2, "cmdSave2"},
+                           {cmdEdit, "cmdEdit"}, {cmdUpgrade, "cmdUpgrade"}, {cmdSegregation, "cmdSegregation"},
+                           {cmdSearch, "cmdSearch"}, {cmdSearchRegistration, "cmdSearchRegistration"},
+                           {CmdAdvPayment, "CmdAdvPayment"}, {cmdcancle, "cmdcancle"}, {Cmddelete, "Cmddelete"},
+                           {cmdRefund, "cmdRefund"}, {cmdOK, "cmdOK"}, {cmdCancel, "cmdCancel"}, {cmdOK2, "cmdOK2"},
+                           {cmdCancel2, "cmdCancel2"}, {cmdConfirmation, "cmdConfirmation"},
+                           {cmdConfirmation2, "cmdConfirmation2"}, {cmdMultiConf, "cmdMultiConf"},
+                           {cmdRegistrationBlank, "cmdRegistrationBlank"}, {cmdGroupFolio, "cmdGroupFolio"},
+                           {cmdPaymentReport, "cmdPaymentReport"}, {cmdExit, "cmdExit"}});
 }
 
 frmhotel1::~frmhotel1() { delete GuestPicker; }

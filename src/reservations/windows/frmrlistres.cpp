@@ -45,6 +45,8 @@ frmrlistRes::frmrlistRes()
     formkit::onPick(List1, [this] { ui::guarded([this] { List1_Click(); }); });
     onSignal(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
     onClick(cmdClose, this, &frmrlistRes::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{List1, "List1"}, {TextDetails, "TextDetails"}, {cmdClose, "cmdClose"}});
 }
 
 void frmrlistRes::Form_Load()
@@ -131,6 +133,8 @@ frmrlistResSub::frmrlistResSub()
     formkit::onEnter(List1, [this] { List1_DblClick(); });
     onSignal(List1, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([this] { List1_DblClick(); }); });
     onClick(cmdClose, this, &frmrlistResSub::cmdClose_Click);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{List1, "List1"}, {cmdClose, "cmdClose"}});
 }
 
 void frmrlistResSub::Form_Load()

@@ -97,6 +97,12 @@ frmRoomChange::frmRoomChange()
     onClick(cmdCloseCecond, this, &frmRoomChange::cmdCloseCecond_Click);
     for (QWidget* w : std::initializer_list<QWidget*>{cboSingleOccupied, cboSingleVacant, txtPW})
         w->installEventFilter(this);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{cboSingleOccupied, "cboSingleOccupied"}, {cboSingleVacant, "cboSingleVacant"},
+                           {txtRemarks, "txtRemarks"}, {cmdChange1, "cmdChange1"}, {cmdVacantDarty, "cmdVacantDarty"},
+                           {cmdSearch, "cmdSearch"}, {cmdpreview, "cmdpreview"}, {cmdCloseCecond, "cmdCloseCecond"},
+                           {lstRoomChange, "lstRoomChange"}, {dtpFirst, "dtpFirst"}, {dtpSecond, "dtpSecond"},
+                           {OptSingle, "OptSingle"}, {OptDateWise, "OptDateWise"}});
 }
 
 bool frmRoomChange::eventFilter(QObject* o, QEvent* e)

@@ -95,6 +95,44 @@ frmroomcntl::frmroomcntl()
     setWindowTitle(QStringLiteral("Current Room and Guest Information"));
     buildUi();
     wire();
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{SSTabPesk, "SSTabPesk"}, {Label18, "Label18"}, {Label34, "Label34"}, {Text17, "Text17"},
+                           {Text18, "Text18"}, {PicStatus, "PicStatus"}, {PicInfoRM, "PicInfoRM"},
+                           {txtRoomInfo, "txtRoomInfo"}, {txtRoomInfoSub, "txtRoomInfoSub"},
+                           {txtRoomInfoView, "txtRoomInfoView"}, {txtGuestInfo, "txtGuestInfo"},
+                           {txtGuestInfoView, "txtGuestInfoView"}, {txtStayInfo, "txtStayInfo"},
+                           {txtStayInfoSub, "txtStayInfoSub"}, {txtStayInfoView, "txtStayInfoView"},
+                           {txtPayInfo, "txtPayInfo"}, {txtPayInfoSub, "txtPayInfoSub"},
+                           {txtPayInfoView, "txtPayInfoView"}, {txtRemarksView, "txtRemarksView"},
+                           {txtReference, "txtReference"}, {txtReferenceSub, "txtReferenceSub"},
+                           {txtReferenceView, "txtReferenceView"}, {txtOthers, "txtOthers"},
+                           {txtOthersSub, "txtOthersSub"}, {txtOthersView, "txtOthersView"},
+                           {txtBalance, "txtBalance"}, {Picture1, "Picture1"}, {Picture2, "Picture2"},
+                           {VScroll1, "VScroll1"}, {Frame1, "Frame1"}, {lblDorm, "lblDorm"},
+                           {lblHouseUse, "lblHouseUse"}, {Text1, "Text1"}, {Text3, "Text3"}, {Text2, "Text2"},
+                           {txtRes, "txtRes"}, {txtRes2, "txtRes2"}, {txtNFS, "txtNFS"}, {cmdClose, "cmdClose"},
+                           {FramePopUp, "FramePopUp"}, {cmdReservation, "cmdReservation"},
+                           {cmdRegistration, "cmdRegistration"}, {cmdServiceEntry, "cmdServiceEntry"},
+                           {cmdGuestBill, "cmdGuestBill"}, {cmdGuestCheckout, "cmdGuestCheckout"},
+                           {fremMessageBox, "fremMessageBox"}, {cboParameter, "cboParameter"}, {Label6, "Label6"},
+                           {Label7, "Label7"}, {lblRoomQuantity3, "lblRoomQuantity3"}, {txtArea, "txtArea"},
+                           {dtpArvDep, "dtpArvDep"}, {cmdShow3, "cmdShow3"}, {cboClose4, "cboClose4"},
+                           {cmdRefreshF, "cmdRefreshF"}, {Frame5, "Frame5"}, {msgInhouseGuest, "msgInhouseGuest"},
+                           {cmdFrontModify, "cmdFrontModify"}, {cmdHKModify, "cmdHKModify"},
+                           {cmdFNBModify, "cmdFNBModify"}, {cmdFrontUpdate, "cmdFrontUpdate"},
+                           {cmdHKUpdate, "cmdHKUpdate"}, {cmdFNBUpdate, "cmdFNBUpdate"}, {txtFront, "txtFront"},
+                           {txtHK, "txtHK"}, {txtFNB, "txtFNB"}, {Label1, "Label1"}, {Label2, "Label2"},
+                           {Label3, "Label3"}, {lblMsgFront, "lblMsgFront"}, {lblMsgHK, "lblMsgHK"},
+                           {lblMsgFNB, "lblMsgFNB"}, {DtpFromDate, "DtpFromDate"}, {DtpToDate, "DtpToDate"},
+                           {DtpFromDate2, "DtpFromDate2"}, {DtpToDate2, "DtpToDate2"}, {cmdShow, "cmdShow"},
+                           {Command13, "Command13"}, {cmdShow2, "cmdShow2"}, {Command1, "Command1"},
+                           {lblRoomQuantity, "lblRoomQuantity"}, {lblSysDate, "lblSysDate"},
+                           {lblRoomQuantity2, "lblRoomQuantity2"}, {lblSysDate2, "lblSysDate2"},
+                           {fraCheckOut, "fraCheckOut"}, {Frame3, "Frame3"},
+                           {msgAdvanceBooking, "msgAdvanceBooking"},
+                           {msgExpectedDeparture, "msgExpectedDeparture"}, {txtRemarks, "txtRemarks"},
+                           {cboCompany, "cboCompany"}, {lblOk, "lblOk"}, {lblMessage, "lblMessage"},
+                           {lblRefresh, "lblRefresh"}, {imgClose, "imgClose"}});
 }
 
 // ------------------------------------------------------------------ layout

@@ -21,6 +21,8 @@ frmroominfo::frmroominfo()
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     v->addWidget(cmdClose);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{cmdClose, "cmdClose"}});
 }
 
 void frmroominfo::cmdClose_Click() { Unload(); }

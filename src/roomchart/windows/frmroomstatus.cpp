@@ -65,6 +65,9 @@ frmroomstatus::frmroomstatus()
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     for (QWidget* w : std::initializer_list<QWidget*>{txtRoom, Combo1, txtre})
         w->installEventFilter(this);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{txtRoom, "txtRoom"}, {txtre, "txtre"}, {Combo1, "Combo1"}, {DTPicker1, "DTPicker1"},
+                           {DTPicker2, "DTPicker2"}, {cmdNew, "cmdNew"}, {cmdSave, "cmdSave"}, {cmdClose, "cmdClose"}});
 }
 
 bool frmroomstatus::eventFilter(QObject* o, QEvent* e)

@@ -58,6 +58,12 @@ frmroomstatusReport::frmroomstatusReport()
     onSignal(OptionStatus, &QRadioButton::clicked, this, [this] { OptionStatus_Click(); });
     onClick(cmdpreview, this, &frmroomstatusReport::cmdpreview_Click);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{OptionAll, "OptionAll"}, {OptionRoomRang, "OptionRoomRang"},
+                           {OptionRoomType, "OptionRoomType"}, {OptionStatus, "OptionStatus"},
+                           {FrameDuration, "FrameDuration"}, {cboRoomFirst, "cboRoomFirst"},
+                           {cboRoomSecond, "cboRoomSecond"}, {cboRoomType, "cboRoomType"},
+                           {cboRoomStatus, "cboRoomStatus"}, {cmdpreview, "cmdpreview"}, {cmdClose, "cmdClose"}});
 }
 
 void frmroomstatusReport::Form_Load()

@@ -132,6 +132,14 @@ frmInHouseGroupEdit::frmInHouseGroupEdit()
     onSignal(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     onSignal(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     formkit::onPick(lstViewInHouseGuest, [this] { lstViewInHouseGuest_Click(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{lstViewInHouseGuest, "lstViewInHouseGuest"}, {txtMasterRoom, "txtMasterRoom"},
+                           {txtMasterRRate, "txtMasterRRate"}, {txtGroupRate, "txtGroupRate"},
+                           {CheckMasterRoomRent, "CheckMasterRoomRent"}, {Check1, "Check1"},
+                           {chkTransMaster, "chkTransMaster"}, {cmdRefresh, "cmdRefresh"}, {cmdSave, "cmdSave"},
+                           {cmdSub, "cmdSub"}, {cmdEdit, "cmdEdit"}, {cmdUpdate, "cmdUpdate"},
+                           {cmdBillSeperator, "cmdBillSeperator"}, {cmdADDNEWSUBROOMS, "cmdADDNEWSUBROOMS"},
+                           {cmdCancel, "cmdCancel"}, {cmdExit, "cmdExit"}});
 }
 
 void frmInHouseGroupEdit::Form_Load()
@@ -336,6 +344,8 @@ frmSearchGroupRoom::frmSearchGroupRoom()
     onClick(cmdOk, this, &frmSearchGroupRoom::cmdOk_Click);
     onSignal(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     onSignal(txtSearchMaster, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{txtSearchMaster, "txtSearchMaster"}, {cmdOk, "cmdOk"}, {cmdCancel, "cmdCancel"}});
 }
 
 void frmSearchGroupRoom::cmdOk_Click()
@@ -392,6 +402,9 @@ frmAddsubroom::frmAddsubroom()
     onClick(cmdSave, this, &frmAddsubroom::cmdSave_Click);
     onClick(cmdCancel, this, &frmAddsubroom::cmdCancel_Click);
     onSignal(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{lstSubroom, "lstSubroom"}, {txtmstRoom, "txtmstRoom"}, {cmdadd, "cmdadd"},
+                           {cmdSave, "cmdSave"}, {cmdCancel, "cmdCancel"}, {cmdExit, "cmdExit"}});
 }
 
 void frmAddsubroom::Form_Load()
@@ -479,6 +492,9 @@ frmRoomListAdditional::frmRoomListAdditional()
     onClick(cmdMakeSingle, this, &frmRoomListAdditional::cmdMakeSingle_Click);
     onClick(cmdMakeCupple, this, &frmRoomListAdditional::cmdMakeCupple_Click);
     onSignal(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{List1, "List1"}, {List2, "List2"}, {txtRoomNo, "txtRoomNo"},
+                           {cmdMakeSingle, "cmdMakeSingle"}, {cmdMakeCupple, "cmdMakeCupple"}, {cmdClose, "cmdClose"}});
 }
 
 void frmRoomListAdditional::Form_Load()

@@ -78,6 +78,10 @@ frmFirstStart::frmFirstStart(QWidget* parent) : QDialog(parent)
             accept();
     });
     onSignal(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{txtUserID, "txtUserID"}, {txtUserName, "txtUserName"}, {txtPwd, "txtPwd"},
+                           {txtConfirm, "txtConfirm"}, {dtpBusinessDate, "dtpBusinessDate"}, {cmdOk, "cmdOk"},
+                           {cmdCancel, "cmdCancel"}});
 }
 
 QString frmFirstStart::alreadySetUpText()

@@ -29,6 +29,8 @@ frmStartup::frmStartup()
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     onSignal(Timer1, &QTimer::timeout, this, &frmStartup::Timer1_Timer);
+    // The controls made without a name carry the names the form knows them by.
+    formkit::nameControls({{cboShort, "cboShort"}, {cboLong, "cboLong"}});
 }
 
 void frmStartup::Form_Load()
