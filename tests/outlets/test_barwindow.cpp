@@ -1797,3 +1797,124 @@ TEST_F(BarWindowTest, TheBarsReportFormOffersOnlyTheOptionsWithinItsEdges)
     forms::unloadAll();
     forms::setMdiArea(nullptr);
 }
+
+// A bar multi payment with a table-booking advance of 500 on a bill of 1000:
+// the advance counts towards what is received, the complimentary part does
+// not, and both sides are whole Taka. Cash 499.40 (999.40 in all) is refused
+// at the cash box, and nothing stays, not even the advance's closing; cash
+// 499.60 (999.60, 1000 in whole Taka) with 300 complimentary settles it and
+// closes the advance onto the bill's header.
+TEST_F(BarWindowTest, AMultiPaymentCountsItsAdvanceNotItsComplimentaryPartInWholeTaka)
+{
+    const QString advances = bar().bookings->advanceTable;
+    database().exec(QStringLiteral("INSERT INTO %1(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldGuestName, "
+                                   "fldAdvPayment, fldRefund, fldCancel, fldClose) VALUES(12, ?, ?, 'T-4', 'Guest', 500, "
+                                   "'N', 'N', 'N')")
+                        .arg(advances),
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    OrderWindow& w = orderWindow();
+    w.cmdNewtable_Click();
+    w.txtTableNo->setText("4");
+    w.txtTableNo_KeyPress();
+    w.setWaiterText("RAHIM");
+    w.txtWaiterNo_LostFocus();
+    w.txtPAX->setText("2");
+    order(w, "K0001", "1");
+    order(w, "K0002", "1");
+    order(w, "K0003", "1");
+    const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+    ASSERT_GT(bill, 0);
+    w.cmdSavetable_Click();
+    test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "0", .vat = "0"});
+    ASSERT_EQ(w.txtAmount->text(), "1000.00");
+    // What the bar's advance list hands over.
+    w.lblAdvId->setText("12");
+    w.lblAdvance->setText("500");
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Multi Payment"));
+    w.cboPay_KeyPress();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.fremMultiPayment->isHidden());
+    const struct {
+        const char* cash;
+        bool settles;
+    } cases[] = {{"499.40", false}, {"499.60", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cash);
+        for (QLineEdit* b : {w.txtCash, w.txtComplementary})
+            b->clear();
+        QTest::keyClicks(w.txtCash, c.cash);
+        QTest::keyClicks(w.txtComplementary, "300");
+        w.cmdSave->setEnabled(true);
+        prompts.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM billK WHERE kotno = ?", {bill}), c.settles ? 1 : 0);
+        EXPECT_EQ(test::storedRows(database(),
+                                   QStringLiteral("SELECT fldClose FROM %1 WHERE fldAdvanceId = 12").arg(advances)),
+                  QStringList{c.settles ? "fldclose=Y" : "fldclose=N"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountK WHERE kotno = ? AND fldAdvanceId = 12", {bill}),
+                  c.settles ? 1 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = ? AND paid = 'Y'", {bill}), c.settles ? 3 : 0);
+        if (!c.settles) {
+            EXPECT_EQ(prompts.texts(), QStringList{"Payable amount and receive amount are not same ...!!!"});
+            EXPECT_EQ(prompts.lastTitle(), "Message");
+            EXPECT_TRUE(w.txtCash->hasFocus());
+            continue;
+        }
+        EXPECT_EQ(test::storedRows(database(),
+                                   "SELECT paymode, chargeto, fldCash, fldCredit, fldCard, fldVoid, fldComp, fldString, "
+                                   "CancelReason, scode FROM billK WHERE kotno = ?",
+                                   {bill}),
+                  QStringList{"paymode=Multi Payment | chargeto=0 | fldcash=499.6 | fldcredit=0 | fldcard=0 | fldvoid=0 | "
+                              "fldcomp=300 | fldstring=Cash: 499.6, Company:  :0, Credit Card:  :0, M-Banking:  :0 | "
+                              "cancelreason=NULL | scode=SBA01"});
+    }
+}
+
+// An advance is closed only when both its number and its amount are on the
+// tab: with one of them alone a cash bill is settled, the booking stays
+// open and the bill's header names no advance.
+TEST_F(BarWindowTest, ABillWithOnlyOneOfTheAdvancesCaptionsClosesNoAdvance)
+{
+    const QString advances = bar().bookings->advanceTable;
+    database().exec(QStringLiteral("INSERT INTO %1(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldGuestName, "
+                                   "fldAdvPayment, fldRefund, fldCancel, fldClose) VALUES(12, ?, ?, 'T-4', 'Guest', 500, "
+                                   "'N', 'N', 'N')")
+                        .arg(advances),
+                    {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    const struct {
+        const char* id;
+        const char* amount;
+    } cases[] = {{"12", ""}, {"", "500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("id '%1' amount '%2'").arg(c.id, c.amount).toStdString());
+        forms::unloadAll();
+        OrderWindow& w = orderWindow();
+        w.cmdNewtable_Click();
+        w.txtTableNo->setText("4");
+        w.txtTableNo_KeyPress();
+        w.setWaiterText("RAHIM");
+        w.txtWaiterNo_LostFocus();
+        w.txtPAX->setText("2");
+        order(w, "K0001", "1");
+        const qint64 bill = w.txtOrderBillNo->text().toLongLong();
+        ASSERT_GT(bill, 0);
+        w.cmdSavetable_Click();
+        test::recallAndPrint(prompts, bar(), w, {.table = "4", .service = "0", .vat = "0"});
+        w.lblAdvId->setText(c.id);
+        w.lblAdvance->setText(c.amount);
+        w.cboPay->setCurrentIndex(w.cboPay->findText("Cash"));
+        w.cboPay_KeyPress();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        prompts.clear();
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(test::storedRows(database(), "SELECT amount, fldCash FROM billK WHERE kotno = ?", {bill}),
+                  QStringList{"amount=350 | fldcash=350"});
+        EXPECT_EQ(test::storedRows(database(),
+                                   QStringLiteral("SELECT fldClose FROM %1 WHERE fldAdvanceId = 12").arg(advances)),
+                  QStringList{"fldclose=N"});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblDiscountK WHERE kotno = ? AND COALESCE(fldAdvanceId, 0) <> 0", {bill}),
+                  0);
+    }
+}

@@ -2303,3 +2303,73 @@ TEST_F(PoolBarWindow, ABillPrintStoresItsHeaderWholeAndAReprintKeepsItsDayAndCov
     w.cmdBillPrint_Click();
     EXPECT_EQ(test::storedRows(database(), read), header("03/29/2024", "7"));
 }
+
+// The pool bar's booking list holds every booking neither cancelled nor
+// closed, whatever its date and whichever outlet took it, a refunded one
+// too, by booking date and then number. A text typed into Details is never
+// stored, at the save or the update: the box shows the advance in words
+// the booking stores.
+TEST_F(PoolBarWindow, ItsBookingListHoldsEveryOpenBookingByDateAndDetailsTypedAreNotStored)
+{
+    const QDate day(2024, 3, 30);
+    const struct {
+        int id;
+        QDate date;
+        const char *table, *refund, *cancel, *close;
+    } rows[] = {{7, day.addDays(5), "T-1", "N", "N", "N"}, {3, day.addDays(-2), "T-2", "Y", "N", "N"},
+                {5, day, "T-3", "N", "N", "N"},            {4, day, "T-4", "N", "N", "N"},
+                {6, day, "T-5", "Y", "Y", "N"},            {8, day, "T-6", "N", "N", "Y"}};
+    for (const auto& r : rows)
+        database().exec("INSERT INTO tblRestaurantAdvance(fldAdvanceId, fldDate, fldToday, fldBookingDate, fldTableNo, "
+                        "fldAdvPayment, fldRefund, fldCancel, fldClose) VALUES(?, ?, ?, ?, ?, 100, ?, ?, ?)",
+                        {r.id, day, day, r.date, QString::fromLatin1(r.table), QString::fromLatin1(r.refund),
+                         QString::fromLatin1(r.cancel), QString::fromLatin1(r.close)});
+    ASSERT_TRUE(windows::open("frmRestAdvanceS"));
+    TableBookingWindow* w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QApplication::setActiveWindow(w->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    const auto listed = [](const QListWidget* l) {
+        QStringList out;
+        for (int i = 0; i < l->count(); ++i)
+            out << l->item(i)->text();
+        return out;
+    };
+    EXPECT_EQ(listed(w->lstBooking), (QStringList{"000003  28-Mar-2024  T-2", "000004  30-Mar-2024  T-4",
+                                                  "000005  30-Mar-2024  T-3", "000007  04-Apr-2024  T-1"}));
+
+    QTest::mouseClick(w->cmdNew, Qt::LeftButton);
+    EXPECT_EQ(w->lblRestAdvPayId->text(), "000009");
+    const std::pair<QWidget*, const char*> steps[] = {
+        {w->dtpBookingDate, ""},     {w->txtTableNo, "T9"},   {w->txtTime, "8-10 pm"},
+        {w->txtGuestName, "RAHIM"},  {w->txtCompany, "ACME"}, {w->txtAdvancePayment, "250"},
+        {w->OptTentative, ""},       {w->txtRemarks, "patio"}};
+    for (const auto& [box, text] : steps) {
+        ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    w->txtMenuDetails->setFocus();
+    QTest::keyClicks(w->txtMenuDetails, " three courses");
+    ASSERT_EQ(bookingNoteText(w->txtMenuDetails), "N/A three courses");
+    prompts.clear();
+    QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
+    const QString menuOf9 = QStringLiteral("SELECT fldMenu FROM tblRestaurantAdvance WHERE fldAdvanceId = 9");
+    EXPECT_EQ(test::storedRows(database(), menuOf9), QStringList{"fldmenu=Two Hundred Fifty"});
+
+    w = poolBarBookingWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(listed(w->lstBooking).value(3), "000009  30-Mar-2024  T9");
+    QTest::mouseClick(w->cmdModify, Qt::LeftButton);
+    test::clickRow(w->lstBooking, w->lstBooking->item(3));
+    EXPECT_EQ(bookingNoteText(w->txtMenuDetails), "Two Hundred Fifty");
+    w->txtMenuDetails->setFocus();
+    QTest::keyClicks(w->txtMenuDetails, " and a cake");
+    ASSERT_EQ(bookingNoteText(w->txtMenuDetails), "Two Hundred Fifty and a cake");
+    prompts.clear();
+    QTest::mouseClick(w->cmdUpdate, Qt::LeftButton);
+    ASSERT_EQ(prompts.texts(), QStringList{"One reservation is updated ...!!!"});
+    EXPECT_EQ(test::storedRows(database(), menuOf9), QStringList{"fldmenu=Two Hundred Fifty"});
+}
