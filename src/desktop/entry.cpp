@@ -695,6 +695,10 @@ public:
                 return keyInList(c, k);
             }
             if (QCompleter* c = completerOf(o)) {
+                // A locked list's box (read-only) takes no entry by any key:
+                // its own lock refuses the steps, which are not made here.
+                if (const QLineEdit* e = typedInto(o); e && e->isReadOnly() && qobject_cast<QComboBox*>(boxOf(c)))
+                    break;
                 listMatches(c);
                 if (listOpen(c))
                     return keyInBox(c, k);

@@ -6,14 +6,18 @@
 
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
+#include "desktop/listlock.h"
 #include "desktop/reportlaunch.h"
 #include "giftshop/windows/frmgfmenu.h"
 #include "giftshop/windows/frmgforder.h"
 #include "giftshop/windows/frmgfreport.h"
+#include "support/listlocks.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -1136,8 +1140,10 @@ TEST_F(GiftShopForm, AContinuedBillTakesItsNewItemsUnderTheOrderNumberTyped)
     EXPECT_FALSE(f.txtOrderKotNo->isReadOnly());
     for (QLineEdit* e : {f.txtTableNo, f.txtOrderBillNo, f.txtPAX})
         EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
-    EXPECT_FALSE(f.txtWaiterNo->isEnabled());
-    EXPECT_FALSE(f.txtOrderTime->isEnabled());
+    for (QComboBox* c : {f.txtWaiterNo, f.txtOrderTime}) {
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+        EXPECT_TRUE(formkit::listLocked(c)) << c->objectName().toStdString();
+    }
     addItem("GS002", "3");
     EXPECT_TRUE(f.txtOrderKotNo->isReadOnly());
     EXPECT_EQ(test::storedRows(database(), "SELECT itemcode, kotno, tableno, person, waiterno, time, KotMain FROM salesGF "
@@ -1189,4 +1195,43 @@ TEST_F(GiftShopForm, RefreshGivesTheServiceListsBackAsTheWindowOpens)
         EXPECT_EQ(f.Pesk->currentIndex(), 0);
     }
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+}
+
+// Locked to the bill (its first line stored, Continue Order, a line picked),
+// Service and Service Type stay enabled: Tab and Shift+Tab stop in them, no
+// key, wheel or press changes their entry, and they show it in the normal
+// colours. Disabled, they were greyed, skipped by Tab, and the leave of
+// Service that grows the types never ran.
+TEST_F(GiftShopForm, TheServiceListsLockedToTheBillAreReachedByTabAndRefuseEveryChange)
+{
+    struct GiftLockWay {
+        const char* name;
+        std::function<void(frmGFOrder&)> lock;
+    };
+    const GiftLockWay ways[] = {
+        {"first line stored", [](frmGFOrder&) {}},
+        {"Continue Order", [&](frmGFOrder& f) {
+             QTest::mouseClick(f.cmdSavetable, Qt::LeftButton);
+             f.txtTableNo->setText("W1");
+             f.txtTableNo_KeyPress();
+             prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+             QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+         }},
+        {"a line picked", [](frmGFOrder& f) { f.DataGrid1_Click(0); }},
+    };
+    for (const GiftLockWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        frmGFOrder& f = opened();
+        sell(f, "W1", {{"GS001", "1"}});
+        test::activateWindowOf(&f);
+        test::settle();
+        way.lock(f);
+        test::settle();
+        for (QComboBox* list : {f.txtWaiterNo, f.txtOrderTime})
+            test::expectListLockedInPlace(list);
+        forms::unloadAll();
+        test::settle();
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty() || prompts.texts() == QStringList{"Do you want to continue this table...???"})
+        << prompts.texts().join('|').toStdString();
 }

@@ -3,6 +3,7 @@
 // to a company; the catalogue window reached from the administrator's entry.
 
 #include "laundryfixture.h"
+#include "support/listlocks.h"
 #include "support/auditrows.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
@@ -35,6 +36,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 #include <stdexcept>
 #include <tuple>
@@ -939,7 +942,8 @@ TEST_F(Desk, TheOrderTabByItsKeysAndClicks)
     EXPECT_EQ(f.txtPAX->text(), "12");
     EXPECT_EQ(f.txtWaiterNo->currentText(), "LAUNDRY");
     EXPECT_TRUE(f.txtTableNo->isReadOnly());
-    EXPECT_FALSE(f.txtOrderTime->isEnabled());
+    EXPECT_TRUE(f.txtOrderTime->isEnabled());
+    EXPECT_TRUE(formkit::listLocked(f.txtOrderTime));
     EXPECT_FALSE(f.cmdUpdate->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), f.txtOrderItemName);
 
@@ -1101,4 +1105,44 @@ TEST_F(Desk, AnItemPickedByEnterKeepsTheNamesBlanksAndMovesToTheQuantity)
     EXPECT_EQ(f.txtItemCode->text(), "LG001");
     EXPECT_EQ(f.txtOrderItemName->text(), "Shirt   ");
     EXPECT_EQ(QApplication::focusWidget(), f.txtOredrQty);
+}
+
+// Locked to the bill (Continue Order: the Type and the Service; a line
+// picked: the Service), the lists stay enabled: Tab and Shift+Tab stop in
+// them and no key, wheel or press changes them. New Entry opens them again.
+TEST_F(Desk, TheListsLockedToTheBillAreReachedByTabAndRefuseEveryChange)
+{
+    struct LaundryLockWay {
+        const char* name;
+        std::function<void(frmHLDOrder&)> lock;
+        std::vector<QComboBox* frmHLDOrder::*> locked;
+    };
+    const LaundryLockWay ways[] = {
+        {"Continue Order", [&](frmHLDOrder& f) {
+             f.cmdNewtable_Click();
+             f.txtTableNo->setText("101");
+             f.txtTableNo_LostFocus();
+             prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+             QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+         }, {&frmHLDOrder::txtOrderTime, &frmHLDOrder::txtWaiterNo}},
+        {"a line picked", [](frmHLDOrder& f) { f.DataGrid1_Click(0); }, {&frmHLDOrder::txtWaiterNo}},
+    };
+    for (const LaundryLockWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        frmHLDOrder& f = opened();
+        take(f, "101", {{"LG001", "1"}});
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        way.lock(f);
+        test::settle();
+        for (QComboBox* frmHLDOrder::*list : way.locked)
+            test::expectListLockedInPlace(f.*list);
+        f.cmdNewtable_Click();
+        for (QComboBox* list : {f.txtOrderTime, f.txtWaiterNo})
+            EXPECT_FALSE(formkit::listLocked(list)) << list->objectName().toStdString();
+        forms::unloadAll();
+        test::settle();
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty() || prompts.texts() == QStringList{"Do you want to continue this table...???"})
+        << prompts.texts().join('|').toStdString();
 }

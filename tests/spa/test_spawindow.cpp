@@ -5,10 +5,12 @@
 #include "spafixture.h"
 
 #include "desktop/formkit.h"
+#include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "spa/windows/frmspaorder.h"
 #include "support/captions.h"
 #include "support/cityrows.h"
+#include "support/listlocks.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
@@ -21,6 +23,8 @@
 #include <QKeyEvent>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace hotel;
 
@@ -782,4 +786,53 @@ TEST_F(SpaWindow, NewEntryAfterAPickLeavesTheLineButtonsAsTheyStand)
     take(f, "102", {{"M01", "1"}});
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE tableno = '102' AND itemcode = 'M01'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM salesSPA"), 3);
+}
+
+// Continue Order and a line picked lock the order time to the bill: the list
+// keeps its place and refuses every change (its entries too, not only its
+// text). Refresh loads the window as it opens: the time Continue Order added
+// goes and the list is open again.
+TEST_F(SpaWindow, TheOrderTimeLockedToTheBillRefusesEveryChangeAndRefreshGivesItsListBack)
+{
+    windows::open(QStringLiteral("frmSPAOrder"));
+    auto* shownWindow = static_cast<frmSPAOrder*>(forms::findInstance(typeid(frmSPAOrder)));
+    ASSERT_NE(shownWindow, nullptr);
+    frmSPAOrder& f = *shownWindow;
+    test::activateWindowOf(&f);
+    test::settle();
+    QStringList opening;
+    for (int i = 0; i < f.txtOrderTime->count(); ++i)
+        opening << f.txtOrderTime->itemText(i);
+    ASSERT_EQ(opening, (QStringList{"SPA", "GYM", "SALON"}));
+    take(f, "101", {{"S01", "1"}});
+    struct SpaLockWay {
+        const char* name;
+        std::function<void()> lock;
+    };
+    const SpaLockWay ways[] = {
+        {"Continue Order", [&] {
+             f.cmdNewtable_Click();
+             QTest::keyClicks(f.txtTableNo, "101");
+             QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+             prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+             QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+         }},
+        {"a line picked", [&] { f.DataGrid1_Click(0); }},
+    };
+    for (const SpaLockWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.lock();
+        test::settle();
+        test::expectListLockedInPlace(f.txtOrderTime);
+    }
+    ASSERT_GT(f.txtOrderTime->count(), 0);
+    QTest::mouseClick(f.cmdRef2, Qt::LeftButton);
+    test::settle();
+    QStringList shown;
+    for (int i = 0; i < f.txtOrderTime->count(); ++i)
+        shown << f.txtOrderTime->itemText(i);
+    EXPECT_EQ(shown, opening);
+    EXPECT_FALSE(formkit::listLocked(f.txtOrderTime));
+    EXPECT_TRUE(prompts.texts().isEmpty() || prompts.texts() == QStringList{"Do you want to continue this table...???"})
+        << prompts.texts().join('|').toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/listlock.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/sitesettings.h"
@@ -332,8 +333,8 @@ void frmGFOrder::unlockHeader(bool unlocked)
 {
     for (QLineEdit* e : {txtTableNo, txtPAX, txtOrderKotNo})
         e->setReadOnly(!unlocked);
-    txtWaiterNo->setEnabled(unlocked);
-    txtOrderTime->setEnabled(unlocked);
+    formkit::lockList(txtWaiterNo, !unlocked);
+    formkit::lockList(txtOrderTime, !unlocked);
 }
 
 // A bill taken up again (Continue Order, a line picked) keeps its room,
@@ -344,8 +345,8 @@ void frmGFOrder::lockChosenBill()
 {
     for (QLineEdit* e : {txtTableNo, txtPAX})
         e->setReadOnly(true);
-    txtWaiterNo->setEnabled(false);
-    txtOrderTime->setEnabled(false);
+    formkit::lockList(txtWaiterNo, true);
+    formkit::lockList(txtOrderTime, true);
 }
 
 // ---- the order page

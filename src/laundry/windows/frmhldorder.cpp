@@ -2,6 +2,7 @@
 
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/listlock.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "desktop/reportlaunch.h"
@@ -228,7 +229,7 @@ void frmHLDOrder::bindLines()
         txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
         for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
             e->setReadOnly(true);
-        txtWaiterNo->setEnabled(false);
+        formkit::lockList(txtWaiterNo, true);
         cmdCanceltable->setEnabled(true);
     };
     config.orderContinued = [this](int row) {
@@ -236,8 +237,8 @@ void frmHLDOrder::bindLines()
         txtWaiterNo->setCurrentText(formkit::cell(DataGrid1, row, 8));
         for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX})
             e->setReadOnly(true);
-        txtOrderTime->setEnabled(false);
-        txtWaiterNo->setEnabled(false);
+        formkit::lockList(txtOrderTime, true);
+        formkit::lockList(txtWaiterNo, true);
         cmdCanceltable->setEnabled(true);
     };
 }
@@ -373,8 +374,8 @@ void frmHLDOrder::cmdNewtable_Click()
     ListMenuTarvi->setEnabled(true);
     for (QLineEdit* e : {txtTableNo, txtOrderKotNo, txtPAX})
         e->setReadOnly(false);
-    txtOrderTime->setEnabled(true);
-    txtWaiterNo->setEnabled(true);
+    formkit::lockList(txtOrderTime, false);
+    formkit::lockList(txtWaiterNo, false);
     txtOrderTime->setCurrentIndex(0);
     txtWaiterNo->setCurrentIndex(0);
     if (cboSerType->count() > 0)
@@ -576,6 +577,8 @@ void frmHLDOrder::resetControls()
     DataGrid1->setEnabled(true);
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtOrderKotNo})
         e->setReadOnly(e == txtOrderBillNo);
+    for (QComboBox* c : {txtOrderTime, txtWaiterNo})
+        formkit::lockList(c, false);
     for (QLineEdit* e : {txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice,
                          txtOrderBillNo, txtOrderKotNo, txtPAX})
         e->clear();

@@ -12,6 +12,7 @@
 #include "outlets/billtab.h"
 #include "pos/windows/deskwarmup.h"
 #include "desktop/formkit.h"
+#include "desktop/listlock.h"
 #include "core/globals.h"
 #include "core/runcounts.h"
 #include "core/helpers.h"
@@ -347,20 +348,6 @@ void OrderWindow::buildOrderTab(QWidget* tab)
             afterWaiter()->setFocus();
     }, formkit::asField);
     formkit::onLeave(txtWaiterNo, guard(&OrderWindow::txtWaiterNo_LostFocus), formkit::asField);
-    if (waiterList) {
-        // A locked list offers nothing: no step through its entries by the
-        // keys or the wheel, no pop-up by its arrow (its text refuses typing).
-        formkit::EventHook::install(waiterList, QEvent::KeyPress, [this](QEvent* e) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            return waiterLocked()
-                && (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown
-                    || k == Qt::Key_F4);
-        }, formkit::asField);
-        formkit::EventHook::install(waiterList, QEvent::Wheel, [this](QEvent*) { return waiterLocked(); },
-                                    formkit::asField);
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick})
-            formkit::EventHook::install(waiterList, t, [this](QEvent*) { return waiterLocked(); }, {});
-    }
     formkit::onEnter(txtPAX, [this] { txtItemCode->setFocus(); }, formkit::asField);
     formkit::onEnter(txtItemCode, [this] { txtOrderItemName->setFocus(); }, formkit::asField);
     formkit::onLeave(txtItemCode, guard(&OrderWindow::txtItemCode_LostFocus), formkit::asField);
@@ -817,8 +804,10 @@ void OrderWindow::setWaiterText(const QString& text)
 
 void OrderWindow::lockWaiter(bool locked)
 {
+    // A locked list offers nothing: no step through its entries by the keys
+    // or the wheel, no pop-up by its arrow, and its text refuses typing.
     if (waiterList)
-        waiterList->lineEdit()->setReadOnly(locked);
+        formkit::lockList(waiterList, locked);
     else
         waiterLine->setReadOnly(locked);
 }

@@ -5,6 +5,7 @@
 #include "folio/moneyreceipt.h"
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
+#include "desktop/listlock.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/sitesettings.h"
@@ -82,6 +83,9 @@ DeskOrderConfig spaConfig()
     return t;
 }
 
+// The order time list as the window opens, until New Entry puts the time.
+QStringList spaOrderTimesAtOpening() { return {"SPA", "GYM", "SALON"}; }
+
 }  // namespace
 
 frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaConfig(), parent)
@@ -90,7 +94,7 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     QWidget* entry = entryPage;
     txtWaiterNo = box(entry, "txtWaiterNo");
     txtOrderTime->setEditable(true);
-    txtOrderTime->addItems({"SPA", "GYM", "SALON"});
+    txtOrderTime->addItems(spaOrderTimesAtOpening());
 
     // ---- the bill receive tab
     QWidget* bill = billPage;
@@ -184,6 +188,13 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
             cmdSave->setFocus();
         });
     bindLines();
+    // Reloaded as the window opens: the times Continue Order added go, and
+    // the list is no longer locked to the bill it was continued for.
+    config.refreshed = [this] {
+        txtOrderTime->clear();
+        txtOrderTime->addItems(spaOrderTimesAtOpening());
+        formkit::lockList(txtOrderTime, false);
+    };
     config.confirmBill = [this] {
         const std::optional<spa::Discounts> typed = discounts();
         if (!typed)
@@ -344,7 +355,7 @@ void frmSPAOrder::bindLines()
     config.lineSaved = [this](const pos::LineOutcome& o) {
         continuedBill = o.bill;
         txtOrderItemName->clear();  // not quietly: the menu list follows the emptied name
-        txtOrderTime->lineEdit()->setReadOnly(true);
+        formkit::lockList(txtOrderTime, true);
         for (QLineEdit* e : {txtOrderBillNo, txtWaiterNo, txtPAX})
             e->setReadOnly(true);
         txtOrderKotNo->setReadOnly(false);
@@ -394,7 +405,7 @@ void frmSPAOrder::bindLines()
         txtWaiterNo->setText(formkit::cell(DataGrid1, row, 8));
         for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
             e->setReadOnly(true);
-        txtOrderTime->lineEdit()->setReadOnly(true);
+        formkit::lockList(txtOrderTime, true);
     };
     config.orderContinued = [this](int row) {
         const QString time = formkit::cell(DataGrid1, row, 12);
@@ -405,7 +416,7 @@ void frmSPAOrder::bindLines()
         EnableOrderFields(true);
         for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtWaiterNo})
             e->setReadOnly(true);
-        txtOrderTime->lineEdit()->setReadOnly(true);
+        formkit::lockList(txtOrderTime, true);
     };
 }
 
@@ -479,7 +490,7 @@ void frmSPAOrder::cmdNewtable_Click()
     txtOrderTime->clear();
     txtOrderTime->addItem(QTime::currentTime().toString(QStringLiteral("HH:mm")));
     txtOrderTime->setCurrentIndex(0);
-    txtOrderTime->lineEdit()->setReadOnly(false);
+    formkit::lockList(txtOrderTime, false);
     for (QLineEdit* e : {txtOrderKotNo, txtWaiterNo, txtPAX})
         e->setReadOnly(false);
     quietName = true;
