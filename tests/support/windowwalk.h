@@ -26,11 +26,13 @@
 #include "support/windowtest.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -115,6 +117,38 @@ protected:
         closeAll();
         step(name + QStringLiteral(" opened"), [&] { windows::open(name); });
         return openedWindow();
+    }
+
+    // The window `name` as its menu opens it, alone, handed to `walk`: a
+    // modal one while it is open (its run then ends as a Cancel), another
+    // once it stands in the area. `beforeOpen` runs just before the opening.
+    // False when nothing came up to walk.
+    bool openAndWalkRegistered(const QString& name, const std::function<void(QWidget*)>& walk,
+                               const std::function<void()>& beforeOpen = {})
+    {
+        closeAll();
+        prompts.clear();
+        bool walkedModal = false;
+        prompts.onDialog([&](QDialog& d) {
+            walkedModal = true;
+            d.show();
+            QApplication::setActiveWindow(&d);
+            settle();
+            walk(&d);
+            return int(QDialog::Rejected);
+        });
+        if (beforeOpen)
+            beforeOpen();
+        step(name + QStringLiteral(" opened"), [&] { windows::open(name); });
+        settle();
+        // A dialog not asked for by the opening is not the walk's.
+        prompts.clear();
+        if (walkedModal)
+            return true;
+        QWidget* w = openedWindow();
+        if (w)
+            walk(w);
+        return w != nullptr;
     }
 
     QMdiArea area;

@@ -173,24 +173,7 @@ protected:
 
     void controlNamesOpenAndWalk(const QString& name)
     {
-        closeAll();
-        prompts.clear();
-        bool walkedModal = false;
-        prompts.onDialog([&](QDialog& d) {
-            walkedModal = true;
-            d.show();
-            QApplication::setActiveWindow(&d);
-            test::settle();
-            controlNamesWalk(name, &d);
-            return int(QDialog::Rejected);
-        });
-        step(name + QStringLiteral(" opened"), [&] { windows::open(name); });
-        test::settle();
-        prompts.clear();
-        if (walkedModal)
-            return;
-        if (QWidget* w = openedWindow())
-            controlNamesWalk(name, w);
+        openAndWalkRegistered(name, [&](QWidget* w) { controlNamesWalk(name, w); });
     }
 
     QStringList unnamed;

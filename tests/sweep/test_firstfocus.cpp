@@ -196,33 +196,23 @@ protected:
     // while it is open, another once it stands in the area.
     void openAndWalk(const QString& name)
     {
-        closeAll();
-        prompts.clear();
         watch.entries.clear();
-        bool walkedModal = false;
-        prompts.onDialog([&](QDialog& d) {
-            walkedModal = true;
-            d.show();
-            QApplication::setActiveWindow(&d);
-            settle();
-            walk(name, &d);
-            return int(QDialog::Rejected);
-        });
-        // The working area is the active window as the menu opens the
-        // window, so that its first focus arrives as it opens.
-        test::activateWindowOf(&area);
-        watch.entries.clear();
-        step(name + QStringLiteral(" opened"), [&] { windows::open(name); });
-        settle();
-        prompts.clear();
-        if (walkedModal)
-            return;
-        if (QWidget* w = openedWindow()) {
-            if (QApplication::activeWindow() != w->window())
-                test::activateWindowOf(w);
-            walk(name, w);
-        }
-        else
+        const bool came = openAndWalkRegistered(
+            name,
+            [&](QWidget* w) {
+                // A modal dialog is in front already; a window in the area
+                // is brought there as the clerk meets it.
+                if (QApplication::activeWindow() != w->window())
+                    test::activateWindowOf(w);
+                walk(name, w);
+            },
+            [&] {
+                // The working area is the active window as the menu opens
+                // the window, so that its first focus arrives as it opens.
+                test::activateWindowOf(&area);
+                watch.entries.clear();
+            });
+        if (!came)
             entriesOf(name, QStringLiteral("at opening"));
     }
 

@@ -119,25 +119,7 @@ protected:
     // once it stands in the area.
     void openAndWalk(const QString& name)
     {
-        closeAll();
-        prompts.clear();
-        bool walkedModal = false;
-        prompts.onDialog([&](QDialog& d) {
-            walkedModal = true;
-            d.show();
-            QApplication::setActiveWindow(&d);
-            settle();
-            walk(name, &d);
-            return int(QDialog::Rejected);
-        });
-        step(name + QStringLiteral(" opened"), [&] { windows::open(name); });
-        settle();
-        // A dialog not asked for by the opening is not the walk's.
-        prompts.clear();
-        if (walkedModal)
-            return;
-        if (QWidget* w = openedWindow())
-            walk(name, w);
+        openAndWalkRegistered(name, [&](QWidget* w) { walk(name, w); });
     }
 
     // The window as it opened, then after each of the clerk's choices in
