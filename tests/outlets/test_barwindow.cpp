@@ -71,6 +71,16 @@ W* barOpenWindow(const QString& name)
 
 class BarWindowTest : public OrderTest {
 protected:
+    // Table T-4's booking 12 of the day, with an open advance of 500.
+    void addTableFourAdvanceOf500()
+    {
+        database().exec(QStringLiteral("INSERT INTO %1(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldGuestName, "
+                                       "fldAdvPayment, fldRefund, fldCancel, fldClose) VALUES(12, ?, ?, 'T-4', 'Guest', "
+                                       "500, 'N', 'N', 'N')")
+                            .arg(bar().bookings->advanceTable),
+                        {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    }
+
     void prepare() override
     {
         OrderTest::prepare();
@@ -1807,11 +1817,7 @@ TEST_F(BarWindowTest, TheBarsReportFormOffersOnlyTheOptionsWithinItsEdges)
 TEST_F(BarWindowTest, AMultiPaymentCountsItsAdvanceNotItsComplimentaryPartInWholeTaka)
 {
     const QString advances = bar().bookings->advanceTable;
-    database().exec(QStringLiteral("INSERT INTO %1(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldGuestName, "
-                                   "fldAdvPayment, fldRefund, fldCancel, fldClose) VALUES(12, ?, ?, 'T-4', 'Guest', 500, "
-                                   "'N', 'N', 'N')")
-                        .arg(advances),
-                    {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    addTableFourAdvanceOf500();
     OrderWindow& w = orderWindow();
     w.cmdNewtable_Click();
     w.txtTableNo->setText("4");
@@ -1877,11 +1883,7 @@ TEST_F(BarWindowTest, AMultiPaymentCountsItsAdvanceNotItsComplimentaryPartInWhol
 TEST_F(BarWindowTest, ABillWithOnlyOneOfTheAdvancesCaptionsClosesNoAdvance)
 {
     const QString advances = bar().bookings->advanceTable;
-    database().exec(QStringLiteral("INSERT INTO %1(fldAdvanceId, fldDate, fldBookingDate, fldTableNo, fldGuestName, "
-                                   "fldAdvPayment, fldRefund, fldCancel, fldClose) VALUES(12, ?, ?, 'T-4', 'Guest', 500, "
-                                   "'N', 'N', 'N')")
-                        .arg(advances),
-                    {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+    addTableFourAdvanceOf500();
     const struct {
         const char* id;
         const char* amount;
