@@ -756,6 +756,23 @@ TEST_F(AccountWindows, TheLedgerWindowWritesTransactionXlsAndSaysWhere)
     EXPECT_TRUE(report::lastDocument().text().contains("HA0300 (ACME TRADING)"));
 }
 
+// The ORDER BY frame stays hidden whatever is chosen; each of its options,
+// clicked, only opens Show, with no report option chosen yet.
+TEST_F(AccountWindows, TheLedgerWindowsOrderOptionsOnlyOpenShowInTheirHiddenFrame)
+{
+    for (int which = 0; which < 3; ++which) {
+        frmAccounts_Report& f = hotel::test::openForm<frmAccounts_Report>();
+        QRadioButton* order[] = {f.optTotal, f.optComName, f.optComCode};
+        EXPECT_EQ(order[which]->text(), (QStringList{"Amount", "Name", "Code"}[which]));
+        ASSERT_FALSE(f.cmdShow->isEnabled());
+        order[which]->click();
+        EXPECT_TRUE(f.cmdShow->isEnabled()) << order[which]->objectName().toStdString();
+        EXPECT_TRUE(f.Frame1->isHidden());
+        f.close();
+        QApplication::processEvents();
+    }
+}
+
 // Each report choice shows its own boxes and leaves the others its table
 // does not name as the choice before left them: the two day pickers, never
 // hidden at opening, stay up under SUMMARY CASH, and the ledger-type list and

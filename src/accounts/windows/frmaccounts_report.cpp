@@ -56,6 +56,12 @@ frmAccounts_Report::frmAccounts_Report(QWidget* parent) : Form(parent)
     fp->addWidget(OptByDate);
     fp->addWidget(OptAll);
     Frame1 = make<QGroupBox>(this, "Frame1", QStringLiteral("     ORDER BY"));
+    optTotal = make<QRadioButton>(Frame1, "optTotal", QStringLiteral("Amount"));
+    optComName = make<QRadioButton>(Frame1, "optComName", QStringLiteral("Name"));
+    optComCode = make<QRadioButton>(Frame1, "optComCode", QStringLiteral("Code"));
+    auto* f1 = new QHBoxLayout(Frame1);
+    for (QRadioButton* o : {optTotal, optComName, optComCode})
+        f1->addWidget(o);
     cmdShow = make<QPushButton>(this, "cmdShow", QStringLiteral("&Show"));
     cmdExport = make<QPushButton>(this, "cmdExport", QStringLiteral("&Export"));
     cmdClose = make<QPushButton>(this, "cmdClose", QStringLiteral("&Close"));
@@ -93,6 +99,10 @@ frmAccounts_Report::frmAccounts_Report(QWidget* parent) : Form(parent)
         DTPicker1->setEnabled(false);
         DTPicker2->setEnabled(false);
     });
+    // The order options only open Show: no report reads them, and their
+    // frame stays hidden.
+    for (QRadioButton* o : {optTotal, optComName, optComCode})
+        onSignal(o, &QRadioButton::clicked, this, [this] { cmdShow->setEnabled(true); });
     onClick(cmdShow, this, &frmAccounts_Report::cmdShow_Click);
     onClick(cmdExport, this, &frmAccounts_Report::cmdExport_Click, QStringLiteral("The workbook could not be written"));
     onClick(cmdClose, this, &frmAccounts_Report::cmdClose_Click);

@@ -28,7 +28,8 @@ public:
     QCheckBox* chkComplementary;
     QGroupBox* FramePara;
     QRadioButton *OptByDate, *OptAll;
-    QGroupBox* Frame1;
+    QGroupBox* Frame1;  // hidden at load and never shown
+    QRadioButton *optTotal, *optComName, *optComCode;
     QPushButton *cmdShow, *cmdExport, *cmdClose;
 
     void option_Click(QRadioButton* o);
