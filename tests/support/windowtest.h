@@ -83,28 +83,35 @@ void walkStep(QStringList& faults, const QString& what, F&& f)
 // For as long as it lives, the boxes are the screen's own (real message
 // boxes), and each is answered with a real Enter key pressed on it once it
 // is up: what Enter chooses on the box the program shows. The texts of the
-// boxes answered are kept in `answered`.
+// boxes answered are kept in `answered`. With `cancelOtherDialogs`, any
+// other modal dialog (an input box, a picker) is cancelled as it comes up.
 class EnterOnRealBoxes {
 public:
-    explicit EnterOnRealBoxes(ui::Prompter& back) : m_back(back)
+    explicit EnterOnRealBoxes(ui::Prompter& back, bool cancelOtherDialogs = false) : m_back(back)
     {
         ui::setPrompter(&m_screen);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible() || box == m_last)
+        QObject::connect(&m_timer, &QTimer::timeout, [this, cancelOtherDialogs] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            auto* dialog = box || !cancelOtherDialogs ? nullptr : qobject_cast<QDialog*>(modal);
+            if ((!box && !dialog) || !modal->isVisible() || modal == m_last)
                 return;
             // Answered once it has come up in front, as a clerk answers it
             // (the window under it has lost the focus to it by then); a box
             // the platform never brings in front is answered a moment later.
-            if (box != m_seen) {
-                m_seen = box;
+            if (modal != m_seen) {
+                m_seen = modal;
                 m_shownFor.start();
             }
-            if (!box->isActiveWindow() && m_shownFor.elapsed() < 500)
+            if (!modal->isActiveWindow() && m_shownFor.elapsed() < 500)
                 return;
-            m_last = box;
-            answered << box->text();
-            QTest::keyClick(box, Qt::Key_Return);
+            m_last = modal;
+            if (box) {
+                answered << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            } else {
+                dialog->reject();
+            }
         });
         m_timer.start(5);
     }
@@ -119,8 +126,8 @@ private:
     ui::Prompter& m_back;
     ui::ScreenPrompter m_screen;
     QTimer m_timer;
-    QPointer<QMessageBox> m_last;
-    QPointer<QMessageBox> m_seen;
+    QPointer<QWidget> m_last;
+    QPointer<QWidget> m_seen;
     QElapsedTimer m_shownFor;
 };
 

@@ -67,51 +67,6 @@ QChar refusalFocusLetter(const QString& caption)
     return QChar();
 }
 
-// For as long as it lives, the program's boxes are real ones, as the clerk
-// meets them: a message answered by Enter on it (its default button), any
-// other modal dialog (an input box, a picker) cancelled, as the script
-// answers them. The focus a box hands back is then the program's own.
-class RefusalFocusRealBoxes {
-public:
-    explicit RefusalFocusRealBoxes(ui::Prompter& back) : m_back(back)
-    {
-        ui::setPrompter(&m_screen);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || modal == m_last)
-                return;
-            if (modal != m_seen) {
-                m_seen = modal;
-                m_shownFor.start();
-            }
-            if (!modal->isActiveWindow() && m_shownFor.elapsed() < 500)
-                return;
-            m_last = modal;
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                answered << box->text();
-                QTest::keyClick(box, Qt::Key_Return);
-            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                dialog->reject();
-            }
-        });
-        m_timer.start(5);
-    }
-    ~RefusalFocusRealBoxes()
-    {
-        m_timer.stop();
-        ui::setPrompter(&m_back);
-    }
-    QStringList answered;
-
-private:
-    ui::Prompter& m_back;
-    ui::ScreenPrompter m_screen;
-    QTimer m_timer;
-    QPointer<QWidget> m_last;
-    QPointer<QWidget> m_seen;
-    QElapsedTimer m_shownFor;
-};
-
 // The registered windows of this shard: every window, dealt in turn.
 std::vector<std::string> refusalFocusWindows()
 {
@@ -201,7 +156,10 @@ protected:
                 continue;
             const QSet<QWidget*> standing = refusalFocusStanding();
             prompts.clear();
-            RefusalFocusRealBoxes real(prompts);
+            // Real boxes, as the clerk meets them: a message answered by Enter
+            // (its default button), any other modal dialog cancelled. The focus
+            // a box hands back is then the program's own.
+            test::EnterOnRealBoxes real(prompts, true);
             const QChar letter = refusalFocusLetter(b->text());
             test::activateWindowOf(window);
             const QString what = QStringLiteral("%1 / %2%3").arg(name, buttonName, wrongText.isEmpty() ? QString() : QStringLiteral(" (number boxes \"%1\")").arg(wrongText));
