@@ -13,7 +13,7 @@
 #include "core/globals.h"
 #include "core/money.h"
 #include "support/builders.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "support/cityrows.h"
 #include "support/testdb.h"
 
@@ -32,20 +32,13 @@ inline QStringList amexAdvanceRows()
             cityRow("HA0131", "AMEX CREDIT CARD (CBL)", "From Banquet Posting", "1000.00", "0.00", "Credit Card")};
 }
 
-class BanquetTest : public hotel::test::DbTest {
+class BanquetTest : public hotel::test::BillWatchedTest {
 protected:
     // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
-    void TearDown() override
-    {
-        billWrites.stop();
-        DbTest::TearDown();
-    }
+    BanquetTest() : BillWatchedTest(QStringLiteral("CLERK"), QDate(2026, 1, 5)) {}
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        hotel::G().UserId = QStringLiteral("CLERK");
+        BillWatchedTest::prepare();
         hotel::G().ShiftId = 2;
         day(QDate(2026, 1, 5));
         addAccount("HA0131", "AMEX CREDIT CARD (CBL)", 3.5);
