@@ -25,6 +25,12 @@ install_packages() {
 
 jobs() { nproc 2>/dev/null || echo 4; }
 
+# The free disk where the trees are built, said before each build, so that a
+# build that runs out of room says how much it had when it began.
+report_disk() {
+  echo "Disk free $1: $(df -h --output=avail . 2>/dev/null | tail -n 1 | tr -d ' ')"
+}
+
 # The sanitized suite's programs at once: one a core, but no more than one
 # for each 2.5 GiB of the machine's memory. A program under the address
 # sanitizer holds some 2 GB at its height (its shadow memory and the
@@ -72,12 +78,15 @@ configure_checked_build() {
 # debug information); no hardening flags (they would only slow it), and
 # warnings not errors: the checked build holds the tree to them, and the
 # sanitizers' instrumentation makes the compiler warn of paths that are not
-# there.
+# there. Its programs are linked at a fixed address (-no-pie): the
+# sanitizer's record of every global is a table of pointers, and a program
+# that may load anywhere carries a relocation for each of them, a third of a
+# window test program's 370 MB and some 11 GB of the tree's disk.
 configure_sanitizer_build() {
   local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -gz"
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DHOTEL_WERROR=OFF -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS $sanitize" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" -DHOTEL_TEST_TIMEOUT=2700 \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitize -no-pie" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" -DHOTEL_TEST_TIMEOUT=2700 \
     -DHOTEL_SOAK_SLOTS=5 "$@" >/dev/null
 }
 

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 install_packages "${APP_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+report_disk "before the build"
 configure_checked_build
 cmake --build build -j"$(jobs)"
 
@@ -50,7 +51,14 @@ ctest --test-dir build --output-on-failure -j"$(jobs)" "$@"
 # on both databases: a report, a leak among them, fails the run. A tree of
 # its own, of those programs only (the benchmarks' left out: their figures
 # mean nothing under the sanitizers, and the checked build runs them).
-# Its programs run as many at once as the memory holds (common.sh).
+# Its programs run as many at once as the memory holds (common.sh). On CI
+# the checked build's tree, its suite passed, is removed first: the two
+# trees of test programs together take some 20 GB, more than a CI machine's
+# disk has always had free.
+if [ -n "${CI:-}" ]; then
+  rm -rf build
+fi
+report_disk "before the sanitizers' build"
 configure_sanitizer_build
 mapfile -t sanitized < <(sanitized_programs)
 cmake --build build-sanitize -j"$(jobs)" --target "${sanitized[@]}"
