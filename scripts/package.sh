@@ -12,6 +12,7 @@ install_packages "${APP_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 # the package holds the program the tests ran; the suite's programs are built
 # too but not packaged.
 install_packages "${TEST_PACKAGES[@]}"
+report_disk "before the package's build"
 configure_checked_build
 cmake --build build -j"$(jobs)"
 rm -f build/hotel-operations_*.deb
