@@ -11,6 +11,9 @@
 #include "core/rows.h"
 #include "core/sitesettings.h"
 
+#include <QLocale>
+#include <QTime>
+
 #include <optional>
 
 namespace hotel::folio {
@@ -238,6 +241,8 @@ QVector<int> inHouseRooms(Database& db)
     return out;
 }
 
+QString editLogTime(const QTime& t) { return QLocale::c().toString(t, QStringLiteral("hh:mm:ss AP")); }
+
 QString mealCode(const QString& meal)
 {
     static const std::pair<const char*, const char*> meals[] = {
@@ -304,7 +309,7 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
         writeEditLog(db,
                      QStringLiteral("date, time, SerDate, itemid, roomno, ammount, credit, service, tax, sname, "
                                     "trbillno, billno, scode, UserPrv, Action, ActionBy"),
-                     {clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), timeOfDay(),
+                     {clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), editLogTime(QTime::currentTime()),
                       s.date.toString(dmy) + kPair + c.date.toString(dmy), c.itemid, s.room + kPair + QString::number(c.room),
                       s.amount + kPair + c.amount, s.credit + kPair + c.credit, s.service + kPair + c.service,
                       s.tax + kPair + c.tax, s.sname + kPair + c.sname, s.trbillno + kPair + c.trbillno, s.billno, s.scode,
@@ -343,7 +348,7 @@ CorrectionResult deleteLine(Database& db, const ClerkContext& clerk, const LineC
         writeEditLog(db,
                      QStringLiteral("date, time, SerDate, itemid, roomno, ammount, credit, service, tax, trbillno, "
                                     "sname, billno, scode, UserPrv, Action, ActionBy"),
-                     {clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), timeOfDay(),
+                     {clerk.businessDate.toString(QStringLiteral("MM/dd/yyyy")), editLogTime(QTime::currentTime()),
                       s.date.toString(QStringLiteral("MM/dd/yyyy")), c.itemid, s.room, s.amount, s.credit, s.service, s.tax,
                       s.trbillno, s.sname, s.billno, s.scode, s.userid, QStringLiteral("Service Delete"), clerk.userId});
         // A deleted payment line takes its city rows with it: left behind they

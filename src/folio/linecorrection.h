@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTime>
 #include <QVector>
 
 namespace hotel::folio {
@@ -101,6 +102,9 @@ CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const Lin
 
 // The legacy code of a meal word; empty for any other word.
 QString mealCode(const QString& meal);
+
+// The edit log's time of a change: two-digit hours, "09:05:03 PM".
+QString editLogTime(const QTime& t);
 
 // The older service update's amount boxes: the service charge and VAT of an
 // amount (each half-even to the poisa, VAT on amount + service), and the

@@ -7,6 +7,8 @@
 #include "folio/linecorrection.h"
 #include "support/builders.h"
 
+#include <QRegularExpression>
+
 using namespace hotel;
 using namespace hotel::folio;
 
@@ -198,4 +200,27 @@ TEST_F(LineCorrectionTest, AnAmountChangesInWholePoisaAndOneTheLineHoldsMayStay)
     EXPECT_EQ(recodeAsMeal(database(), clerk(), [&] { LineCorrection m = c; m.meal = "LUNCH"; return m; }()).kind,
               CorrectionResult::NotPoisa);
     EXPECT_EQ(row("s1", "itemid = ?", {id}).money("ammount"), M("1234.56745"));
+}
+
+// The edit log keeps the time of a change with two-digit hours, in the morning
+// and the evening alike, for an Update and a Delete.
+TEST_F(LineCorrectionTest, TheEditLogsTimeHasTwoDigitHours)
+{
+    const struct {
+        QTime time;
+        const char* logged;
+    } times[] = {{QTime(9, 5, 3), "09:05:03 AM"}, {QTime(21, 30, 0), "09:30:00 PM"}, {QTime(0, 0, 1), "12:00:01 AM"},
+                 {QTime(12, 15, 59), "12:15:59 PM"}};
+    for (const auto& t : times)
+        EXPECT_EQ(editLogTime(t.time), t.logged);
+
+    const qint64 id = line();
+    ASSERT_EQ(updateLine(database(), clerk(), edit(id)).kind, CorrectionResult::Saved);
+    ASSERT_EQ(deleteLine(database(), clerk(), edit(id)).kind, CorrectionResult::Saved);
+    const RecordSet log = database().query("SELECT time, Action FROM S1Edit ORDER BY slno");
+    ASSERT_EQ(log.rowCount(), 2);
+    const QRegularExpression twoDigits(QStringLiteral("^(0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d [AP]M$"));
+    for (const RecordRow& r : log.each())
+        EXPECT_TRUE(twoDigits.match(r.text("time")).hasMatch()) << r.text("Action").toStdString() << ": "
+                                                                 << r.text("time").toStdString();
 }
