@@ -41,7 +41,9 @@ PopupButtons readPopupButtons(Database& db, const QString& userId, const QString
 
 bool hasHousekeepingRight(Database& db, const QString& userId)
 {
-    const QVariant v = db.scalar(QStringLiteral("SELECT Menu_HK FROM tblUser WHERE user_id = ?"), {userId});
+    // The row the login found: an id typed with blanks after it is kept as
+    // typed, and would find no row, the housekeeper's right with it.
+    const QVariant v = db.scalar(QStringLiteral("SELECT Menu_HK FROM tblUser WHERE user_id = ?"), {userId.trimmed()});
     return LeadingNumber(variantText(v)) > 0;
 }
 

@@ -837,6 +837,15 @@ TEST_F(CheckIn, AConfirmationNumberIsReadWholeOrRefusedNamingTheBox)
         EXPECT_EQ(f.txt1[1]->text(), "");
         EXPECT_EQ(frmhotel2::tag(f.txtadreg), "");
     }
+    // Enter in the empty box, by the key: refused as well, the registration
+    // being typed kept.
+    f.txt1[0]->setText("SMITH");
+    f.txtReservation->clear();
+    f.txtReservation->setFocus();
+    prompts.clear();
+    QTest::keyClick(f.txtReservation, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Confirmation No. must be a number from 1 to 99999999, without decimals ...!!!"});
+    EXPECT_EQ(f.txt1[0]->text(), "SMITH");
     f.txtReservation->setText("1");
     prompts.clear();
     f.txtReservation_KeyPress();

@@ -2033,3 +2033,40 @@ TEST_F(StayMarks, TheCheckInMarksItsNightsAcrossTheMonthEndFromTheForm)
         EXPECT_TRUE(april.text(QStringLiteral("fld%1").arg(day)).isEmpty()) << day;
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRaseControl"), 2);
 }
+
+// The night count typed by the keys (a letter among the digits refused, a
+// keypad digit taken) and left every way a clerk leaves it: Tab and
+// Shift+Tab move on as a click elsewhere and Enter do, and each leave moves
+// the departure by the nights typed. The box takes only digits, but its
+// keys of the focus are no characters it refuses.
+TEST_F(RegistrationForm, TheNightCountTypedByTheKeysIsLeftEveryWayAndMovesTheDeparture)
+{
+    QMainWindow main;
+    frmhotel2& f = newWalkInOnScreen(main);
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"Tab", [&] { QTest::keyClick(f.txt1[14], Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { QTest::keyClick(f.txt1[14], Qt::Key_Backtab); }},
+        {"Enter", [&] { QTest::keyClick(f.txt1[14], Qt::Key_Return); }},
+        {"a click elsewhere", [&] { QTest::mouseClick(f.txt1[11], Qt::LeftButton); }},
+    };
+    int nights = 1;
+    for (const auto& [how, leave] : leaves) {
+        SCOPED_TRACE(how);
+        ++nights;
+        f.dtpCheckInDate->setDate(QDate(2024, 3, 30));
+        f.txt1[14]->setFocus(Qt::MouseFocusReason);
+        test::settle();
+        ASSERT_TRUE(f.txt1[14]->hasFocus());
+        QTest::keyClick(f.txt1[14], Qt::Key_A, Qt::ControlModifier);
+        f.txt1[14]->clear();
+        QTest::keyClick(f.txt1[14], Qt::Key_X);
+        QTest::keyClick(f.txt1[14], Qt::Key_0 + nights % 10, nights % 2 ? Qt::KeypadModifier : Qt::NoModifier);
+        ASSERT_EQ(f.txt1[14]->text(), QString::number(nights));
+        leave();
+        test::settle();
+        EXPECT_FALSE(f.txt1[14]->hasFocus());
+        EXPECT_EQ(f.txt1[14]->text(), QString::number(nights));
+        EXPECT_EQ(f.dtpCheckOutDate->date(), QDate(2024, 3, 30).addDays(nights));
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+}

@@ -443,6 +443,21 @@ TEST_F(RoomChart, TheRoomReadyLinkShowsForHousekeepingAndCleansOnlyADirtyRoom)
     EXPECT_EQ(background(f, 101), coloursOf(RoomClass::Vacant).background);
 }
 
+// A housekeeper who typed blanks after the id, which the login lets in (the
+// id is kept as typed, upper-cased): his own row gives the link, as it gives
+// the pop-up its buttons.
+TEST_F(RoomChart, TheRoomReadyLinkShowsForAHousekeeperLoggedInWithBlanksAfterTheId)
+{
+    addRoom(101, "DELUXE", 62.5_tk, 5000, "Vacant Dust");
+    addUser("HOUSE", "pw", "User", {{"Menu_HK", "12345"}});
+    G().UserId = QStringLiteral("HOUSE  ");
+    frmroomcntl& f = chart();
+    f.RoomLb_Click(label(f, 101));
+    EXPECT_FALSE(f.lblOk->isHidden());
+    EXPECT_EQ(f.Label18->text(), "Room Number:");
+    EXPECT_EQ(f.Label34->text(), "101");
+}
+
 // The panel, the selected room and the room-ready link follow a real mouse
 // click on a room's label, as the label's own click does.
 TEST_F(RoomChart, AMouseClickOnARoomLabelFillsThePanel)

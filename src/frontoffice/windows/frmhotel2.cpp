@@ -1170,6 +1170,9 @@ bool frmhotel2::txt1_KeyAccepted(int i, int key) const
 {
     if (i != 16 && i != 14)
         return true;
+    // Tab and Shift+Tab type nothing: they leave the box, as from any other.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return true;
     return key == Qt::Key_Backspace || (key >= Qt::Key_0 && key <= Qt::Key_9);
 }
 
