@@ -330,7 +330,12 @@ TEST_F(MainWindow, BlanksAroundTheLogin)
         auto* m = static_cast<frmMDIHotel*>(main);
         EXPECT_TRUE(m->isTopMenuVisible("mnuFReports"));
         EXPECT_TRUE(enabled(*m, "mnuABWOR"));
-        EXPECT_EQ(G().UserId.toString(), "CLERK  ");  // upper-cased, as typed
+        EXPECT_EQ(G().UserId.toString(), "CLERK");  // upper-cased, the blanks after it left out
+        // The id kept finds the user's row compared whole, as every later
+        // look-up of it does (the shift close's password among them).
+        EXPECT_EQ(variantNumber(database().scalar(QStringLiteral("SELECT COUNT(*) FROM tblUser WHERE UPPER(user_id) = ?"),
+                                                  {G().UserId})),
+                  1);
     }
 }
 

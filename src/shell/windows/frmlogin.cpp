@@ -147,7 +147,11 @@ bool frmLoginServiceIP::cmdOk_Click()
                              {g.UserDepartment});
     if (!dept.isEmpty())
         g.ShiftId = static_cast<qint16>(dept.integer("fldShiftId"));
-    g.UserId = id.toUpper();
+    // The id without the blanks typed after it, as the password check found
+    // its row: every later look-up of the user's row (the shift close's
+    // password, the rights, the name printed) and every row stored under the
+    // user compares it whole, and a kept "CLERK  " matched none of them.
+    g.UserId = login::userIdText(id).toUpper();
     g.UserPassword = pw;
     g.RoomCount = static_cast<qint16>(qMin(rooms::hotelRoomCount(d), 32767));
     // The main window loads (and may fail) while the login is still open, so a
