@@ -822,3 +822,150 @@ TEST_F(GroupWindow, EachLookupRebuildsTheInHouseGuestNames)
         EXPECT_EQ(rooms, s.rooms);
     }
 }
+
+// The window's messages as the clerk meets them by the keys: each one's
+// words, title, icon and single button.
+TEST_F(GroupWindow, EachMessageOfTheWindowByTheKeysCarriesItsTitleAndIcon)
+{
+    frmGroupCheckout& w = window();
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    const auto typeIn = [](QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Return);
+        test::settle();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        const char* said;
+        bool removeOn;
+    } steps[] = {
+        {"a room of no group", [&] { typeIn(w.txtRoomNo, "101"); }, "This room is not a group room...", false},
+        {"the group looked up", [&] { typeIn(w.txtRoomNo, "0201"); }, nullptr, false},
+        {"a Group Room of no group", [&] { typeIn(w.txtRoom, "101"); }, "Room No.: 101 is not a group room...", false},
+        {"a Group Room of the group", [&] { typeIn(w.txtRoom, "203"); }, nullptr, true},
+        {"the room removed", [&] { test::pressAccessLetter(w, Qt::Key_R); },
+         "This roomn is removed from group list...", false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        prompts.clear();
+        s.run();
+        if (!s.said) {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        } else {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            const ui::ScriptedPrompter::Shown said = prompts.shown().first();
+            EXPECT_EQ(said.text, QString::fromLatin1(s.said));
+            EXPECT_EQ(said.title, "Message");
+            EXPECT_EQ(said.icon, ui::Icon::Information);
+            EXPECT_EQ(said.buttons, ui::Buttons::Ok);
+        }
+        EXPECT_EQ(w.cmdRemove->isEnabled(), s.removeOn);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 203 AND DD = 0 AND gtype = 'RESERVATION'"), 1);
+    EXPECT_EQ(cell(w, 0, 1), "202");
+    EXPECT_EQ(cell(w, 1, 1), QString());
+}
+
+// "Group Bill Old" pressed on a group whose folios hold a line of every
+// kind, worked by hand: each printed row read back whole (a credit line
+// shown negated beside its stored credit, the running balance, the
+// no-show a day earlier, no transfer and no voided line), then the totals:
+// the refund out of the charges, the adjustment out of the bill, the
+// company credit beside the whole balance (a cheque is none), the nights of
+// the open room-rent and no-show lines but a day use, the rate to the even
+// dollar and the rent's one tax mark.
+TEST_F(GroupWindow, TheGroupBillOfALineOfEveryKindIsWorkedByHand)
+{
+    const struct {
+        int id, room;
+        const char *sname, *amount, *credit, *code, *payWord;
+        int closed;
+        const char *service, *vat, *voided;
+    } lines[] = {
+        {9001, 201, "Room Rent", "5000", "0", "SR001", "", 0, "500", "825", "N"},
+        {9002, 201, "No Show", "1000", "0", "SN001", "", 0, "0", "0", "N"},
+        {9003, 202, "Day Use", "2000", "0", "SR001", "", 0, "0", "0", "N"},
+        {9004, 202, "Cash", "0", "3000", "SP004", "Cash", 0, "0", "0", "N"},
+        {9005, 203, "Discount", "0", "100", "D0001", "", 0, "10", "16.5", "N"},
+        {9006, 203, "Refund", "200", "0", "SR003", "", 0, "0", "0", "N"},
+        {9007, 203, "Company", "0", "1500", "SP007", "Com", 0, "0", "0", "N"},
+        {9008, 203, "Company", "0", "400", "SP007", "Cheque", 0, "0", "0", "N"},
+        {9009, 201, "Service From: 202", "700", "0", "n", "N", 0, "0", "0", "N"},
+        {9010, 202, "Payment From: 201", "0", "700", "SPT05", "N", 0, "0", "0", "N"},
+        {9011, 201, "Voided", "999", "0", "SR002", "", 0, "0", "0", "Y"},
+        {9012, 201, "Room Rent", "5000", "0", "SR001", "", 1, "0", "0", "N"},
+    };
+    for (const auto& l : lines)
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, service, tax, "
+             "Bfast, trbillno) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'T1')",
+             {l.id, QDate(2026, 12, 17), rcardOf(l.room), l.room, l.sname, l.amount, l.credit, l.code, l.payWord,
+              l.closed, l.service, l.vat, l.voided});
+    seed("UPDATE Master SET rate = 44.5, service = 10, tax = 0, taka = 5000 WHERE roomno = 201");
+    frmGroupCheckout& w = window();
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    QTest::keyClicks(w.txtRoomNo, "201");
+    QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(w.cmdGroupBill->isEnabled());
+    QTest::mouseClick(w.cmdGroupBill, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    const auto row = [](int id, const char* date, const char* sname, const char* amount, const char* service,
+                        const char* vat, const char* credit, const char* balance, int room) {
+        return QStringLiteral("itemid=%1 | date=%2 | trbillno=T1 | sname=%3 | ammount=%4 | service=%5 | tax=%6 | "
+                              "credit=%7 | balance=%8 | roomno=%9")
+            .arg(id)
+            .arg(QString::fromLatin1(date), QString::fromLatin1(sname), QString::fromLatin1(amount),
+                 QString::fromLatin1(service), QString::fromLatin1(vat), QString::fromLatin1(credit),
+                 QString::fromLatin1(balance))
+            .arg(room);
+    };
+    const QString d17 = variantText(QVariant(QDate(2026, 12, 17))), d16 = variantText(QVariant(QDate(2026, 12, 16)));
+    EXPECT_EQ(test::storedRows(database(), "SELECT itemid, date, trbillno, Sname, ammount, service, tax, credit, balance, "
+                                           "roomno FROM tblGuestBill ORDER BY itemid"),
+              QStringList({row(9001, qPrintable(d17), "Room Rent", "5000", "500", "825", "0", "6325", 201),
+                           row(9002, qPrintable(d16), "No Show", "1000", "0", "0", "0", "7325", 201),
+                           row(9003, qPrintable(d17), "Day Use", "2000", "0", "0", "0", "9325", 202),
+                           row(9004, qPrintable(d17), "Cash", "-3000", "0", "0", "3000", "6325", 202),
+                           row(9005, qPrintable(d17), "Discount", "-100", "-10", "-16.5", "100", "6198.5", 203),
+                           row(9006, qPrintable(d17), "Refund", "200", "0", "0", "0", "6398.5", 203),
+                           row(9007, qPrintable(d17), "Company", "-1500", "0", "0", "1500", "4898.5", 203),
+                           row(9008, qPrintable(d17), "Company", "-400", "0", "0", "400", "4498.5", 203),
+                           row(9012, qPrintable(d17), "Room Rent", "5000", "0", "0", "0", "9498.5", 201)}));
+    const struct {
+        const char *name, *value;
+    } figures[] = {
+        {"forTotalAmount", "14325.00"},  // 14525 charged, less the refund of 200
+        {"forGuestRefund", "200.00"},
+        {"forAdjDis", "126.50"},
+        {"forTotalBill", "14198.50"},
+        {"forCredit", "3400.00"},  // 5026.50 credited, less the adjustment and the company's 1500
+        {"forBalanceAmount", "9499.00, Company Credit: 1500 /="},
+        {"forTakaInWord", "Forteen Thousand One Hundred Ninety Eight Taka And Fifty Poisa Only"},
+        {"forNoOfNight", "2"},
+        {"forRakRate", "44 ++"},
+        {"forAfterDisRate", "5000.00 +"},
+        {"forRoomNo", "201"},
+        {"forCheckout", ""},
+        {"forPassportNo", ""},
+        {"forAfterDis", "Room Rent (BDT) :"},
+        {"forCashier", "CLERK Name (Clerk)"},
+    };
+    for (const auto& f : figures)
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(f.name)),
+                  QString::fromLatin1(f.value))
+            << f.name;
+    EXPECT_EQ(report::lastRequest().windowTitle, "Guest Billl");
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldId, fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
+              QStringList{QStringLiteral("fldid=1 | flddetails=Service Entry Form | fldaction=Group Bill Preview/Print | "
+                                         "flddate=%1 | flduser=CLERK | fldwhat=Bill Preview Room No. : 201")
+                              .arg(d17)});
+}
