@@ -241,6 +241,31 @@ TEST_F(GroupWindow, GroupPaymentHandsTheBalanceToThePostingTab)
 // Payment Receive straight after the hand-over (no Enter in the room box)
 // pays the master room the handed balance: the hand-over looked the room
 // up, so the option finds its guest and empties nothing.
+// A group in credit hands its negative balance over, a square one the text
+// 0, each as the button pressed by the clerk.
+TEST_F(GroupWindow, GroupPaymentHandsOverACreditOrANoughtAsItStands)
+{
+    const struct {
+        const char* paid;  // on room 202, nothing charged
+        const char* handed;
+    } cases[] = {{"300", "-300"}, {nullptr, "0"}, {"0.40", "-0.4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handed);
+        seed("DELETE FROM s1");
+        if (c.paid)
+            payCash(202, c.paid);
+        frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+        QTest::mouseClick(w.cmdGroupPayment, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmservice& s = form<frmservice>();
+        EXPECT_EQ(s.SSTab1->currentIndex(), 0);
+        EXPECT_EQ(s.Text2->text(), "201");
+        EXPECT_EQ(s.Text11->text(), QString::fromLatin1(c.handed));
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        forms::unloadAll();
+    }
+}
+
 TEST_F(GroupWindow, PaymentReceiveAfterTheHandOverKeepsTheRoomAndTheAmount)
 {
     post(202, "1250.50");
