@@ -989,6 +989,15 @@ TEST_F(GroupWindow, TheGroupBillOfALineOfEveryKindIsWorkedByHand)
                   QString::fromLatin1(f.value))
             << f.name;
     EXPECT_EQ(report::lastRequest().windowTitle, "Guest Billl");
+    // The laid-out page shows the rows and the figures as worked.
+    QStringList page;
+    for (const QString& line : report::lastDocument().text().split(QLatin1Char('\n')))
+        page << line.simplified();
+    for (const char* line : {"16-Dec-2026 201 T1 No Show 1000.00 0.00 0.00 0.00 7325.00",
+                             "17-Dec-2026 202 T1 Cash -3000.00 0.00 0.00 3000.00 6325.00",
+                             "17-Dec-2026 203 T1 Discount -100.00 -10.00 -16.50 100.00 6198.50",
+                             "Total Bill: 14198.50 Paid: 3400.00", "Balance: 9499.00, Company Credit: 1500 /="})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(line))) << line;
     EXPECT_EQ(test::storedRows(database(), "SELECT fldId, fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
               QStringList{QStringLiteral("fldid=1 | flddetails=Service Entry Form | fldaction=Group Bill Preview/Print | "
                                          "flddate=%1 | flduser=CLERK | fldwhat=Bill Preview Room No. : 201")
