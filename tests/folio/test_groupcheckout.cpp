@@ -1003,3 +1003,67 @@ TEST_F(GroupWindow, TheGroupBillOfALineOfEveryKindIsWorkedByHand)
                                          "flddate=%1 | flduser=CLERK | fldwhat=Bill Preview Room No. : 201")
                               .arg(d17)});
 }
+
+// "Group Bill New" pressed on a group whose folios hold a line of every kind,
+// worked by hand: the rent of two rooms on one line of two nights, the other
+// charges with their service charge and VAT, each total to the whole Taka (a
+// VAT of 1699.50 prints 1,700), the advance and the payment each in its total
+// and its dated list, the refund printed beside the net due but outside it,
+// and no transfer or voided line anywhere; on the figures and on the page.
+TEST_F(GroupWindow, TheGroupSummaryOfALineOfEveryKindIsWorkedByHand)
+{
+    const struct {
+        int id, room;
+        const char *sname, *amount, *credit, *code, *payWord, *service, *vat, *voided;
+    } lines[] = {
+        {9001, 201, "Room Rent", "5000", "0", "SR001", "", "500", "825", "N"},
+        {9002, 201, "No Show", "1000", "0", "SN001", "", "0", "0", "N"},
+        {9003, 202, "Room Rent", "5000", "0", "SR001", "", "500", "825", "N"},
+        {9004, 202, "Cash", "0", "3000", "SP004", "Cash", "0", "0", "N"},
+        {9005, 203, "Discount", "0", "100", "D0001", "", "10", "16.5", "N"},
+        {9006, 203, "Refund", "200", "0", "SR003", "", "0", "0", "N"},
+        {9007, 203, "Laundry", "300", "0", "SR004", "", "30", "49.5", "N"},
+        {9008, 203, "Advance", "0", "400", "CA001", "Card", "0", "0", "N"},
+        {9009, 201, "Service From: 202", "700", "0", "n", "N", "0", "0", "N"},
+        {9010, 202, "Payment From: 201", "0", "700", "SPT05", "N", "0", "0", "N"},
+        {9011, 201, "Voided", "999", "0", "SR002", "", "0", "0", "Y"},
+    };
+    for (const auto& l : lines)
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, service, tax, "
+             "Bfast, trbillno) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 'T1')",
+             {l.id, QDate(2026, 12, 17), rcardOf(l.room), l.room, l.sname, l.amount, l.credit, l.code, l.payWord,
+              l.service, l.vat, l.voided});
+    frmGroupCheckout& w = window();
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    QTest::keyClicks(w.txtRoomNo, "201");
+    QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
+    test::settle();
+    // 14029.50 charged, less the advance, the payment and the adjustment.
+    EXPECT_EQ(w.lblRoomBalance->text(), "Group Balance: 10503");
+    QTest::mouseClick(w.cmdGroupBillNew, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    const struct {
+        const char *name, *value;
+    } figures[] = {
+        {"forTotAmount", "11,300"}, {"forService", "1,030"},   {"forSerTotal", "12,330"},
+        {"forVAT", "1,700"},        {"forVatTotal", "14,030"}, {"forCredit", "3,000"},
+        {"forCreditRes", "400"},    {"forAdjDis", "126.5"},    {"forRefund", "200"},
+        {"forGrandTotal", "10,503"}, {"forTitle", "Ten Thousand Five Hundred Three Taka Only."},
+        {"forBillNo", "17-Dec-2026: 3000(Cash)"}, {"forBillNoRes", "17-Dec-2026: 400(Card)"},
+        {"forSubRoom", "Group Rooms: 201,202,203"}, {"forCashier", "CLERK"},
+    };
+    for (const auto& f : figures)
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(f.name)),
+                  QString::fromLatin1(f.value))
+            << f.name;
+    QStringList page;
+    for (const QString& line : report::lastDocument().text().split(QLatin1Char('\n')))
+        page << line.simplified();
+    for (const char* line : {"17-Dec-2026 2 5000.00 10000.00 1000.00 1650.00", "17-Dec-2026 No Show 1000.00 0.00 0.00",
+                             "17-Dec-2026 Laundry 300.00 30.00 49.50", "Advance: 400 17-Dec-2026: 400(Card)",
+                             "Payment: 3,000 17-Dec-2026: 3000(Cash)", "Net Due: 10,503"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(line))) << line;
+}
