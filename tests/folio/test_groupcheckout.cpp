@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QImage>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTest>
@@ -1066,4 +1067,26 @@ TEST_F(GroupWindow, TheGroupSummaryOfALineOfEveryKindIsWorkedByHand)
                              "17-Dec-2026 Laundry 300.00 30.00 49.50", "Advance: 400 17-Dec-2026: 400(Card)",
                              "Payment: 3,000 17-Dec-2026: 3000(Cash)", "Net Due: 10,503"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(line))) << line;
+}
+
+// The Group No. box is locked and looks it: the keys type nothing into it,
+// and it is painted on the button face, where the boxes the clerk types in
+// are white.
+TEST_F(GroupWindow, TheGroupNumberBoxIsLockedOnTheButtonFace)
+{
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    w.txtGroupNo->setFocus();
+    QTest::keyClicks(w.txtGroupNo, "9");
+    QTest::keyClick(w.txtGroupNo, Qt::Key_Backspace);
+    EXPECT_EQ(w.txtGroupNo->text(), "77");
+    const QImage shown = w.grab().toImage();
+    const auto ground = [&](QLineEdit* box) {
+        return QColor(shown.pixel(box->mapTo(&w, QPoint(box->width() - 6, box->height() / 2))));
+    };
+    EXPECT_EQ(ground(w.txtGroupNo), w.palette().color(QPalette::Button));
+    for (QLineEdit* typed : {w.txtRoomNo, w.txtRoom})
+        EXPECT_NE(ground(typed), w.palette().color(QPalette::Button)) << typed->objectName().toStdString();
 }
