@@ -1090,3 +1090,38 @@ TEST_F(GroupWindow, TheGroupNumberBoxIsLockedOnTheButtonFace)
     for (QLineEdit* typed : {w.txtRoomNo, w.txtRoom})
         EXPECT_NE(ground(typed), w.palette().color(QPalette::Button)) << typed->objectName().toStdString();
 }
+
+// The looked-up room taken out of its group at another desk after the
+// lookup: both bills print its header and nothing of the group, each with
+// its own empty figures.
+TEST_F(GroupWindow, BothBillsOfARoomTakenOutOfItsGroupSinceTheLookupPrintEmpty)
+{
+    post(201, "1000");
+    post(202, "500");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    database().exec("UPDATE Master SET DD = 0 WHERE roomno = 201");
+    const struct {
+        QPushButton* button;
+        std::vector<std::pair<const char*, const char*>> figures;
+    } bills[] = {
+        {w.cmdGroupBill,
+         {{"forGname", "MR.  JOHN  SMITH"}, {"forRegistrationNo", "202612150201"}, {"forTotalAmount", ""},
+          {"forTotalBill", ""}, {"forAdjDis", ""}, {"forCredit", ""}, {"forGuestRefund", ""},
+          {"forBalanceAmount", ".00"}, {"forTakaInWord", "Zero Value"}, {"forNoOfNight", "0"}}},
+        {w.cmdGroupBillNew,
+         {{"forGname", "JOHN  SMITH"}, {"forRegistrationNo", "202612150201"}, {"forTotAmount", "0"},
+          {"forGrandTotal", "0"}, {"forCredit", "0"}, {"forAdjDis", "0"}, {"forInvoiceNo", "1"}, {"forBillNo", ""},
+          {"forBillNoRes", ""}, {"forSubRoom", ""}, {"forTitle", "Zero/Minus figure..."}}},
+    };
+    for (const auto& b : bills) {
+        SCOPED_TRACE(b.button->text().toStdString());
+        QTest::mouseClick(b.button, Qt::LeftButton);
+        for (const auto& [name, value] : b.figures)
+            EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(name)),
+                      QString::fromLatin1(value))
+                << name;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRcard"), 0);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill"), 0);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
