@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QImage>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTest>
@@ -241,6 +242,31 @@ TEST_F(GroupWindow, GroupPaymentHandsTheBalanceToThePostingTab)
 // Payment Receive straight after the hand-over (no Enter in the room box)
 // pays the master room the handed balance: the hand-over looked the room
 // up, so the option finds its guest and empties nothing.
+// A group in credit hands its negative balance over, a square one the text
+// 0, each as the button pressed by the clerk.
+TEST_F(GroupWindow, GroupPaymentHandsOverACreditOrANoughtAsItStands)
+{
+    const struct {
+        const char* paid;  // on room 202, nothing charged
+        const char* handed;
+    } cases[] = {{"300", "-300"}, {nullptr, "0"}, {"0.40", "-0.4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handed);
+        seed("DELETE FROM s1");
+        if (c.paid)
+            payCash(202, c.paid);
+        frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+        QTest::mouseClick(w.cmdGroupPayment, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmservice& s = form<frmservice>();
+        EXPECT_EQ(s.SSTab1->currentIndex(), 0);
+        EXPECT_EQ(s.Text2->text(), "201");
+        EXPECT_EQ(s.Text11->text(), QString::fromLatin1(c.handed));
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        forms::unloadAll();
+    }
+}
+
 TEST_F(GroupWindow, PaymentReceiveAfterTheHandOverKeepsTheRoomAndTheAmount)
 {
     post(202, "1250.50");
@@ -821,4 +847,281 @@ TEST_F(GroupWindow, EachLookupRebuildsTheInHouseGuestNames)
         }
         EXPECT_EQ(rooms, s.rooms);
     }
+}
+
+// The window's messages as the clerk meets them by the keys: each one's
+// words, title, icon and single button.
+TEST_F(GroupWindow, EachMessageOfTheWindowByTheKeysCarriesItsTitleAndIcon)
+{
+    frmGroupCheckout& w = window();
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    const auto typeIn = [](QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+        QTest::keyClick(box, Qt::Key_Return);
+        test::settle();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        const char* said;
+        bool removeOn;
+    } steps[] = {
+        {"a room of no group", [&] { typeIn(w.txtRoomNo, "101"); }, "This room is not a group room...", false},
+        {"the group looked up", [&] { typeIn(w.txtRoomNo, "0201"); }, nullptr, false},
+        {"a Group Room of no group", [&] { typeIn(w.txtRoom, "101"); }, "Room No.: 101 is not a group room...", false},
+        {"a Group Room of the group", [&] { typeIn(w.txtRoom, "203"); }, nullptr, true},
+        {"the room removed", [&] { test::pressAccessLetter(w, Qt::Key_R); },
+         "This roomn is removed from group list...", false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        prompts.clear();
+        s.run();
+        if (!s.said) {
+            EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        } else {
+            ASSERT_EQ(prompts.shown().size(), 1);
+            const ui::ScriptedPrompter::Shown said = prompts.shown().first();
+            EXPECT_EQ(said.text, QString::fromLatin1(s.said));
+            EXPECT_EQ(said.title, "Message");
+            EXPECT_EQ(said.icon, ui::Icon::Information);
+            EXPECT_EQ(said.buttons, ui::Buttons::Ok);
+        }
+        EXPECT_EQ(w.cmdRemove->isEnabled(), s.removeOn);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 203 AND DD = 0 AND gtype = 'RESERVATION'"), 1);
+    EXPECT_EQ(cell(w, 0, 1), "202");
+    EXPECT_EQ(cell(w, 1, 1), QString());
+}
+
+// "Group Bill Old" pressed on a group whose folios hold a line of every
+// kind, worked by hand: each printed row read back whole (a credit line
+// shown negated beside its stored credit, the running balance, the
+// no-show a day earlier, no transfer and no voided line), then the totals:
+// the refund out of the charges, the adjustment out of the bill, the
+// company credit beside the whole balance (a cheque is none), the nights of
+// the open room-rent and no-show lines but a day use, the rate to the even
+// dollar and the rent's one tax mark.
+TEST_F(GroupWindow, TheGroupBillOfALineOfEveryKindIsWorkedByHand)
+{
+    const struct {
+        int id, room;
+        const char *sname, *amount, *credit, *code, *payWord;
+        int closed;
+        const char *service, *vat, *voided;
+    } lines[] = {
+        {9001, 201, "Room Rent", "5000", "0", "SR001", "", 0, "500", "825", "N"},
+        {9002, 201, "No Show", "1000", "0", "SN001", "", 0, "0", "0", "N"},
+        {9003, 202, "Day Use", "2000", "0", "SR001", "", 0, "0", "0", "N"},
+        {9004, 202, "Cash", "0", "3000", "SP004", "Cash", 0, "0", "0", "N"},
+        {9005, 203, "Discount", "0", "100", "D0001", "", 0, "10", "16.5", "N"},
+        {9006, 203, "Refund", "200", "0", "SR003", "", 0, "0", "0", "N"},
+        {9007, 203, "Company", "0", "1500", "SP007", "Com", 0, "0", "0", "N"},
+        {9008, 203, "Company", "0", "400", "SP007", "Cheque", 0, "0", "0", "N"},
+        {9009, 201, "Service From: 202", "700", "0", "n", "N", 0, "0", "0", "N"},
+        {9010, 202, "Payment From: 201", "0", "700", "SPT05", "N", 0, "0", "0", "N"},
+        {9011, 201, "Voided", "999", "0", "SR002", "", 0, "0", "0", "Y"},
+        {9012, 201, "Room Rent", "5000", "0", "SR001", "", 1, "0", "0", "N"},
+    };
+    for (const auto& l : lines)
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, service, tax, "
+             "Bfast, trbillno) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'T1')",
+             {l.id, QDate(2026, 12, 17), rcardOf(l.room), l.room, l.sname, l.amount, l.credit, l.code, l.payWord,
+              l.closed, l.service, l.vat, l.voided});
+    seed("UPDATE Master SET rate = 44.5, service = 10, tax = 0, taka = 5000 WHERE roomno = 201");
+    frmGroupCheckout& w = window();
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    QTest::keyClicks(w.txtRoomNo, "201");
+    QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_TRUE(w.cmdGroupBill->isEnabled());
+    QTest::mouseClick(w.cmdGroupBill, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    const auto row = [](int id, const char* date, const char* sname, const char* amount, const char* service,
+                        const char* vat, const char* credit, const char* balance, int room) {
+        return QStringLiteral("itemid=%1 | date=%2 | trbillno=T1 | sname=%3 | ammount=%4 | service=%5 | tax=%6 | "
+                              "credit=%7 | balance=%8 | roomno=%9")
+            .arg(id)
+            .arg(QString::fromLatin1(date), QString::fromLatin1(sname), QString::fromLatin1(amount),
+                 QString::fromLatin1(service), QString::fromLatin1(vat), QString::fromLatin1(credit),
+                 QString::fromLatin1(balance))
+            .arg(room);
+    };
+    const QString d17 = variantText(QVariant(QDate(2026, 12, 17))), d16 = variantText(QVariant(QDate(2026, 12, 16)));
+    EXPECT_EQ(test::storedRows(database(), "SELECT itemid, date, trbillno, Sname, ammount, service, tax, credit, balance, "
+                                           "roomno FROM tblGuestBill ORDER BY itemid"),
+              QStringList({row(9001, qPrintable(d17), "Room Rent", "5000", "500", "825", "0", "6325", 201),
+                           row(9002, qPrintable(d16), "No Show", "1000", "0", "0", "0", "7325", 201),
+                           row(9003, qPrintable(d17), "Day Use", "2000", "0", "0", "0", "9325", 202),
+                           row(9004, qPrintable(d17), "Cash", "-3000", "0", "0", "3000", "6325", 202),
+                           row(9005, qPrintable(d17), "Discount", "-100", "-10", "-16.5", "100", "6198.5", 203),
+                           row(9006, qPrintable(d17), "Refund", "200", "0", "0", "0", "6398.5", 203),
+                           row(9007, qPrintable(d17), "Company", "-1500", "0", "0", "1500", "4898.5", 203),
+                           row(9008, qPrintable(d17), "Company", "-400", "0", "0", "400", "4498.5", 203),
+                           row(9012, qPrintable(d17), "Room Rent", "5000", "0", "0", "0", "9498.5", 201)}));
+    const struct {
+        const char *name, *value;
+    } figures[] = {
+        {"forTotalAmount", "14325.00"},  // 14525 charged, less the refund of 200
+        {"forGuestRefund", "200.00"},
+        {"forAdjDis", "126.50"},
+        {"forTotalBill", "14198.50"},
+        {"forCredit", "3400.00"},  // 5026.50 credited, less the adjustment and the company's 1500
+        {"forBalanceAmount", "9499.00, Company Credit: 1500 /="},
+        {"forTakaInWord", "Forteen Thousand One Hundred Ninety Eight Taka And Fifty Poisa Only"},
+        {"forNoOfNight", "2"},
+        {"forRakRate", "44 ++"},
+        {"forAfterDisRate", "5000.00 +"},
+        {"forRoomNo", "201"},
+        {"forCheckout", ""},
+        {"forPassportNo", ""},
+        {"forAfterDis", "Room Rent (BDT) :"},
+        {"forCashier", "CLERK Name (Clerk)"},
+    };
+    for (const auto& f : figures)
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(f.name)),
+                  QString::fromLatin1(f.value))
+            << f.name;
+    EXPECT_EQ(report::lastRequest().windowTitle, "Guest Billl");
+    // The laid-out page shows the rows and the figures as worked.
+    QStringList page;
+    for (const QString& line : report::lastDocument().text().split(QLatin1Char('\n')))
+        page << line.simplified();
+    for (const char* line : {"16-Dec-2026 201 T1 No Show 1000.00 0.00 0.00 0.00 7325.00",
+                             "17-Dec-2026 202 T1 Cash -3000.00 0.00 0.00 3000.00 6325.00",
+                             "17-Dec-2026 203 T1 Discount -100.00 -10.00 -16.50 100.00 6198.50",
+                             "Total Bill: 14198.50 Paid: 3400.00", "Balance: 9499.00, Company Credit: 1500 /="})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(line))) << line;
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldId, fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
+              QStringList{QStringLiteral("fldid=1 | flddetails=Service Entry Form | fldaction=Group Bill Preview/Print | "
+                                         "flddate=%1 | flduser=CLERK | fldwhat=Bill Preview Room No. : 201")
+                              .arg(d17)});
+}
+
+// "Group Bill New" pressed on a group whose folios hold a line of every kind,
+// worked by hand: the rent of two rooms on one line of two nights, the other
+// charges with their service charge and VAT, each total to the whole Taka (a
+// VAT of 1699.50 prints 1,700), the advance and the payment each in its total
+// and its dated list, the refund printed beside the net due but outside it,
+// and no transfer or voided line anywhere; on the figures and on the page.
+TEST_F(GroupWindow, TheGroupSummaryOfALineOfEveryKindIsWorkedByHand)
+{
+    const struct {
+        int id, room;
+        const char *sname, *amount, *credit, *code, *payWord, *service, *vat, *voided;
+    } lines[] = {
+        {9001, 201, "Room Rent", "5000", "0", "SR001", "", "500", "825", "N"},
+        {9002, 201, "No Show", "1000", "0", "SN001", "", "0", "0", "N"},
+        {9003, 202, "Room Rent", "5000", "0", "SR001", "", "500", "825", "N"},
+        {9004, 202, "Cash", "0", "3000", "SP004", "Cash", "0", "0", "N"},
+        {9005, 203, "Discount", "0", "100", "D0001", "", "10", "16.5", "N"},
+        {9006, 203, "Refund", "200", "0", "SR003", "", "0", "0", "N"},
+        {9007, 203, "Laundry", "300", "0", "SR004", "", "30", "49.5", "N"},
+        {9008, 203, "Advance", "0", "400", "CA001", "Card", "0", "0", "N"},
+        {9009, 201, "Service From: 202", "700", "0", "n", "N", "0", "0", "N"},
+        {9010, 202, "Payment From: 201", "0", "700", "SPT05", "N", "0", "0", "N"},
+        {9011, 201, "Voided", "999", "0", "SR002", "", "0", "0", "Y"},
+    };
+    for (const auto& l : lines)
+        seed("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, scode, payment, close, service, tax, "
+             "Bfast, trbillno) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 'T1')",
+             {l.id, QDate(2026, 12, 17), rcardOf(l.room), l.room, l.sname, l.amount, l.credit, l.code, l.payWord,
+              l.service, l.vat, l.voided});
+    frmGroupCheckout& w = window();
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    QTest::keyClicks(w.txtRoomNo, "201");
+    QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
+    test::settle();
+    // 14029.50 charged, less the advance, the payment and the adjustment.
+    EXPECT_EQ(w.lblRoomBalance->text(), "Group Balance: 10503");
+    QTest::mouseClick(w.cmdGroupBillNew, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    const struct {
+        const char *name, *value;
+    } figures[] = {
+        {"forTotAmount", "11,300"}, {"forService", "1,030"},   {"forSerTotal", "12,330"},
+        {"forVAT", "1,700"},        {"forVatTotal", "14,030"}, {"forCredit", "3,000"},
+        {"forCreditRes", "400"},    {"forAdjDis", "126.5"},    {"forRefund", "200"},
+        {"forGrandTotal", "10,503"}, {"forTitle", "Ten Thousand Five Hundred Three Taka Only."},
+        {"forBillNo", "17-Dec-2026: 3000(Cash)"}, {"forBillNoRes", "17-Dec-2026: 400(Card)"},
+        {"forSubRoom", "Group Rooms: 201,202,203"}, {"forCashier", "CLERK"},
+    };
+    for (const auto& f : figures)
+        EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(f.name)),
+                  QString::fromLatin1(f.value))
+            << f.name;
+    QStringList page;
+    for (const QString& line : report::lastDocument().text().split(QLatin1Char('\n')))
+        page << line.simplified();
+    for (const char* line : {"17-Dec-2026 2 5000.00 10000.00 1000.00 1650.00", "17-Dec-2026 No Show 1000.00 0.00 0.00",
+                             "17-Dec-2026 Laundry 300.00 30.00 49.50", "Advance: 400 17-Dec-2026: 400(Card)",
+                             "Payment: 3,000 17-Dec-2026: 3000(Cash)", "Net Due: 10,503"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(line))) << line;
+}
+
+// The Group No. box is locked and looks it: the keys type nothing into it,
+// and it is painted on the button face, where the boxes the clerk types in
+// are white.
+TEST_F(GroupWindow, TheGroupNumberBoxIsLockedOnTheButtonFace)
+{
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    w.show();
+    QApplication::setActiveWindow(w.window());
+    test::settle();
+    w.txtGroupNo->setFocus();
+    QTest::keyClicks(w.txtGroupNo, "9");
+    QTest::keyClick(w.txtGroupNo, Qt::Key_Backspace);
+    EXPECT_EQ(w.txtGroupNo->text(), "77");
+    const QImage shown = w.grab().toImage();
+    const auto ground = [&](QLineEdit* box) {
+        return QColor(shown.pixel(box->mapTo(&w, QPoint(box->width() - 6, box->height() / 2))));
+    };
+    EXPECT_EQ(ground(w.txtGroupNo), w.palette().color(QPalette::Button));
+    for (QLineEdit* typed : {w.txtRoomNo, w.txtRoom})
+        EXPECT_NE(ground(typed), w.palette().color(QPalette::Button)) << typed->objectName().toStdString();
+}
+
+// The looked-up room taken out of its group at another desk after the
+// lookup: both bills print its header and nothing of the group, each with
+// its own empty figures.
+TEST_F(GroupWindow, BothBillsOfARoomTakenOutOfItsGroupSinceTheLookupPrintEmpty)
+{
+    post(201, "1000");
+    post(202, "500");
+    frmGroupCheckout& w = lookUp(QStringLiteral("201"));
+    database().exec("UPDATE Master SET DD = 0 WHERE roomno = 201");
+    const struct {
+        QPushButton* button;
+        std::vector<std::pair<const char*, const char*>> figures;
+    } bills[] = {
+        {w.cmdGroupBill,
+         {{"forGname", "MR.  JOHN  SMITH"}, {"forRegistrationNo", "202612150201"}, {"forTotalAmount", ""},
+          {"forTotalBill", ""}, {"forAdjDis", ""}, {"forCredit", ""}, {"forGuestRefund", ""},
+          {"forBalanceAmount", ".00"}, {"forTakaInWord", "Zero Value"}, {"forNoOfNight", "0"}}},
+        {w.cmdGroupBillNew,
+         {{"forGname", "JOHN  SMITH"}, {"forRegistrationNo", "202612150201"}, {"forTotAmount", "0"},
+          {"forGrandTotal", "0"}, {"forCredit", "0"}, {"forAdjDis", "0"}, {"forInvoiceNo", "1"}, {"forBillNo", ""},
+          {"forBillNoRes", ""}, {"forSubRoom", ""}, {"forTitle", "Zero/Minus figure..."}}},
+    };
+    for (const auto& b : bills) {
+        SCOPED_TRACE(b.button->text().toStdString());
+        QTest::mouseClick(b.button, Qt::LeftButton);
+        for (const auto& [name, value] : b.figures)
+            EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QString::fromLatin1(name)),
+                      QString::fromLatin1(value))
+                << name;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRcard"), 0);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill"), 0);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }

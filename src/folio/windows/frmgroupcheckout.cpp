@@ -68,7 +68,14 @@ frmGroupCheckout::frmGroupCheckout()
     entry::rowBox(txtRoomNo, kRoomNoBox, entry::kLargestRoomNo);
     txtGroupNo = new QLineEdit(this);
     txtGroupNo->setReadOnly(true);
-    txtGroupNo->setBackgroundRole(QPalette::Button);
+    // Locked, and painted so: a line box paints its ground in the base
+    // colour, which it takes from the button face here.
+    {
+        QPalette p = txtGroupNo->palette();
+        for (QPalette::ColorGroup cg : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(cg, QPalette::Base, p.color(cg, QPalette::Button));
+        txtGroupNo->setPalette(p);
+    }
     txtRoom = new QLineEdit(this);
     entry::rowBox(txtRoom, kGroupRoomBox, entry::kLargestRoomNo);
     g->addWidget(new QLabel(QStringLiteral("Room No."), this), 1, 0);
