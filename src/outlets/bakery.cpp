@@ -11,6 +11,7 @@ Outlet describeBakery()
     // below.
     Outlet o = describeMainRestaurant();
     o.billTab.givenAwayFocusesReason = true;  // every mode that brings no money: the reason box next
+    o.billTab.staffHalfAfterChargeTo = false;  // "Staff Sales": the half price first, then the company list shown
     o.id.key = QStringLiteral("bakery");
     o.id.heading = QStringLiteral("Bakery");
     // Neither day close asks it: an open bill of the day does not hold them.

@@ -389,9 +389,9 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     report::ReportRequest& r = out.report;
     selectBillLines(r, o, in.head.bill);
     // The printed bill shows its VAT with the digit groups; the preview
-    // keeps the plain figure.
+    // hands over the figure itself ("165", "241.5"), no places added.
     const QString printedVat = in.print && o.bills.decimals != 0 ? FormatMoneyGrouped(s.BillVatAmt)
-                                                                  : formatBillAmount(o, s.BillVatAmt);
+                                                                  : s.BillVatAmt.toString();
     // The preview shows the two charges as priced.
     const bool chargesInPoisa = in.print && o.bills.printedChargesInPoisa;
     r.formula("forRestaurentName", out.title)

@@ -450,6 +450,10 @@ Outlet describeMainRestaurant()
     // Its set-up of the modes that bring no money shows the reason box and
     // gives it the focus for "Entertainment" alone.
     o.billTab.givenAwayFocusesReason = false;
+    // Its "Staff Sales" set-up shows the company list and then puts in the
+    // half price, whose change handling hides the list until the bill is
+    // priced again.
+    o.billTab.staffHalfAfterChargeTo = true;
     // Its bill tab shows the food total as the plain figure ("1000"), and so
     // the preview's and the receive's audit texts quote it.
     o.bills.totalPricePlain = true;

@@ -217,6 +217,10 @@ struct Outlet : pos::Desk {
         bool staffHalfTakesBackPayMode = true;  // the "50" that "Staff Sales" puts into the food box takes back
                                                 //   the pay mode, as an edit of the box does (else the mode stays:
                                                 //   the desk's food box has no change handling)
+        bool staffHalfAfterChargeTo = false;    // the set-up of "Staff Sales" puts the "50" in once it has shown
+                                                //   and filled the charge-to list, so that where the half price
+                                                //   takes back the pay mode it hides that list again (else the
+                                                //   half price goes in first and the list stays shown)
         bool givenAwayFocusesReason = true;     // "Complimentary", "Staff Sales" and "House Use" put the focus in
                                                 //   the reason box as "Entertainment" does (else it stays in Pay
                                                 //   Mode: the cashier moves on himself)

@@ -1037,11 +1037,17 @@ TEST_P(BillTab, ARecallShowsTheHeadersDiscountAmountAsItsPrintShowedIt)
 // reason are shown either way.
 TEST_P(BillTab, StaffSalesInThePayModeListKeepsTheModeWhereTheOutletsFoodBoxHasNoChangeHandling)
 {
+    // Where the half price takes the mode back, the main restaurant's
+    // change handling also hides the charge-to list its set-up had shown
+    // (the bill is priced again, and the mode chosen anew, before a company
+    // is charged); the bakery's set-up shows the list after the half price.
     struct Row {
         const char* outlet;
         bool kept;
+        bool chargeToShown;
     };
-    const Row rows[] = {{"restaurant", false}, {"bakery", false}, {"bar", true}, {"finedining", true}, {"poolbar", true}};
+    const Row rows[] = {{"restaurant", false, false}, {"bakery", false, true}, {"bar", true, true},
+                        {"finedining", true, true}, {"poolbar", true, true}};
     const Row* row = test::rowOfOutlet(rows, GetParam());
     ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
     order("5", "1000");
@@ -1054,7 +1060,7 @@ TEST_P(BillTab, StaffSalesInThePayModeListKeepsTheModeWhereTheOutletsFoodBoxHasN
     EXPECT_EQ(w.txtFoodDis->text(), "50");
     EXPECT_EQ(w.cboPay->currentText(), row->kept ? QStringLiteral("Staff Sales") : QString());
     EXPECT_EQ(w.cboPay->isEnabled(), row->kept);
-    EXPECT_FALSE(w.cbocharge->isHidden());
+    EXPECT_EQ(w.cbocharge->isHidden(), !row->chargeToShown);
     EXPECT_FALSE(w.txtRestCancel->isHidden());
     EXPECT_FALSE(w.cmdSave->isEnabled());
 }

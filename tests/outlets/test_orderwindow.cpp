@@ -327,6 +327,49 @@ TEST_F(OrderWindowTest, APreviewShowsWhatChangedSinceTheBillWasRecalled)
     EXPECT_EQ(w.bill().BillNet, Money::fromTaka(880));
 }
 
+// The preview hands its template the VAT as the bill's figure ("99",
+// "61.5", "0"), the service charge to two places; the print gives both to
+// two places, the VAT with its digit groups. Each row a bill of its own,
+// worked by hand: 600 at 10 % service and 15 % VAT is 60 and 99; 400 at
+// 2.5 % is 10, and 15 % of 410 is 61.5; 1000 with no charges.
+TEST_F(OrderWindowTest, ThePreviewPassesTheVatAsItsFigureAndThePrintToTwoPlaces)
+{
+    const struct {
+        const char* table;
+        const char* item;
+        const char* service;
+        const char* vat;
+        const char* previewService;
+        const char* previewVat;
+        const char* printedVat;
+    } rows[] = {
+        {"5", "F0001", "10", "15", "60.00", "99", "99.00"},
+        {"6", "F0002", "2.5", "15", "10.00", "61.5", "61.50"},
+        {"7", "D0001", "0", "0", "0.00", "0", "0.00"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.table);
+        auto& w = form<frmRestOrder>();
+        openTable(w, row.table);
+        order(w, row.item, row.item == QLatin1String("D0001") ? "25" : "1");
+        recallAndPreview(w, row.table, "0", row.service, row.vat);
+        const report::ReportRequest previewed = report::lastRequest();
+        ASSERT_EQ(previewed.destination, report::Destination::Preview);
+        EXPECT_EQ(report::formulaValue(previewed.formulas, "forTotalServiceCharge"), QString::fromLatin1(row.previewService));
+        EXPECT_EQ(report::formulaValue(previewed.formulas, "forGovtTax"), QString::fromLatin1(row.previewVat));
+        w.txtService->setEnabled(true);
+        w.cmdBillPrint->setEnabled(true);
+        test::answerPayModeDialog(prompts);
+        w.cmdBillPrint_Click();
+        const report::ReportRequest printedBill = report::lastRequest();
+        ASSERT_EQ(printedBill.destination, report::Destination::Printer);
+        EXPECT_EQ(report::formulaValue(printedBill.formulas, "forTotalServiceCharge"), QString::fromLatin1(row.previewService));
+        EXPECT_EQ(report::formulaValue(printedBill.formulas, "forGovtTax"), QString::fromLatin1(row.printedVat));
+        forms::unloadAll();
+        prompts.clear();
+    }
+}
+
 TEST_F(OrderWindowTest, ARoomOrderGoesOnTheRoomsFolioAndANoPostingStayIsRefused)
 {
     inHouse(205);

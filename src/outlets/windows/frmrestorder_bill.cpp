@@ -849,17 +849,26 @@ void OrderWindow::prcPayModeSetup()
         cbocharge->setFocus();
     } else if (mode == QLatin1String("Complimentary") || mode == QLatin1String("Staff Sales") ||
                mode == QLatin1String("House Use") || mode == QLatin1String("Entertainment")) {
-        // The half price goes in first: where it takes back the pay mode, the
-        // set-up below still shows and fills the charge-to and the reason.
-        if (mode == QLatin1String("Staff Sales")) {
+        // The half price, where it takes back the pay mode, hides the
+        // charge-to list and the reason as an edit of the food box does. It
+        // goes in first where the desk's set-up shows the list after it, or
+        // once the list is shown and filled, which it then hides again; the
+        // reason is shown either way.
+        const bool staffSales = mode == QLatin1String("Staff Sales");
+        const auto halfPrice = [this] {
             const QScopedValueRollback<bool> keep(m_loading,
                                                   m_loading || !m_outlet.billTab.staffHalfTakesBackPayMode);
             txtFoodDis->setText(QStringLiteral("50"));
-        }
+        };
+        const bool halfAfterList = m_outlet.billTab.staffHalfAfterChargeTo;
+        if (staffSales && !halfAfterList)
+            halfPrice();
         showCharge(true);
         for (QPushButton* b : {cmdSave, cmdBillPrint, cmdBillPrintDont})
             b->setEnabled(false);
         fill(names(companyAccountsSql()), true);
+        if (staffSales && halfAfterList)
+            halfPrice();
         txtRestCancel->show();
         if (mode == QLatin1String("Entertainment") || m_outlet.billTab.givenAwayFocusesReason)
             txtRestCancel->setFocus();
