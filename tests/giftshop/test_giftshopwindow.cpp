@@ -1235,3 +1235,67 @@ TEST_F(GiftShopForm, TheServiceListsLockedToTheBillAreReachedByTabAndRefuseEvery
     EXPECT_TRUE(prompts.texts().isEmpty() || prompts.texts() == QStringList{"Do you want to continue this table...???"})
         << prompts.texts().join('|').toStdString();
 }
+
+// A line left with one box empty, Order No. left by Tab: the boxes are
+// tested in the form's order, each empty one refused in its own words,
+// titled "Warning", the cursor put where the form puts it (an empty Total
+// Price sends it to the Quantity, an empty Order No. leaves it where the Tab
+// took it), and nothing is stored.
+TEST_F(GiftShopForm, EachEmptyBoxOfALineIsRefusedInItsOwnWordsWithItsFocus)
+{
+    frmGFOrder& f = giftShopTableW1ByTheKeys();
+    struct GiftShopEmptyBox {
+        QLineEdit* box;
+        const char* text;
+        QWidget* focus;  // nullptr: left where the Tab took it
+    };
+    const GiftShopEmptyBox cases[] = {
+        {f.txtTableNo, "Insert the (Room No)...!!!", f.txtTableNo},
+        {f.txtItemCode, "Insert the (Item Code)...!!!", f.txtItemCode},
+        {f.txtPAX, "Insert the (Staff Id)...!!!", f.txtPAX},
+        {f.txtOrderItemName, "Insert the (Item Name) Food or Beverage...!!!", f.txtOrderItemName},
+        {f.txtOredrQty, "Insert the (Quentity)...!!!", f.txtOredrQty},
+        {f.txtOrderRate, "Insert the (Rate)...!!!", f.txtOrderRate},
+        {f.txtOrderTotalPrice, "Insert the (Total Price)...!!!", f.txtOredrQty},
+        {f.txtOrderKotNo, "Your (Bill No.) is empty...!!!", nullptr},
+    };
+    for (const GiftShopEmptyBox& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Every box of the line filled as the keys fill it, then the one emptied.
+        f.txtItemCode->setFocus();
+        test::settle();
+        f.txtItemCode->selectAll();
+        QTest::keyClicks(f.txtItemCode, "GS001");
+        QTest::keyClick(f.txtItemCode, Qt::Key_Tab);
+        test::settle();
+        f.txtOredrQty->setFocus();
+        f.txtOredrQty->selectAll();
+        QTest::keyClicks(f.txtOredrQty, "2");
+        QTest::keyClick(f.txtOredrQty, Qt::Key_Tab);
+        test::settle();
+        ASSERT_FALSE(f.txtOrderTotalPrice->text().isEmpty());
+        c.box->setText(QString());
+        f.txtOrderKotNo->setFocus();
+        test::settle();
+        prompts.clear();
+        QTest::keyClick(f.txtOrderKotNo, Qt::Key_Tab);
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1) << qPrintable(prompts.texts().join(" | "));
+        EXPECT_EQ(prompts.shown()[0].text, c.text);
+        EXPECT_EQ(prompts.shown()[0].title, "Warning");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        if (c.focus)
+            EXPECT_EQ(QApplication::focusWidget(), c.focus)
+                << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+        else
+            EXPECT_NE(QApplication::focusWidget(), f.txtOrderKotNo);
+        EXPECT_EQ(rows("salesGF"), 0);
+        // What the line lacked, given back for the next case.
+        if (c.box == f.txtTableNo)
+            f.txtTableNo->setText("W1");
+        if (c.box == f.txtPAX)
+            f.txtPAX->setText("7");
+        if (c.box == f.txtOrderKotNo)
+            f.txtOrderKotNo->setText(f.txtOrderBillNo->text());
+    }
+}
