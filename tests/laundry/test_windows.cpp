@@ -1224,3 +1224,50 @@ TEST_F(Desk, TheBillTabByTheKeysLeavesTheExpressHeaderWhole)
               QStringList{"Lad. Bill Express | Room: 101, Order No.: 1, Waiter ID: 12, Dis.: 0 % , Add Govt. VAT | "
                           "Type : LAUNDRY, Bill No.: 1, Net Amount: 540.00 Tk."});
 }
+
+// The order grid once a line is picked from it: shut by the pick, it stays
+// shut through "&Item Edit" and "&New Entry", and only "&Continue Order"
+// answered Yes or "Item &Cancel" gives it back.
+TEST_F(Desk, APickedLinesGridOpensAgainOnlyByContinueOrderOrItemCancel)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG001", "2"}, {"LL001", "1"}});
+    test::activateWindowOf(&f);
+    auto clickLine = [&](const QString& code) {
+        for (int r = 0; r < f.DataGrid1->rowCount(); ++r)
+            if (formkit::cell(f.DataGrid1, r, 3) == code) {
+                QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                                  f.DataGrid1->visualItemRect(f.DataGrid1->item(r, 4)).center());
+                test::settle();
+                return;
+            }
+        ADD_FAILURE() << "no line of " << code.toStdString();
+    };
+    clickLine("LG001");
+    ASSERT_EQ(f.txtItemCode->text(), "LG001");
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    f.txtOredrQty->selectAll();
+    QTest::keyClicks(f.txtOredrQty, "3");
+    prompts.answer(ui::Answer::Yes);  // "Do you want to edit this item...???"
+    QTest::mouseClick(f.cmdItemEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(database().scalarMoney("SELECT quentity FROM salesHK WHERE itemcode = 'LG001'"), Money::fromTaka(3));
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Tab);
+    test::settle();
+    ASSERT_TRUE(f.cmdUpdate->isEnabled());
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(f.DataGrid1->isEnabled());
+    clickLine("LL001");
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    QTest::mouseClick(f.cmdItemcancel, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 1);
+    EXPECT_TRUE(f.DataGrid1->isEnabled());
+}
