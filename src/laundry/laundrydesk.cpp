@@ -71,7 +71,6 @@ pos::OrderForm describeLaundryOrderForm()
     f.requiredTrimmed = true;
     f.pickedLineToEdit = false;
     f.gridColumns = gridColumns();
-    f.editEnablesGrid = true;
     f.recallShowsOpenLines = false;  // the recalled bill's own lines
     return f;
 }

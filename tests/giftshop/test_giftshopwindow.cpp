@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -1234,4 +1235,133 @@ TEST_F(GiftShopForm, TheServiceListsLockedToTheBillAreReachedByTabAndRefuseEvery
     }
     EXPECT_TRUE(prompts.texts().isEmpty() || prompts.texts() == QStringList{"Do you want to continue this table...???"})
         << prompts.texts().join('|').toStdString();
+}
+
+// A line left with one box empty, Order No. left by Tab: the boxes are
+// tested in the form's order, each empty one refused in its own words,
+// titled "Warning", the cursor put where the form puts it (an empty Total
+// Price sends it to the Quantity, an empty Order No. leaves it where the Tab
+// took it), and nothing is stored.
+TEST_F(GiftShopForm, EachEmptyBoxOfALineIsRefusedInItsOwnWordsWithItsFocus)
+{
+    frmGFOrder& f = giftShopTableW1ByTheKeys();
+    struct GiftShopEmptyBox {
+        QLineEdit* box;
+        const char* text;
+        QWidget* focus;  // nullptr: left where the Tab took it
+    };
+    const GiftShopEmptyBox cases[] = {
+        {f.txtTableNo, "Insert the (Room No)...!!!", f.txtTableNo},
+        {f.txtItemCode, "Insert the (Item Code)...!!!", f.txtItemCode},
+        {f.txtPAX, "Insert the (Staff Id)...!!!", f.txtPAX},
+        {f.txtOrderItemName, "Insert the (Item Name) Food or Beverage...!!!", f.txtOrderItemName},
+        {f.txtOredrQty, "Insert the (Quentity)...!!!", f.txtOredrQty},
+        {f.txtOrderRate, "Insert the (Rate)...!!!", f.txtOrderRate},
+        {f.txtOrderTotalPrice, "Insert the (Total Price)...!!!", f.txtOredrQty},
+        {f.txtOrderKotNo, "Your (Bill No.) is empty...!!!", nullptr},
+    };
+    for (const GiftShopEmptyBox& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Every box of the line filled as the keys fill it, then the one emptied.
+        f.txtItemCode->setFocus();
+        test::settle();
+        f.txtItemCode->selectAll();
+        QTest::keyClicks(f.txtItemCode, "GS001");
+        QTest::keyClick(f.txtItemCode, Qt::Key_Tab);
+        test::settle();
+        f.txtOredrQty->setFocus();
+        f.txtOredrQty->selectAll();
+        QTest::keyClicks(f.txtOredrQty, "2");
+        QTest::keyClick(f.txtOredrQty, Qt::Key_Tab);
+        test::settle();
+        ASSERT_FALSE(f.txtOrderTotalPrice->text().isEmpty());
+        c.box->setText(QString());
+        f.txtOrderKotNo->setFocus();
+        test::settle();
+        prompts.clear();
+        QTest::keyClick(f.txtOrderKotNo, Qt::Key_Tab);
+        test::settle();
+        ASSERT_EQ(prompts.shown().size(), 1) << qPrintable(prompts.texts().join(" | "));
+        EXPECT_EQ(prompts.shown()[0].text, c.text);
+        EXPECT_EQ(prompts.shown()[0].title, "Warning");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        if (c.focus)
+            EXPECT_EQ(QApplication::focusWidget(), c.focus)
+                << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+        else
+            EXPECT_NE(QApplication::focusWidget(), f.txtOrderKotNo);
+        EXPECT_EQ(rows("salesGF"), 0);
+        // What the line lacked, given back for the next case.
+        if (c.box == f.txtTableNo)
+            f.txtTableNo->setText("W1");
+        if (c.box == f.txtPAX)
+            f.txtPAX->setText("7");
+        if (c.box == f.txtOrderKotNo)
+            f.txtOrderKotNo->setText(f.txtOrderBillNo->text());
+    }
+}
+
+// A room's bill received by the keys alone: the tab clicked, the room and
+// Enter, 10 % and Enter to "&Ok", Enter on "&Ok" and on "Process", Enter in
+// the full Amount offers "Room Transfer" to the bill's room, Enter there
+// and Space on "Bill &Receive". The settled row, the folio line (its `st`
+// the items' total at the discount, to the whole Taka, half to even) and the
+// receipt's audit row read back whole.
+TEST_F(GiftShopForm, ARoomsBillReceivedByTheKeysStoresItsRowsWhole)
+{
+    inHouse(101);
+    frmGFOrder& f = opened();
+    sell(f, "101", {{"GS001", "1"}, {"GS003", "3"}});  // 600 + 148.5
+    test::activateWindowOf(&f);
+    QTest::mouseClick(f.Pesk->tabBar(), Qt::LeftButton, {}, f.Pesk->tabBar()->tabRect(1).center());
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtPrTableNo);
+    QTest::keyClicks(f.txtPrTableNo, "101");
+    QTest::keyClick(f.txtPrTableNo, Qt::Key_Return);
+    test::settle();
+    f.txtFoodDis->setFocus();
+    f.txtFoodDis->selectAll();
+    QTest::keyClicks(f.txtFoodDis, "10");
+    for (QWidget* next : {static_cast<QWidget*>(f.cmdOk), static_cast<QWidget*>(f.cmdBillPrint),
+                          static_cast<QWidget*>(f.txtAmount)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+        report::closePreviews();
+        test::activateWindowOf(&f);
+        ASSERT_EQ(QApplication::focusWidget(), next) << qPrintable(next->objectName());
+    }
+    // 748.50 less 74.85 is 673.65; 67.36 service (67.365 to the even poisa),
+    // 111.15 VAT: 852 to the whole Taka.
+    EXPECT_EQ(f.txtTotalPrice->text(), "673.65");
+    EXPECT_EQ(f.txtAmount->text(), "852");
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cbocharge);
+    EXPECT_EQ(f.cboPay->currentText(), "Room Transfer");
+    EXPECT_EQ(f.cbocharge->currentText(), "101");
+    QTest::keyClick(f.cbocharge, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdSave);
+    prompts.clear();
+    QTest::keyClick(f.cmdSave, Qt::Key_Space);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Message: The bill is posted in room no : 101"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM billGF"),
+              QStringList{"tableno=0 | roomno=101 | chargeto=101 | date=03/30/2024 | kotno=1 | waiterno=GIFT SHOP | "
+                          "totalprice=673.65 | amount=852 | paymode=Room Transfer | discount=0 | paid=1 | "
+                          "disamount=74.85 | time=OTHERS | scode=RT001 | userid=CASHIER | kotmain=1 | cancelreason=NULL"});
+    // The net takes the whole Taka's rounding (852 less 67.36 and 111.15).
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1", {}, {"time"}),
+              QStringList{"itemid=1 | date=03/30/2024 | billno=202403300101 | roomno=101 | name=JOHN SMITH | passno= | "
+                          "sname=GIFT SHOP | ammount=673.49 | credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
+                          "nat=BRITISH | fldadd=London | cto=0 | payment=N | close=0 | sel=1 | st=75 | nameco=N/A | "
+                          "balance=0 | print=0 | service=67.36 | tax=111.15 | scode=JSS03 | trbillno=1 | paid_out=0 | "
+                          "gtype=WALK-IN | userid=CASHIER | time=? | regno=giftshop | fldshiftid=NULL | "
+                          "mgremarks=N/A | gstremarks=N/A"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit "
+                                           "WHERE fldDetails = 'Gift Shop Bill Receive'"),
+              QStringList{"flddetails=Gift Shop Bill Receive | fldaction=Bill No.: 1, Price: 673.65, Amount: 852, "
+                          "Payable: 852, Discount %: 0 | flddate=03/30/2024 | flduser=CASHIER | "
+                          "fldwhat=Pay Mode: Room Transfer, Charge To: 101"});
+    EXPECT_EQ(rows("salesGF", "paid = 'Y' AND closer = 'Y'"), 2);
 }

@@ -34,6 +34,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -1145,4 +1147,127 @@ TEST_F(Desk, TheListsLockedToTheBillAreReachedByTabAndRefuseEveryChange)
     }
     EXPECT_TRUE(prompts.texts().isEmpty() || prompts.texts() == QStringList{"Do you want to continue this table...???"})
         << prompts.texts().join('|').toStdString();
+}
+
+// The bill tab worked by the keys alone, from the tab's click to the express
+// surcharge: the room and Enter, the discount and Enter to "&Ok", "Don't
+// Add" then a service charge and a VAT each taken by Enter at its button,
+// "Process" by Enter, "&Express" by its access letter. The header the
+// express leaves is read back whole, each value as the boxes and the bill's
+// figures give it, and so is the express's audit row.
+TEST_F(Desk, TheBillTabByTheKeysLeavesTheExpressHeaderWhole)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG001", "2"}, {"LL001", "1"}});  // 400 gross
+    test::activateWindowOf(&f);
+    QTest::mouseClick(f.Pesk->tabBar(), Qt::LeftButton, {}, f.Pesk->tabBar()->tabRect(1).center());
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtPrTableNo);
+    auto focused = [] {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("none");
+    };
+    QTest::keyClicks(f.txtPrTableNo, "101");
+    QTest::keyClick(f.txtPrTableNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(f.txtPrBillno->text(), "1");
+    QTest::mouseClick(f.txtFoodDis, Qt::LeftButton);
+    f.txtFoodDis->selectAll();
+    QTest::keyClicks(f.txtFoodDis, "10");
+    QTest::keyClick(f.txtFoodDis, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(focused(), "cmdOk");
+    QTest::keyClick(f.cmdOk, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(focused(), "cmdBillPrint");
+    EXPECT_FALSE(f.cmdOk->isEnabled());
+    QTest::mouseClick(f.cmdBillPrintDont, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(focused(), "txtService");
+    const std::pair<const char*, const char*> rates[] = {{"5", "cmdService"}, {"15", "cmdVAT"}};
+    for (const auto& [typed, button] : rates) {
+        QWidget* box = QApplication::focusWidget();
+        static_cast<QLineEdit*>(box)->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        test::settle();
+        ASSERT_EQ(focused(), button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        test::settle();
+    }
+    EXPECT_EQ(f.ServiceVatNote, "Add Govt. VAT");
+    ASSERT_EQ(focused(), "cmdBillPrint");
+    QTest::keyClick(f.cmdBillPrint, Qt::Key_Return);
+    test::settle();
+    hotel::report::closePreviews();
+    test::settle();
+    EXPECT_EQ(f.txtnet->text(), "434.70");  // 360 + 18 service + 56.70 VAT
+    ASSERT_TRUE(f.cmdExpress->isEnabled());
+    prompts.clear();
+    test::pressAccessLetter(f, Qt::Key_E);
+    hotel::report::closePreviews();
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Express: 50% Amount is added ...!!!"});
+    EXPECT_EQ(prompts.shown().value(0).icon, ui::Icon::Information);
+    EXPECT_EQ(f.txtTotalPrice->text(), "540.00");
+    EXPECT_EQ(f.txtnet->text(), "652.05");  // 540 + 27 service + 85.05 VAT
+    EXPECT_EQ(f.txtAmount->text(), "652.05");
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT date, tableno, kotno, drate, damount, totalcost, gtotal, service, tax, stotal, "
+                               "ttotal, serp, taxp, waiterno, time, roomno, userid, KotMain, Express, gName "
+                               "FROM tblDiscountHK"),
+              QStringList{"date=03/30/2024 | tableno=101 | kotno=1 | drate=10 | damount=40 | totalcost=540 | "
+                          "gtotal=400 | service=27 | tax=85.05 | stotal=567 | ttotal=652.05 | serp=5 | taxp=15 | "
+                          "waiterno=LAUNDRY | time=LAUNDRY | roomno=0 | userid=HKEEPER | kotmain=1 | express=0 | "
+                          "gname=MR.  JOHN  SMITH"});
+    EXPECT_EQ(test::auditRowsOf(database(), "Lad. Bill Express"),
+              QStringList{"Lad. Bill Express | Room: 101, Order No.: 1, Waiter ID: 12, Dis.: 0 % , Add Govt. VAT | "
+                          "Type : LAUNDRY, Bill No.: 1, Net Amount: 540.00 Tk."});
+}
+
+// The order grid once a line is picked from it: shut by the pick, it stays
+// shut through "&Item Edit" and "&New Entry", and only "&Continue Order"
+// answered Yes or "Item &Cancel" gives it back.
+TEST_F(Desk, APickedLinesGridOpensAgainOnlyByContinueOrderOrItemCancel)
+{
+    frmHLDOrder& f = opened();
+    take(f, "101", {{"LG001", "2"}, {"LL001", "1"}});
+    test::activateWindowOf(&f);
+    auto clickLine = [&](const QString& code) {
+        for (int r = 0; r < f.DataGrid1->rowCount(); ++r)
+            if (formkit::cell(f.DataGrid1, r, 3) == code) {
+                QTest::mouseClick(f.DataGrid1->viewport(), Qt::LeftButton, {},
+                                  f.DataGrid1->visualItemRect(f.DataGrid1->item(r, 4)).center());
+                test::settle();
+                return;
+            }
+        ADD_FAILURE() << "no line of " << code.toStdString();
+    };
+    clickLine("LG001");
+    ASSERT_EQ(f.txtItemCode->text(), "LG001");
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    f.txtOredrQty->selectAll();
+    QTest::keyClicks(f.txtOredrQty, "3");
+    prompts.answer(ui::Answer::Yes);  // "Do you want to edit this item...???"
+    QTest::mouseClick(f.cmdItemEdit, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(database().scalarMoney("SELECT quentity FROM salesHK WHERE itemcode = 'LG001'"), Money::fromTaka(3));
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Tab);
+    test::settle();
+    ASSERT_TRUE(f.cmdUpdate->isEnabled());
+    prompts.answer(ui::Answer::Yes);  // "Do you want to continue this table...???"
+    QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+    test::settle();
+    EXPECT_TRUE(f.DataGrid1->isEnabled());
+    clickLine("LL001");
+    EXPECT_FALSE(f.DataGrid1->isEnabled());
+    QTest::mouseClick(f.cmdItemcancel, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesHK"), 1);
+    EXPECT_TRUE(f.DataGrid1->isEnabled());
 }

@@ -777,6 +777,90 @@ TEST_F(RebillWindows, TheGiftShopsAndTheSpasPickAmountPayModeAndChargeToByKeys)
     }
 }
 
+// The gift shop's and the SPA's Amount left by the keys as the cashier may
+// leave it: above the net refused and emptied, the pay mode still shut; a
+// part answered No emptied with the cursor back, Yes opening the pay mode and
+// Save at once; an empty box answered No taking "0" with the cursor on
+// Refresh; each question titled, iconed and answered as the window asks it.
+TEST_F(RebillWindows, TheGiftShopsAndTheSpasAmountQuestionsByTheKeys)
+{
+    const GiftSpaRebillRow rows[] = {
+        {"gift shop", []() -> RebillWindow& { return hotel::test::openForm<frmGiftShopRebill>(); }, "billGF", "tblDiscountGF", {},
+         true},
+        {"SPA", []() -> RebillWindow& {
+             G().PasswordGrant = 2;  // just past the rebill password
+             return hotel::test::openForm<frmSPARebill>();
+         }, "billSPA", "tblDiscountSPA", {}, false},
+    };
+    struct AmountStep {
+        const char* typed;
+        ui::Answer answer;  // Ok: no question is asked
+        const char* title;
+        const char* text;
+        const char* amountAfter;
+        const char* focus;  // an amount refused with no question: where the Tab took it
+        bool payOpen, saveOpen;
+    };
+    const AmountStep steps[] = {
+        {"1200", ui::Answer::Ok, "Information", "You can't receive more than net amount", "", "cmdRef", false, false},
+        {"1000", ui::Answer::No, "AMOUNT", "Amount Is not Full.\nDo You Receive the partial Amount...?", "", "txtAmount",
+         false, false},
+        {"", ui::Answer::No, "Amount", "Amount is Empty\nDo You Want To Put Amount?", "0", "cmdRef", false, false},
+        {"1000", ui::Answer::Yes, "AMOUNT", "Amount Is not Full.\nDo You Receive the partial Amount...?", "1000", "cboPay",
+         true, true},
+    };
+    const QDate day(2024, 3, 30);
+    for (const GiftSpaRebillRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        database().exec(QStringLiteral("DELETE FROM %1").arg(row.billTable));
+        database().exec(QStringLiteral("DELETE FROM %1").arg(row.headerTable));
+        database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, "
+                                       "amount, paymode, discount, paid, disamount, time, scode, userid, kotmain) "
+                                       "VALUES('A1', 0, '0', ?, 57, 'RAHIM', 1000, 1150, 'Cash', 0, '1', 0, '11:00', "
+                                       "'RC001', 'CASHIER', '12')")
+                            .arg(row.billTable),
+                        {day});
+        database().exec(QStringLiteral("INSERT INTO %1(kotno, drate, damount, ttotal, totalcost, service, tax, KotMain) "
+                                       "VALUES(57, 0, 0, 1150, 1000, 50, 100, '12')")
+                            .arg(row.headerTable));
+        RebillWindow& w = row.open();
+        w.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
+        w.Form_Load();
+        ASSERT_EQ(w.DataGrid1->rowCount(), 1);
+        QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {},
+                          w.DataGrid1->visualItemRect(w.DataGrid1->item(0, 0)).center());
+        QApplication::processEvents();
+        for (const AmountStep& s : steps) {
+            SCOPED_TRACE(s.typed);
+            w.txtAmount->setFocus();
+            QApplication::processEvents();
+            w.txtAmount->selectAll();
+            QTest::keyClick(w.txtAmount, Qt::Key_Delete);
+            QTest::keyClicks(w.txtAmount, QString::fromLatin1(s.typed));
+            prompts.clear();
+            if (s.answer != ui::Answer::Ok)
+                prompts.answer(s.answer);
+            QTest::keyClick(w.txtAmount, Qt::Key_Tab);
+            QApplication::processEvents();
+            ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join(" | ").toStdString();
+            const auto& shown = prompts.shown().at(0);
+            EXPECT_EQ(shown.title, s.title);
+            EXPECT_EQ(shown.text, QString::fromLatin1(s.text));
+            EXPECT_EQ(shown.icon, ui::Icon::Information);
+            EXPECT_EQ(shown.buttons, s.answer == ui::Answer::Ok ? ui::Buttons::Ok : ui::Buttons::YesNo);
+            EXPECT_EQ(w.txtAmount->text(), s.amountAfter);
+            const QWidget* at = QApplication::focusWidget();
+            EXPECT_EQ(at ? at->objectName() : QStringLiteral("none"), s.focus);
+            EXPECT_EQ(w.cboPay->isEnabled(), s.payOpen);
+            EXPECT_EQ(w.cmdSave->isEnabled(), s.saveOpen);
+        }
+        EXPECT_EQ(w.txtBalance->text(), "150");
+        forms::unloadAll();
+        QTest::qWait(50);
+    }
+}
+
 namespace {
 
 struct RebillPayBoxRow {

@@ -1503,3 +1503,85 @@ TEST_F(TableBookings, TheBarsCompanyBookingByItsKeysIsStoredWhole)
     ASSERT_EQ(w->lstBooking->count(), 1);
     EXPECT_EQ(w->lstBooking->item(0)->text(), "000001  30-Mar-2024  B4");
 }
+
+// The advance report as a clerk asks it: opened by the restaurant report
+// form's button, the range typed into its date boxes by the keys, an option
+// clicked and "&Preview" by its access letter. Both ends of the range count,
+// the advances come by the day they were taken, then by their number; a
+// first date after the last lists nothing; left open, the bar's report form
+// makes the next preview the bar's.
+TEST_F(TableBookings, TheAdvanceReportAsTheClerkAsksItByTheKeys)
+{
+    const struct {
+        QDate taken;
+        bool refunded;
+    } advances[] = {
+        {QDate(2024, 3, 30), true}, {QDate(2024, 4, 2), true},  {QDate(2024, 3, 31), true},
+        {QDate(2024, 3, 31), false}, {QDate(2024, 4, 1), true}, {QDate(2024, 4, 3), true},
+    };
+    for (const auto& a : advances) {
+        const qint64 id = saved(booking());
+        if (a.refunded) {
+            ASSERT_EQ(refundBooking(database(), restaurant(), id, clerk()).kind, BookingResult::Done);
+        }
+        database().exec("UPDATE tblRestaurantAdvance SET fldToday = ? WHERE fldAdvanceId = ?", {a.taken, id});
+    }
+    ASSERT_TRUE(windows::open("frmRestReport"));
+    auto* reports = dynamic_cast<RestReportWindow*>(windows::instanceOf("frmRestReport"));
+    ASSERT_NE(reports, nullptr);
+    test::activateWindowOf(reports);
+    QTest::mouseClick(reports->cmdAdvanceReport, Qt::LeftButton);
+    test::settle();
+    auto* w = dynamic_cast<AdvanceReportWindow*>(windows::instanceOf("frmRestAdvanceReport"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->d1->date(), QDate(2024, 3, 30));
+    EXPECT_EQ(w->d2->date(), QDate(2024, 3, 30));
+    test::activateWindowOf(w);
+    auto typeRange = [&](const char* first, const char* last) {
+        w->d1->setFocus();
+        test::settle();
+        w->d1->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(w->d1, QString::fromLatin1(first));
+        QTest::keyClick(w->d1, Qt::Key_Tab);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), w->d2);
+        w->d2->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(w->d2, QString::fromLatin1(last));
+    };
+    typeRange("31-Mar-2024", "02-Apr-2024");
+    EXPECT_EQ(w->d1->date(), QDate(2024, 3, 31));
+    EXPECT_EQ(w->d2->date(), QDate(2024, 4, 2));
+    QTest::mouseClick(w->OptRefundAdvance, Qt::LeftButton);
+    test::pressAccessLetter(*w, Qt::Key_P);
+    ASSERT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    const report::ReportRequest r = report::lastRequest();
+    report::closePreviews();
+    test::activateWindowOf(w);
+    EXPECT_EQ(r.templateName, "rptRestCollectionAdv.rpt");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forDate"), "From 31-Mar-2024 To 02-Apr-2024");
+    EXPECT_EQ(report::formulaValue(r.formulas, "forOutletName"), "Restaurant Refund Advance");
+    QStringList listed;
+    const RecordSet advanceRows = database().query(r.selection, r.params);
+    for (const RecordRow row : advanceRows.each())
+        listed << row.value("Date").toDate().toString("dd") + "/" + row.text("itemid");
+    EXPECT_EQ(listed, (QStringList{"31/3", "01/5", "02/2"}));
+
+    typeRange("03-Apr-2024", "30-Mar-2024");
+    test::pressAccessLetter(*w, Qt::Key_P);
+    EXPECT_TRUE(database().query(report::lastRequest().selection, report::lastRequest().params).isEmpty());
+    report::closePreviews();
+
+    // The bar's report form pressed while this one stays open.
+    ASSERT_TRUE(windows::open(outletOf("bar").reports->window));
+    auto* barReports = dynamic_cast<RestReportWindow*>(windows::instanceOf(outletOf("bar").reports->window));
+    ASSERT_NE(barReports, nullptr);
+    test::activateWindowOf(barReports);
+    QTest::mouseClick(barReports->cmdAdvanceReport, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(windows::instanceOf("frmRestAdvanceReport"), w);
+    test::activateWindowOf(w);
+    QTest::mouseClick(w->cmdview, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(report::lastRequest().templateName, "rptRestCollection_KAdv.rpt");
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forOutletName"), "Bar Refund Advance (Tolvex Bar)");
+}

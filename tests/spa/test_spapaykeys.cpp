@@ -431,3 +431,67 @@ TEST_F(SpaPayKeys, AMultiPaymentStoresItsPartsAndItsCityRowsColumnByColumn)
     EXPECT_FALSE(f.cbocharge->isVisible());
     EXPECT_FALSE(f.Label3->isVisible());
 }
+
+// A single pay mode with a ledger, by the keys, read back whole: "Credit"
+// debits the company with the bill's room as its reference and names no
+// particulars, ledger type or card; "Credit Card" charges the scheme, the
+// bank and the chosen account with the time and "_SPA", then the tip on
+// the account as "TIPS_SPA", and keeps the card's name on each row.
+TEST_F(SpaPayKeys, ACompanyAndACardReceiptStoreTheirLedgerRowsWhole)
+{
+    struct Case {
+        const char* mode;
+        const char* chargeTo;
+        QStringList city;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"Credit", "O'BRIEN & CO",
+         {"ac_no=HA0201 | ac_name=O'BRIEN & CO | ref=0 | bill_no=1 | by=CHARGE | dr=759 | cr=0 | date=03/30/2024 | "
+          "type=FOOD | perticular=NULL | ledgertype=NULL | card=NULL"},
+         "O'BRIEN & CO"},
+        {"Credit Card", "VISA CITY SPA",
+         {"ac_no=HA0003 | ac_name=VISA CREDIT CARD | ref=2 | bill_no=2 | by=CHARGE | dr=759 | cr=0 | date=03/30/2024 | "
+          "type=FOOD | perticular=10:30_SPA | ledgertype=CREDIT CARD | card=VISA CITY SPA",
+          "ac_no=HA0138 | ac_name=CITY BANK LIMITED (CARD) | ref=2 | bill_no=2 | by=CHARGE | dr=759 | cr=0 | "
+          "date=03/30/2024 | type=FOOD | perticular=10:30_SPA | ledgertype=CREDIT CARD | card=VISA CITY SPA",
+          "ac_no=HA0136 | ac_name=VISA CITY SPA | ref=2 | bill_no=2 | by=CHARGE | dr=759 | cr=0 | date=03/30/2024 | "
+          "type=FOOD | perticular=10:30_SPA | ledgertype=CREDIT CARD | card=VISA CITY SPA",
+          "ac_no=HA0136 | ac_name=VISA CITY SPA | ref=2 | bill_no=2 | by=CHARGE | dr=40 | cr=0 | date=03/30/2024 | "
+          "type=FOOD | perticular=TIPS_SPA | ledgertype=Credit Card | card=VISA CITY SPA"},
+         "VISA CITY SPA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        database().exec("DELETE FROM city");
+        frmSPAOrder& f = priced();
+        f.txtTips->setText("40");
+        f.txtAmount->setFocus();
+        hotel::test::settle();
+        QTest::keyClick(f.txtAmount, Qt::Key_Return);
+        hotel::test::settle();
+        pickMode(f, c.mode);
+        QTest::keyClick(f.cboPay, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_TRUE(f.cbocharge->hasFocus());
+        f.cbocharge->setCurrentIndex(f.cbocharge->findText(c.chargeTo));
+        ASSERT_EQ(f.cbocharge->currentText(), c.chargeTo);
+        QTest::keyClick(f.cbocharge, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_TRUE(f.cmdSave->hasFocus()) << qPrintable(QApplication::focusWidget()->objectName());
+        QTest::keyClick(f.cmdSave, Qt::Key_Space);
+        hotel::test::settle();
+        report::closePreviews();
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+        EXPECT_EQ(test::storedRows(database(), "SELECT AC_NO, AC_NAME, REF, BILL_NO, BY, DR, CR, DATE, TYPE, "
+                                               "PERTICULAR, LedgerType, Card FROM city ORDER BY ItemId"),
+                  c.city);
+        const RecordSet row = database().query("SELECT chargeto, fldString, fldCash, fldCredit, fldCard FROM billSPA "
+                                               "WHERE paymode = ?", {QString::fromLatin1(c.mode)});
+        ASSERT_EQ(row.rowCount(), 1);
+        EXPECT_EQ(row.text("chargeto"), c.chargeTo);
+        EXPECT_EQ(row.text("fldString"), c.detail);
+        forms::unloadAll();
+        hotel::test::settle();
+    }
+}

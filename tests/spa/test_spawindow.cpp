@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -835,4 +837,83 @@ TEST_F(SpaWindow, TheOrderTimeLockedToTheBillRefusesEveryChangeAndRefreshGivesIt
     EXPECT_FALSE(formkit::listLocked(f.txtOrderTime));
     EXPECT_TRUE(prompts.texts().isEmpty() || prompts.texts() == QStringList{"Do you want to continue this table...???"})
         << prompts.texts().join('|').toStdString();
+}
+
+// The order tab and the recall as the cashier meets them by the keys: a room
+// that is no SPA room refused in the form's words, titled "Warning", the box
+// emptied with the cursor kept in it; an SPA room without open lines opens
+// the order boxes at "Staff ID"; the room box left upper-cases its text. On
+// the bill receive tab a guest-room entry names the in-house guest and,
+// with no bill there, is refused without changing a bill box; a room's bill
+// recalled puts the cursor on "&Ok". The pending-bill grid keeps its 21
+// rows, the bill's amount grouped with two decimals.
+TEST_F(SpaWindow, TheRoomAndTheRecallByTheKeysAsTheCashierMeetsThem)
+{
+    frmSPAOrder& f = opened();
+    take(f, "102", {{"S01", "2"}, {"B01", "1"}});  // 1390 pending on 102
+    test::activateWindowOf(&f);
+    QTest::mouseClick(f.cmdNewtable, Qt::LeftButton);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtTableNo);
+    prompts.clear();
+    QTest::keyClicks(f.txtTableNo, "107");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Room # 107 is not valid room...!!! valid room is(101,102,103,104,105,106)");
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(f.txtTableNo->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f.txtTableNo);
+    prompts.clear();
+    QTest::keyClicks(f.txtTableNo, "101");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(" | "));
+    EXPECT_EQ(QApplication::focusWidget(), f.txtWaiterNo);
+    EXPECT_TRUE(f.txtOrderItemName->isEnabled());
+    f.txtTableNo->setFocus();
+    f.txtTableNo->selectAll();
+    QTest::keyClicks(f.txtTableNo, "r305");
+    QTest::keyClick(f.txtTableNo, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(f.txtTableNo->text(), "R305");
+
+    EXPECT_EQ(f.msgBillPending->rowCount(), 21);
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 0), "102");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 0, 1), "1,390.00");
+    EXPECT_EQ(formkit::cell(f.msgBillPending, 1, 0), "");
+
+    QTest::mouseClick(f.Pesk->tabBar(), Qt::LeftButton, {}, f.Pesk->tabBar()->tabRect(1).center());
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtPrTableNo);
+    prompts.clear();
+    QTest::keyClicks(f.txtPrTableNo, "R305");
+    QTest::keyClick(f.txtPrTableNo, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Your table no is wrong, select another table...!!!");
+    EXPECT_EQ(prompts.shown()[0].title, "Warning");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(f.txtGuestName->text(), "JOHN SMITH");
+    EXPECT_TRUE(f.txtPrBillno->text().isEmpty());
+    EXPECT_EQ(f.txtPrTableNo->text(), "R305");
+    f.txtPrTableNo->setFocus();
+    f.txtPrTableNo->selectAll();
+    prompts.clear();
+    QTest::keyClicks(f.txtPrTableNo, "102");
+    QTest::keyClick(f.txtPrTableNo, Qt::Key_Return);
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.texts().join(" | "));
+    EXPECT_EQ(f.txtPrBillno->text(), "1");
+    EXPECT_EQ(f.txtPrWaiter->text(), "7");
+    EXPECT_EQ(f.txtPrPAX->text(), "2");
+    EXPECT_EQ(f.txtTime->text(), "10:30");
+    EXPECT_EQ(f.txtdate->text(), "03/30/2024");
+    EXPECT_EQ(f.txtRoomNo->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdOk);
+    QTest::mouseClick(f.Pesk->tabBar(), Qt::LeftButton, {}, f.Pesk->tabBar()->tabRect(0).center());
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdNewtable);
 }

@@ -390,7 +390,8 @@ void frmHLDOrder::cmdNewtable_Click()
         ListMenuTarvi->setCurrentRow(0);
     pickedLine = 0;
     cmdCanceltable->setEnabled(false);
-    DataGrid1->setEnabled(true);
+    // The grid a line pick shut stays shut: Continue Order or Item Cancel
+    // gives it back.
 }
 
 pos::OrderCancelAudit frmHLDOrder::orderCancelAudit() const
