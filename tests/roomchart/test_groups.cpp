@@ -308,6 +308,35 @@ TEST_F(Groups, TheRoomSeparatorMarksASubRoomSingleOrCouple)
     EXPECT_TRUE(f.cmdMakeSingle->isEnabled());
 }
 
+// The sub-room box typed by the clerk is a room's digits alone: anything
+// else is refused naming the box, marks no room and keeps the text; a room
+// typed in plain digits is marked as a picked one is.
+TEST_F(Groups, TheSeparatorsTypedSubRoomIsItsDigitsAlone)
+{
+    QMainWindow main;
+    hotel::test::showWorkingArea(main);
+    frmRoomListAdditional& f = hotel::test::openForm<frmRoomListAdditional>();
+    const QString refusal = "Sub Room must be a number from 1 to 32767, without decimals ...!!!";
+    for (const char* typed : {"102abc", "1,02", "102.0", "-102", "abc"}) {
+        SCOPED_TRACE(typed);
+        f.txtRoomNo->clear();
+        QTest::keyClicks(f.txtRoomNo, typed);
+        prompts.clear();
+        QTest::mouseClick(f.cmdMakeSingle, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList{refusal});
+        EXPECT_EQ(f.txtRoomNo->text(), typed);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup WHERE fldCondition <> 0"), 0);
+        EXPECT_TRUE(f.cmdMakeSingle->isEnabled());
+    }
+    f.txtRoomNo->clear();
+    QTest::keyClicks(f.txtRoomNo, "102");
+    prompts.clear();
+    QTest::mouseClick(f.cmdMakeSingle, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Converted the room #102 into single room...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup WHERE fldCondition = 1 AND Room_No = 102"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup WHERE fldCondition <> 0"), 1);
+}
+
 // Tab into the sub rooms marks their first line but chooses none: after a
 // mark the buttons stay off and the room chosen stays until a line is
 // chosen by a click, an arrow or Space.
