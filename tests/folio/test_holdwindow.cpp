@@ -200,6 +200,40 @@ TEST_F(HoldWindow, ThePrintCountsANightChargedAtNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblGuestBill WHERE Sname = 'Room Rent'"), 1);
 }
 
+// Each printed line keeps its own date on the held bill, a no-show charge
+// among them (the night it charges is not the day it is printed with here).
+TEST_F(HoldWindow, ThePrintDatesEachLineWithItsOwnDateANoShowChargeToo)
+{
+    const struct {
+        const char* scode;
+        const char* sname;
+        QDate date;
+    } lines[] = {
+        {"SN001", "No Show Charge---102", QDate(2024, 3, 6)},
+        {"SR001", "Room Rent", QDate(2024, 3, 7)},
+    };
+    for (const auto& c : lines) {
+        test::Line l;
+        l.room = 102;
+        l.billno = rcardOf(102);
+        l.scode = QString::fromLatin1(c.scode);
+        l.sname = QString::fromLatin1(c.sname);
+        l.ammount = 5000;
+        l.date = c.date;
+        test::addLine(database(), l);
+    }
+    frmHoldBillReceive& w = window();
+    w.DataGrid1_Click(0);
+    w.cmdpreview_Click();
+    for (const auto& c : lines) {
+        SCOPED_TRACE(c.scode);
+        EXPECT_EQ(hotel::variantDate(database().scalar("SELECT date FROM tblGuestBill WHERE Sname = ?",
+                                                       {QString::fromLatin1(c.sname)})),
+                  c.date);
+    }
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, QStringLiteral("forNoOfNight")), "2");
+}
+
 class AdjustmentPickerTest : public HoldWindow {
 protected:
     void prepare() override

@@ -465,6 +465,76 @@ TEST_F(InHouseSearch, ACompanyTypedIsSearchedByEveryWayOfLeavingTheBox)
     EXPECT_EQ(rooms(f), (QStringList{"101", "120"}));  // the list as it was
 }
 
+// The parameter chosen by the keys shows its criterion control as a click
+// does; a search that finds nothing by each criterion control, answered Yes
+// or No: Yes empties a typed box (a date stays) and puts the focus on it, No
+// puts it on "X"; both bring back the full list.
+TEST_F(InHouseSearch, EachCriterionNotFoundByTheKeysAnsweredYesOrNo)
+{
+    frmroomcntl& f = chart();
+    QApplication::setActiveWindow(f.window());
+    f.SSTabPesk->setCurrentIndex(3);
+    f.cboParameter->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(f.cboParameter, Qt::Key_Down);  // "Registration No."
+    QTest::keyClick(f.cboParameter, Qt::Key_Down);  // "Room No."
+    EXPECT_EQ(f.cboParameter->currentText(), "Room No.");
+    EXPECT_FALSE(f.txtArea->isHidden());
+    QTest::keyClicks(f.cboParameter, "C");  // "Company Name"
+    EXPECT_EQ(f.cboParameter->currentText(), "Company Name");
+    EXPECT_FALSE(f.cboCompany->isHidden());
+    EXPECT_TRUE(f.txtArea->isHidden());
+    EXPECT_EQ(f.cboCompany->currentText(), "Enter your company name here");
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new search, not "CA"
+    QTest::keyClicks(f.cboParameter, "A");  // "Arrival Date"
+    EXPECT_FALSE(f.dtpArvDep->isHidden());
+    EXPECT_TRUE(f.cboCompany->isHidden());
+
+    const struct {
+        const char* parameter;
+        const char* typed;  // empty: the date box's date, which no guest arrived on
+        ui::Answer answer;
+        const char* focus;  // the control the answer leaves the focus on
+        const char* textAfter;
+    } cases[] = {
+        {"Room No.", "12abc", ui::Answer::Yes, "txtArea", ""},
+        {"Room No.", "999", ui::Answer::No, "cboClose4", "999"},
+        {"Arrival Date", "", ui::Answer::Yes, "dtpArvDep", "01-Jan-2020"},
+        {"Departure Date", "", ui::Answer::No, "cboClose4", "01-Jan-2020"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.parameter) + " " + c.typed);
+        f.cboParameter->setCurrentText(c.parameter);
+        f.cboParameter_Click();
+        prompts.clear();
+        prompts.answer(c.answer);
+        QWidget* box = nullptr;
+        if (*c.typed) {
+            f.txtArea->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QTest::keyClicks(f.txtArea, c.typed);
+            QTest::keyClick(f.txtArea, Qt::Key_Return);
+            box = f.txtArea;
+        } else {
+            f.dtpArvDep->setDate(QDate(2020, 1, 1));
+            f.dtpArvDep->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.dtpArvDep, Qt::Key_Return);
+            box = f.dtpArvDep;
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.shown().size(), 1);
+        EXPECT_EQ(prompts.shown()[0].text, "Sorry Record Not Foud, Continue ?.");
+        EXPECT_EQ(prompts.shown()[0].title, "Message");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus);
+        const QString after = box == f.txtArea ? f.txtArea->text() : f.dtpArvDep->text();
+        EXPECT_EQ(after, c.textAfter);
+        EXPECT_EQ(f.lblRoomQuantity3->text(), " Total Record = 5");
+    }
+}
+
 // ---------------------------------------------------------------- the arrival grid's double click
 
 class ArrivalTakeOver : public ChartGrids {

@@ -10,6 +10,7 @@
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -277,6 +278,63 @@ TEST_F(Groups, AddSubRoomsJoinsTheGroupWithTheirOwnRentsOnly)
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 104"), 0);
 }
 
+// The add-sub-room window as the clerk works it by its letters: "&Add" fills
+// the list and sends him to the master room; "&Save" with it empty asks for
+// it, with no title and no icon, writing nothing; a room ticked by Space and
+// saved writes its row and one audit row read back whole, and the window
+// stands as after "&Add", the box emptied.
+TEST_F(Groups, AddSubRoomsByTheKeysAsksForTheMasterAndAuditsTheSaveWhole)
+{
+    ASSERT_EQ(saveMasterRoom(database(), clerk(), 101, std::nullopt).kind, GroupResult::Saved);
+    seed("DELETE FROM tblAudit");
+    QMainWindow main;
+    hotel::test::showWorkingArea(main);
+    frmAddsubroom& f = hotel::test::openForm<frmAddsubroom>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdadd->setFocus();
+    hotel::test::settle();
+    auto letter = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QTest::qWait(200);  // a button's letter clicks it animated
+        hotel::test::settle();
+    };
+    letter(Qt::Key_A);
+    ASSERT_EQ(QApplication::focusWidget(), f.txtmstRoom);
+    ASSERT_EQ(f.lstSubroom->topLevelItemCount(), 4);
+    letter(Qt::Key_S);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "Select The Master Room...");
+    EXPECT_EQ(prompts.shown()[0].title, "");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::None);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::Ok);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
+
+    QTest::keyClicks(f.txtmstRoom, "101");
+    f.lstSubroom->setFocus();
+    f.lstSubroom->setCurrentItem(row(f.lstSubroom, "103"));
+    QTest::keyClick(f.lstSubroom, Qt::Key_Space);
+    ASSERT_EQ(row(f.lstSubroom, "103")->checkState(0), Qt::Checked);
+    prompts.clear();
+    letter(Qt::Key_S);
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown()[0].text, "All Selected sub room saved successfully");
+    EXPECT_EQ(prompts.shown()[0].title, "Save");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::None);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 103 AND DGuest = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails"), 1);
+    EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
+              QStringList{"flddetails=Add New Sub Room Form | fldaction=New Master Room Add : 101 | flddate="
+                          + hotel::variantText(QVariant(G().BusinessDate)) + " | flduser=CLERK | fldwhat=Total Sub Rooms : 4"});
+    EXPECT_FALSE(f.cmdadd->isEnabled());
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    EXPECT_TRUE(f.cmdCancel->isEnabled());
+    EXPECT_TRUE(f.txtmstRoom->isEnabled());
+    EXPECT_EQ(f.txtmstRoom->text(), "");
+    EXPECT_EQ(f.lstSubroom->topLevelItemCount(), 3);
+    EXPECT_EQ(row(f.lstSubroom, "103"), nullptr);
+}
+
 TEST_F(Groups, TheRoomSeparatorMarksASubRoomSingleOrCouple)
 {
     frmRoomListAdditional& f = form<frmRoomListAdditional>();
@@ -306,6 +364,35 @@ TEST_F(Groups, TheRoomSeparatorMarksASubRoomSingleOrCouple)
     QTest::keyClick(f.List2, Qt::Key_Down);
     EXPECT_EQ(f.txtRoomNo->text(), "102");
     EXPECT_TRUE(f.cmdMakeSingle->isEnabled());
+}
+
+// The sub-room box typed by the clerk is a room's digits alone: anything
+// else is refused naming the box, marks no room and keeps the text; a room
+// typed in plain digits is marked as a picked one is.
+TEST_F(Groups, TheSeparatorsTypedSubRoomIsItsDigitsAlone)
+{
+    QMainWindow main;
+    hotel::test::showWorkingArea(main);
+    frmRoomListAdditional& f = hotel::test::openForm<frmRoomListAdditional>();
+    const QString refusal = "Sub Room must be a number from 1 to 32767, without decimals ...!!!";
+    for (const char* typed : {"102abc", "1,02", "102.0", "-102", "abc"}) {
+        SCOPED_TRACE(typed);
+        f.txtRoomNo->clear();
+        QTest::keyClicks(f.txtRoomNo, typed);
+        prompts.clear();
+        QTest::mouseClick(f.cmdMakeSingle, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList{refusal});
+        EXPECT_EQ(f.txtRoomNo->text(), typed);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup WHERE fldCondition <> 0"), 0);
+        EXPECT_TRUE(f.cmdMakeSingle->isEnabled());
+    }
+    f.txtRoomNo->clear();
+    QTest::keyClicks(f.txtRoomNo, "102");
+    prompts.clear();
+    QTest::mouseClick(f.cmdMakeSingle, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), QStringList{"Converted the room #102 into single room...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup WHERE fldCondition = 1 AND Room_No = 102"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomGroup WHERE fldCondition <> 0"), 1);
 }
 
 // Tab into the sub rooms marks their first line but chooses none: after a

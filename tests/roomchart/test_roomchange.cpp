@@ -120,6 +120,69 @@ TEST_F(RoomChange, AClerkMovesAStayFromTheRegistrationFormsRoom)
     EXPECT_EQ(text("SELECT fldAction FROM tblAudit WHERE fldDetails = 'Room Change Form'"), "Change a Room 101 To 205");
 }
 
+// The registration form that opened the window takes the new room, its type
+// and, for a kept rate, the new room's US$ rate, and for a discounted one the
+// discount amount and percentage, each as a plain number; a new rate sets
+// neither the rate nor the discount fields. Both questions by their titles
+// and icons, answered as the clerk answers them.
+TEST_F(RoomChange, TheRegistrationFormTakesTheRoomAndTheKeptRatesFields)
+{
+    const struct {
+        const char* what;
+        const char* to;
+        ui::Answer keep;
+        const char* type;
+        const char* rate;      // field 19
+        const char* discount;  // field 23
+        const char* percent;   // field 21
+    } cases[] = {
+        {"a new rate", "205", ui::Answer::No, "SUITE", "untouched", "untouched", "untouched"},
+        {"kept on a dearer room", "205", ui::Answer::Yes, "SUITE", "100", "4000", "50"},
+        {"kept on a cheaper room", "208", ui::Answer::Yes, "STANDARD", "30", "-1500", "-60"},
+        {"kept on a folio room", "207", ui::Answer::Yes, "FOLIO", "0", "untouched", "untouched"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("UPDATE Master SET roomno = 101, taka = 4000, rate = 50, dis = 0, discount = 0, upgrade = 0");
+        database().exec("UPDATE MasterSub SET roomno = 101, taka = 4000, rate = 50, dis = 0, discount = 0, upgrade = 0");
+        database().exec("UPDATE rlist SET gust = 0, status = 'Ok' WHERE Room_No <> 206");
+        database().exec("UPDATE rlist SET gust = 1, status = 'WALK-IN' WHERE Room_No = 101");
+        forms::unloadAll();
+        frmhotel2& reg = form<frmhotel2>();
+        reg.txt1[15]->setText("101");
+        reg.txt1[20]->setText("DELUXE");
+        reg.txt1[29]->setText(rcard);
+        for (int i : {19, 21, 23})
+            reg.txt1[i]->setText("untouched");
+        reg.cmdchange->setEnabled(true);
+        reg.cmdchange_Click();
+        frmRoomChange& f = form<frmRoomChange>();
+        f.cboSingleVacant->setCurrentText(c.to);
+        f.txtRemarks->setPlainText("Guest's request");
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        prompts.answer(c.keep);
+        f.cmdChange1_Click();
+        ASSERT_EQ(prompts.shown().size(), 3);
+        EXPECT_EQ(prompts.shown()[0].text, "Do you want to change the room ?");
+        EXPECT_EQ(prompts.shown()[0].title, "Warning");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Question);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown()[1].text, "Do you want to keep the rate same ?");
+        EXPECT_EQ(prompts.shown()[1].title, "Message");
+        EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Question);
+        EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown()[2].text, QStringLiteral("Changed the room # 101 to %1 successfully...!!!").arg(c.to));
+        EXPECT_EQ(prompts.shown()[2].title, "Information");
+        EXPECT_EQ(prompts.shown()[2].icon, ui::Icon::Information);
+        EXPECT_EQ(reg.txt1[15]->text(), c.to);
+        EXPECT_EQ(reg.txt1[20]->text(), c.type);
+        EXPECT_EQ(reg.txt1[19]->text(), c.rate);
+        EXPECT_EQ(reg.txt1[23]->text(), c.discount);
+        EXPECT_EQ(reg.txt1[21]->text(), c.percent);
+    }
+}
+
 // The three ways of the rate question, on the stay's rows and the log.
 TEST_F(RoomChange, TheRateIsTakenOrKeptAsAnswered)
 {

@@ -1835,6 +1835,7 @@ const std::vector<KnownException> kKnownLetterExceptions = {
     {"frmgroupcheckout/Group Room", "the group check-out reads its rooms at the save"},
     {"frmgroupcheckout/Room No", "the group check-out reads its rooms at the save"},
     {"frmroomstatus/Room No", "the room status entry reads its room at the save"},
+    {"frmroomlistadditional/Sub Room", "the room separator reads its sub room at its marks"},
     {"frmhotel2/Confirmation No.", "the reservation reads its figures at the save"},
     {"frmhotel2/PAX", "the reservation reads its figures at the save"},
     {"frmhotel3/Rack Rate (US$)", "the reservation reads its rate at the save"},

@@ -440,6 +440,8 @@ void frmHoldBillReceive::cmdpreview_Click()
     set.totalsAsShown = true;
     // A night charged at nothing is still a night the guest stayed.
     set.zeroLineNights = true;
+    // The held bill prints every line with its own date, a no-show charge too.
+    set.noShowDayBefore = false;
     report::ReportLaunch(CrPesk, guestBillReport(db(), set, {G().CurrentRoomNo, DollarRate, variantText(G().UserId)}));
     writeAudit(db(), kAudit, QStringLiteral("Hold Bill Preview/Print"),
                QStringLiteral("Bill Preview Room No. : ") + Text3->text());

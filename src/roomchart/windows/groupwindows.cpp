@@ -474,6 +474,7 @@ frmRoomListAdditional::frmRoomListAdditional()
     List1 = new QListWidget(this);
     List2 = new QListWidget(this);
     txtRoomNo = new QLineEdit(this);
+    entry::rowBox(txtRoomNo, QStringLiteral("Sub Room"), entry::kLargestRoomNo);
     cmdMakeSingle = new QPushButton(QStringLiteral("&Make Single"), this);
     cmdMakeCupple = new QPushButton(QStringLiteral("&Change Guest"), this);
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
@@ -539,7 +540,11 @@ void frmRoomListAdditional::mark(bool single)
         List2->setFocus();
         return;
     }
-    const int room = roomNumberOf(txtRoomNo->text());
+    // The room typed or picked, read whole: "102abc" marks no room 102.
+    const std::optional<qint64> typed = entry::typedWhole(txtRoomNo);
+    if (!typed)
+        return;
+    const int room = int(*typed);
     markRoomGroup(db(), room, single);
     cmdMakeSingle->setEnabled(false);
     cmdMakeCupple->setEnabled(false);
