@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
+#include <QTime>
 
 #include <iostream>
 #include <optional>
@@ -171,6 +172,22 @@ const FirstFocusKept kFirstFocusKept[] = {
     {"frmsalesmact/cboCIName", "refilled on every entry; focused by New once it is emptied"},
 };
 
+// A box whose entry writes the time of day, as its form gives (the
+// function booking's time): the second may tick between the window's
+// writing it and its entry, which is no text lost.
+bool firstFocusClockTick(const QString& before, const QString& after)
+{
+    for (const char* form : {"HH:mm:ss", "hh:mm:ss AP", "h:mm:ss AP"}) {
+        const QTime was = QTime::fromString(before, QString::fromLatin1(form));
+        const QTime now = QTime::fromString(after, QString::fromLatin1(form));
+        if (was.isValid() && now.isValid()) {
+            const int seconds = (was.secsTo(now) + 86400) % 86400;
+            return seconds > 0 && seconds <= 5;
+        }
+    }
+    return false;
+}
+
 bool firstFocusKept(const QString& at)
 {
     for (const FirstFocusKept& k : kFirstFocusKept)
@@ -295,6 +312,8 @@ protected:
         for (const FirstFocusEntry& e : watch.entries)
             for (const FirstFocusChange& c : e.changes) {
                 if (!others && c.name != e.name)
+                    continue;
+                if (firstFocusClockTick(c.before, c.after))
                     continue;
                 if (!firstFocusByTheClerk(e.why) && firstFocusKept(name + QLatin1Char('/') + c.name)) {
                     keptSeen.insert(name + QLatin1Char('/') + c.name);
