@@ -100,6 +100,9 @@ struct PayModeRule {
                                     //   account rows, each the full amount, the account's under cardParticular
     QString cardParticular;         // PERTICULAR of the card rows; empty: "{type}_{city}"
     bool partsToPoisa = false;      // the multi payment's parts add up to the poisa (false: to the whole Taka)
+    bool partsCheque = true;        // the multi payment settles its frame's bank-cheque part; false: the
+                                    //   desk's settlement never takes it (its tick, account and amount
+                                    //   stand on the frame and play no part)
     bool partsAmountBlank = false;  // the multi payment's detail writes each amount that is not negative
                                     //   after one blank (" 600", "-5"); false: the plain number
 };

@@ -77,6 +77,7 @@ QVector<pos::PayModeRule> spaPayModes()
     multi.cardCommission = false;
     multi.cardParticular = QStringLiteral("{type} _ {city}");
     multi.partsToPoisa = true;
+    multi.partsCheque = false;
     multi.detail = QStringLiteral("Cash: {cash}, Company: {company} : {companyPart}, Credit Card: {card} : {cardPart}");
 
     pos::PayModeRule other = credit;

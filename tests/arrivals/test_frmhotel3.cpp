@@ -481,6 +481,67 @@ void sharingLeaveBox(SharingLeave how, QWidget* clickTarget)
 }
 }  // namespace
 
+// The purpose of visit typed in small letters: Enter puts it in capitals
+// and moves on; Tab, Shift+Tab or a click elsewhere leave it as typed, not
+// the list's entry that differs only in case, and a purpose the list does
+// not hold is not added to it. Check In stores it as the box holds it.
+TEST_F(SharingGuestForm, ThePurposeOfVisitIsPutInCapitalsByEnterAloneAndStoredAsItStands)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
+        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
+            w->close();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    hotel::test::settle();
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    prompts.clear();
+    enum class PurposeLeave { Enter, Tab, BackTab, Click };
+    struct PurposeCase {
+        const char* how;
+        PurposeLeave leave;
+        const char* typed;
+        const char* kept;
+    };
+    const PurposeCase cases[] = {
+        {"Enter", PurposeLeave::Enter, "tourist", "TOURIST"},
+        {"Enter, a purpose not listed", PurposeLeave::Enter, "Medical", "MEDICAL"},
+        {"Tab", PurposeLeave::Tab, "tourist", "tourist"},
+        {"Shift+Tab", PurposeLeave::BackTab, "Business", "Business"},
+        {"a click elsewhere", PurposeLeave::Click, "official", "official"},
+        {"Tab, a purpose not listed", PurposeLeave::Tab, "medical", "medical"},
+    };
+    for (const PurposeCase& c : cases) {
+        SCOPED_TRACE(c.how);
+        f.Combo3->setFocus();
+        hotel::test::settle();
+        ASSERT_TRUE(focusIn(f.Combo3)) << focusName();
+        f.Combo3->lineEdit()->clear();
+        QTest::keyClicks(f.Combo3->lineEdit(), QString::fromLatin1(c.typed));
+        switch (c.leave) {
+        case PurposeLeave::Enter:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            hotel::test::settle();
+            EXPECT_TRUE(focusIn(f.txt1[11])) << focusName();
+            break;
+        case PurposeLeave::Tab: sharingLeaveBox(SharingLeave::Tab, nullptr); break;
+        case PurposeLeave::BackTab: sharingLeaveBox(SharingLeave::BackTab, nullptr); break;
+        case PurposeLeave::Click: sharingLeaveBox(SharingLeave::Click, f.txt1[28]); break;
+        }
+        EXPECT_FALSE(focusIn(f.Combo3)) << focusName();
+        EXPECT_EQ(f.Combo3->currentText(), QString::fromLatin1(c.kept));
+        EXPECT_EQ(f.Combo3->count(), 4);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+
+    enterGuest(f, "KARIM");
+    f.cmdSave_Click();
+    ASSERT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(database().query("SELECT purpose FROM MasterSub WHERE fname = 'KARIM'").text("purpose"), "medical");
+}
+
 // The new guest's boxes left empty by Tab, Shift+Tab or a click take their
 // defaults; a text too long, an apostrophe, two characters in the room box,
 // no nationality or guest type at Enter, and a check-out before the

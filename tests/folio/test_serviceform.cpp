@@ -640,6 +640,79 @@ TEST_F(ServiceForm, TheRatesAreReadByTheKeysAsTypedAndARefusalIsShownOnce)
     }
 }
 
+// The largest amount a line takes, at the largest percentages: a VAT past
+// what a line keeps is refused naming "VAT %", the focus back on it and the
+// figures left as they were, by the Enter in the amount and by "VAT"; a VAT
+// that fits is worked out whole (a negative amount's too).
+TEST_F(ServiceForm, AVatPastWhatALineKeepsIsRefusedNamingItsPercentage)
+{
+    const QString refusal =
+        QStringLiteral("Message: VAT % is too large for this amount: the VAT would be more than 999999999999.99 ...!!!");
+    const struct {
+        const char* what;
+        const char* amount;
+        const char* service;
+        const char* vat;
+        bool byVatOption;
+        const char* serviceShown;  // nullptr: refused
+        const char* vatShown;
+    } cases[] = {
+        {"the service charge alone at 100 %", "999999999999.99", "100", "0", false, "999999999999.99", "0"},
+        {"the VAT on amount and service", "999999999999.99", "100", "100", false, nullptr, nullptr},
+        {"the VAT of a negative amount", "-999999999999.99", "0", "100.00 %", false, "0", "-999999999999.99"},
+        {"the VAT past it, by the VAT option", "999999999999.99", "1", "100", true, nullptr, nullptr},
+        {"the largest VAT that fits", "499999999999.99", "100", "0.01", false, "499999999999.99", "99999999.999998"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        test::openForm<frmservice>();
+        frmservice& f = service();
+        f.window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+        f.Text2->setFocus();
+        QTest::keyClicks(f.Text2, "101");
+        QTest::keyClick(f.Text2, Qt::Key_Return);
+        QTest::mouseClick(f.option(QStringLiteral("Option1")), Qt::LeftButton);
+        for (QLineEdit* rate : {f.txtSer, f.txtTax}) {
+            rate->setFocus();
+            rate->selectAll();
+            QTest::keyClicks(rate, rate == f.txtSer ? c.service : c.vat);
+        }
+        f.Text11->setFocus();
+        QTest::keyClicks(f.Text11, c.amount);
+        prompts.clear();
+        QString serviceBefore;
+        if (c.byVatOption) {
+            f.txtTax->setText("0");
+            QTest::keyClick(f.Text11, Qt::Key_Return);
+            QApplication::processEvents();
+            ASSERT_EQ(shownMessages(), QStringList());
+            serviceBefore = f.Text16->text();
+            f.txtTax->setText(QString::fromLatin1(c.vat));
+            QTest::mouseClick(f.Option22, Qt::LeftButton);
+        } else {
+            QTest::keyClick(f.Text11, Qt::Key_Return);
+        }
+        QApplication::processEvents();
+        if (c.serviceShown) {
+            EXPECT_EQ(shownMessages(), QStringList());
+            EXPECT_EQ(f.Text16->text(), c.serviceShown);
+            EXPECT_EQ(f.Text15->text(), c.vatShown);
+        } else {
+            EXPECT_EQ(shownMessages(), QStringList{refusal});
+            EXPECT_EQ(QApplication::focusWidget(), f.txtTax);
+            EXPECT_TRUE(entry::isMarkedRefused(f.txtTax));
+            EXPECT_EQ(f.Text15->text(), c.byVatOption ? "0" : "");
+            if (c.byVatOption) {
+                EXPECT_EQ(f.Text16->text(), serviceBefore);
+            } else {
+                EXPECT_EQ(f.Text16->text(), "");
+            }
+        }
+    }
+}
+
 // The guest names and passports are read-only, and Tab leaves them as it
 // leaves every box: in either, it kept the focus where it was.
 TEST_F(ServiceForm, TabLeavesTheGuestBoxes)

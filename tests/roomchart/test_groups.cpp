@@ -223,6 +223,68 @@ TEST_F(Groups, EditSubListsTheGroupAndUpdateReleasesTheUnticked)
     EXPECT_EQ(prompts.texts(), QStringList{"First Select Sub Room"});
 }
 
+// Each fill of the in-house list leaves it standing on its first line, as
+// the list control the form was built on did: "&Save The Master Room"
+// pressed right after it takes that row (refused while it is unticked, the
+// room typed in "Master Room :" not taken over it), and no click was
+// heard (the master room box is not filled by the fill).
+TEST_F(Groups, EachFillOfTheInHouseListStandsOnItsFirstLineForTheSaveRightAfterIt)
+{
+    frmInHouseGroupEdit& f = test::openForm<frmInHouseGroupEdit>();
+    const auto standsOn = [&](const char* room) {
+        const QTreeWidgetItem* current = f.lstViewInHouseGuest->currentItem();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->text(0), QString::fromLatin1(room));
+        EXPECT_TRUE(current->isSelected());
+        EXPECT_EQ(f.lstViewInHouseGuest->selectedItems().size(), 1);
+    };
+    {
+        SCOPED_TRACE("Click for Guest List");
+        QTest::mouseClick(f.cmdRefresh, Qt::LeftButton);
+        hotel::test::settle();
+        standsOn("101");
+        EXPECT_TRUE(f.txtMasterRoom->text().isEmpty());
+        f.txtMasterRoom->setText("103");
+        f.txtMasterRRate->setText("2500");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(prompts.texts(), QStringList{"Please Select The Master Room ..."});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster"), 0);
+    }
+    {
+        SCOPED_TRACE("the master room saved");
+        row(f.lstViewInHouseGuest, "101")->setCheckState(0, Qt::Checked);
+        prompts.clear();
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(prompts.texts(), (QStringList{"202403300101", "Master Room Saved"}));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE RoomNo = 101"), 1);
+        standsOn("102");
+    }
+    {
+        SCOPED_TRACE("the sub rooms saved");
+        tick(f.lstViewInHouseGuest, {"102", "103"});
+        f.lstViewInHouseGuest->setCurrentItem(row(f.lstViewInHouseGuest, "105"));
+        prompts.clear();
+        QTest::mouseClick(f.cmdSub, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(prompts.texts(), QStringList{"All Selected sub rooms are saved successfully"});
+        standsOn("104");
+        EXPECT_EQ(f.lstViewInHouseGuest->topLevelItemCount(), 2);
+    }
+    {
+        SCOPED_TRACE("Edit Sub's search");
+        f.cmdEdit_Click();
+        frmSearchGroupRoom& search = form<frmSearchGroupRoom>();
+        search.txtSearchMaster->setText("101");
+        prompts.clear();
+        search.cmdOk_Click();
+        hotel::test::settle();
+        ASSERT_EQ(f.lstViewInHouseGuest->topLevelItemCount(), 2);
+        standsOn("102");
+    }
+}
+
 // Released rows carry the group number 100; a real group numbered 100 lists
 // only its own active rows.
 TEST_F(Groups, AGroupNumberedOneHundredNeverTakesReleasedRows)

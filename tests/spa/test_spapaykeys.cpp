@@ -495,3 +495,95 @@ TEST_F(SpaPayKeys, ACompanyAndACardReceiptStoreTheirLedgerRowsWhole)
         hotel::test::settle();
     }
 }
+
+// The frame's cheque, complementary and void parts, beside the three the
+// settlement takes: each row read along by Tab (its tick, its amount, its
+// account), their ticks moving no focus, the cheque account list filled but
+// on no entry, what the cashier ticks, picks and types in them taking no
+// part in what is received (an amount that is no number refused as it is
+// left, as every amount box's); the next load shows the frame empty again.
+TEST_F(SpaPayKeys, TheChequeComplementaryAndVoidPartsTakeNoPartInTheSettlement)
+{
+    database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) "
+                    "VALUES('HA0117', 'CITY BANK CHEQUE', 'BANK', NULL)");
+    frmSPAOrder& f = priced();
+    ASSERT_EQ(f.txtAmount->text(), "759");
+    EXPECT_EQ(f.cboBankCheque->count(), 1);
+    EXPECT_EQ(f.cboBankCheque->currentIndex(), -1);
+    f.txtAmount->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    hotel::test::settle();
+    pickMode(f, "Multi Payment");
+    QTest::keyClick(f.cboPay, Qt::Key_Tab);
+    hotel::test::settle();
+    ASSERT_TRUE(f.txtCash->hasFocus());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.CheckBankCheque, f.txtCheque, f.cboBankCheque,
+                                                      f.CheckComplementary, f.txtComplementary, f.CheckVoid, f.txtVoid})
+        EXPECT_TRUE(w->isVisible()) << qPrintable(w->objectName());
+
+    const std::initializer_list<QWidget*> along = {f.CheckCompany,    f.txtCompany, f.cboComCredit,
+                                                   f.CheckCard,       f.txtCard,    f.cboCreditCard,
+                                                   f.CheckBankCheque, f.txtCheque,  f.cboBankCheque,
+                                                   f.CheckComplementary, f.txtComplementary, f.CheckVoid,
+                                                   f.txtVoid};
+    for (QWidget* next : along) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        hotel::test::settle();
+        EXPECT_EQ(QApplication::focusWidget(), next) << "Tab to " << qPrintable(next->objectName()) << ", at "
+                                                     << qPrintable(QApplication::focusWidget()->objectName());
+    }
+
+    for (QCheckBox* tick : {f.CheckBankCheque, f.CheckComplementary, f.CheckVoid}) {
+        SCOPED_TRACE(tick->objectName().toStdString());
+        f.txtCash->setFocus();
+        hotel::test::settle();
+        QTest::mouseClick(tick, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_TRUE(tick->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), tick);
+    }
+    // A text that is no amount is refused as the box is left, naming it, and
+    // kept for the cashier to mend, as in every amount box of the bill page.
+    f.txtVoid->setFocus();
+    hotel::test::settle();
+    QTest::keyClicks(f.txtVoid, "12abc");
+    QTest::keyClick(f.txtVoid, Qt::Key_Tab);
+    hotel::test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts),
+              QStringList{"Message: Void must be a number from 0 to 999999999999.99, with at most 2 decimals ...!!!"});
+    EXPECT_EQ(QApplication::focusWidget(), f.txtVoid);
+    EXPECT_EQ(f.txtVoid->text(), "12abc");
+    f.txtVoid->clear();
+    prompts.clear();
+    f.cboBankCheque->setCurrentIndex(0);
+    for (const auto& [box, typed] : {std::pair{f.txtCheque, "250"}, std::pair{f.txtComplementary, "300"},
+                                     std::pair{f.txtVoid, "100"}}) {
+        box->setFocus();
+        hotel::test::settle();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        hotel::test::settle();
+        EXPECT_EQ(box->text(), QString::fromLatin1(typed));
+    }
+    f.txtCash->setFocus();
+    hotel::test::settle();
+    QTest::keyClicks(f.txtCash, "759");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
+
+    EXPECT_EQ(test::storedRows(database(), "SELECT paymode, fldcash, fldcredit, fldcard, fldvoid, fldcomp FROM billSPA"),
+              QStringList{"paymode=Multi Payment | fldcash=759 | fldcredit=0 | fldcard=0 | fldvoid=0 | fldcomp=0"});
+    for (const char* table : {"city", "tblMoneyReceipt", "s1"})
+        EXPECT_EQ(test::rowCount(database(), QString::fromLatin1(table)), 0) << table;
+
+    // The settlement loaded the form again: the frame as it opens.
+    for (QCheckBox* tick : {f.CheckCash, f.CheckCompany, f.CheckCard, f.CheckBankCheque, f.CheckComplementary, f.CheckVoid})
+        EXPECT_FALSE(tick->isChecked()) << qPrintable(tick->objectName());
+    for (QLineEdit* box : {f.txtCash, f.txtCompany, f.txtCard, f.txtCheque, f.txtComplementary, f.txtVoid})
+        EXPECT_TRUE(box->text().isEmpty()) << qPrintable(box->objectName());
+    EXPECT_EQ(f.cboBankCheque->currentIndex(), -1);
+    EXPECT_FALSE(f.fremMultiPayment->isVisible());
+}

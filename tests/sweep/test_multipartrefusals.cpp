@@ -131,8 +131,10 @@ TEST_F(MultiPartRefusals, APartOfNoAccountIsRefusedAtThatPartsOwnList)
                                       : static_cast<QWidget*>(test::counterBillPrinted(d->orders.window, "101"));
             ASSERT_TRUE(w);
             auto* tick = w->findChild<QCheckBox*>(QString::fromLatin1(part.tick));
-            if (!tick)
-                continue;  // the desk's multi payment has no such part
+            const pos::PayModeRule* multi = pos::payModeRule(*d, QStringLiteral("Multi Payment"));
+            ASSERT_TRUE(multi);
+            if (!tick || (QLatin1String(part.name) == QLatin1String("cheque") && !multi->partsCheque))
+                continue;  // the desk's multi payment settles no such part
             auto* pay = w->findChild<QComboBox*>(QStringLiteral("cboPay"));
             auto* list = w->findChild<QComboBox*>(QString::fromLatin1(part.list));
             auto* amount = w->findChild<QLineEdit*>(QString::fromLatin1(part.amount));

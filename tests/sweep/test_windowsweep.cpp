@@ -1133,12 +1133,6 @@ const std::vector<KnownException> kKnownFigureExceptions = {
     {"frmbuffetmenu/txtParameter", "its search runs and answers at every key"},
     {"frmuserpesk/txtUserName", "a digit is refused at the key"},
     {"frmuserpesk/txtDesignation", "a digit is refused at the key"},
-    // Seen once the service entry's boxes carried their names (each box was
-    // put back to its largest figure after its turn): with the largest
-    // amount in the boxes, a service-charge or VAT percentage of 100 or more
-    // shows a grand total past any amount kept.
-    {"frmservice/txtSer", "the grand total of the largest amount at a percentage of 100 or more"},
-    {"frmservice/txtTax", "the grand total of the largest amount at a percentage of 100 or more"},
 };
 
 // The box a figure's fault is of: "window/box", before its first blank or

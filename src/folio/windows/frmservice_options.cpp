@@ -59,6 +59,24 @@ std::optional<Money> chargedAmount(const QLineEdit* box)
     return entry::typedPeek(box);
 }
 
+// A VAT past what an amount is kept to (the figure the line stores) is
+// refused naming the VAT percentage, which takes the focus back; the
+// figures keep what they had. (A service charge is at most the amount: its
+// percentage is at most 100.) The click on "VAT" that follows the focus it
+// gave the option finds the refusal standing and does not say it again.
+bool vatKept(Money vat, QLineEdit* rateBox)
+{
+    if (vat.abs() <= kMostEntered)
+        return true;
+    if (rateBox->hasFocus() && entry::isMarkedRefused(rateBox))
+        return false;
+    ui::msgBox(QStringLiteral("%1 is too large for this amount: the VAT would be more than %2 ...!!!")
+                   .arg(entry::typedBox(rateBox)->name, kMostEntered.toString(2)),
+               ui::Icon::Information, QStringLiteral("Message"));
+    entry::focusField(rateBox);
+    return false;
+}
+
 void unselect(std::initializer_list<QRadioButton*> options)
 {
     for (QRadioButton* r : options)
@@ -185,6 +203,9 @@ void frmservice::ComputeServiceAndVat()
             return;
         const Money service = serviceCharge(*amount, *servicePct);
         const Money vat = vatOn(*amount, service, *vatPct);
+        refused = !vatKept(vat, txtTax);
+        if (refused)
+            return;
         Text16->setText(plainAmount(service));
         Text15->setText(plainAmount(vat));
     });
@@ -226,7 +247,9 @@ void frmservice::Option22_Click()
         const std::optional<Money> vatPct = entry::typedValue(txtTax);
         if (!vatPct)
             return;
-        Text15->setText(plainAmount(vatOn(*amount, *service, *vatPct)));
+        const Money vat = vatOn(*amount, *service, *vatPct);
+        if (vatKept(vat, txtTax))
+            Text15->setText(plainAmount(vat));
     });
 }
 

@@ -170,6 +170,9 @@ void frmInHouseGroupEdit::fillFreeRooms(int except)
         for (const FreeRoom& r : rooms)
             addRow(QString::number(r.room), r.roomType, r.guestName, false);
     });
+    // Filled, the list stands on its first line, the row a save right after
+    // the fill takes (unticked, it is refused as no master room).
+    formkit::standOnFirstLine(lstViewInHouseGuest);
 }
 
 void frmInHouseGroupEdit::cmdRefresh_Click()
@@ -368,6 +371,7 @@ void frmSearchGroupRoom::cmdOk_Click()
     RecordSet rows = subRoomsOf(d, qint64(variantNumber(group)));
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
         edit.addRow(rows.text("DRoomNo"), rows.text("room"), rows.text("Gname"), true);
+    formkit::standOnFirstLine(edit.lstViewInHouseGuest);
     edit.txtMasterRoom->setText(txtSearchMaster->text());
     edit.cmdEdit->setEnabled(false);
     Unload();

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTime>
@@ -118,9 +119,22 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     CheckCash = make<QCheckBox>(fremMultiPayment, "CheckCash", QStringLiteral("Cash"));
     CheckCompany = make<QCheckBox>(fremMultiPayment, "CheckCompany", QStringLiteral("Company Credit"));
     CheckCard = make<QCheckBox>(fremMultiPayment, "CheckCard", QStringLiteral("Credit Card"));
+    CheckBankCheque = make<QCheckBox>(fremMultiPayment, "CheckBankCheque", QStringLiteral("Bank Cheque"));
+    CheckComplementary = make<QCheckBox>(fremMultiPayment, "CheckComplementary", QStringLiteral("Complementary"));
+    CheckVoid = make<QCheckBox>(fremMultiPayment, "CheckVoid", QStringLiteral("Void"));
     txtCash = box(fremMultiPayment, "txtCash");
     txtCompany = box(fremMultiPayment, "txtCompany");
     txtCard = box(fremMultiPayment, "txtCard");
+    txtCheque = box(fremMultiPayment, "txtCheque");
+    txtComplementary = box(fremMultiPayment, "txtComplementary");
+    txtVoid = box(fremMultiPayment, "txtVoid");
+    // Every amount of the frame is read by its kind, named by its tick's
+    // caption: the cash, company and card parts the settlement takes, and
+    // the cheque, complementary and void amounts it never reads.
+    for (const auto& [amount, tick] : {std::pair{txtCash, CheckCash}, std::pair{txtCompany, CheckCompany},
+                                       std::pair{txtCard, CheckCard}, std::pair{txtCheque, CheckBankCheque},
+                                       std::pair{txtComplementary, CheckComplementary}, std::pair{txtVoid, CheckVoid}})
+        entry::moneyBox(amount, tick->text(), AmountFloor::ZeroOrMore);
     // What a clerk types a number into, by its kind: the line's PAX (the
     // bill's boxes are the order form's; the Amount and the discount boxes
     // beside it are the program's: locked).
@@ -143,9 +157,14 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
         m->addWidget(CheckCard, 2, 0);
         m->addWidget(txtCard, 2, 1);
         m->addWidget(cboCreditCard, 2, 2);
-        m->addWidget(new QLabel(QStringLiteral("Bank Cheque"), fremMultiPayment), 3, 0);
+        m->addWidget(CheckBankCheque, 3, 0);
+        m->addWidget(txtCheque, 3, 1);
         m->addWidget(cboBankCheque, 3, 2);
-        m->addWidget(lblText, 4, 0, 1, 3);
+        m->addWidget(CheckComplementary, 4, 0);
+        m->addWidget(txtComplementary, 4, 1);
+        m->addWidget(CheckVoid, 5, 0);
+        m->addWidget(txtVoid, 5, 1);
+        m->addWidget(lblText, 6, 0, 1, 3);
         // Tab goes along each pay mode's row as it reads: its tick, its
         // amount, its account.
         tabInReadingOrder(m);
@@ -432,6 +451,15 @@ void frmSPAOrder::loadDesk(const pos::Rates& r)
     EnableOrderFields(false);
     closeBillBoxes();
     fremMultiPayment->hide();
+    // A load shows the frame as the form opens: nothing ticked, no amount,
+    // no summary (a tick's change here moves no focus).
+    for (QCheckBox* c : {CheckCash, CheckCompany, CheckCard, CheckBankCheque, CheckComplementary, CheckVoid}) {
+        const QSignalBlocker quiet(c);
+        c->setChecked(false);
+    }
+    for (QLineEdit* e : {txtCash, txtCompany, txtCard, txtCheque, txtComplementary, txtVoid})
+        e->clear();
+    lblText->clear();
     FrameMemberId->hide();
     txtService->setText(QStringLiteral("0"));
     txtVAT->setText(QStringLiteral("0"));

@@ -31,9 +31,15 @@ public:
     QCheckBox* CheckCash;
     QCheckBox* CheckCompany;
     QCheckBox* CheckCard;
+    QCheckBox* CheckBankCheque;
+    QCheckBox* CheckComplementary;
+    QCheckBox* CheckVoid;
     QLineEdit* txtCash;
     QLineEdit* txtCompany;
     QLineEdit* txtCard;
+    QLineEdit* txtCheque;
+    QLineEdit* txtComplementary;
+    QLineEdit* txtVoid;
     QComboBox* cboComCredit;
     QComboBox* cboCreditCard;
     QComboBox* cboBankCheque;
