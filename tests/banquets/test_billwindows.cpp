@@ -9,7 +9,10 @@
 #include "banquets/windows/frmfundel.h"
 #include "desktop/entry.h"
 #include "desktop/forms.h"
+#include "desktop/windowinstance.h"
 #include "support/builders.h"
+#include "support/storedrows.h"
+#include "support/windowtest.h"
 #include "desktop/reportlaunch.h"
 
 #include <QComboBox>
@@ -846,4 +849,57 @@ TEST_F(BillWindowTest, TheRebillListsTodaysSettledBillsAndReturnsToItsStartAfter
     EXPECT_FALSE(re.cboPayMode->isEnabled());
     EXPECT_FALSE(re.cmdSave->isEnabled());
     EXPECT_FALSE(re.cboChargeTo->isVisible());
+}
+
+// The charge-to list the pay mode's Enter fills stands on its first entry,
+// selected, as the focus reaches it by that Enter: the account the cashier
+// then types replaces it, in the bill receive and the rebill windows alike,
+// and is the one the settlement charges.
+TEST_F(BillWindowTest, AChargeToTypedAfterThePayModesEnterReplacesTheFirstEntry)
+{
+    addAccount("HA0301", "ZENITH TRADERS", QVariant());
+    addFunction(50, {{"FOOD", "LUNCH", 1000}});
+    addBill(50, 1000, 0, 0, 1000);
+    addFunction(51, {{"FOOD", "DINNER", 2000}});
+    addBill(51, 2000, 0, 0, 2000);
+    ASSERT_TRUE(settle(51, "2000", "CASH").closed);
+    const struct {
+        const char* window;
+        qint64 function;
+    } cases[] = {{"frmFunBillReceive", 50}, {"frmFunReBill", 51}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.window)));
+        auto* w = qobject_cast<frmFunBillReceive*>(windows::instanceOf(QString::fromLatin1(c.window)));
+        ASSERT_NE(w, nullptr);
+        hotel::test::activateWindowOf(w);
+        const int row = rowOf(w->DG1, c.function);
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(w->DG1->viewport(), Qt::LeftButton, {}, w->DG1->visualItemRect(w->DG1->item(row, 0)).center());
+        hotel::test::settle();
+        QTest::keyClick(w->Text1[2], Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_TRUE(w->cboPayMode->hasFocus());
+        QTest::keyClicks(w->cboPayMode, "CREDIT");
+        ASSERT_EQ(w->cboPayMode->currentText(), "CREDIT");
+        QTest::keyClick(w->cboPayMode, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_TRUE(w->cboChargeTo->hasFocus());
+        ASSERT_EQ(w->cboChargeTo->currentText(), "ACME TRADING");
+        QTest::keyClicks(w->cboChargeTo, "ZENITH TRADERS");
+        EXPECT_EQ(w->cboChargeTo->currentText(), "ZENITH TRADERS");
+        QTest::keyClick(w->cboChargeTo, Qt::Key_Return);
+        hotel::test::settle();
+        ASSERT_TRUE(w->cmdSave->hasFocus());
+        prompts.clear();
+        QTest::mouseClick(w->cmdSave, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(test::storedRows(database(), "SELECT paymode, chargeto, amount FROM tblfunreceive WHERE functionno = ?",
+                                   {c.function}),
+                  QStringList{"paymode=CREDIT | chargeto=ZENITH TRADERS | amount=" +
+                              QString::number(c.function == 50 ? 1000 : 2000)});
+        report::closePreviews();
+        w->window()->close();
+        hotel::test::settle();
+    }
 }

@@ -15,9 +15,13 @@
 #include "banquets/windows/frmfunshift.h"
 #include "desktop/entry.h"
 #include "desktop/forms.h"
+#include "desktop/windowinstance.h"
 #include "desktop/reportlaunch.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
+
+#include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -926,6 +930,77 @@ TEST_F(BanquetWindowTest, TheRegistrationsShiftPickerByKeysReplacesTheShiftsAndM
     picker->cmdClose->click();
     EXPECT_EQ(reg.txtfunctionshift->text(), "MORNING,LUNCH,DINNER");
     EXPECT_EQ(reg.txtshiftcount->text(), "3");
+}
+
+// Each shift picker confirmed after the form that opened it was closed: the
+// picker closes and the form is not loaded again, so its next opening shows
+// no shift and no count that nobody chose in it.
+TEST_F(BanquetWindowTest, AShiftPickerConfirmedAfterItsFormClosedLoadsNoForm)
+{
+    struct PickerCase {
+        const char* form;
+        std::function<void(QWidget&)> openPicker;  // the form's own way to the picker
+        std::function<QStringList(QWidget&)> shown;  // the shift and count boxes
+    };
+    const std::vector<PickerCase> cases{
+        {"frmfunction",
+         [](QWidget& w) {
+             auto& sheet = static_cast<frmfunction&>(w);
+             sheet.cmdNew->click();
+             hotel::test::settle();
+             sheet.cboshift->setEditText(QString());
+             sheet.cboshift->setFocus();
+             hotel::test::settle();
+         },
+         [](QWidget& w) {
+             auto& sheet = static_cast<frmfunction&>(w);
+             return QStringList{sheet.cboshift->currentText(), sheet.Label3->text()};
+         }},
+        {"frmfunmaster",
+         [](QWidget& w) {
+             auto& reg = static_cast<frmfunmaster&>(w);
+             reg.cmdNew->click();
+             hotel::test::settle();
+             reg.txtfunctionshift->setFocus();
+             QTest::keyClick(reg.txtfunctionshift, Qt::Key_Return);
+             hotel::test::settle();
+         },
+         [](QWidget& w) {
+             auto& reg = static_cast<frmfunmaster&>(w);
+             return QStringList{reg.txtfunctionshift->text(), reg.txtshiftcount->text()};
+         }},
+    };
+    for (const PickerCase& c : cases) {
+        SCOPED_TRACE(c.form);
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.form)));
+        hotel::test::settle();
+        QPointer<QWidget> opener = windows::instanceOf(QString::fromLatin1(c.form));
+        ASSERT_TRUE(opener);
+        const QStringList fresh = c.shown(*opener);
+        hotel::test::activateWindowOf(opener);
+        c.openPicker(*opener);
+        QPointer<FunctionShiftPicker> picker;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<FunctionShiftPicker*>(w); p && p->isVisible())
+                picker = p;
+        ASSERT_TRUE(picker);
+        opener->window()->close();
+        hotel::test::settle();
+        ASSERT_FALSE(windows::instanceOf(QString::fromLatin1(c.form)));
+        picker->chk[1]->setChecked(true);
+        hotel::test::activateWindowOf(picker);
+        QTest::mouseClick(picker->cmdClose, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_FALSE(picker);
+        EXPECT_FALSE(windows::instanceOf(QString::fromLatin1(c.form)));
+        ASSERT_TRUE(windows::open(QString::fromLatin1(c.form)));
+        hotel::test::settle();
+        QWidget* again = windows::instanceOf(QString::fromLatin1(c.form));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(c.shown(*again), fresh);
+        again->window()->close();
+        hotel::test::settle();
+    }
 }
 
 // A registration closed after the list was filled, then picked: nothing is

@@ -216,7 +216,10 @@ void frmFunBillReceive::cboPayMode_Enter()
         cboChargeTo->setCurrentIndex(0);
         cboChargeTo_Click();
     }
-    cboChargeTo->setFocus();
+    // Reached by the pay mode's Enter, as a key reaches it: the entry the
+    // list stands on is selected, so an account typed replaces it rather
+    // than joining it.
+    entry::focusByKey(cboChargeTo);
 }
 
 void frmFunBillReceive::cboChargeTo_Click()

@@ -55,20 +55,27 @@ void FunctionShiftPicker::cmdClose_Click()
     Unload();
 }
 
+// A form closed while its picker stayed open is not loaded again: the
+// shifts would wait in a hidden window and show in its boxes at its next
+// opening, a shift and a count nobody chose there.
 void frmfunshift::deliver(const QString& shifts, int count)
 {
-    frmfunction& f = form<frmfunction>();
-    f.cboshift->setEditText(shifts);
-    f.cboshift->setFocus();
-    f.Label3->setText(QString::number(count));
+    auto* f = static_cast<frmfunction*>(forms::findInstance(typeid(frmfunction)));
+    if (!f)
+        return;
+    f->cboshift->setEditText(shifts);
+    f->cboshift->setFocus();
+    f->Label3->setText(QString::number(count));
 }
 
 void frmfunregsshift::deliver(const QString& shifts, int count)
 {
-    frmfunmaster& f = form<frmfunmaster>();
-    f.txtfunctionshift->setText(shifts);
-    f.txtperson->setFocus();
-    f.txtshiftcount->setText(QString::number(count));
+    auto* f = static_cast<frmfunmaster*>(forms::findInstance(typeid(frmfunmaster)));
+    if (!f)
+        return;
+    f->txtfunctionshift->setText(shifts);
+    f->txtperson->setFocus();
+    f->txtshiftcount->setText(QString::number(count));
 }
 
 }  // namespace hotel
