@@ -313,3 +313,32 @@ TEST_F(Letters, ThePreCheckInCardClickedPrintsEveryFormulaOfTheBooking)
     EXPECT_TRUE(page.contains("O'BRIEN TRAVEL")) << qPrintable(page);
     EXPECT_TRUE(page.contains("MR. D'SOUZA")) << qPrintable(page);
 }
+
+// An empty form, as the clerk meets it by clicks: "Con&f" and "Reg.R" tell
+// the empty form in an information box titled "Message" and print nothing;
+// "&Multi Conf" prints a letter without room lines and "Blank" prints.
+TEST_F(Letters, AnEmptyFormsPrintButtonsByClicks)
+{
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    QTest::mouseClick(f.cmdRegistrationBlank, Qt::LeftButton);
+    ASSERT_EQ(report::lastRequest().templateName, "rptReservation.rpt");
+    ASSERT_EQ(formula("forRegCaption"), "Registration No.");
+    for (QPushButton* b : {f.cmdConfirmation2, f.cmdConfirmation}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        prompts.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const ui::ScriptedPrompter::Shown& told = prompts.shown().first();
+        EXPECT_EQ(told.text, "Your reservation form is empty...!!!");
+        EXPECT_EQ(told.title, "Message");
+        EXPECT_EQ(told.icon, ui::Icon::Information);
+        EXPECT_EQ(told.buttons, ui::Buttons::Ok);
+        EXPECT_EQ(formula("forRegCaption"), "Registration No.");  // the blank card is still the last print
+    }
+    prompts.clear();
+    QTest::mouseClick(f.cmdMultiConf, Qt::LeftButton);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(report::lastRequest().templateName, "rptConfirmation_New.rpt");
+    ASSERT_TRUE(report::run(report::lastRequest()));
+    EXPECT_EQ(report::lastDocument().table.rows.size(), 0);
+}
