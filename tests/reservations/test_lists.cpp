@@ -637,3 +637,79 @@ TEST_F(Lists, AddGroupFolioOpensTheDialogForTheShownReservation)
     EXPECT_EQ(rs.integer("Booked"), 1);
     EXPECT_TRUE(g->isVisible());  // the dialog stays open
 }
+
+// The booking search as the clerk works it: Enter walks the criterion and
+// the value; a search that finds nothing says so titled "Message" and leaves
+// the focus in the value box, one that finds rows stands in the first name;
+// Enter at the update's question takes Yes and the update says so titled
+// "Cofirmation" with no icon; No sends the focus to Close and writes nothing.
+TEST_F(Lists, TheBookingSearchByTheKeysTellsEachOutcomeAndMovesTheFocusOn)
+{
+    addBooking(12, 1, 101, QDate(2024, 4, 2), "SMITH");
+    frmadsearch& s = hotel::test::openForm<frmadsearch>();
+    s.activateWindow();
+    QApplication::setActiveWindow(&s);
+    s.Combo1->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(s.Combo1, Qt::Key_L);
+    ASSERT_EQ(s.Combo1->currentText(), "Last_name");
+    QTest::keyClick(s.Combo1, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), s.Text1);
+    QTest::keyClicks(s.Text1, "ZZ");
+    QTest::keyClick(s.Text1, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), s.cmasearch);
+
+    prompts.clear();
+    QTest::mouseClick(s.cmasearch, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Sorry record Not Found");
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    EXPECT_EQ(s.focusWidget(), s.Text1);
+    EXPECT_FALSE(s.cmdUpdate->isEnabled());
+
+    s.Text1->setText("SM");
+    QTest::mouseClick(s.cmasearch, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(s.focusWidget(), s.Text3);
+    ASSERT_TRUE(s.cmdUpdate->isEnabled());
+    s.Text9->setText("0188");
+    {
+        hotel::test::EnterOnRealBoxes enter(prompts);
+        QTest::mouseClick(s.cmdUpdate, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(enter.answered, (QStringList{"Are You Sure You Want to Update..?", "Record has been updated successfully"}));
+    }
+    EXPECT_EQ(text("SELECT phone FROM reseSub WHERE RegProof = '00000012-01'"), "0188");
+    EXPECT_FALSE(s.cmdUpdate->isEnabled());
+    EXPECT_TRUE(s.cmdadd->isEnabled());
+
+    QTest::mouseClick(s.cmdadd, Qt::LeftButton);
+    s.Text9->setText("0199");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(s.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown()[1].text, "Record has been updated successfully");
+    EXPECT_EQ(prompts.shown()[1].title, "Cofirmation");
+    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::None);
+    EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::Ok);
+
+    QTest::mouseClick(s.cmdadd, Qt::LeftButton);
+    s.Text9->setText("0111");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(s.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are You Sure You Want to Update..?"});
+    EXPECT_EQ(s.focusWidget(), s.cmdClose);
+    EXPECT_EQ(text("SELECT phone FROM reseSub WHERE RegProof = '00000012-01'"), "0199");
+    EXPECT_TRUE(s.cmdUpdate->isEnabled());
+}
