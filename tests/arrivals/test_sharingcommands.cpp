@@ -858,3 +858,73 @@ TEST_F(SharingCommands, TheRateFrameByItsKeysWritesTheWorkedOfferBack)
     }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
 }
+
+// Update and Room Master as the clerk meets them: the question titled
+// "Mesage" with the information icon, Enter at it taking Yes, the outcome
+// titled "Cofirmation" with no icon, and each command's audit row; No to
+// Room Master writes nothing and leaves both commands on.
+TEST_F(SharingCommands, UpdateAndRoomMasterAskAndTellAsTheClerkMeetsThem)
+{
+    frmhotel3& f = stayWithSecondGuest();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    hotel::test::settle();
+    const struct {
+        QPushButton* command;
+        const char* column;  // written by the command: the guest's row for Update, the stay's for Room Master
+        const char* table;
+    } commands[] = {{f.cmdUpdate, "fname", "MasterSub"}, {f.cmdGuestMaster, "fname", "Master"}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command->objectName().toStdString());
+        pick(f, "KARIM");
+        ASSERT_TRUE(c.command->isEnabled());
+        f.txt1[1]->setText(QStringLiteral("KARIM"));
+        f.txt1[2]->setText(QStringLiteral("P-%1").arg(c.table));
+        const int audits = count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Registration'");
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(c.command, Qt::LeftButton);
+        hotel::test::settle();
+        ASSERT_EQ(prompts.shown().size(), 2) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(prompts.shown()[0].text, "Are You Sure You Want Update");
+        EXPECT_EQ(prompts.shown()[0].title, "Mesage");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown()[1].text, "Record has been updated successfully");
+        EXPECT_EQ(prompts.shown()[1].title, "Cofirmation");
+        EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::None);
+        EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::Ok);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Passport_No = ?").arg(QString::fromLatin1(c.table)),
+                        {QStringLiteral("P-%1").arg(c.table)}),
+                  1);
+        RecordSet audit = database().query("SELECT fldDetails, fldWhat FROM tblAudit WHERE fldAction = 'Update a Registration' "
+                                           "ORDER BY fldId DESC");
+        ASSERT_EQ(audit.rowCount(), audits + 1);
+        EXPECT_EQ(audit.text("fldDetails"), "Registration Form");
+        EXPECT_EQ(audit.text("fldWhat"), "Reg No-" + f.txt1[29]->text() + ", Taka-" + f.txt1[22]->text());
+    }
+
+    // Enter at the question takes Yes.
+    pick(f, "KARIM");
+    f.txt1[2]->setText(QStringLiteral("P-ENTER"));
+    {
+        hotel::test::EnterOnRealBoxes enter(prompts);
+        QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(enter.answered, (QStringList{"Are You Sure You Want Update", "Record has been updated successfully"}));
+    }
+    EXPECT_EQ(guestColumn("KARIM", "Passport_No"), "P-ENTER");
+
+    // No to Room Master: the stay row keeps its guest, both commands stay on.
+    pick(f, "KARIM");
+    f.txt1[2]->setText(QStringLiteral("P-NO"));
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(f.cmdGuestMaster, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are You Sure You Want Update"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Passport_No = 'P-NO'"), 0);
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(f.cmdGuestMaster->isEnabled());
+}
