@@ -369,3 +369,32 @@ TEST_F(RoomList, AGuestOutAfterADayClosedElsewhereSaysSoAndLeavesOnTheNewDay)
     EXPECT_EQ(g.integer("gust"), 0);
     EXPECT_EQ(g.date("dod"), next);
 }
+
+// A room holding two stays: the guest let out is logged under his own
+// stay's card number, not under the card of the stay whose guest the list
+// shows first.
+TEST_F(RoomList, AGuestOutOfARoomOfTwoStaysIsLoggedUnderHisOwnStaysCard)
+{
+    frmRoomList& l = twoRoomsOpen();
+    test::StaySpec second;
+    second.room = 305;
+    second.rcard = QStringLiteral("202403309999");
+    second.first = QStringLiteral("OTTO");
+    second.last = QStringLiteral("OTHERS");
+    addStay(second);
+    l.Form_Load();
+    ASSERT_EQ(l.List1->count(), 3);
+    // The list's first guest is of the other stay than the one let out.
+    const QString first = variantText(database().scalar(
+        "SELECT rcard FROM MasterSub WHERE NewRegNo = ?", {l.List1->item(0)->text().left(12)}));
+    const bool ottoFirst = first == second.rcard;
+    const QString leaving = ottoFirst ? QStringLiteral("KARIM") : QStringLiteral("OTTO");
+    const QString card = variantText(database().scalar("SELECT rcard FROM MasterSub WHERE fname = ?", {leaving}));
+    ASSERT_NE(card, l.txtOldRegNo->text().trimmed());
+    choose(l, leaving);
+    prompts.clear();
+    l.cmdGuestOut_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The room guest is changed successfully ...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2 WHERE reg = ?", {card}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 1);
+}
