@@ -641,6 +641,7 @@ TEST_F(Lists, AddGroupFolioOpensTheDialogForTheShownReservation)
 // The booking search as the clerk works it: Enter walks the criterion and
 // the value; a search that finds nothing says so titled "Message" and leaves
 // the focus in the value box, one that finds rows stands in the first name;
+// a box that cannot be stored stops the update, also titled "Message";
 // Enter at the update's question takes Yes and the update says so titled
 // "Cofirmation" with no icon; No sends the focus to Close and writes nothing.
 TEST_F(Lists, TheBookingSearchByTheKeysTellsEachOutcomeAndMovesTheFocusOn)
@@ -676,6 +677,19 @@ TEST_F(Lists, TheBookingSearchByTheKeysTellsEachOutcomeAndMovesTheFocusOn)
     hotel::test::settle();
     EXPECT_EQ(s.focusWidget(), s.Text3);
     ASSERT_TRUE(s.cmdUpdate->isEnabled());
+    // A box that cannot be stored stops the update, told titled "Message".
+    s.Text7->setText("BG 002");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(s.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 2) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(prompts.shown()[1].text.contains("FLT/ETD")) << prompts.shown()[1].text.toStdString();
+    EXPECT_EQ(prompts.shown()[1].title, "Message");
+    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(s.cmdUpdate->isEnabled());
+    s.Text7->setText("0");
     s.Text9->setText("0188");
     {
         hotel::test::EnterOnRealBoxes enter(prompts);
