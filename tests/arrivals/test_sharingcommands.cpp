@@ -928,3 +928,27 @@ TEST_F(SharingCommands, UpdateAndRoomMasterAskAndTellAsTheClerkMeetsThem)
     EXPECT_TRUE(f.cmdUpdate->isEnabled());
     EXPECT_TRUE(f.cmdGuestMaster->isEnabled());
 }
+
+// The sharing guest's card hands its formulas in its own slot order: after
+// the occupation the Taka amount, the profile's card and e-mail, then the
+// passport expiry and the mobile number; the drop wish and the drop time
+// share one formula, the time in the later slot.
+TEST_F(SharingCommands, TheCardsFormulasFillTheirSlotsInTheCardsOrder)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdRegistration, Qt::LeftButton);
+    QStringList names;
+    for (const report::Formula& x : report::lastRequest().formulas)
+        names << x.name;
+    const QStringList order = {
+        "forRegNo", "forCompany", "forGname", "forNationality", "forDateOfBirth", "forRoomNo", "forRoomType",
+        "forRoomRate", "forPassportNo", "forDateOfIssue", "forPlaceOfIssue", "forDateOfExpire", "forArrivaDate",
+        "forCInTime", "forDepartureDate", "forCOutTime", "forPAX", "forExtraBed", "forModeOfPayment", "forUserName",
+        "forRemarks", "forVisaNo", "forPlaceOfVisaIssue", "forDateOfVisaIssue", "forDrivingLicenseNo",
+        "forUserDesignation", "forMobileNo", "forReportName", "forRegCaption", "forAddress", "forOccupation",
+        "forAmount", "forCC_Number", "forCC_Name", "forCC_EXP_Date", "forEmail", "forPPExpiryDate", "forGstMobile",
+        "forFLT_ETD", "forFLT_ETD", "forReferenceBy"};
+    EXPECT_EQ(names, order);
+    EXPECT_EQ(report::lastRequest().windowTitle, "Registration Report");
+}
