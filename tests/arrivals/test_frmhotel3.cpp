@@ -265,6 +265,32 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
     EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
 }
 
+// The person limit is told before the stay's other numbers are read: with
+// the stay's persons reached, an extra bed copied as no number still hears
+// the limit; below the limit, the extra bed is refused naming its box.
+TEST_F(SharingGuestForm, ThePersonLimitIsToldBeforeTheStaysOtherNumbers)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    const struct {
+        const char* persons;
+        QString told;
+    } cases[] = {
+        {"1", QStringLiteral("You can not save the additional guest more then 1 Person")},
+        {"2", QStringLiteral("Extra Bed must be a number from 0 to 999, without decimals ...!!!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.persons);
+        form<frmhotel2>().cboPerson->setCurrentText(QString::fromLatin1(c.persons));
+        enterGuest(f, "KARIM");
+        f.txt1[18]->setText("abc");
+        prompts.clear();
+        f.cmdSave_Click();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(prompts.shown()[0].text, c.told);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'KARIM'"), 0);
+    }
+}
+
 // The child count and the rates the sharing guest's stay stores are read by
 // their boxes' kinds: a text that is no number of the box is refused naming
 // it and nothing is stored (the save once stored its leading digits, "12abc"
