@@ -10,6 +10,7 @@
 #include "support/listclicks.h"
 
 #include "support/failing.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -726,4 +727,39 @@ TEST_F(Lists, TheBookingSearchByTheKeysTellsEachOutcomeAndMovesTheFocusOn)
     EXPECT_EQ(s.focusWidget(), s.cmdClose);
     EXPECT_EQ(text("SELECT phone FROM reseSub WHERE RegProof = '00000012-01'"), "0199");
     EXPECT_TRUE(s.cmdUpdate->isEnabled());
+}
+
+// The booking search's update writes the shown room's row from the boxes as
+// the clerk left them, and nothing else of it: the row read back whole
+// before and after differs in exactly the boxes changed.
+TEST_F(Lists, TheBookingSearchsUpdateWritesTheBoxesAsTypedAndNothingElse)
+{
+    addRoom(101);
+    addRoom(102);
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3)).kind, BookingResult::Saved);
+    const QString before = hotel::test::storedRows(database(), "SELECT * FROM reseSub").value(0);
+    frmadsearch& s = hotel::test::openForm<frmadsearch>();
+    s.Combo1->setCurrentText("RegProof");
+    s.Text1->setText("00000001-01");
+    s.cmasearch->click();
+    const std::pair<QLineEdit*, const char*> typed[] = {
+        {s.Text2, " Lee "}, {s.Text3, "ann"},   {s.Text4, "ACME"},    {s.Text5, "2"},
+        {s.Text13, "04/04/2024"}, {s.Text6, "bg 1"}, {s.Text7, "77"}, {s.Text8, "CALLER"},
+        {s.Text9, "0199"},  {s.Text10, "SUITE"}, {s.Text11, "90.5"},  {s.Text14, "P9"},
+        {s.Text15, "addr"}, {s.Text16, "3"},     {s.Text18, "102"},   {s.Text12, "rem"},
+    };
+    for (const auto& [box, text] : typed) {
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    prompts.answer(ui::Answer::Yes);
+    s.cmdUpdate->click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want to Update..?", "Record has been updated successfully"}));
+    const QString after = hotel::test::storedRows(database(), "SELECT * FROM reseSub").value(0);
+    EXPECT_EQ(hotel::test::changedColumns(before, after),
+              (QStringList{"last_name=SMITH ->  Lee ", "first_name=JOHN -> ann", "passportno=P123 -> P9",
+                           "roomtype=DELUXE -> SUITE", "person=1 -> 3", "no_ngihts=3 -> 2", "rate=85 -> 90.5",
+                           "departure_date=04/05/2024 -> 04/04/2024", "flt=N/A -> bg 1", "flte=0 -> 77",
+                           "caller_name=N/A -> CALLER", "compay_name=N/A -> ACME", "address=john@example.org -> addr",
+                           "roomno=101 -> 102", "phone=0170 -> 0199", "remark=N/A -> rem"}));
 }
