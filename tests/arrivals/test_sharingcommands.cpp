@@ -952,3 +952,77 @@ TEST_F(SharingCommands, TheCardsFormulasFillTheirSlotsInTheCardsOrder)
     EXPECT_EQ(names, order);
     EXPECT_EQ(report::lastRequest().windowTitle, "Registration Report");
 }
+
+// Update and Room Master read back as whole rows: Update changes in the
+// guest's row exactly the columns of its list (the clerk in CheckOutBy), in
+// the stay's rows only the drop wish, the clerk and the grade; Room Master
+// changes in the stay row exactly its own list, no guest type, no room,
+// rate or night column.
+TEST_F(SharingCommands, UpdateAndRoomMasterChangeExactlyTheirColumns)
+{
+    frmhotel3& f = stayWithSecondGuest();
+    database().exec("UPDATE MasterSub SET CheckOutBy = 'NIGHT', toar = '9:00:00 PM'");
+    database().exec("UPDATE Master SET toar = '9:00:00 PM'");
+    pick(f, "KARIM");
+    auto guestRow = [this] {
+        return test::storedRows(database(), "SELECT * FROM MasterSub WHERE rcard = ? AND lname <> 'SMITH'",
+                                {form<frmhotel3>().txt1[29]->text()}, {"etime"})
+            .value(0);
+    };
+    auto stayRow = [this] { return test::storedRows(database(), "SELECT * FROM Master", {}, {"etime"}).value(0); };
+    const QString guestBefore = guestRow(), stayBefore = stayRow();
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {f.txt1[0], "HOSSAIN"}, {f.txt1[1], "KARIMUL"}, {f.txt1[2], "P77"},       {f.txt1[3], "CTG"},
+        {f.txt1[7], "ROAD 9"},  {f.txt1[11], "SYLHET"}, {f.txt1[28], "QUIET"},    {f.txt1[26], "03/29/2024"},
+        {f.txtregno, "k@x.test"}, {f.txtVisaNo, "V7"},  {f.txtVisaIssuePlace, "ROME"}, {f.txtDrop, "9 PM"},
+        {f.txtDesignation, "ENG"},
+    };
+    for (const auto& [box, text] : boxes)
+        box->setText(QString::fromLatin1(text));
+    f.cboGuestInfo->setEditText("0177");
+    f.cboDrop->setEditText("YES");
+    f.cboGrade->setCurrentText("VIP");
+    f.cboMF->setCurrentText("F");
+    f.Combo2->setCurrentText("COMPLIMENTARY");
+    f.Combo3->setEditText("BUSINESS");
+    f.Combo4->setEditText("DOCTOR");
+    f.cboTitle->setEditText("MRS.");
+    f.dtpBirthDate->setDate(QDate(1985, 10, 9));
+    f.dtpPpIssueDate->setDate(QDate(2019, 1, 2));
+    f.dtpVisaIssueDate->setDate(QDate(2023, 5, 6));
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 3));
+    f.dtpCheckInTime->setTime(QTime(8, 0));
+    f.dtpCheckOutTime->setTime(QTime(11, 0));
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    ASSERT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want Update", "Record has been updated successfully"}));
+    const QStringList particulars = {
+        "passport_no=P1234567 -> P77", "dpi=01/01/1900 -> 01/02/2019", "place= -> CTG",
+        "birth=12/25/1990 -> 10/09/1985", "occuption= -> DOCTOR", "haddr= -> ROAD 9", "fromc= -> SYLHET",
+        "dod=04/02/2024 -> 04/03/2024", "tod=12:00:00 PM -> 11:00:00 AM", "purpose= -> BUSINESS",
+        "entry=03/30/2024 -> 03/29/2024", "mobile= -> 0177", "toar=9:00:00 PM -> 8:00:00 AM"};
+    QStringList guest = QStringList{"lname=RAHMAN -> HOSSAIN", "fname=KARIM -> KARIMUL"} + particulars;
+    guest += QStringList{"gtype=WALK-IN -> COMPLIMENTARY", "remarks= -> QUIET", "gname1= -> k@x.test",
+                         "gname2=MR. -> MRS.", "visano= -> V7", "visaissueplace= -> ROME",
+                         "visaissuedate=01/01/1900 -> 05/06/2023", "pickupdrop= -> YES", "droptime= -> 9 PM",
+                         "designation= -> ENG", "mfc= -> F", "mm=12 -> 10", "yyyy=1225 -> 1009",
+                         "checkoutby=NIGHT -> CLERK", "fldstatus=LOCAL -> VIP"};
+    EXPECT_EQ(test::changedColumns(guestBefore, guestRow()), guest);
+    EXPECT_EQ(test::changedColumns(stayBefore, stayRow()),
+              (QStringList{"pickupdrop= -> YES", "checkoutby=N/A -> CLERK", "fldstatus=LOCAL -> VIP"}));
+
+    pick(f, "KARIMUL");
+    const QString stayUpdated = stayRow(), guestUpdated = guestRow();
+    f.txt1[0]->setText("ROOMMASTER");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdGuestMaster_Click();
+    ASSERT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want Update", "Record has been updated successfully"}));
+    QStringList stay = QStringList{"lname=SMITH -> ROOMMASTER", "fname=JOHN -> KARIMUL"} + particulars;
+    stay.insert(5, "nat=UNITED KINGDOM -> BANGLADESH");
+    stay.replace(stay.indexOf("birth=12/25/1990 -> 10/09/1985"), "birth=03/05/1980 -> 10/09/1985");
+    stay += QStringList{"remarks= -> QUIET", "gname1= -> k@x.test", "gname2=MR. -> MRS.", "visano= -> V7",
+                        "visaissueplace= -> ROME", "visaissuedate=01/01/1900 -> 05/06/2023", "droptime= -> 9 PM"};
+    EXPECT_EQ(test::changedColumns(stayUpdated, stayRow()), stay);
+    EXPECT_EQ(guestRow(), guestUpdated);
+}
