@@ -265,6 +265,32 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
     EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
 }
 
+// The person limit is told before the stay's other numbers are read: with
+// the stay's persons reached, an extra bed copied as no number still hears
+// the limit; below the limit, the extra bed is refused naming its box.
+TEST_F(SharingGuestForm, ThePersonLimitIsToldBeforeTheStaysOtherNumbers)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    const struct {
+        const char* persons;
+        QString told;
+    } cases[] = {
+        {"1", QStringLiteral("You can not save the additional guest more then 1 Person")},
+        {"2", QStringLiteral("Extra Bed must be a number from 0 to 999, without decimals ...!!!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.persons);
+        form<frmhotel2>().cboPerson->setCurrentText(QString::fromLatin1(c.persons));
+        enterGuest(f, "KARIM");
+        f.txt1[18]->setText("abc");
+        prompts.clear();
+        f.cmdSave_Click();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(prompts.shown()[0].text, c.told);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'KARIM'"), 0);
+    }
+}
+
 // The child count and the rates the sharing guest's stay stores are read by
 // their boxes' kinds: a text that is no number of the box is refused naming
 // it and nothing is stored (the save once stored its leading digits, "12abc"
@@ -587,6 +613,14 @@ TEST_F(SharingGuestForm, TheNewGuestsBoxesTakeTheirDefaultsAndSayTheirRefusalsHo
         {f.cboDrop, [&] { return comboText(f.cboDrop); }, "N/A"},
         {f.txtDrop, [&] { return f.txtDrop->text(); }, "N/A"},
         {f.txtregno, [&] { return f.txtregno->text(); }, "N/A"},
+        {f.txt1[1], [&] { return f.txt1[1]->text(); }, "N/A"},
+        {f.txt1[2], [&] { return f.txt1[2]->text(); }, "N/A"},
+        {f.txt1[3], [&] { return f.txt1[3]->text(); }, "N/A"},
+        {f.txt1[7], [&] { return f.txt1[7]->text(); }, "N/A"},
+        {f.txt1[28], [&] { return f.txt1[28]->text(); }, "N/A"},
+        {f.txtVisaIssuePlace, [&] { return f.txtVisaIssuePlace->text(); }, "N/A"},
+        {f.cboCompany, [&] { return comboText(f.cboCompany); }, "N/A"},
+        {f.cboRefrenceBy, [&] { return comboText(f.cboRefrenceBy); }, "N/A"},
     };
     for (SharingLeave how : {SharingLeave::Tab, SharingLeave::BackTab, SharingLeave::Click})
         for (const Empty& e : empties) {
@@ -601,6 +635,24 @@ TEST_F(SharingGuestForm, TheNewGuestsBoxesTakeTheirDefaultsAndSayTheirRefusalsHo
             EXPECT_EQ(e.shown(), QString::fromLatin1(e.expected));
         }
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+
+    // Any box of the array left: an empty persons box takes "1"; with the
+    // persons given, an empty mobile number takes "0"; the nights box turns
+    // black with a white figure.
+    f.txt1[1]->setFocus();
+    hotel::test::settle();
+    f.txt1[16]->clear();
+    f.cboGuestInfo->lineEdit()->clear();
+    f.txt1[14]->setStyleSheet(QString());
+    for (const char* mobile : {"", "0"}) {
+        SCOPED_TRACE(mobile);
+        QTest::mouseClick(mobile[0] ? f.txt1[1] : f.txt1[3], Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(f.txt1[16]->text(), "1");
+        EXPECT_EQ(comboText(f.cboGuestInfo), QString::fromLatin1(mobile));
+        EXPECT_TRUE(f.txt1[14]->styleSheet().contains("background-color: rgb(0, 0, 0)"));
+        EXPECT_TRUE(f.txt1[14]->styleSheet().contains("color: rgb(255, 255, 255)"));
+    }
 
     // The mobile number left empty is "0" and the remarks "N/A", whatever they held.
     f.txt1[28]->setText("KEPT");

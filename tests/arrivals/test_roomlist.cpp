@@ -369,3 +369,67 @@ TEST_F(RoomList, AGuestOutAfterADayClosedElsewhereSaysSoAndLeavesOnTheNewDay)
     EXPECT_EQ(g.integer("gust"), 0);
     EXPECT_EQ(g.date("dod"), next);
 }
+
+// A room holding two stays: the guest let out is logged under his own
+// stay's card number, not under the card of the stay whose guest the list
+// shows first.
+TEST_F(RoomList, AGuestOutOfARoomOfTwoStaysIsLoggedUnderHisOwnStaysCard)
+{
+    frmRoomList& l = twoRoomsOpen();
+    test::StaySpec second;
+    second.room = 305;
+    second.rcard = QStringLiteral("202403309999");
+    second.first = QStringLiteral("OTTO");
+    second.last = QStringLiteral("OTHERS");
+    addStay(second);
+    l.Form_Load();
+    ASSERT_EQ(l.List1->count(), 3);
+    // The list's first guest is of the other stay than the one let out.
+    const QString first = variantText(database().scalar(
+        "SELECT rcard FROM MasterSub WHERE NewRegNo = ?", {l.List1->item(0)->text().left(12)}));
+    const bool ottoFirst = first == second.rcard;
+    const QString leaving = ottoFirst ? QStringLiteral("KARIM") : QStringLiteral("OTTO");
+    const QString card = variantText(database().scalar("SELECT rcard FROM MasterSub WHERE fname = ?", {leaving}));
+    ASSERT_NE(card, l.txtOldRegNo->text().trimmed());
+    choose(l, leaving);
+    prompts.clear();
+    l.cmdGuestOut_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"The room guest is changed successfully ...!!!"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2 WHERE reg = ?", {card}), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM user2"), 1);
+}
+
+// A move read back as whole rows: the history row is the guest's row before
+// the move but for its new number, its closed mark, the counters 18, 20, 29,
+// 35 and 38 at 0 and the address trimmed; the moved row differs only in the
+// picked stay's room, room type, rates and card.
+TEST_F(RoomList, AMoveKeepsEveryOtherColumnOfBothRows)
+{
+    frmRoomList& l = twoRoomsOpen();
+    const QString karim = guestNo("KARIM");
+    database().exec("UPDATE MasterSub SET stay = 30, roomc = 1, close = 1, Checko = 55.5, payment = 2, "
+                    "haddr = '  DHAKA  ', dis = 3, discount = 4, Total = 9 WHERE NewRegNo = ?",
+                    {karim});
+    database().exec("UPDATE Master SET dis = 11, discount = 12, Total = 13 WHERE roomno = 306");
+    const QString newRcard = variantText(database().scalar("SELECT rcard FROM Master WHERE roomno = 306"));
+    const QStringList unknown = {"etime"};
+    const QString before =
+        test::storedRows(database(), "SELECT * FROM MasterSub WHERE NewRegNo = ?", {karim}, unknown).value(0);
+    choose(l, "KARIM");
+    l.cmdMakeCupple_Click();
+    ASSERT_EQ(prompts.texts(), QStringList{"The room guest is changed successfully ...!!!"});
+    const QString history = test::storedRows(database(), "SELECT * FROM MasterSub WHERE fname = 'KARIM' AND gust = 0",
+                                             {}, unknown)
+                                .value(0);
+    const QString historyNo = variantText(database().scalar("SELECT NewRegNo FROM MasterSub WHERE fname = 'KARIM' AND gust = 0"));
+    EXPECT_EQ(test::changedColumns(before, history),
+              (QStringList{"haddr=  DHAKA   -> DHAKA", "stay=30 -> 0", "roomc=1 -> 0", "close=1 -> 0", "gust=1 -> 0",
+                           "checko=55.5 -> 0", "payment=2 -> 0", "newregno=" + karim + " -> " + historyNo}));
+    const QString moved =
+        test::storedRows(database(), "SELECT * FROM MasterSub WHERE NewRegNo = ?", {karim}, unknown).value(0);
+    EXPECT_EQ(test::changedColumns(before, moved),
+              (QStringList{"roomno=305 -> 306", "rate=62.5 -> 70", "dis=3 -> 11", "discount=4 -> 12", "taka=5000 -> 5600",
+                           "rcard=" + variantText(database().scalar("SELECT rcard FROM Master WHERE roomno = 305")) +
+                               " -> " + newRcard,
+                           "total=9 -> 13"}));
+}

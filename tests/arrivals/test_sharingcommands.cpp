@@ -858,3 +858,171 @@ TEST_F(SharingCommands, TheRateFrameByItsKeysWritesTheWorkedOfferBack)
     }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
 }
+
+// Update and Room Master as the clerk meets them: the question titled
+// "Mesage" with the information icon, Enter at it taking Yes, the outcome
+// titled "Cofirmation" with no icon, and each command's audit row; No to
+// Room Master writes nothing and leaves both commands on.
+TEST_F(SharingCommands, UpdateAndRoomMasterAskAndTellAsTheClerkMeetsThem)
+{
+    frmhotel3& f = stayWithSecondGuest();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    hotel::test::settle();
+    const struct {
+        QPushButton* command;
+        const char* column;  // written by the command: the guest's row for Update, the stay's for Room Master
+        const char* table;
+    } commands[] = {{f.cmdUpdate, "fname", "MasterSub"}, {f.cmdGuestMaster, "fname", "Master"}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command->objectName().toStdString());
+        pick(f, "KARIM");
+        ASSERT_TRUE(c.command->isEnabled());
+        f.txt1[1]->setText(QStringLiteral("KARIM"));
+        f.txt1[2]->setText(QStringLiteral("P-%1").arg(c.table));
+        const int audits = count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Update a Registration'");
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(c.command, Qt::LeftButton);
+        hotel::test::settle();
+        ASSERT_EQ(prompts.shown().size(), 2) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(prompts.shown()[0].text, "Are You Sure You Want Update");
+        EXPECT_EQ(prompts.shown()[0].title, "Mesage");
+        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(prompts.shown()[1].text, "Record has been updated successfully");
+        EXPECT_EQ(prompts.shown()[1].title, "Cofirmation");
+        EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::None);
+        EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::Ok);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Passport_No = ?").arg(QString::fromLatin1(c.table)),
+                        {QStringLiteral("P-%1").arg(c.table)}),
+                  1);
+        RecordSet audit = database().query("SELECT fldDetails, fldWhat FROM tblAudit WHERE fldAction = 'Update a Registration' "
+                                           "ORDER BY fldId DESC");
+        ASSERT_EQ(audit.rowCount(), audits + 1);
+        EXPECT_EQ(audit.text("fldDetails"), "Registration Form");
+        EXPECT_EQ(audit.text("fldWhat"), "Reg No-" + f.txt1[29]->text() + ", Taka-" + f.txt1[22]->text());
+    }
+
+    // Enter at the question takes Yes.
+    pick(f, "KARIM");
+    f.txt1[2]->setText(QStringLiteral("P-ENTER"));
+    {
+        hotel::test::EnterOnRealBoxes enter(prompts);
+        QTest::mouseClick(f.cmdUpdate, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(enter.answered, (QStringList{"Are You Sure You Want Update", "Record has been updated successfully"}));
+    }
+    EXPECT_EQ(guestColumn("KARIM", "Passport_No"), "P-ENTER");
+
+    // No to Room Master: the stay row keeps its guest, both commands stay on.
+    pick(f, "KARIM");
+    f.txt1[2]->setText(QStringLiteral("P-NO"));
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(f.cmdGuestMaster, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are You Sure You Want Update"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE Passport_No = 'P-NO'"), 0);
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    EXPECT_TRUE(f.cmdGuestMaster->isEnabled());
+}
+
+// The sharing guest's card hands its formulas in its own slot order: after
+// the occupation the Taka amount, the profile's card and e-mail, then the
+// passport expiry and the mobile number; the drop wish and the drop time
+// share one formula, the time in the later slot.
+TEST_F(SharingCommands, TheCardsFormulasFillTheirSlotsInTheCardsOrder)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdRegistration, Qt::LeftButton);
+    QStringList names;
+    for (const report::Formula& x : report::lastRequest().formulas)
+        names << x.name;
+    const QStringList order = {
+        "forRegNo", "forCompany", "forGname", "forNationality", "forDateOfBirth", "forRoomNo", "forRoomType",
+        "forRoomRate", "forPassportNo", "forDateOfIssue", "forPlaceOfIssue", "forDateOfExpire", "forArrivaDate",
+        "forCInTime", "forDepartureDate", "forCOutTime", "forPAX", "forExtraBed", "forModeOfPayment", "forUserName",
+        "forRemarks", "forVisaNo", "forPlaceOfVisaIssue", "forDateOfVisaIssue", "forDrivingLicenseNo",
+        "forUserDesignation", "forMobileNo", "forReportName", "forRegCaption", "forAddress", "forOccupation",
+        "forAmount", "forCC_Number", "forCC_Name", "forCC_EXP_Date", "forEmail", "forPPExpiryDate", "forGstMobile",
+        "forFLT_ETD", "forFLT_ETD", "forReferenceBy"};
+    EXPECT_EQ(names, order);
+    EXPECT_EQ(report::lastRequest().windowTitle, "Registration Report");
+}
+
+// Update and Room Master read back as whole rows: Update changes in the
+// guest's row exactly the columns of its list (the clerk in CheckOutBy), in
+// the stay's rows only the drop wish, the clerk and the grade; Room Master
+// changes in the stay row exactly its own list, no guest type, no room,
+// rate or night column.
+TEST_F(SharingCommands, UpdateAndRoomMasterChangeExactlyTheirColumns)
+{
+    frmhotel3& f = stayWithSecondGuest();
+    database().exec("UPDATE MasterSub SET CheckOutBy = 'NIGHT', toar = '9:00:00 PM'");
+    database().exec("UPDATE Master SET toar = '9:00:00 PM'");
+    pick(f, "KARIM");
+    auto guestRow = [this] {
+        return test::storedRows(database(), "SELECT * FROM MasterSub WHERE rcard = ? AND lname <> 'SMITH'",
+                                {form<frmhotel3>().txt1[29]->text()}, {"etime"})
+            .value(0);
+    };
+    auto stayRow = [this] { return test::storedRows(database(), "SELECT * FROM Master", {}, {"etime"}).value(0); };
+    const QString guestBefore = guestRow(), stayBefore = stayRow();
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {f.txt1[0], "HOSSAIN"}, {f.txt1[1], "KARIMUL"}, {f.txt1[2], "P77"},       {f.txt1[3], "CTG"},
+        {f.txt1[7], "ROAD 9"},  {f.txt1[11], "SYLHET"}, {f.txt1[28], "QUIET"},    {f.txt1[26], "03/29/2024"},
+        {f.txtregno, "k@x.test"}, {f.txtVisaNo, "V7"},  {f.txtVisaIssuePlace, "ROME"}, {f.txtDrop, "9 PM"},
+        {f.txtDesignation, "ENG"},
+    };
+    for (const auto& [box, text] : boxes)
+        box->setText(QString::fromLatin1(text));
+    f.cboGuestInfo->setEditText("0177");
+    f.cboDrop->setEditText("YES");
+    f.cboGrade->setCurrentText("VIP");
+    f.cboMF->setCurrentText("F");
+    f.Combo2->setCurrentText("COMPLIMENTARY");
+    f.Combo3->setEditText("BUSINESS");
+    f.Combo4->setEditText("DOCTOR");
+    f.cboTitle->setEditText("MRS.");
+    f.dtpBirthDate->setDate(QDate(1985, 10, 9));
+    f.dtpPpIssueDate->setDate(QDate(2019, 1, 2));
+    f.dtpVisaIssueDate->setDate(QDate(2023, 5, 6));
+    f.dtpCheckOutDate->setDate(QDate(2024, 4, 3));
+    f.dtpCheckInTime->setTime(QTime(8, 0));
+    f.dtpCheckOutTime->setTime(QTime(11, 0));
+    prompts.answer(ui::Answer::Yes);
+    f.cmdUpdate_Click();
+    ASSERT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want Update", "Record has been updated successfully"}));
+    const QStringList particulars = {
+        "passport_no=P1234567 -> P77", "dpi=01/01/1900 -> 01/02/2019", "place= -> CTG",
+        "birth=12/25/1990 -> 10/09/1985", "occuption= -> DOCTOR", "haddr= -> ROAD 9", "fromc= -> SYLHET",
+        "dod=04/02/2024 -> 04/03/2024", "tod=12:00:00 PM -> 11:00:00 AM", "purpose= -> BUSINESS",
+        "entry=03/30/2024 -> 03/29/2024", "mobile= -> 0177", "toar=9:00:00 PM -> 8:00:00 AM"};
+    QStringList guest = QStringList{"lname=RAHMAN -> HOSSAIN", "fname=KARIM -> KARIMUL"} + particulars;
+    guest += QStringList{"gtype=WALK-IN -> COMPLIMENTARY", "remarks= -> QUIET", "gname1= -> k@x.test",
+                         "gname2=MR. -> MRS.", "visano= -> V7", "visaissueplace= -> ROME",
+                         "visaissuedate=01/01/1900 -> 05/06/2023", "pickupdrop= -> YES", "droptime= -> 9 PM",
+                         "designation= -> ENG", "mfc= -> F", "mm=12 -> 10", "yyyy=1225 -> 1009",
+                         "checkoutby=NIGHT -> CLERK", "fldstatus=LOCAL -> VIP"};
+    EXPECT_EQ(test::changedColumns(guestBefore, guestRow()), guest);
+    EXPECT_EQ(test::changedColumns(stayBefore, stayRow()),
+              (QStringList{"pickupdrop= -> YES", "checkoutby=N/A -> CLERK", "fldstatus=LOCAL -> VIP"}));
+
+    pick(f, "KARIMUL");
+    const QString stayUpdated = stayRow(), guestUpdated = guestRow();
+    f.txt1[0]->setText("ROOMMASTER");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    f.cmdGuestMaster_Click();
+    ASSERT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want Update", "Record has been updated successfully"}));
+    QStringList stay = QStringList{"lname=SMITH -> ROOMMASTER", "fname=JOHN -> KARIMUL"} + particulars;
+    stay.insert(5, "nat=UNITED KINGDOM -> BANGLADESH");
+    stay.replace(stay.indexOf("birth=12/25/1990 -> 10/09/1985"), "birth=03/05/1980 -> 10/09/1985");
+    stay += QStringList{"remarks= -> QUIET", "gname1= -> k@x.test", "gname2=MR. -> MRS.", "visano= -> V7",
+                        "visaissueplace= -> ROME", "visaissuedate=01/01/1900 -> 05/06/2023", "droptime= -> 9 PM"};
+    EXPECT_EQ(test::changedColumns(stayUpdated, stayRow()), stay);
+    EXPECT_EQ(guestRow(), guestUpdated);
+}

@@ -555,6 +555,74 @@ TEST_F(Fields, TheRentFollowsTheAdultsAndThePercentageWhenLeftOrClicked)
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
+// A rent left against a room type whose rack rate is 0 stays as the clerk
+// typed it, however the box is left (only a rent of 0, the rack rate itself,
+// is rounded); an empty percentage box left over an empty rent makes the
+// rent 0, as an emptied rent box left does.
+TEST_F(Fields, ARentAgainstNoRackRateStaysAsTypedAndAnEmptyRentLeftIsZero)
+{
+    database().exec("INSERT INTO type(Roomno_type, rate, shortname, rate2) VALUES('HOUSE USE', 0, 'HU', 0)");
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    f.cmdNew->click();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    hotel::test::settle();
+    enum Leave { ByTab, ByBacktab, ByEnter, ByClick };
+    const struct {
+        const char* typed;
+        Leave how;
+        const char* rentAfter;
+    } cases[] = {
+        {"70.50", ByTab, "70.50"},  {"70.50", ByBacktab, "70.50"}, {"085", ByEnter, "085"},
+        {"85.10", ByClick, "85.10"}, {"0.00", ByTab, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " left by " + std::to_string(int(c.how)));
+        enterBox(f.txtRemarks);
+        {
+            const QSignalBlocker block(f.cboRType);
+            f.cboRType->setCurrentIndex(f.cboRType->findText(QStringLiteral("HOUSE USE")));
+        }
+        f.txtAdult->setText(QStringLiteral("1"));
+        f.txtEtd->setText(QStringLiteral("5"));
+        f.txtDiscountTk->setText(QStringLiteral("7"));
+        f.txtRate->clear();
+        enterBox(f.txtRate);
+        QTest::keyClicks(f.txtRate, QString::fromLatin1(c.typed));
+        switch (c.how) {
+        case ByTab: QTest::keyClick(f.txtRate, Qt::Key_Tab); break;
+        case ByBacktab: QTest::keyClick(f.txtRate, Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case ByEnter: QTest::keyClick(f.txtRate, Qt::Key_Return); break;
+        case ByClick: QTest::mouseClick(f.txtRemarks, Qt::LeftButton); break;
+        }
+        hotel::test::settle();
+        EXPECT_NE(QApplication::focusWidget(), f.txtRate);
+        EXPECT_EQ(f.txtRate->text(), QString::fromLatin1(c.rentAfter));
+        EXPECT_EQ(f.txtEtd->text(), "0");
+        EXPECT_EQ(f.txtDiscountTk->text(), "0");
+    }
+    // DELUXE (rack rate 100), the rent and the percentage both emptied: the
+    // percentage box left by Tab or Enter makes the rent 0.
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(int(key));
+        enterBox(f.txtRemarks);
+        {
+            const QSignalBlocker block(f.cboRType);
+            f.cboRType->setCurrentIndex(f.cboRType->findText(QStringLiteral("DELUXE")));
+        }
+        f.txtRate->clear();
+        f.txtEtd->clear();
+        f.txtDiscountTk->setText(QStringLiteral("7"));
+        enterBox(f.txtEtd);
+        QTest::keyClick(f.txtEtd, key);
+        hotel::test::settle();
+        EXPECT_EQ(f.txtRate->text(), "0");
+        EXPECT_EQ(f.txtEtd->text(), "0");
+        EXPECT_EQ(f.txtDiscountTk->text(), "0");
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
 // "Segregation" takes the tax out of the rent: the rent divided by 1.265,
 // to the cent, each press dividing again; an empty rent is 0.
 TEST_F(Fields, SegregationDividesTheRentAtEachPress)

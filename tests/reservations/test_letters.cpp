@@ -313,3 +313,88 @@ TEST_F(Letters, ThePreCheckInCardClickedPrintsEveryFormulaOfTheBooking)
     EXPECT_TRUE(page.contains("O'BRIEN TRAVEL")) << qPrintable(page);
     EXPECT_TRUE(page.contains("MR. D'SOUZA")) << qPrintable(page);
 }
+
+// An empty form, as the clerk meets it by clicks: "Con&f" and "Reg.R" tell
+// the empty form in an information box titled "Message" and print nothing;
+// "&Multi Conf" prints a letter without room lines and "Blank" prints.
+TEST_F(Letters, AnEmptyFormsPrintButtonsByClicks)
+{
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    QTest::mouseClick(f.cmdRegistrationBlank, Qt::LeftButton);
+    ASSERT_EQ(report::lastRequest().templateName, "rptReservation.rpt");
+    ASSERT_EQ(formula("forRegCaption"), "Registration No.");
+    for (QPushButton* b : {f.cmdConfirmation2, f.cmdConfirmation}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        prompts.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(prompts.shown().size(), 1);
+        const ui::ScriptedPrompter::Shown& told = prompts.shown().first();
+        EXPECT_EQ(told.text, "Your reservation form is empty...!!!");
+        EXPECT_EQ(told.title, "Message");
+        EXPECT_EQ(told.icon, ui::Icon::Information);
+        EXPECT_EQ(told.buttons, ui::Buttons::Ok);
+        EXPECT_EQ(formula("forRegCaption"), "Registration No.");  // the blank card is still the last print
+    }
+    prompts.clear();
+    QTest::mouseClick(f.cmdMultiConf, Qt::LeftButton);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    EXPECT_EQ(report::lastRequest().templateName, "rptConfirmation_New.rpt");
+    ASSERT_TRUE(report::run(report::lastRequest()));
+    EXPECT_EQ(report::lastDocument().table.rows.size(), 0);
+}
+
+// "Con&f" and "&Multi Conf" clicked on a loaded booking of a company, its
+// room holding an advance: every formula of each letter read back by name
+// in the order it is handed over, the remark's apostrophe as typed.
+TEST_F(Letters, TheLettersClickedCarryEveryFormulaInTheirOrder)
+{
+    addRoom(101);
+    addCompany();
+    Booking b = booking(101, QDate(2024, 4, 2), 2);
+    b.company = "ACME LTD";
+    b.caller = "ALPHA";
+    b.adults = "2";
+    b.rooms = "1";
+    b.remarks = "LATE ARRIVAL";
+    ASSERT_EQ(saveBooking(database(), clerk(), b).kind, BookingResult::Saved);
+    addAdvance(9, "00000001-01", 2500, 0, "Cash", "MR-9");
+    frmhotel1& f = form<frmhotel1>();
+    f.txtReservation->setText("1");
+    f.txtReservation_KeyPress();
+    f.txtRemarks->setText("GUEST'S OWN CAR");
+    auto formulas = [] {
+        QStringList out;
+        for (const report::Formula& x : report::lastRequest().formulas)
+            out << x.name + '=' + x.value;
+        return out;
+    };
+    prompts.clear();
+    QTest::mouseClick(f.cmdConfirmation2, Qt::LeftButton);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(report::lastRequest().templateName, "rptConfirmation.rpt");
+    // Rent 85 US$ at 80 Taka, the booking's own 10 % and 15 %.
+    const QStringList single = {
+        "forContactPerson=ALPHA", "forCompany=ACME LTD", "forDate=30-Mar-2024", "forEmail=john@example.org",
+        "forFax=029901", "forAddr1=House 5, Road 2, Dhaka", "forCell=0170", "forUserName=Rina Akter",
+        "forPhone=029900", "forUserDesignation=Front Desk Officer", "forPayment=GUEST", "forArrivalFlight=N/A",
+        "forDepartureFlight=N/A", "forNoOfRoom=2", "forRoomRate=BDT  6800 ++", "forRoomType=DELUXE",
+        "forDuration=2", "forDepartureDate=04-Apr-2024", "forArrivaDate=02-Apr-2024", "forGname=MR.  JOHN  SMITH",
+        "forTranspotation=NO", "forNationality=UNITED KINGDOM", "forConfNo=00000001-01",
+        "forRemarks=GUEST'S OWN CAR", "forAdvancePayment=Tk. 2500 ( Cash )", "forPicUp=NO", "forDrop=NO",
+        "forNumberOfRoom=1", "forRoomStatus=Non Smoking",
+        "forServiceVat=(Additional 10% service charge and 15% VAT will be added)", "forPlusPlus=++",
+        "forReferenceBy=", "forMRNO=MR-9", "forPP=P123"};
+    EXPECT_EQ(formulas(), single);
+    EXPECT_TRUE(report::lastRequest().selection.isEmpty());
+
+    QTest::mouseClick(f.cmdMultiConf, Qt::LeftButton);
+    EXPECT_EQ(report::lastRequest().templateName, "rptConfirmation_New.rpt");
+    const QStringList multi = {"forContactPerson=ALPHA",  "forCompany=ACME LTD",
+                               "forDate=30-Mar-2024",     "forAddress=House 5, Road 2, Dhaka",
+                               "forUserName=Rina Akter", "forDesignation=Front Desk Officer",
+                               "forRemarks=GUEST'S OWN CAR"};
+    EXPECT_EQ(formulas(), multi);
+    EXPECT_EQ(report::lastRequest().params, (Params{qint64(1)}));
+    ASSERT_TRUE(report::run(report::lastRequest()));
+    EXPECT_EQ(report::lastDocument().table.rows.size(), 1);
+}

@@ -10,6 +10,7 @@
 #include "support/listclicks.h"
 
 #include "support/failing.h"
+#include "support/storedrows.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -636,4 +637,129 @@ TEST_F(Lists, AddGroupFolioOpensTheDialogForTheShownReservation)
     EXPECT_EQ(rs.text("Rcard"), "0");
     EXPECT_EQ(rs.integer("Booked"), 1);
     EXPECT_TRUE(g->isVisible());  // the dialog stays open
+}
+
+// The booking search as the clerk works it: Enter walks the criterion and
+// the value; a search that finds nothing says so titled "Message" and leaves
+// the focus in the value box, one that finds rows stands in the first name;
+// a box that cannot be stored stops the update, also titled "Message";
+// Enter at the update's question takes Yes and the update says so titled
+// "Cofirmation" with no icon; No sends the focus to Close and writes nothing.
+TEST_F(Lists, TheBookingSearchByTheKeysTellsEachOutcomeAndMovesTheFocusOn)
+{
+    addBooking(12, 1, 101, QDate(2024, 4, 2), "SMITH");
+    frmadsearch& s = hotel::test::openForm<frmadsearch>();
+    s.activateWindow();
+    QApplication::setActiveWindow(&s);
+    s.Combo1->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(s.Combo1, Qt::Key_L);
+    ASSERT_EQ(s.Combo1->currentText(), "Last_name");
+    QTest::keyClick(s.Combo1, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), s.Text1);
+    QTest::keyClicks(s.Text1, "ZZ");
+    QTest::keyClick(s.Text1, Qt::Key_Return);
+    hotel::test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), s.cmasearch);
+
+    prompts.clear();
+    QTest::mouseClick(s.cmasearch, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Sorry record Not Found");
+    EXPECT_EQ(prompts.shown().first().title, "Message");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    EXPECT_EQ(s.focusWidget(), s.Text1);
+    EXPECT_FALSE(s.cmdUpdate->isEnabled());
+
+    s.Text1->setText("SM");
+    QTest::mouseClick(s.cmasearch, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(s.focusWidget(), s.Text3);
+    ASSERT_TRUE(s.cmdUpdate->isEnabled());
+    // A box that cannot be stored stops the update, told titled "Message".
+    s.Text7->setText("BG 002");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(s.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 2) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(prompts.shown()[1].text.contains("FLT/ETD")) << prompts.shown()[1].text.toStdString();
+    EXPECT_EQ(prompts.shown()[1].title, "Message");
+    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(s.cmdUpdate->isEnabled());
+    s.Text7->setText("0");
+    s.Text9->setText("0188");
+    {
+        hotel::test::EnterOnRealBoxes enter(prompts);
+        QTest::mouseClick(s.cmdUpdate, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(enter.answered, (QStringList{"Are You Sure You Want to Update..?", "Record has been updated successfully"}));
+    }
+    EXPECT_EQ(text("SELECT phone FROM reseSub WHERE RegProof = '00000012-01'"), "0188");
+    EXPECT_FALSE(s.cmdUpdate->isEnabled());
+    EXPECT_TRUE(s.cmdadd->isEnabled());
+
+    QTest::mouseClick(s.cmdadd, Qt::LeftButton);
+    s.Text9->setText("0199");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(s.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown()[0].title, "Message");
+    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(prompts.shown()[1].text, "Record has been updated successfully");
+    EXPECT_EQ(prompts.shown()[1].title, "Cofirmation");
+    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::None);
+    EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::Ok);
+
+    QTest::mouseClick(s.cmdadd, Qt::LeftButton);
+    s.Text9->setText("0111");
+    prompts.clear();
+    prompts.answer(ui::Answer::No);
+    QTest::mouseClick(s.cmdUpdate, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"Are You Sure You Want to Update..?"});
+    EXPECT_EQ(s.focusWidget(), s.cmdClose);
+    EXPECT_EQ(text("SELECT phone FROM reseSub WHERE RegProof = '00000012-01'"), "0199");
+    EXPECT_TRUE(s.cmdUpdate->isEnabled());
+}
+
+// The booking search's update writes the shown room's row from the boxes as
+// the clerk left them, and nothing else of it: the row read back whole
+// before and after differs in exactly the boxes changed.
+TEST_F(Lists, TheBookingSearchsUpdateWritesTheBoxesAsTypedAndNothingElse)
+{
+    addRoom(101);
+    addRoom(102);
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 2), 3)).kind, BookingResult::Saved);
+    const QString before = hotel::test::storedRows(database(), "SELECT * FROM reseSub").value(0);
+    frmadsearch& s = hotel::test::openForm<frmadsearch>();
+    s.Combo1->setCurrentText("RegProof");
+    s.Text1->setText("00000001-01");
+    s.cmasearch->click();
+    const std::pair<QLineEdit*, const char*> typed[] = {
+        {s.Text2, " Lee "}, {s.Text3, "ann"},   {s.Text4, "ACME"},    {s.Text5, "2"},
+        {s.Text13, "04/04/2024"}, {s.Text6, "bg 1"}, {s.Text7, "77"}, {s.Text8, "CALLER"},
+        {s.Text9, "0199"},  {s.Text10, "SUITE"}, {s.Text11, "90.5"},  {s.Text14, "P9"},
+        {s.Text15, "addr"}, {s.Text16, "3"},     {s.Text18, "102"},   {s.Text12, "rem"},
+    };
+    for (const auto& [box, text] : typed) {
+        box->clear();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    prompts.answer(ui::Answer::Yes);
+    s.cmdUpdate->click();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are You Sure You Want to Update..?", "Record has been updated successfully"}));
+    const QString after = hotel::test::storedRows(database(), "SELECT * FROM reseSub").value(0);
+    EXPECT_EQ(hotel::test::changedColumns(before, after),
+              (QStringList{"last_name=SMITH ->  Lee ", "first_name=JOHN -> ann", "passportno=P123 -> P9",
+                           "roomtype=DELUXE -> SUITE", "person=1 -> 3", "no_ngihts=3 -> 2", "rate=85 -> 90.5",
+                           "departure_date=04/05/2024 -> 04/04/2024", "flt=N/A -> bg 1", "flte=0 -> 77",
+                           "caller_name=N/A -> CALLER", "compay_name=N/A -> ACME", "address=john@example.org -> addr",
+                           "roomno=101 -> 102", "phone=0170 -> 0199", "remark=N/A -> rem"}));
 }

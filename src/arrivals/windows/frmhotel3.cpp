@@ -406,14 +406,20 @@ static int countOf(const QLineEdit* box) { return int(entry::typedPeek(box).valu
 
 int frmhotel3::roomNo() const { return int(wholeOr0(txt1[15]->text(), entry::kLargestRoomNo)); }
 
-bool frmhotel3::stayNumbersAccepted()
+bool frmhotel3::personsAccepted()
 {
     using frontoffice::kMaxCount;
-    if (!entry::typedPeek(form<frmhotel2>().cboPerson->lineEdit())) {
-        ui::msgBox(numberRefusal(QStringLiteral("PAX"), NumberRange::from(Money(), Money::fromTaka(kMaxCount), 0)), ui::Icon::Information, QStringLiteral("Message"));
-        entry::focusField(txt1[16]);
+    if (entry::typedPeek(form<frmhotel2>().cboPerson->lineEdit()))
+        return true;
+    ui::msgBox(numberRefusal(QStringLiteral("PAX"), NumberRange::from(Money(), Money::fromTaka(kMaxCount), 0)), ui::Icon::Information, QStringLiteral("Message"));
+    entry::focusField(txt1[16]);
+    return false;
+}
+
+bool frmhotel3::stayNumbersAccepted()
+{
+    if (!personsAccepted())
         return false;
-    }
     // An extra bed copied empty or "N/A" is none; the rates the stay stores
     // are read as their boxes take them.
     for (QLineEdit* box : {txt1[16], txt1[17], txt1[18], txt1[19], txt1[21], txt1[22], txt1[23]})
@@ -631,8 +637,10 @@ void frmhotel3::cmdSave_Click()
     if (!ui::dayStillOpen())
         return;
     frmhotel2& reg = form<frmhotel2>();
-    // A first look for the message; the save counts again under the stay's lock.
-    if (!stayNumbersAccepted())
+    // A first look for the message; the save counts again under the stay's
+    // lock. The persons are read first, as the limit needs them; the stay's
+    // other numbers with the entry check, after the limit.
+    if (!personsAccepted())
         return;
     const int persons = countOf(reg.cboPerson->lineEdit());
     const int guests = inHouseGuests(db(), roomNo());

@@ -114,6 +114,9 @@ private:
     // The room's persons and extra bed (copied from the registration) hold
     // whole numbers in range; otherwise the refusal naming the box.
     bool stayNumbersAccepted();
+    // The registration form's persons alone, which the person limit is read
+    // against; the refusal naming the box otherwise.
+    bool personsAccepted();
     // The 65 values of the guest row in the stay table's order.
     Row guestValues() const;
 };

@@ -123,6 +123,7 @@ void frmhotel3::cmdRegistration_Click()
     c.dollarRate = dblDollarRate;
     // The shown guest's own profile, not whichever was handed over last.
     c.profile = intGuestProfile;
+    c.amountBeforeProfile = true;
     c.withRate = ui::msgBox(QStringLiteral("Yes to (With Rate) and No to (Without Rate) ...???"),
                             ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo,
                             ui::Answer::Yes) == ui::Answer::Yes;

@@ -169,13 +169,21 @@ void printRegistrationCard(const CardFields& c, report::ReportControl& cr)
     r.formula(QStringLiteral("forRegCaption"), QStringLiteral("Registration No."));
     q("forAddress", c.address);
     q("forOccupation", c.occupation);
-    q("forPPExpiryDate", ppExpiry);
+    if (c.amountBeforeProfile)
+        q("forAmount", takaText);
+    else
+        q("forPPExpiryDate", ppExpiry);
     q("forCC_Number", ccNo);
     q("forCC_Name", ccName);
     q("forCC_EXP_Date", ccExpiry);
     q("forEmail", email);
-    q("forGstMobile", c.mobile);
-    q("forAmount", takaText);
+    if (c.amountBeforeProfile) {
+        q("forPPExpiryDate", ppExpiry);
+        q("forGstMobile", c.mobile);
+    } else {
+        q("forGstMobile", c.mobile);
+        q("forAmount", takaText);
+    }
     q("forFLT_ETD", c.drop);
     q("forFLT_ETD", c.dropTime);  // the later slot holds
     q("forReferenceBy", c.referenceBy);

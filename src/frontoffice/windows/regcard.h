@@ -37,6 +37,11 @@ struct CardFields {
     Money dollarRate;      // Taka per US$
     int profile = 0;       // the guest's own profile, 0 for none
     bool withRate = true;  // print the rate texts
+    // The order of the card's formula slots after the occupation: the
+    // registration card hands the passport expiry, the profile's card and
+    // e-mail, the mobile number, then the Taka amount; the sharing-guest card
+    // the Taka amount first and the passport expiry after the e-mail.
+    bool amountBeforeProfile = false;
 };
 
 // The card in the preview window, through the form's report control. An

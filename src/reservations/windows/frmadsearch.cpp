@@ -228,9 +228,10 @@ void frmadsearch::cmdUpdate_Click()
     case BookingResult::Saved:
         break;
     case BookingResult::NotNumeric:
-        // The form's message, then the box at fault named.
+        // A box that cannot be stored, the box at fault named, told as this
+        // window tells what stops its update: titled "Message".
         ui::msgBox(QStringLiteral("Please Put Numeric Value.") + (r.refusal.isEmpty() ? QString() : QLatin1Char('\n') + r.refusal),
-                   ui::Icon::Information, QStringLiteral("NUMBER"));
+                   bookingFailureBox().icon, bookingFailureBox().title);
         return;
     case BookingResult::Clash:
         ui::msgBox(QStringLiteral("The Room ") + QString::number(r.room)

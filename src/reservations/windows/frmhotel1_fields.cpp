@@ -498,7 +498,10 @@ void frmhotel1::txtRate_LostFocus()
     if (!found)
         return;
     const RentBoxes b = rentTyped(*rent, rack);
-    txtRate->setText(b.rent);
+    // Against a rack rate of 0 there is nothing to measure the rent by: it
+    // stays as the clerk typed it ("70.50" is not rewritten "70.5").
+    if (!rack.isZero() || *rent == rack)
+        txtRate->setText(b.rent);
     txtEtd->setText(b.percentage);
     txtDiscountTk->setText(b.discount);
 }
@@ -541,8 +544,7 @@ void frmhotel1::txtEtd_LostFocus()
     rackRateByAdults(&found, &rack);
     if (found) {
         const RentBoxes b = percentageLeft(txtEtd->text(), *rent, rack);
-        if (!(noPercentage && blank(txtRate)))
-            txtRate->setText(b.rent);
+        txtRate->setText(b.rent);
         txtEtd->setText(b.percentage);
         txtDiscountTk->setText(b.discount);
     }
