@@ -3113,6 +3113,64 @@ TEST_F(AccountWindows, TheOlderCollectionsDateBoxesRefuseWhatIsNoDate)
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
+// The two collection forms' date boxes entered by the keys as by a click:
+// Tab and Shift+Tab too (where a line box would select its whole text as it
+// takes the focus) leave the caret after the third character with nothing
+// selected, and the next key types over the one character there.
+TEST_F(AccountWindows, TheCollectionDateBoxesEnteredByTabOrShiftTabAreTypedOverFromTheFourthCharacter)
+{
+    G().BusinessDate = QDate(2026, 12, 17);
+    G().UserId = QStringLiteral("ANNA");
+    database().exec("INSERT INTO tbUserPermission(UserId, ReportName, Permission) VALUES('ANNA', 'Front Office Cash', 2)");
+    enum class Form { Older, Newer };
+    const struct {
+        Form form;
+        QLineEdit* frmFrontOfficeNew::*box;
+        Qt::Key way;  // the key that enters the box; the other one left it first
+    } cases[] = {
+        {Form::Older, &frmFrontOfficeNew::Text1, Qt::Key_Tab},   {Form::Older, &frmFrontOfficeNew::Text4, Qt::Key_Tab},
+        {Form::Older, &frmFrontOfficeNew::Text1, Qt::Key_Backtab}, {Form::Newer, &frmFrontOfficeNew::Text1, Qt::Key_Tab},
+        {Form::Newer, &frmFrontOfficeNew::Text4, Qt::Key_Tab},   {Form::Newer, &frmFrontOfficeNew::Text1, Qt::Key_Backtab},
+    };
+    for (const auto& c : cases) {
+        frmFrontOfficeNew* f = nullptr;
+        if (c.form == Form::Older) {
+            windows::open(QStringLiteral("frmfrontoffice"));
+            f = dynamic_cast<frmfrontoffice*>(forms::findInstance(typeid(frmfrontoffice)));
+        } else {
+            f = &hotel::test::openForm<frmFrontOfficeNew>();
+        }
+        ASSERT_NE(f, nullptr);
+        QLineEdit* box = f->*c.box;
+        SCOPED_TRACE(f->objectName().toStdString() + " " + box->objectName().toStdString()
+                     + (c.way == Qt::Key_Tab ? " Tab" : " Shift+Tab"));
+        f->window()->show();
+        f->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f->window()));
+        f->Text1->clear();
+        f->Text4->clear();
+        box->setFocus();
+        hotel::test::settle();
+        // Left empty the other way, which says nothing, then entered again.
+        if (c.way == Qt::Key_Tab)
+            pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            pressKey(Qt::Key_Tab);
+        ASSERT_FALSE(box->hasFocus());
+        box->setText(QStringLiteral("12/17/2026"));
+        pressKey(c.way, c.way == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        ASSERT_TRUE(box->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+        EXPECT_EQ(box->cursorPosition(), 3);
+        EXPECT_FALSE(box->hasSelectedText()) << box->selectedText().toStdString();
+        typeKeys("2");  // over the "1" of the day
+        EXPECT_EQ(box->text(), "12/27/2026");
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+        box->clear();
+        forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 namespace {
 
 // The older ledger editor opened, shown and active, its account's rows
@@ -3242,3 +3300,4 @@ TEST_F(AccountWindows, TheLedgerEditorsAccountListBeforeAnAccountIsPickedListsNo
     }
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }
+
