@@ -233,7 +233,8 @@ SpecialBillStay specialBillHeader(Database& db, report::ReportRequest& r, const 
         QStringLiteral("SELECT nat FROM MasterSub WHERE rcard = ? AND (? < 0 OR gust = ?) ORDER BY NewRegNo"),
         {found.rcard, guestGust, guestGust});
     for (int i = 0; i < natRows.rowCount(); ++i) {
-        const QString nat = variantText(natRows.at(i, "nat")).trimmed();
+        // Each value once as it is stored: only the whole list is trimmed.
+        const QString nat = variantText(natRows.at(i, "nat"));
         if (!nats.contains(nat))
             nats << nat;
     }

@@ -54,7 +54,9 @@ Money storedRent(const QString& s) { return moneyOf(s); }
 // (0.125 becomes 0.12).
 Money updatedRent(const QString& s) { return moneyOf(s).round(2, Rounding::HalfEven); }
 
-int billTo(const QString& billing) { return billing.trimmed().toUpper() == QLatin1String("COMPANY") ? 1 : 0; }
+// The list's text is compared as it stands, upper-cased only: a blank typed
+// around the word makes it no company.
+int billTo(const QString& billing) { return billing.toUpper() == QLatin1String("COMPANY") ? 1 : 0; }
 
 QString timeText(const QTime& t) { return (t.isValid() ? t : QTime(12, 0)).toString(QStringLiteral("HH:mm:ss")); }
 

@@ -164,6 +164,45 @@ TEST_F(GroupBills, TheGroupBillListsEveryRegistrationsLinesButTheTransfers)
     EXPECT_EQ(formula(r, "forNationality").contains("FRENCH"), false);
 }
 
+// The nationalities of the bill's guests: each stored value once, as it is
+// stored, joined, and only the whole list trimmed; alike on the group bill of
+// the guests in house and on its duplicate of the guests who have left.
+TEST_F(GroupBills, EachStoredNationalityIsListedOnceAndOnlyTheListIsTrimmed)
+{
+    post(201, "1000");
+    const QString card = rcardOf(201);
+    test::addGuest(database(), 201, card, "MS.", "ANN", "LEE", "P2", card + "A");
+    test::addGuest(database(), 201, card, "MS.", "BEN", "LEE", "P3", card + "B");
+    database().exec("UPDATE MasterSub SET NewRegNo = ? WHERE fname = 'JOHN' AND rcard = ?", {card + "0", card});
+    const struct {
+        const char *john, *ann, *ben, *list;
+    } cases[] = {
+        {"BRITISH", "FRENCH", "BRITISH", "BRITISH, FRENCH"},
+        {" BRITISH", "BRITISH", "FRENCH ", "BRITISH, BRITISH, FRENCH"},
+        {"BRITISH ", "BRITISH ", "FRENCH", "BRITISH , FRENCH"},
+        {"", "FRENCH", "", ", FRENCH"},
+    };
+    for (const bool departed : {false, true}) {
+        database().exec("UPDATE MasterSub SET gust = ? WHERE rcard = ?", {departed ? 0 : 1, card});
+        database().exec("UPDATE Master SET gust = ? WHERE rcard = ?", {departed ? 0 : 1, card});
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 [%2|%3|%4]").arg(departed ? "duplicate" : "in house", c.john, c.ann, c.ben).toStdString());
+            for (const auto& [name, nat] : {std::pair{"JOHN", c.john}, {"ANN", c.ann}, {"BEN", c.ben}})
+                database().exec("UPDATE MasterSub SET nat = ? WHERE fname = ? AND rcard = ?",
+                                {QString::fromLatin1(nat), QString::fromLatin1(name), card});
+            report::ReportRequest r;
+            if (departed) {
+                DuplicateGroupBill d{card, *Money::parse("84.5"), QStringLiteral("CLERK")};
+                r = duplicateGroupBillReport(database(), d);
+            } else {
+                GroupBillHeader h{QStringLiteral("201"), card, 77, *Money::parse("84.5"), QStringLiteral("CLERK")};
+                r = groupBillReport(database(), h);
+            }
+            EXPECT_EQ(formula(r, "forNationality"), c.list);
+        }
+    }
+}
+
 TEST_F(GroupBills, TheGroupBillShowsCompanyCreditBesideTheWholeBalance)
 {
     post(201, "3500.40");

@@ -786,15 +786,15 @@ INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys,
                                            QStringLiteral("restaurant")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
-// Fine dining's own boxes of the bill tab: the discount amount, and the
-// diner's room that the preview names.
-class FineDiningBillByKeys : public PreviewByKeys {};
+// The bill tab's boxes that fine dining and the bakery share: the discount
+// amount, and the diner's room that Process asks of and the preview names.
+class DinerBoxesByKeys : public PreviewByKeys {};
 
 // A discount amount of 150 on a food total of 1000, Enter: the food box
 // 15.00 and Process next, nothing stored until Process. A second Process at
 // food 0 rewrites the row (bill, 0, 5, 50, 0). On a bill of juice alone (food
 // total 0) the amount leaves the food box as it was.
-TEST_P(FineDiningBillByKeys, ADiscountAmountBecomesTheFoodPercentAndProcessRewritesTheRow)
+TEST_P(DinerBoxesByKeys, ADiscountAmountBecomesTheFoodPercentAndProcessRewritesTheRow)
 {
     const qint64 bill = orderTable();
     OrderWindow& w = window();
@@ -842,7 +842,7 @@ TEST_P(FineDiningBillByKeys, ADiscountAmountBecomesTheFoodPercentAndProcessRewri
 // that room, and the preview stores it as the diner's room (NewRoom), on
 // the lines and on the bill (forRoomNo). A second Process, with the room
 // shown, asks nothing and goes to the guest name.
-TEST_P(FineDiningBillByKeys, APickedRoomIsAskedOfStoredAndPrintedByThePreview)
+TEST_P(DinerBoxesByKeys, APickedRoomIsAskedOfStoredAndPrintedByThePreview)
 {
     inHouse(205);
     const qint64 bill = orderTable();
@@ -867,7 +867,9 @@ TEST_P(FineDiningBillByKeys, APickedRoomIsAskedOfStoredAndPrintedByThePreview)
     EXPECT_TRUE(headerRow(bill).contains("NewRoom=205")) << headerRow(bill).join(" ").toStdString();
     EXPECT_TRUE(headerRow(bill).contains("roomno=0")) << "the order's own room: none for a table";
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRoomNo"), "205");
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND roomno = 205"), {bill}), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND roomno = 205").arg(outlet().orders.linesTable),
+                    {bill}),
+              3);
 
     w.txtFoodDis->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w.txtFoodDis, Qt::Key_Return);
@@ -880,7 +882,7 @@ TEST_P(FineDiningBillByKeys, APickedRoomIsAskedOfStoredAndPrintedByThePreview)
 // A preview with the pay mode already at "Room Transfer" names no diner's
 // room: NewRoom 0 and forRoomNo empty, though room 205 stays picked; the
 // lines keep the room the first preview gave them.
-TEST_P(FineDiningBillByKeys, APreviewUnderRoomTransferNamesNoDinersRoom)
+TEST_P(DinerBoxesByKeys, APreviewUnderRoomTransferNamesNoDinersRoom)
 {
     inHouse(205);
     const qint64 bill = orderTable();
@@ -909,7 +911,9 @@ TEST_P(FineDiningBillByKeys, APreviewUnderRoomTransferNamesNoDinersRoom)
     EXPECT_EQ(preview(w, w.cmdpreview, {}, true), "Do you like to print the bill 205 ?");
     EXPECT_TRUE(headerRow(bill).contains("NewRoom=0")) << headerRow(bill).join(" ").toStdString();
     EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forRoomNo"), "");
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM salesR WHERE kotno = ? AND roomno = 205"), {bill}), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND roomno = 205").arg(outlet().orders.linesTable),
+                    {bill}),
+              3);
 }
 
 // The bar asks of no room at Process, and its room list, disabled by the
@@ -972,7 +976,8 @@ TEST_P(BarBillByKeys, ARoomPickedInTheListIsAskedOfPrintedAndStoredByThePreview)
 INSTANTIATE_TEST_SUITE_P(Bar, BarBillByKeys, ::testing::Values(QStringLiteral("bar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
-INSTANTIATE_TEST_SUITE_P(FineDining, FineDiningBillByKeys, ::testing::Values(QStringLiteral("finedining")),
+INSTANTIATE_TEST_SUITE_P(Desks, DinerBoxesByKeys,
+                         ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bakery")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 // The order tab's "&Refresh" loads the window again, as the bill tab's

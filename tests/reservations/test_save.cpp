@@ -286,6 +286,31 @@ TEST_F(Save, ARentPastTheCentIsStoredAsTyped)
     }
 }
 
+// The bill-to flag is the billing text upper-cased, compared as it stands,
+// by the first save and by the update alike.
+TEST_F(Save, TheBillToFlagIsCompanyOnlyForTheWordInAnyCase)
+{
+    addRoom(101);
+    const struct {
+        const char* billing;
+        int flag;
+    } cases[] = {{"COMPANY", 1}, {"company", 1}, {"Company", 1}, {"GUEST", 0}, {"guest", 0},
+                 {" COMPANY", 0}, {"COMPANY ", 0}, {"CORPORATE", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.billing);
+        database().exec("DELETE FROM reseSub");
+        Booking b = booking(101, QDate(2024, 4, 2), 2);
+        b.billing = c.billing;
+        const BookingResult r = saveBooking(database(), clerk(), b);
+        ASSERT_EQ(r.kind, BookingResult::Saved);
+        EXPECT_EQ(count("SELECT roomc FROM reseSub"), c.flag);
+        // The update of the row from the opposite flag writes it again.
+        database().exec("UPDATE reseSub SET roomc = ?", Params({1 - c.flag}));
+        ASSERT_EQ(updateRoom(database(), clerk(), r.regnoText, r.keys[0], b).kind, BookingResult::Saved);
+        EXPECT_EQ(count("SELECT roomc FROM reseSub"), c.flag);
+    }
+}
+
 TEST_F(Save, EntriesThatCannotBeStoredAreRefusedBeforeWriting)
 {
     static const char* const kDiscountPct =
