@@ -10,20 +10,15 @@
 #include "pos/settlement.h"
 #include "pos/orderbook.h"
 #include "support/builders.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "support/readers.h"
 #include "support/testdb.h"
 
-class GiftShopTest : public hotel::test::DbTest {
+class GiftShopTest : public hotel::test::BillWatchedTest {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        hotel::G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(QDate(2024, 3, 30));
+        BillWatchedTest::prepare();
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         hotel::Database& db = database();
@@ -39,8 +34,7 @@ protected:
         hotel::report::useReportDatabase(nullptr);
         hotel::giftshop::afterLineHeldHook() = nullptr;
         hotel::pos::beforeSettlementCommitHook() = nullptr;
-        billWrites.stop();
-        DbTest::TearDown();
+        BillWatchedTest::TearDown();
     }
 
     hotel::ClerkContext clerk() const

@@ -9,22 +9,18 @@
 #include "laundry/settlement.h"
 #include "pos/orderbook.h"
 #include "support/builders.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "support/testdb.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-class LaundryTest : public hotel::test::DbTest {
+class LaundryTest : public hotel::test::BillWatchedTest {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
+    LaundryTest() : BillWatchedTest(QStringLiteral("HKEEPER")) {}
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        hotel::G().UserId = QStringLiteral("HKEEPER");
-        setBusinessDate(QDate(2024, 3, 30));
+        BillWatchedTest::prepare();
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(
             QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
@@ -44,8 +40,7 @@ protected:
         hotel::report::useReportDatabase(nullptr);
         hotel::laundry::afterBillDrawnHook() = nullptr;
         hotel::laundry::beforeLaundryCommitHook() = nullptr;
-        billWrites.stop();
-        DbTest::TearDown();
+        BillWatchedTest::TearDown();
     }
 
     hotel::ClerkContext clerk() const

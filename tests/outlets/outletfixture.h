@@ -7,22 +7,17 @@
 #include "outlets/outlet.h"
 #include "outlets/windows/outletwindows.h"
 #include "support/failing.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "support/testdb.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-class OutletTest : public hotel::test::DbTest {
+class OutletTest : public hotel::test::BillWatchedTest {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        hotel::G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(QDate(2024, 3, 30));
+        BillWatchedTest::prepare();
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(
             QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
@@ -31,8 +26,7 @@ protected:
     {
         hotel::report::closePreviews();
         hotel::report::useReportDatabase(nullptr);
-        billWrites.stop();
-        DbTest::TearDown();
+        BillWatchedTest::TearDown();
     }
 
     const hotel::outlets::Outlet& restaurant() const { return hotel::outlets::mainRestaurant(); }

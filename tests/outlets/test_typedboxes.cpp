@@ -5,7 +5,7 @@
 // naming its box with nothing written, never read by its leading digits.
 
 #include "core/globals.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "core/helpers.h"
 #include "desktop/entry.h"
 #include "desktop/forms.h"
@@ -32,16 +32,11 @@ const QString kPoisa = QStringLiteral(" must be a number from 0 to 999999999999.
 // A percentage box refuses by its kind: from 0 to 100, to two places.
 const QString kTypedPercent = QStringLiteral(" must be a number from 0 to 100, with at most 2 decimals ...!!!");
 
-class TypedBoxes : public test::DbTest, public ::testing::WithParamInterface<QString> {
+class TypedBoxes : public test::BillWatchedTest, public ::testing::WithParamInterface<QString> {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(QDate(2024, 3, 30));
+        BillWatchedTest::prepare();
         report::useReportDatabase(&database());
         report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         // No service charge or VAT: each bill's payable is its one item, 1087.
@@ -56,8 +51,7 @@ protected:
     {
         report::closePreviews();
         report::useReportDatabase(nullptr);
-        billWrites.stop();
-        DbTest::TearDown();
+        BillWatchedTest::TearDown();
     }
 
     bool spa() const { return GetParam() == QLatin1String("spa"); }

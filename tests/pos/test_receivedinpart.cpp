@@ -21,7 +21,7 @@
 #include "spa/spa.h"
 #include "spa/spadesk.h"
 #include "support/builders.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -415,23 +415,17 @@ std::unique_ptr<Driver> driverOf(const std::string& desk)
     return std::make_unique<LaundryDriver>();
 }
 
-class ReceivedInPart : public test::DbTest, public ::testing::WithParamInterface<std::string> {
+class ReceivedInPart : public test::BillWatchedTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
     void TearDown() override
     {
-        billWrites.stop();
-        DbTest::TearDown();
+        BillWatchedTest::TearDown();
     }
     std::unique_ptr<Driver> d = driverOf(GetParam());
 
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        G().UserId = QStringLiteral("CASHIER");
-        setBusinessDate(QDate(2024, 3, 30));
+        BillWatchedTest::prepare();
         d->world(database());
     }
 

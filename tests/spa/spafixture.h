@@ -9,19 +9,15 @@
 #include "core/helpers.h"
 #include "reportengine/report.h"
 #include "support/builders.h"
-#include "support/billwatch.h"
+#include "support/billwatchedtest.h"
 #include "support/testdb.h"
 
-class SpaTest : public hotel::test::DbTest {
+class SpaTest : public hotel::test::BillWatchedTest {
 protected:
-    // Every write to a desk's bill passes its guard (support/billwatch.h).
-    hotel::test::BillWriteWatch billWrites;
+    SpaTest() : BillWatchedTest(QStringLiteral("SPADESK")) {}
     void prepare() override
     {
-        DbTest::prepare();
-        billWrites.start(database());
-        hotel::G().UserId = QStringLiteral("SPADESK");
-        setBusinessDate(QDate(2024, 3, 30));
+        BillWatchedTest::prepare();
         hotel::report::useReportDatabase(&database());
         hotel::report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
         hotel::Database& db = database();
@@ -51,8 +47,7 @@ protected:
         hotel::spa::afterBillDrawnHook() = nullptr;
         hotel::pos::beforeSettlementCommitHook() = nullptr;
         hotel::pos::afterSettlementHeldHook() = nullptr;
-        billWrites.stop();
-        DbTest::TearDown();
+        BillWatchedTest::TearDown();
     }
 
     hotel::ClerkContext clerk() const
