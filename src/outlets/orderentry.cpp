@@ -9,6 +9,7 @@
 #include "pos/roomposting.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTime>
 #include <limits>
 
@@ -683,6 +684,7 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
             r.windowTitle = QStringLiteral("K.O.T");
             k.tickets << r;
             k.lineIds << ids;
+            k.shown << ids;
         }
         return k;
     }
@@ -701,6 +703,7 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
         r.params = p;
         r.windowTitle = QStringLiteral("K.O.T");
         k.tickets << r;
+        k.shown << k.lineIds;
     }
     return k;
 }
@@ -730,7 +733,24 @@ KitchenTickets fireTicket(Database& db, const Outlet& o, qint64 bill, bool fireK
     r.params = p;
     r.windowTitle = QStringLiteral("Fire");
     k.tickets << r;
+    k.shown << k.lineIds;
     return k;
+}
+
+QVector<qint64> KitchenTickets::linesPrinted(const QVector<bool>& printed) const
+{
+    QSet<qint64> unprinted;
+    for (int i = 0; i < shown.size(); ++i)
+        if (i >= printed.size() || !printed[i])
+            for (qint64 id : shown[i])
+                unprinted.insert(id);
+    QVector<qint64> out;
+    for (int i = 0; i < shown.size() && i < printed.size(); ++i)
+        if (printed[i])
+            for (qint64 id : shown[i])
+                if (!unprinted.contains(id) && !out.contains(id))
+                    out << id;
+    return out;
 }
 
 LinesMarked markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds)

@@ -262,6 +262,53 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
 }
 
+// A K.O.T whose ticket does not print leaves the lines it showed unsent, so
+// the next K.O.T sends them: the bar's ticket failing stops the round and
+// marks nothing; the kitchen's failing after the bar's printed marks the
+// bar's drinks alone. Alt+K each time, as the cashier presses it.
+TEST_F(BarWindowTest, AKotTicketThatDoesNotPrintLeavesItsLinesForTheNextKot)
+{
+    const struct {
+        const char* failing;  // the template whose print fails; "" for none
+        QStringList tried;    // the tickets sent to the printer, in order
+        int barSent, kitchenSent;
+    } cases[] = {
+        {"", {"rptRest_KOT_3.rpt", "rptRest_KOT_1.rpt"}, 2, 1},
+        {"rptRest_KOT_3.rpt", {"rptRest_KOT_3.rpt"}, 0, 0},
+        {"rptRest_KOT_1.rpt", {"rptRest_KOT_3.rpt", "rptRest_KOT_1.rpt"}, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        forms::unloadAll();
+        database().exec("DELETE FROM salesK");
+        OrderWindow& w = barTableFourWithAWhiskySour();
+        order(w, "K0002", "1");
+        order(w, "K0003", "1");  // the Restaurant kitchen's dish
+        ASSERT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 0"), 3);
+        QStringList tried;
+        const QString failing = QString::fromLatin1(c.failing);
+        report::setPrintHandler([&](const report::ReportDocument& d) {
+            tried << d.templateName;
+            return d.templateName != failing;
+        });
+        w.show();
+        test::pressAccessLetter(w, Qt::Key_K);
+        EXPECT_EQ(tried, c.tried);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 9 AND kitchen <> 'Restaurant'"), c.barSent);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 9 AND kitchen = 'Restaurant'"), c.kitchenSent);
+        // The printer back: the next K.O.T sends what is left and marks it.
+        tried.clear();
+        report::setPrintHandler([&](const report::ReportDocument& d) {
+            tried << d.templateName;
+            return true;
+        });
+        test::pressAccessLetter(w, Qt::Key_K);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug <> 9"), 0);
+        EXPECT_EQ(tried.contains("rptRest_KOT_1.rpt"), c.kitchenSent == 0);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+    }
+}
+
 // The pay mode as the clerk keys it once table 4's bill (a Whisky Sour,
 // 350) is printed. The list takes no typed text: "r", which no bar mode
 // begins with, picks nothing, and Enter on no mode leaves Bill Receive shut,
