@@ -604,8 +604,27 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
 
 LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, const ClerkContext& clerk)
 {
-    if (c.lineId <= 0)
-        return LineChangeResult{LineChangeResult::NoLine};
+    if (c.lineId <= 0) {
+        // No line picked on a bill taken up: the bill's own refusals still
+        // say why none of its lines can go (printed, or one live line);
+        // otherwise nothing is cancelled and nothing recorded.
+        LineChangeResult r{LineChangeResult::NoLine};
+        if (c.bill <= 0)
+            return r;
+        db.retrying([&] {
+            r = LineChangeResult{LineChangeResult::NoLine};
+            Transaction t(db);
+            pos::BillChange change;
+            change.bill = c.bill;
+            change.refusesPrinted = true;
+            change.takesLines = true;
+            change.linesTaken = 1;
+            const pos::HeldBill bill = pos::guardBill(db, o, change);
+            if (!bill && bill.refusal != pos::BillRefusal::NoBill)
+                r.kind = refusalOf(bill.refusal);
+        });
+        return r;
+    }
     return changeHeldLine(
         db, o, clerk, c.lineId,
         [&](const HeldLine& h, pos::BillChange& change) {

@@ -1477,6 +1477,51 @@ TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOn
     EXPECT_EQ(lines(), "K0001:9Y K0002:9N K0003:9N");
 }
 
+// Item Cancel with no line picked on the bill taken up (the lines stored,
+// none clicked): after its question the bill's own refusals still speak, a
+// printed bill's and a one-line bill's, with the focus on New; on a bill
+// that has neither nothing more is said, and nothing is cancelled or
+// recorded in any case.
+TEST_F(BarWindowTest, ItemCancelWithNoLinePickedStillSaysWhyTheBillKeepsItsLines)
+{
+    const struct {
+        const char* what;
+        bool secondLine, printed;
+        const char* refusal;  // null: none
+    } cases[] = {
+        {"two live lines", true, false, nullptr},
+        {"one live line", false, false, "Single item can not be deleted...!!!"},
+        {"a printed bill", true, true, "Printed bill can not be canceled...!!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        database().exec("DELETE FROM salesK");
+        OrderWindow& w = barTableFourWithAWhiskySour();
+        if (c.secondLine)
+            order(w, "K0002", "1");
+        if (c.printed)
+            database().exec("UPDATE salesK SET billprint = 'Y'");
+        ASSERT_FALSE(w.txtOrderBillNo->text().isEmpty());
+        ASSERT_TRUE(w.txtItemCode->text().isEmpty());
+        ASSERT_TRUE(w.cmdItemcancel->isEnabled());
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+        QStringList expected{"Do you want to Cancel this item...???"};
+        if (c.refusal)
+            expected << c.refusal;
+        EXPECT_EQ(prompts.texts(), expected);
+        if (c.refusal) {
+            EXPECT_EQ(prompts.shown().last().title, "Warning");
+            EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+            EXPECT_EQ(w.focusWidget(), w.cmdNewtable);
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE cancel <> 'N' OR Flug = 3"), 0);
+        EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 0);
+    }
+}
+
 // "&Change" at the bar: with no table it says so and goes to New; on table
 // 4, before its first line is stored (no bill yet) and after, it hands the
 // table, the bill and the PAX to the bar's Change Form and closes itself.
