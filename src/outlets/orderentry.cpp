@@ -9,6 +9,7 @@
 #include "pos/roomposting.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QTime>
 #include <limits>
 
@@ -603,8 +604,27 @@ LineChangeResult editLine(Database& db, const Outlet& o, const LineChange& c, co
 
 LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, const ClerkContext& clerk)
 {
-    if (c.lineId <= 0)
-        return LineChangeResult{LineChangeResult::NoLine};
+    if (c.lineId <= 0) {
+        // No line picked on a bill taken up: the bill's own refusals still
+        // say why none of its lines can go (printed, or one live line);
+        // otherwise nothing is cancelled and nothing recorded.
+        LineChangeResult r{LineChangeResult::NoLine};
+        if (c.bill <= 0)
+            return r;
+        db.retrying([&] {
+            r = LineChangeResult{LineChangeResult::NoLine};
+            Transaction t(db);
+            pos::BillChange change;
+            change.bill = c.bill;
+            change.refusesPrinted = true;
+            change.takesLines = true;
+            change.linesTaken = 1;
+            const pos::HeldBill bill = pos::guardBill(db, o, change);
+            if (!bill && bill.refusal != pos::BillRefusal::NoBill)
+                r.kind = refusalOf(bill.refusal);
+        });
+        return r;
+    }
     return changeHeldLine(
         db, o, clerk, c.lineId,
         [&](const HeldLine& h, pos::BillChange& change) {
@@ -683,6 +703,7 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
             r.windowTitle = QStringLiteral("K.O.T");
             k.tickets << r;
             k.lineIds << ids;
+            k.shown << ids;
         }
         return k;
     }
@@ -701,6 +722,7 @@ KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const 
         r.params = p;
         r.windowTitle = QStringLiteral("K.O.T");
         k.tickets << r;
+        k.shown << k.lineIds;
     }
     return k;
 }
@@ -730,7 +752,24 @@ KitchenTickets fireTicket(Database& db, const Outlet& o, qint64 bill, bool fireK
     r.params = p;
     r.windowTitle = QStringLiteral("Fire");
     k.tickets << r;
+    k.shown << k.lineIds;
     return k;
+}
+
+QVector<qint64> KitchenTickets::linesPrinted(const QVector<bool>& printed) const
+{
+    QSet<qint64> unprinted;
+    for (int i = 0; i < shown.size(); ++i)
+        if (i >= printed.size() || !printed[i])
+            for (qint64 id : shown[i])
+                unprinted.insert(id);
+    QVector<qint64> out;
+    for (int i = 0; i < shown.size() && i < printed.size(); ++i)
+        if (printed[i])
+            for (qint64 id : shown[i])
+                if (!unprinted.contains(id) && !out.contains(id))
+                    out << id;
+    return out;
 }
 
 LinesMarked markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds)

@@ -178,6 +178,13 @@ LineChangeResult cancelLine(Database& db, const Outlet& o, const LineChange& c, 
 struct KitchenTickets {
     QVector<report::ReportRequest> tickets;
     QVector<qint64> lineIds;
+    QVector<QVector<qint64>> shown;  // the lines of each ticket, in the tickets' order
+
+    // The lines to mark sent once the tickets were launched, `printed`
+    // telling each ticket's print in order (a ticket not reached counts as
+    // not printed): each line a printed ticket showed and no unprinted one
+    // did. A line whose ticket failed keeps its state for the next ticket.
+    QVector<qint64> linesPrinted(const QVector<bool>& printed) const;
 };
 KitchenTickets kitchenTickets(Database& db, const Outlet& o, qint64 bill, const QString& waiter,
                               const QString& tableText, const ClerkContext& clerk);

@@ -262,6 +262,53 @@ TEST_F(BarWindowTest, TableFourIsOrderedTicketedPrintedAndSettledByCard)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1"), 0);
 }
 
+// A K.O.T whose ticket does not print leaves the lines it showed unsent, so
+// the next K.O.T sends them: the bar's ticket failing stops the round and
+// marks nothing; the kitchen's failing after the bar's printed marks the
+// bar's drinks alone. Alt+K each time, as the cashier presses it.
+TEST_F(BarWindowTest, AKotTicketThatDoesNotPrintLeavesItsLinesForTheNextKot)
+{
+    const struct {
+        const char* failing;  // the template whose print fails; "" for none
+        QStringList tried;    // the tickets sent to the printer, in order
+        int barSent, kitchenSent;
+    } cases[] = {
+        {"", {"rptRest_KOT_3.rpt", "rptRest_KOT_1.rpt"}, 2, 1},
+        {"rptRest_KOT_3.rpt", {"rptRest_KOT_3.rpt"}, 0, 0},
+        {"rptRest_KOT_1.rpt", {"rptRest_KOT_3.rpt", "rptRest_KOT_1.rpt"}, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing);
+        forms::unloadAll();
+        database().exec("DELETE FROM salesK");
+        OrderWindow& w = barTableFourWithAWhiskySour();
+        order(w, "K0002", "1");
+        order(w, "K0003", "1");  // the Restaurant kitchen's dish
+        ASSERT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 0"), 3);
+        QStringList tried;
+        const QString failing = QString::fromLatin1(c.failing);
+        report::setPrintHandler([&](const report::ReportDocument& d) {
+            tried << d.templateName;
+            return d.templateName != failing;
+        });
+        w.show();
+        test::pressAccessLetter(w, Qt::Key_K);
+        EXPECT_EQ(tried, c.tried);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 9 AND kitchen <> 'Restaurant'"), c.barSent);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug = 9 AND kitchen = 'Restaurant'"), c.kitchenSent);
+        // The printer back: the next K.O.T sends what is left and marks it.
+        tried.clear();
+        report::setPrintHandler([&](const report::ReportDocument& d) {
+            tried << d.templateName;
+            return true;
+        });
+        test::pressAccessLetter(w, Qt::Key_K);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE Flug <> 9"), 0);
+        EXPECT_EQ(tried.contains("rptRest_KOT_1.rpt"), c.kitchenSent == 0);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join('|').toStdString();
+    }
+}
+
 // The pay mode as the clerk keys it once table 4's bill (a Whisky Sour,
 // 350) is printed. The list takes no typed text: "r", which no bar mode
 // begins with, picks nothing, and Enter on no mode leaves Bill Receive shut,
@@ -1428,6 +1475,51 @@ TEST_F(BarWindowTest, ItemCancelTakesThePickedLineAndRefusesTheLastAndAPrintedOn
     w.cmdSavetable_Click();
     EXPECT_FALSE(printed.isEmpty());
     EXPECT_EQ(lines(), "K0001:9Y K0002:9N K0003:9N");
+}
+
+// Item Cancel with no line picked on the bill taken up (the lines stored,
+// none clicked): after its question the bill's own refusals still speak, a
+// printed bill's and a one-line bill's, with the focus on New; on a bill
+// that has neither nothing more is said, and nothing is cancelled or
+// recorded in any case.
+TEST_F(BarWindowTest, ItemCancelWithNoLinePickedStillSaysWhyTheBillKeepsItsLines)
+{
+    const struct {
+        const char* what;
+        bool secondLine, printed;
+        const char* refusal;  // null: none
+    } cases[] = {
+        {"two live lines", true, false, nullptr},
+        {"one live line", false, false, "Single item can not be deleted...!!!"},
+        {"a printed bill", true, true, "Printed bill can not be canceled...!!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::unloadAll();
+        database().exec("DELETE FROM salesK");
+        OrderWindow& w = barTableFourWithAWhiskySour();
+        if (c.secondLine)
+            order(w, "K0002", "1");
+        if (c.printed)
+            database().exec("UPDATE salesK SET billprint = 'Y'");
+        ASSERT_FALSE(w.txtOrderBillNo->text().isEmpty());
+        ASSERT_TRUE(w.txtItemCode->text().isEmpty());
+        ASSERT_TRUE(w.cmdItemcancel->isEnabled());
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(w.cmdItemcancel, Qt::LeftButton);
+        QStringList expected{"Do you want to Cancel this item...???"};
+        if (c.refusal)
+            expected << c.refusal;
+        EXPECT_EQ(prompts.texts(), expected);
+        if (c.refusal) {
+            EXPECT_EQ(prompts.shown().last().title, "Warning");
+            EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+            EXPECT_EQ(w.focusWidget(), w.cmdNewtable);
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE cancel <> 'N' OR Flug = 3"), 0);
+        EXPECT_EQ(test::auditRowsOf(database(), "Item Cancel").size(), 0);
+    }
 }
 
 // "&Change" at the bar: with no table it says so and goes to New; on table

@@ -1283,13 +1283,19 @@ void OrderWindow::cmdSavetable_Click()
         return;
     const ClerkContext clerk = clerkContext();
     KitchenTickets k;
+    QVector<bool> printed;
     {
         BusyPointer busy;
         k = kitchenTickets(db(), m_outlet, orderBill(), waiterText(), txtTableNo->text(), clerk);
-        for (const report::ReportRequest& r : k.tickets)
-            report::ReportLaunch(r);
+        // A ticket that did not print ends the round: its lines stay unsent
+        // for the next K.O.T, where marked sent they would reach no kitchen.
+        for (const report::ReportRequest& r : k.tickets) {
+            printed << report::ReportLaunch(r);
+            if (!printed.last())
+                break;
+        }
     }
-    if (markSent(db(), m_outlet, orderBill(), k.lineIds) == LinesMarked::Settled) {
+    if (markSent(db(), m_outlet, orderBill(), k.linesPrinted(printed)) == LinesMarked::Settled) {
         ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
         refreshOrderList();
     }
@@ -1346,9 +1352,12 @@ void OrderWindow::cmdFire_Click()
                 continue;
             const KitchenTickets k = fireTicket(db(), m_outlet, orderBill(), fireKitchen, waiterText(),
                                                 txtTableNo->text(), clerk);
+            QVector<bool> printed;
             for (const report::ReportRequest& r : k.tickets)
-                report::ReportLaunch(r);
-            settled = markSent(db(), m_outlet, orderBill(), k.lineIds) == LinesMarked::Settled;
+                printed << report::ReportLaunch(r);
+            settled = markSent(db(), m_outlet, orderBill(), k.linesPrinted(printed)) == LinesMarked::Settled;
+            if (printed.contains(false))
+                break;  // the print failed: the next kitchen waits with it
         }
     }
     if (settled) {
