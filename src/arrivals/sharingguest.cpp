@@ -78,10 +78,13 @@ SharingGuestResult saveSharingGuest(Database& db, const ClerkContext& clerk, con
             r.kind = SharingGuestResult::PersonLimit;
             return;
         }
-        // Entered on the day held; its entry date is the entry box's, as the
-        // clerk left it.
+        // Entered on the day held; its entry date is the entry box's, a
+        // guest's entry as the form showed it, or the day held where the box
+        // shows the business date (which a day closed meanwhile left behind).
         Row guest = d.guest;
         guest.set(QStringLiteral("date"), day.dateFor(db));
+        if (d.enteredToday)
+            guest.set(QStringLiteral("entry"), day.dateFor(db));
         r.guestNo = frontoffice::insertNumberedGuest(db, guest);
         frontoffice::auditRegistration(db, clerk, QStringLiteral("Add a registration, Guest Type: ") + d.guestType,
                                        QStringLiteral("Reg No-") + d.rcard + QStringLiteral(", Taka-") + d.takaText);

@@ -24,6 +24,9 @@ struct SharingGuestData {
     QString guestType;     // Combo2, for the audit row
     QString rcard;         // txt1(29), for the audit row
     QString takaText;      // txt1(22), for the audit row
+    // The entry box shows the business date the form gave it (its Cancel),
+    // not a guest's entry: the guest is entered on the day the save holds.
+    bool enteredToday = false;
 };
 
 struct SharingGuestResult {

@@ -113,6 +113,50 @@ TEST_F(SharingGuestForm, ACheckInAfterADayClosedMeanwhileEntersTheGuestOnTheHeld
     EXPECT_EQ(ShortDate(g.date("entry")), f.txt1[26]->text());
 }
 
+// After Cancel the entry box shows the business date, not a guest's entry:
+// a day closed at another desk before "&Check In" leaves the box on the
+// closed day, and the guest is entered on the day the save held. Once the
+// main window's beat has read the new date the Check In goes through at
+// once; before it, the first Check In says the day closed and writes
+// nothing.
+TEST_F(SharingGuestForm, AGuestCheckedInAfterCancelAndADayClosedIsEnteredOnTheHeldDay)
+{
+    struct Case {
+        const char* how;
+        bool beat;
+    };
+    frmhotel3& f = openOnStayOfTwo();
+    for (const Case& c : {Case{"the main window's beat read the new date", true},
+                          Case{"the first Check In told the closed day", false}}) {
+        SCOPED_TRACE(c.how);
+        database().exec("DELETE FROM MasterSub WHERE fname = 'KARIM'");
+        const QDate opened = G().BusinessDate, next = opened.addDays(1);
+        f.cmdCancel_Click();
+        ASSERT_EQ(f.txt1[26]->text(), ShortDate(opened));
+        f.cmdNew_Click();
+        enterGuest(f, "KARIM");
+        connectAgain()->exec("UPDATE tblDate SET SDATE = ?", {next});
+        prompts.clear();
+        if (c.beat) {
+            G().BusinessDate = next;  // as the main window's timer reads it
+            ui::businessDateRead();
+        } else {
+            prompts.answer(ui::Answer::Ok);
+            f.cmdSave_Click();
+            EXPECT_TRUE(prompts.texts().contains(dayClosedMessage(opened, next))) << prompts.texts().join("|").toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE fname = 'KARIM'"), 0);
+            prompts.clear();
+        }
+        ASSERT_EQ(f.txt1[26]->text(), ShortDate(opened));
+        f.cmdSave_Click();
+        EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+        const RecordSet g = database().query("SELECT date, entry FROM MasterSub WHERE fname = 'KARIM'");
+        ASSERT_EQ(g.rowCount(), 1);
+        EXPECT_EQ(ShortDate(g.date("date")), ShortDate(next));
+        EXPECT_EQ(ShortDate(g.date("entry")), ShortDate(next));
+    }
+}
+
 TEST_F(SharingGuestForm, CheckInWritesTheGuestWithTheStaysValuesThenRefusesBeyondThePersons)
 {
     frmhotel3& f = openOnStayOfTwo();

@@ -156,6 +156,30 @@ TEST_F(Exchange, TheSlipConvertsTotalsAndStoresItsRowUnderTheFirstNumber)
     EXPECT_TRUE(f.slipNumber().isEmpty());
 }
 
+// The day is closed at another desk while the slip is typed, and the main
+// window's beat has read the new date: the window's date label still shows
+// the day it opened on, but the slip is stored on the day its save held and
+// prints that day, the day of its row.
+TEST_F(Exchange, ASlipSavedAfterTheBeatMovedTheDayIsStoredAndPrintedOnTheHeldDay)
+{
+    frmCurrencyToday& f = form<frmCurrencyToday>();
+    ASSERT_EQ(f.lblDate->text(), "15/03/2024");
+    f.cmdNew_Click();
+    f.txtGuestName->setPlainText("JOHN SMITH");
+    f.cboCountrName->setEditText("UNITED KINGDOM");
+    f.cboCurrencyName[0]->setCurrentIndex(f.cboCurrencyName[0]->findText("Pound"));
+    f.cboCurrencyName_Click(1);
+    f.txtFoAmount[0]->setText("10");
+    setBusinessDate(QDate(2024, 3, 16));  // the stored date and the beat's reading of it
+    ASSERT_EQ(f.lblDate->text(), "15/03/2024");
+    f.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record has been saved successfully"});
+    EXPECT_EQ(database().query("SELECT Date FROM CurrencyEntry").date("Date"), QDate(2024, 3, 16));
+    const QString printed = report::lastDocument().text();
+    EXPECT_TRUE(printed.contains("Date : 16/03/2024")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("15/03/2024")) << printed.toStdString();
+}
+
 // Opened, the slip stands on New with the search box showing the number
 // before the next slip's; the search box is emptied only as the clerk
 // enters it (every entry box is locked, so the focus would go there first).

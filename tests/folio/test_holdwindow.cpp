@@ -101,6 +101,36 @@ TEST_F(HoldWindow, AHeldBillIsReceivedInPartByCashThenInFullByCardAndLeavesTheLi
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold Bill Preview/Print'"), 1);
 }
 
+// The day is closed at another desk while the window stays open, and the
+// main window's beat has read the new date: the window's date box still
+// shows the day it opened on, but the receipt's ledger rows and the audit
+// rows of the receipt and of the print are dated the day held under the
+// lock.
+TEST_F(HoldWindow, AReceiptAndAPrintAfterTheBeatMovedTheDayAreDatedTheHeldDay)
+{
+    const QDate opened = G().BusinessDate, next = opened.addDays(1);
+    seed("DELETE FROM tblAudit");
+    frmHoldBillReceive* w = &window();
+    ASSERT_EQ(w->Text10->text(), ShortDate(opened));
+    setBusinessDate(next);  // the stored date and the beat's reading of it
+    ASSERT_EQ(w->Text10->text(), ShortDate(opened));
+    receive(*w, "1500", "Credit Card", "CITY MASTER CARD");
+    EXPECT_EQ(prompts.lastText(), "Bill received complete...");
+    w = &form<frmHoldBillReceive>();
+    w->txtHollRegNo->setText(rcardOf(102));
+    w->txtHollRegNo_KeyPress(Qt::Key_Return);
+    w->cmdpreview_Click();
+    report::closePreviews();
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Hold Bill Preview/Print'"), 1);
+    const QString day = variantText(QVariant(next));
+    for (const char* read : {"SELECT DISTINCT fldDate FROM tblAudit", "SELECT DISTINCT DATE FROM city"}) {
+        SCOPED_TRACE(read);
+        const QStringList rows = test::storedRows(database(), QString::fromLatin1(read));
+        ASSERT_EQ(rows.size(), 1) << rows.join(" / ").toStdString();
+        EXPECT_TRUE(rows.first().endsWith(QLatin1Char('=') + day)) << rows.first().toStdString();
+    }
+}
+
 TEST_F(HoldWindow, AnAmountAboveWhatIsHeldOrNotAboveZeroIsRefused)
 {
     frmHoldBillReceive& w = window();

@@ -1,5 +1,7 @@
 #include "regformfixture.h"
 
+#include "core/businessdate.h"
+#include "core/helpers.h"
 #include "desktop/entry.h"
 #include "frontoffice/registration.h"
 #include "frontoffice/windows/frmgrouproom.h"
@@ -216,6 +218,52 @@ TEST_F(RegistrationForm, ADayClosedWhileTheFormIsOpenEntersTheNextStayOnTheNewDa
     f.cmdSave_Click();
     EXPECT_EQ(test::storedRows(database(), "SELECT date, entry, doar FROM Master"),
               QStringList({"date=03/31/2024 | entry=03/31/2024 | doar=03/31/2024"}));
+}
+
+// The day is closed at another desk after New: the stay checked in then is
+// entered on the day the save held, not on the day the entry box took at
+// New. Once the main window's beat has read the new date the Check In goes
+// through at once; before it, the first Check In says the day closed and
+// writes nothing, and the second enters the stay.
+TEST_F(RegistrationForm, ADayClosedAfterNewEntersTheStayOnTheDayTheSaveHeld)
+{
+    struct Case {
+        const char* how;
+        bool beat;
+        int room;
+        QDate opened;
+    };
+    addRoom(101, "DELUXE", 62.5_tk, 5000);
+    addRoom(102, "DELUXE", 62.5_tk, 5000);
+    for (const Case& c : {Case{"the main window's beat read the new date", true, 101, QDate(2024, 3, 30)},
+                          Case{"the first Check In told the closed day", false, 102, QDate(2024, 3, 31)}}) {
+        SCOPED_TRACE(c.how);
+        forms::unloadAll();
+        setBusinessDate(c.opened);
+        const QDate next = c.opened.addDays(1);
+        frmhotel2& f = walkIn(c.room);
+        ASSERT_EQ(f.txt1[26]->text(), ShortDate(c.opened));
+        connectAgain()->exec("UPDATE tblDate SET SDATE = ?", {next});
+        prompts.clear();
+        if (c.beat) {
+            G().BusinessDate = next;  // as the main window's timer reads it
+            ui::businessDateRead();
+        } else {
+            f.cmdSave_Click();
+            EXPECT_EQ(prompts.texts(), QStringList{dayClosedMessage(c.opened, next)});
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = ?", {c.room}), 0);
+            prompts.clear();
+        }
+        f.cmdSave_Click();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Cofirmation: Record has been saved successfully"});
+        const QString stored = QStringLiteral("date=%1 | entry=%1").arg(ShortDate(next));
+        for (const char* table : {"Master", "MasterSub"}) {
+            SCOPED_TRACE(table);
+            EXPECT_EQ(test::storedRows(database(), QStringLiteral("SELECT date, entry FROM %1 WHERE roomno = ?").arg(table),
+                                       {c.room}),
+                      QStringList{stored});
+        }
+    }
 }
 
 // A date not given (the passport's and the visa's issue, the birth) shows

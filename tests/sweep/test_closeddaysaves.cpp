@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "exchange/windows/frmcurrencytoday.h"
 #include "exchange/windows/frmforeigncurrency.h"
+#include "folio/windows/frmholdbillreceive.h"
 #include "frontoffice/windows/frmhotel2.h"
 #include "inventory/windows/frmmaterialopening.h"
 #include "inventory/windows/frmmaterialreceive.h"
@@ -105,6 +106,13 @@ TEST_F(ClosedDaySaves, EachWindowThatBooksOnTheDaySaysADayClosedMeanwhileBeforeA
          [](QWidget* w) { static_cast<frmadvpayment*>(w)->txtAmount->setText("12abc"); },
          [](QWidget* w) { static_cast<frmadvpayment*>(w)->cmdSave_Click(); },
          {"tblMoneyReceipt", "city"}},
+        closedDaySaveRow<frmHoldBillReceive>(
+            "the held-bill receipt with the amount 12abc",
+            [](frmHoldBillReceive& f) {
+                f.txtAmount->setEnabled(true);
+                f.txtAmount->setText("12abc");
+            },
+            &frmHoldBillReceive::cmdSave_Click, {"city", "s1", "tblAudit"}),
         closedDaySaveRow<frmVendor>("the company with its boxes empty", [](frmVendor&) {}, &frmVendor::cmdSave_Click,
                                     {"MKTVendors"}),
         closedDaySaveRow<frmVendor>("the company's Update with its boxes empty", [](frmVendor&) {},

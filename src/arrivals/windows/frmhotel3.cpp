@@ -483,6 +483,7 @@ void frmhotel3::lstGuestPesk_Click()
     dtpCheckOutDate->setDate(date("dod"));
     dtpCheckOutTime->setTime(QTime::fromString(text("tod"), QStringLiteral("h:mm:ss AP")));
     txt1[26]->setText(ShortDate(date("entry")));
+    m_entryShowsBusinessDate = false;
     cboGuestInfo->setEditText(text("mobile"));
     txt1[28]->setText(text("remarks"));
     txt1[29]->setText(text("rcard"));
@@ -659,6 +660,7 @@ void frmhotel3::cmdSave_Click()
     d.guestType = textOf(Combo2);
     d.rcard = txt1[29]->text();
     d.takaText = txt1[22]->text();
+    d.enteredToday = m_entryShowsBusinessDate;
     const SharingGuestResult r = saveSharingGuest(db(), clerkContext(), d);
     switch (r.kind) {
     case SharingGuestResult::PersonLimit:
@@ -702,6 +704,7 @@ void frmhotel3::cmdCancel_Click()
         e->clear();
     formkit::emptyList(cboDrop);
     txt1[26]->setText(Label3->text());
+    m_entryShowsBusinessDate = true;
     Combo1->setCurrentIndex(-1);
     Option1->setChecked(false);
     Combo2->setCurrentIndex(0);

@@ -107,6 +107,9 @@ private:
     Money dblDollarRate;  // Taka per US$
     int intGuestProfile = 0;  // fldID of the guest shown
     QString strAuditAction, strAuditWhat;
+    // The entry box (txt1(26)) holds the business date Cancel gave it, not
+    // the entry of a guest shown.
+    bool m_entryShowsBusinessDate = false;
     void wireEntryRules();
     void freshEntryDefaults();
     void acceptRate(bool segregated);
