@@ -13,6 +13,7 @@
 
 #include <QApplication>
 
+#include "desktop/listlock.h"
 #include "desktop/formkit.h"
 #include "laundry/catalogue.h"
 #include "laundry/laundrydesk.h"
@@ -457,7 +458,8 @@ TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)
     while (r < f.DataGrid1->rowCount() && formkit::cell(f.DataGrid1, r, 5) != "LT001")
         ++r;
     f.DataGrid1_Click(r);
-    EXPECT_FALSE(f.cboType->isEnabled());
+    EXPECT_TRUE(f.cboType->isEnabled());  // locked, not disabled
+    EXPECT_TRUE(formkit::listLocked(f.cboType));
     EXPECT_TRUE(f.txtItemId->isReadOnly());  // Update and Delete act on the picked item
     f.txtUnitPrice->setText("35 Tk");  // no amount: refused, nothing changed, nothing audited
     prompts.answer(ui::Answer::Yes);
