@@ -41,6 +41,9 @@ const LockedControlRow kLockedControlRows[] = {
     {"frmCompanyEntry", "txtCom_id", nullptr},        // a company's id, never typed
     {"frmcompany", "Text1", nullptr},                 // the account number, filled by New and Modify
     {"frmRoomChange", "cboSingleOccupied", nullptr},  // the room whose stay moves
+    {"frmServiceUpdateGuest", "txtCredit", nullptr},  // a copied line's credit: nobody types it
+    {"frmServiceUpdateGuest", "txtSname", nullptr},   // until its access word is in the password box
+    {"frmFrontRebill", "txtCredit", nullptr},
     {"frmSPAMenu", "cboType", "cmdNewEntry"},         // New chooses the one service and locks it
     {"frmGFMenu", "cboType", "cmdNewEntry"},
 };
