@@ -13,7 +13,6 @@
 
 #include <QApplication>
 
-#include "desktop/listlock.h"
 #include "desktop/formkit.h"
 #include "laundry/catalogue.h"
 #include "laundry/laundrydesk.h"
@@ -460,6 +459,12 @@ TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)
     f.DataGrid1_Click(r);
     EXPECT_TRUE(f.cboType->isEnabled());  // locked, not disabled
     EXPECT_TRUE(formkit::listLocked(f.cboType));
+    // Leaving the locked service list keeps the picked item's group, which
+    // a refill of the group list would empty and an Update store empty.
+    const QString pickedGroup = f.txtKitchenType->currentText();
+    ASSERT_FALSE(pickedGroup.isEmpty());
+    f.cboType_LostFocus();
+    EXPECT_EQ(f.txtKitchenType->currentText(), pickedGroup);
     EXPECT_TRUE(f.txtItemId->isReadOnly());  // Update and Delete act on the picked item
     f.txtUnitPrice->setText("35 Tk");  // no amount: refused, nothing changed, nothing audited
     prompts.answer(ui::Answer::Yes);
