@@ -10,6 +10,7 @@
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "support/listlocks.h"
 #include "support/storedrows.h"
 #include "support/windowtest.h"
 
@@ -182,6 +183,58 @@ TEST_F(MasterWindowTest, AHallIsSavedWithItsItemAndASetMenuNamedAfterItIsSaved)
     m.txtTotalPrice->setText("1000");
     m.cmdUpdate_Click();
     EXPECT_EQ(money("SELECT rate FROM tblfunmenu WHERE itemname = 'GRAND HALL(Menu 01)'"), Money::fromTaka(1000));
+}
+
+// A new set menu's name, once accepted, locks the name box and the hall and
+// menu-number lists: they stay enabled and in the Tab order but take no
+// change, so every line entered is the accepted menu's; Manu Edit unlocks
+// the two lists and Refresh all three.
+TEST_F(MasterWindowTest, ASetMenusAcceptedNameLocksItsListsWithoutGreyingThem)
+{
+    frmNewFunManu& m = hotel::test::openForm<frmNewFunManu>();
+    test::activateWindowOf(&m);
+    m.cboHallName->setFocus();
+    test::settle();
+    QTest::keyClicks(m.cboHallName, "GRAND HALL");
+    QTest::keyClick(m.cboHallName, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), "cboManuName");
+    QTest::keyClicks(m.cboManuName, "Menu 05");
+    QTest::keyClick(m.cboManuName, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(m.cboHallManuName->currentText(), "GRAND HALL(Menu 05)");
+    auto setMenuLocksFocusName = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    // A locked list is still reached by Tab (and every one keeps its place in
+    // the order: leaving the menu-number list sends the cursor to the dish
+    // list, and the grid takes Shift+Tab itself, so those two ways are not
+    // the clerk's).
+    m.cboHallName->setFocus();
+    test::settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(setMenuLocksFocusName(), "cboManuName");
+    for (QComboBox* list : {m.cboHallName, m.cboManuName, m.cboHallManuName}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_TRUE(list->isEnabled());
+        EXPECT_TRUE(list->focusPolicy() & Qt::TabFocus);
+        EXPECT_TRUE(formkit::listLocked(list));
+        test::expectListRefusesEveryChange(list);
+    }
+    EXPECT_EQ(m.cboHallName->currentText(), "GRAND HALL");
+    EXPECT_EQ(m.cboManuName->currentText(), "Menu 05");
+    EXPECT_EQ(m.cboHallManuName->currentText(), "GRAND HALL(Menu 05)");
+
+    m.cmdManuEdit_Click();
+    for (QComboBox* list : {m.cboHallName, m.cboManuName})
+        EXPECT_FALSE(formkit::listLocked(list)) << list->objectName().toStdString();
+    EXPECT_TRUE(formkit::listLocked(m.cboHallManuName));
+    m.cmdRefresh_Click();
+    for (QComboBox* list : {m.cboHallName, m.cboManuName, m.cboHallManuName}) {
+        EXPECT_TRUE(list->isEnabled());
+        EXPECT_FALSE(formkit::listLocked(list)) << list->objectName().toStdString();
+    }
 }
 
 // The price box opens at 0 and is emptied after each Save and Refresh, so

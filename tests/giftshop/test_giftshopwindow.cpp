@@ -282,7 +282,8 @@ TEST_F(GiftShopForm, TheCatalogueAddsAnItemTheOrderFormThenSells)
     m->cmdNewEntry_Click();
     // New chooses the one service: no list to open before the item's name.
     EXPECT_EQ(m->cboType->currentText(), "GIFT SHOP");
-    EXPECT_FALSE(m->cboType->isEnabled());
+    EXPECT_TRUE(m->cboType->isEnabled());  // locked, not disabled
+    EXPECT_TRUE(formkit::listLocked(m->cboType));
     m->txtItemName->setText("Clay Pot");
     m->txtUnitPrice->setText("250");
     m->txtItemId->setText("gs4");

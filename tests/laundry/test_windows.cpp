@@ -457,7 +457,14 @@ TEST_F(Catalogue, NewSaveUpdateDeleteAndPrint)
     while (r < f.DataGrid1->rowCount() && formkit::cell(f.DataGrid1, r, 5) != "LT001")
         ++r;
     f.DataGrid1_Click(r);
-    EXPECT_FALSE(f.cboType->isEnabled());
+    EXPECT_TRUE(f.cboType->isEnabled());  // locked, not disabled
+    EXPECT_TRUE(formkit::listLocked(f.cboType));
+    // Leaving the locked service list keeps the picked item's group, which
+    // a refill of the group list would empty and an Update store empty.
+    const QString pickedGroup = f.txtKitchenType->currentText();
+    ASSERT_FALSE(pickedGroup.isEmpty());
+    f.cboType_LostFocus();
+    EXPECT_EQ(f.txtKitchenType->currentText(), pickedGroup);
     EXPECT_TRUE(f.txtItemId->isReadOnly());  // Update and Delete act on the picked item
     f.txtUnitPrice->setText("35 Tk");  // no amount: refused, nothing changed, nothing audited
     prompts.answer(ui::Answer::Yes);

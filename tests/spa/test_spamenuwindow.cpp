@@ -4,6 +4,7 @@
 
 #include "spafixture.h"
 
+#include "desktop/listlock.h"
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
@@ -67,7 +68,8 @@ TEST_F(SpaMenuWindow, NewSaveUpdateAndDeleteAnItem)
     ASSERT_NE(m, nullptr);
     m->cmdNewEntry_Click();
     EXPECT_EQ(m->cboType->currentText(), "SPA");
-    EXPECT_FALSE(m->cboType->isEnabled());
+    EXPECT_TRUE(m->cboType->isEnabled());  // locked, not disabled
+    EXPECT_TRUE(formkit::listLocked(m->cboType));
     EXPECT_TRUE(m->cmdEditEntry->isEnabled());
     m->txtItemName->setText("Hot Stone");
     m->txtUnitPrice->setText("800");
@@ -92,7 +94,8 @@ TEST_F(SpaMenuWindow, NewSaveUpdateAndDeleteAnItem)
     ASSERT_GE(gym, 0);
     m->DataGrid1_Click(gym);
     EXPECT_EQ(m->cboType->currentText(), "GYM");
-    EXPECT_FALSE(m->cboType->isEnabled());
+    EXPECT_TRUE(m->cboType->isEnabled());  // locked, not disabled
+    EXPECT_TRUE(formkit::listLocked(m->cboType));
     EXPECT_TRUE(m->Cmddelete->isEnabled());
     m->txtUnitPrice->setText("12.50abc");
     prompts.answer(ui::Answer::No);

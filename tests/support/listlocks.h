@@ -23,6 +23,33 @@
 
 namespace hotel::test {
 
+// The keys, the wheel and a press on a locked list, standing in it: none
+// changes its entry or its entries, and it keeps the focus.
+inline void expectListRefusesEveryChange(QComboBox* list)
+{
+    auto inList = [list] {
+        QWidget* w = QApplication::focusWidget();
+        return w && (w == list || list->isAncestorOf(w));
+    };
+    list->setFocus(Qt::OtherFocusReason);
+    settle();
+    const QString shown = list->currentText();
+    const int count = list->count();
+    QTest::keyClicks(QApplication::focusWidget(), "KX");
+    for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp,
+                      Qt::Key_Home, Qt::Key_End, Qt::Key_F4})
+        QTest::keyClick(QApplication::focusWidget(), k);
+    QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 5, list->height() / 2));
+    settle();
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_EQ(list->currentText(), shown);
+    EXPECT_EQ(list->count(), count);
+    EXPECT_TRUE(inList());
+}
+
 inline void expectListLockedInPlace(QComboBox* list)
 {
     SCOPED_TRACE(list->objectName().toStdString());
@@ -61,23 +88,7 @@ inline void expectListLockedInPlace(QComboBox* list)
     settle();
     EXPECT_TRUE(inList()) << "Shift+Tab from " << after->objectName().toStdString();
 
-    list->setFocus(Qt::OtherFocusReason);
-    settle();
-    const QString shown = list->currentText();
-    const int count = list->count();
-    QTest::keyClicks(QApplication::focusWidget(), "KX");
-    for (Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp,
-                      Qt::Key_Home, Qt::Key_End, Qt::Key_F4})
-        QTest::keyClick(QApplication::focusWidget(), k);
-    QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(list, &wheel);
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 5, list->height() / 2));
-    settle();
-    EXPECT_FALSE(list->view()->isVisible());
-    EXPECT_EQ(list->currentText(), shown);
-    EXPECT_EQ(list->count(), count);
-    EXPECT_TRUE(inList());
+    expectListRefusesEveryChange(list);
 }
 
 }  // namespace hotel::test

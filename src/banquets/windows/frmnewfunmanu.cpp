@@ -4,6 +4,7 @@
 
 #include "banquets/masters.h"
 #include "desktop/formkit.h"
+#include "desktop/listlock.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
 #include "desktop/ui.h"
@@ -154,8 +155,10 @@ void frmNewFunManu::Form_Load()
 
 void frmNewFunManu::lock(bool locked)
 {
+    // Locked, not disabled: the three stay in the Tab order and their leave
+    // runs as ever; only their texts and entries take no change.
     for (QComboBox* c : {cboHallManuName, cboHallName, cboManuName})
-        c->setEnabled(!locked);
+        formkit::lockList(c, locked);
 }
 
 void frmNewFunManu::prcClearSetMenu()
@@ -279,8 +282,8 @@ void frmNewFunManu::cmdManuEdit_Click()
     cmdUpdate->setEnabled(true);
     cmdadd->setEnabled(false);
     cmdManuEdit->setVisible(false);
-    cboHallName->setEnabled(true);
-    cboManuName->setEnabled(true);
+    formkit::lockList(cboHallName, false);
+    formkit::lockList(cboManuName, false);
     cboHallName->setFocus();
 }
 

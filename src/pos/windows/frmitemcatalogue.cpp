@@ -3,6 +3,7 @@
 #include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/linepick.h"
+#include "desktop/listlock.h"
 #include "desktop/textfit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
@@ -171,7 +172,7 @@ void ItemCatalogueWindow::Form_Load()
     cmdEditEntry->setEnabled(false);
     Cmddelete->setEnabled(false);
     txtItemId->setReadOnly(false);
-    cboType->setEnabled(true);
+    formkit::lockList(cboType, false);
     cboType->setCurrentIndex(-1);
     for (QLineEdit* e : {txtItemName, txtUnitPrice, txtItemId})
         e->clear();
@@ -225,6 +226,10 @@ void ItemCatalogueWindow::cboType_LostFocus()
 {
     if (m_c.serviceLists.isEmpty())
         return;  // the group list is the desk's own, whatever the service
+    // A locked list's service cannot have changed: refilling would empty the
+    // picked item's group, which an Update would then store.
+    if (formkit::listLocked(cboType))
+        return;
     const pos::ServiceLists lists = pos::serviceLists(m_c, cboType->currentText());
     txtKitchenType->clear();
     txtKitchenType->addItems(lists.groups);
@@ -321,7 +326,9 @@ void ItemCatalogueWindow::DataGrid1_Click(int row)
     m_picked = boxes();
     Cmddelete->setEnabled(true);
     cmdUpdate->setEnabled(true);
-    cboType->setEnabled(false);  // an item keeps its service
+    // An item keeps its service: the list is locked, so it stays in the Tab
+    // order and its leave runs, but its entry takes no change.
+    formkit::lockList(cboType, true);
     if (m_c.pickLocksId)
         txtItemId->setReadOnly(true);  // and its id: Update and Delete act on the picked item
     txtItemName->setFocus();
@@ -337,7 +344,7 @@ void ItemCatalogueWindow::cmdNewEntry_Click()
     m_shownId.clear();
     formkit::emptyList(txtKitchenType);
     cboType->setCurrentIndex(m_c.newPicksFirstService ? 0 : -1);
-    cboType->setEnabled(!m_c.newPicksFirstService);
+    formkit::lockList(cboType, m_c.newPicksFirstService);
     cmdEditEntry->setEnabled(true);
     Cmddelete->setEnabled(false);
     cmdUpdate->setEnabled(false);
