@@ -47,6 +47,11 @@ QString mulDivSql(const Dialect& dialect, const QString& a, const QString& b, co
         .arg(n, d);
 }
 
+QString amountSql(const QString& millionths)
+{
+    return QStringLiteral("(%1 / 1000000 + (%1 % 1000000) / 1000000.0)").arg(millionths);
+}
+
 QString poisaTextSql(const QString& poisa)
 {
     const QString magnitude = QStringLiteral("ABS(%1)").arg(poisa);

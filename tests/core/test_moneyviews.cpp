@@ -1,0 +1,88 @@
+// The views that work amounts out (a difference, a product) give the exact
+// figure on both databases, read through Money: on SQLite the arithmetic of
+// REALs lost the poisa of large amounts, where PostgreSQL's NUMERIC is
+// exact. Each row is a view with amounts whose floating difference or
+// product is off (999,999,999,999 less 0.07 twice is 999,999,999,998.8601
+// in doubles) and small ones with a half in them (2.675, 1.005), each figure
+// worked by hand.
+
+#include "core/money.h"
+#include "support/testdb.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+namespace {
+
+QVariant moneyViewsTk(const char* text) { return Money::parse(QString::fromLatin1(text))->toSql(); }
+
+struct MoneyViewsSeed {
+    const char* sql;
+    Params values;
+};
+
+struct MoneyViewsFigure {
+    const char* column;
+    const char* amount;  // worked by hand
+};
+
+struct MoneyViewsCase {
+    const char* view;
+    std::vector<MoneyViewsSeed> seeds;
+    const char* read;  // one row: the figures
+    Params readValues;
+    std::vector<MoneyViewsFigure> figures;
+};
+
+const QDate kMoneyViewsDay{2024, 3, 30};
+
+// A gift-shop bill settled whole in cash, its header's total, service
+// charge and VAT, and its settled row's net.
+std::vector<MoneyViewsSeed> moneyViewsGiftBill(qint64 bill, const char* total, const char* service, const char* tax,
+                                               const char* net)
+{
+    return {{"INSERT INTO tblDiscountGF(date, kotno, ttotal, totalcost, service, tax) VALUES(?, ?, ?, ?, ?, ?)",
+             {kMoneyViewsDay, bill, moneyViewsTk(total), moneyViewsTk(net), moneyViewsTk(service), moneyViewsTk(tax)}},
+            {"INSERT INTO billGF(tableno, Roomno, date, kotno, waiterno, totalprice, amount, paymode, paid, scode) "
+             "VALUES('A1', 0, ?, ?, 'GIFT SHOP', ?, ?, 'Cash', '1', 'RC001')",
+             {kMoneyViewsDay, bill, moneyViewsTk(net), moneyViewsTk(total)}}};
+}
+
+const char* kGiftRead = "SELECT ammount, rounding FROM vwAllSalesGFTips WHERE itemid = ?";
+
+std::vector<MoneyViewsCase> moneyViewsCases()
+{
+    return {
+        // 999,999,999,999 - 0.07 - 0.07 = 999,999,999,998.86, of which 0.01 the rounding.
+        {"vwAllSalesGFTips", moneyViewsGiftBill(901, "999999999999", "0.07", "0.07", "999999999998.85"), kGiftRead,
+         {901}, {{"ammount", "999999999998.86"}, {"rounding", "0.01"}}},
+        // 3 - 0.1 - 0.225 = 2.675, none of it rounding.
+        {"vwAllSalesGFTips", moneyViewsGiftBill(902, "3", "0.1", "0.225", "2.675"), kGiftRead, {902},
+         {{"ammount", "2.675"}, {"rounding", "0"}}},
+        // 100,000,000,000.3 - 0.1 - 0.2 = 100,000,000,000, rounded from 99,999,999,998.995.
+        {"vwAllSalesGFTips", moneyViewsGiftBill(903, "100000000000.3", "0.1", "0.2", "99999999998.995"), kGiftRead,
+         {903}, {{"ammount", "100000000000"}, {"rounding", "1.005"}}},
+    };
+}
+
+class MoneyViews : public DbTest {};
+
+}  // namespace
+
+TEST_F(MoneyViews, EachViewWorksItsAmountsOutExactly)
+{
+    for (const MoneyViewsCase& c : moneyViewsCases()) {
+        SCOPED_TRACE(c.view);
+        for (const MoneyViewsSeed& s : c.seeds)
+            seed(QString::fromLatin1(s.sql), s.values);
+        const RecordSet rs = database().query(QString::fromLatin1(c.read), c.readValues);
+        ASSERT_EQ(rs.rowCount(), 1);
+        for (const MoneyViewsFigure& f : c.figures)
+            EXPECT_EQ(rs.money(QString::fromLatin1(f.column)), *Money::parse(QString::fromLatin1(f.amount))) << f.column;
+    }
+}
