@@ -49,7 +49,10 @@ QString mulDivSql(const Dialect& dialect, const QString& a, const QString& b, co
 
 QString amountSql(const QString& millionths)
 {
-    return QStringLiteral("(%1 / 1000000 + (%1 % 1000000) / 1000000.0)").arg(millionths);
+    // A whole number first: PostgreSQL's SUM of BIGINTs is a NUMERIC, whose
+    // division is no whole-number division.
+    const QString units = QStringLiteral("CAST(%1 AS BIGINT)").arg(millionths);
+    return QStringLiteral("(%1 / 1000000 + (%1 % 1000000) / 1000000.0)").arg(units);
 }
 
 QString poisaTextSql(const QString& poisa)

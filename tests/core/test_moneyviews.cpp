@@ -7,6 +7,7 @@
 // worked by hand.
 
 #include "core/money.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QDate>
@@ -37,6 +38,7 @@ struct MoneyViewsCase {
     const char* read;  // one row: the figures
     Params readValues;
     std::vector<MoneyViewsFigure> figures;
+    void (*build)(Database&) = nullptr;  // rows the builders write, before the seeds
 };
 
 const QDate kMoneyViewsDay{2024, 3, 30};
@@ -53,6 +55,29 @@ std::vector<MoneyViewsSeed> moneyViewsGiftBill(qint64 bill, const char* total, c
              {kMoneyViewsDay, bill, moneyViewsTk(net), moneyViewsTk(total)}}};
 }
 
+// City account HA0900: its kept balance and two rows posted since (the
+// ledger's trigger logs them as deltas).
+std::vector<MoneyViewsSeed> moneyViewsCityAccount()
+{
+    return {{"INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0900', 'ACME LTD', 'COMPANY')", {}},
+            {"INSERT INTO tblCityBalance(AC_NO, DR, CR) VALUES('HA0900', ?, ?)",
+             {moneyViewsTk("999999999999"), moneyViewsTk("999999999998")}},
+            {"INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE, TYPE) VALUES('HA0900', 'ACME LTD', ?, 0, ?, 'FOOD')",
+             {moneyViewsTk("0.99"), kMoneyViewsDay}},
+            {"INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE, TYPE) VALUES('HA0900', 'ACME LTD', 0, ?, ?, 'FOOD')",
+             {moneyViewsTk("0.07"), kMoneyViewsDay}}};
+}
+
+// Room 101's folio: 999,999,999,999 charged with 0.07 service and 0.07
+// VAT, 999,999,999,999 received: 0.14 to pay.
+void moneyViewsFolio(Database& db)
+{
+    test::addStay(db, {});
+    test::addFolioLine(db, {.ammount = *Money::parse(QStringLiteral("999999999999")),
+                            .service = *Money::parse(QStringLiteral("0.07")), .tax = *Money::parse(QStringLiteral("0.07"))});
+    test::addFolioLine(db, {.scode = QStringLiteral("CA001"), .credit = *Money::parse(QStringLiteral("999999999999"))});
+}
+
 const char* kGiftRead = "SELECT ammount, rounding FROM vwAllSalesGFTips WHERE itemid = ?";
 
 std::vector<MoneyViewsCase> moneyViewsCases()
@@ -67,6 +92,11 @@ std::vector<MoneyViewsCase> moneyViewsCases()
         // 100,000,000,000.3 - 0.1 - 0.2 = 100,000,000,000, rounded from 99,999,999,998.995.
         {"vwAllSalesGFTips", moneyViewsGiftBill(903, "100000000000.3", "0.1", "0.2", "99999999998.995"), kGiftRead,
          {903}, {{"ammount", "100000000000"}, {"rounding", "1.005"}}},
+        // 999,999,999,999 + 0.99 debited, 999,999,999,998 + 0.07 credited: 1.92 owed.
+        {"vwCityLedger", moneyViewsCityAccount(), "SELECT DR, CR, Total FROM vwCityLedger WHERE CA_NO = 'HA0900'", {},
+         {{"DR", "999999999999.99"}, {"CR", "999999999998.07"}, {"Total", "1.92"}}},
+        {"vwGuestLedger", {}, "SELECT charges, credits, balance FROM vwGuestLedger WHERE roomno = 101", {},
+         {{"charges", "999999999999.14"}, {"credits", "999999999999"}, {"balance", "0.14"}}, moneyViewsFolio},
     };
 }
 
@@ -78,6 +108,10 @@ TEST_F(MoneyViews, EachViewWorksItsAmountsOutExactly)
 {
     for (const MoneyViewsCase& c : moneyViewsCases()) {
         SCOPED_TRACE(c.view);
+        if (c.build) {
+            const test::FixtureRows rows(database());
+            c.build(database());
+        }
         for (const MoneyViewsSeed& s : c.seeds)
             seed(QString::fromLatin1(s.sql), s.values);
         const RecordSet rs = database().query(QString::fromLatin1(c.read), c.readValues);
