@@ -78,6 +78,22 @@ void moneyViewsFolio(Database& db)
     test::addFolioLine(db, {.scode = QStringLiteral("CA001"), .credit = *Money::parse(QStringLiteral("999999999999"))});
 }
 
+// City account HA0901: one row that both debits 999,999,999,999.99 and
+// credits 999,999,999,999, the day before the period's last, and one of
+// the last day that debits 0.07: complimentary both.
+std::vector<MoneyViewsSeed> moneyViewsComplimentary()
+{
+    return {{"INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0901', 'HOUSE', 'COMPLIMENTARY')", {}},
+            {"INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE, TYPE, LedgerType) "
+             "VALUES('HA0901', 'HOUSE', ?, ?, ?, 'FOOD', 'Complimentary')",
+             {moneyViewsTk("999999999999.99"), moneyViewsTk("999999999999"), kMoneyViewsDay.addDays(-1)}},
+            {"INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE, TYPE, LedgerType) "
+             "VALUES('HA0901', 'HOUSE', ?, 0, ?, 'FOOD', 'Complimentary')",
+             {moneyViewsTk("0.07"), kMoneyViewsDay}},
+            {"INSERT INTO ParaDate(fldWorkstation, Fdate, Ldate) VALUES('WS-MONEY', ?, ?)",
+             {kMoneyViewsDay.addDays(-1), kMoneyViewsDay}}};
+}
+
 const char* kGiftRead = "SELECT ammount, rounding FROM vwAllSalesGFTips WHERE itemid = ?";
 
 std::vector<MoneyViewsCase> moneyViewsCases()
@@ -95,28 +111,40 @@ std::vector<MoneyViewsCase> moneyViewsCases()
         // 999,999,999,999 + 0.99 debited, 999,999,999,998 + 0.07 credited: 1.92 owed.
         {"vwCityLedger", moneyViewsCityAccount(), "SELECT DR, CR, Total FROM vwCityLedger WHERE CA_NO = 'HA0900'", {},
          {{"DR", "999999999999.99"}, {"CR", "999999999998.07"}, {"Total", "1.92"}}},
+        // 999,999,999,999.99 + 0.07 less 999,999,999,999: 1.06.
+        {"vwCityLedgerCompl", moneyViewsComplimentary(),
+         "SELECT DR, CR, Total FROM vwCityLedgerCompl WHERE CA_NO = 'HA0901'", {},
+         {{"DR", "1000000000000.06"}, {"CR", "999999999999"}, {"Total", "1.06"}}},
+        // 0.99 owed before the last day, 0.07 debited on it: 1.06.
+        {"vwCityOpen2", moneyViewsComplimentary(), "SELECT Opening, DR, CR, Closing FROM vwCityOpen2 WHERE AC_NO = 'HA0901'",
+         {}, {{"Opening", "0.99"}, {"DR", "0.07"}, {"CR", "0"}, {"Closing", "1.06"}}},
         {"vwGuestLedger", {}, "SELECT charges, credits, balance FROM vwGuestLedger WHERE roomno = 101", {},
          {{"charges", "999999999999.14"}, {"credits", "999999999999"}, {"balance", "0.14"}}, moneyViewsFolio},
     };
 }
 
-class MoneyViews : public DbTest {};
-
+class MoneyViews : public DbTest, public ::testing::WithParamInterface<size_t> {};
 }  // namespace
 
-TEST_F(MoneyViews, EachViewWorksItsAmountsOutExactly)
+TEST_P(MoneyViews, WorksItsAmountsOutExactly)
 {
-    for (const MoneyViewsCase& c : moneyViewsCases()) {
-        SCOPED_TRACE(c.view);
-        if (c.build) {
-            const test::FixtureRows rows(database());
-            c.build(database());
-        }
-        for (const MoneyViewsSeed& s : c.seeds)
-            seed(QString::fromLatin1(s.sql), s.values);
-        const RecordSet rs = database().query(QString::fromLatin1(c.read), c.readValues);
-        ASSERT_EQ(rs.rowCount(), 1);
-        for (const MoneyViewsFigure& f : c.figures)
-            EXPECT_EQ(rs.money(QString::fromLatin1(f.column)), *Money::parse(QString::fromLatin1(f.amount))) << f.column;
+    const MoneyViewsCase c = moneyViewsCases().at(GetParam());
+    if (c.build) {
+        const test::FixtureRows rows(database());
+        c.build(database());
     }
+    for (const MoneyViewsSeed& s : c.seeds)
+        seed(QString::fromLatin1(s.sql), s.values);
+    const RecordSet rs = database().query(QString::fromLatin1(c.read), c.readValues);
+    ASSERT_EQ(rs.rowCount(), 1);
+    for (const MoneyViewsFigure& f : c.figures)
+        EXPECT_EQ(rs.money(QString::fromLatin1(f.column)), *Money::parse(QString::fromLatin1(f.amount))) << f.column;
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, MoneyViews, ::testing::Range(size_t(0), moneyViewsCases().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return QStringLiteral("%1_%2")
+                                 .arg(QLatin1String(moneyViewsCases().at(info.param).view))
+                                 .arg(info.param)
+                                 .toStdString();
+                         });
