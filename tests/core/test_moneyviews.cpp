@@ -94,6 +94,13 @@ std::vector<MoneyViewsSeed> moneyViewsComplimentary()
              {kMoneyViewsDay.addDays(-1), kMoneyViewsDay}}};
 }
 
+// A booking of three nights at 99,999,999,999.99 a night.
+void moneyViewsBooking(Database& db)
+{
+    test::addReservation(db, {.arrival = kMoneyViewsDay, .departure = kMoneyViewsDay.addDays(3),
+                              .rate = *Money::parse(QStringLiteral("99999999999.99"))});
+}
+
 const char* kGiftRead = "SELECT ammount, rounding FROM vwAllSalesGFTips WHERE itemid = ?";
 
 std::vector<MoneyViewsCase> moneyViewsCases()
@@ -120,6 +127,12 @@ std::vector<MoneyViewsCase> moneyViewsCases()
          {}, {{"Opening", "0.99"}, {"DR", "0.07"}, {"CR", "0"}, {"Closing", "1.06"}}},
         {"vwGuestLedger", {}, "SELECT charges, credits, balance FROM vwGuestLedger WHERE roomno = 101", {},
          {{"charges", "999999999999.14"}, {"credits", "999999999999"}, {"balance", "0.14"}}, moneyViewsFolio},
+        // Room 101 of the group: its folio's 0.14 to pay.
+        {"vwGroupBalance", {{"INSERT INTO tblGroupRoom(Roomno, fldWorkstation) VALUES(101, 'WS-MONEY')", {}}},
+         "SELECT balance FROM vwGroupBalance WHERE Roomno = 101", {}, {{"balance", "0.14"}}, moneyViewsFolio},
+        // 3 x 99,999,999,999.99 = 299,999,999,999.97.
+        {"vwMasterReseRev", {}, "SELECT Nights, Revenue FROM vwMasterReseRev WHERE RegProof = '00000001-01'", {},
+         {{"Nights", "3"}, {"Revenue", "299999999999.97"}}, moneyViewsBooking},
     };
 }
 
