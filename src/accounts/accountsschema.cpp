@@ -2,6 +2,7 @@
 
 #include "accountsettings.h"
 #include "cityposting.h"
+#include "core/moneysql.h"
 #include "core/schema.h"
 #include "cityreports.h"
 
@@ -158,6 +159,35 @@ const char* kCityOpenView =
     "LEFT JOIN ca_list a ON a.CA_NO = c.AC_NO "
     "GROUP BY COALESCE(a.CA_LEDGER, ''), c.AC_NO, a.CA_NAME, p.fldWorkstation";
 
+// From the sixth version the two ledgers' sums and balances are worked in
+// whole millionths: on SQLite the difference of REALs lost the poisa of
+// large amounts, where PostgreSQL's NUMERIC is exact.
+QString exactCityLedgerComplSelect(const Dialect& d)
+{
+    const QString dr = d.millionthsSql(QStringLiteral("c.DR"));
+    const QString cr = d.millionthsSql(QStringLiteral("c.CR"));
+    return QStringLiteral("SELECT a.CA_NO, a.CA_NAME, a.CA_LEDGER, COALESCE(%1, 0) AS DR, COALESCE(%2, 0) AS CR, "
+                          "COALESCE(%3, 0) AS Total "
+                          "FROM ca_list a JOIN city c ON c.AC_NO = a.CA_NO WHERE c.LedgerType = 'Complimentary' "
+                          "GROUP BY a.CA_NO, a.CA_NAME, a.CA_LEDGER")
+        .arg(moneysql::amountSql(QStringLiteral("SUM(%1)").arg(dr)), moneysql::amountSql(QStringLiteral("SUM(%1)").arg(cr)),
+             moneysql::amountSql(QStringLiteral("SUM(%1 - %2)").arg(dr, cr)));
+}
+QString exactCityOpenSelect(const Dialect& d)
+{
+    const QString dr = d.millionthsSql(QStringLiteral("c.DR"));
+    const QString cr = d.millionthsSql(QStringLiteral("c.CR"));
+    return QStringLiteral("SELECT COALESCE(a.CA_LEDGER, '') AS SL, c.AC_NO, a.CA_NAME AS AC_NAME, "
+                          "%1 AS Opening, %2 AS DR, %3 AS CR, %4 AS Closing, p.fldWorkstation "
+                          "FROM city c JOIN ParaDate p ON c.DATE BETWEEN p.Fdate AND p.Ldate "
+                          "LEFT JOIN ca_list a ON a.CA_NO = c.AC_NO "
+                          "GROUP BY COALESCE(a.CA_LEDGER, ''), c.AC_NO, a.CA_NAME, p.fldWorkstation")
+        .arg(moneysql::amountSql(QStringLiteral("SUM(CASE WHEN c.DATE < p.Ldate THEN %1 - %2 ELSE 0 END)").arg(dr, cr)),
+             moneysql::amountSql(QStringLiteral("SUM(CASE WHEN c.DATE = p.Ldate THEN %1 ELSE 0 END)").arg(dr)),
+             moneysql::amountSql(QStringLiteral("SUM(CASE WHEN c.DATE = p.Ldate THEN %1 ELSE 0 END)").arg(cr)),
+             moneysql::amountSql(QStringLiteral("SUM(%1 - %2)").arg(dr, cr)));
+}
+
 // The folio's payments by kind, one row per payment line not voided.
 const char* kDailyCollectionView =
     "CREATE VIEW vwDailyCollection AS "
@@ -264,7 +294,13 @@ void registerAccountsSchema()
          Version{5,
                  {Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                             "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
-                             holdSettlementRouteRows())}}}});
+                             holdSettlementRouteRows())}},
+         Version{6, [] {
+                     std::vector<Step> steps = replaceView(QStringLiteral("vwCityLedgerCompl"), exactCityLedgerComplSelect);
+                     for (Step& s : replaceView(QStringLiteral("vwCityOpen2"), exactCityOpenSelect))
+                         steps.push_back(std::move(s));
+                     return steps;
+                 }()}}});
 }
 
 }  // namespace hotel::accounts

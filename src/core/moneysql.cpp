@@ -47,6 +47,14 @@ QString mulDivSql(const Dialect& dialect, const QString& a, const QString& b, co
         .arg(n, d);
 }
 
+QString amountSql(const QString& millionths)
+{
+    // A whole number first: PostgreSQL's SUM of BIGINTs is a NUMERIC, whose
+    // division is no whole-number division.
+    const QString units = QStringLiteral("CAST(%1 AS BIGINT)").arg(millionths);
+    return QStringLiteral("(%1 / 1000000 + (%1 % 1000000) / 1000000.0)").arg(units);
+}
+
 QString poisaTextSql(const QString& poisa)
 {
     const QString magnitude = QStringLiteral("ABS(%1)").arg(poisa);

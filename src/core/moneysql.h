@@ -37,6 +37,16 @@ QString halfAwaySql(const QString& units, qint64 step);
 // for the product of two millionths passes 64 bits from some 3,000,000 Taka.
 QString mulDivSql(const Dialect& dialect, const QString& a, const QString& b, const QString& c, qint64 step);
 
+// An amount of whole millionths (an integer expression from code) as the
+// amount a view gives: its whole Taka and the millionths below them apart,
+// so that SQLite, which would take an integer past 2^53 into a double
+// before dividing it, keeps every poisa (a REAL of at most 15 digits, which
+// Money::fromSql reads back as written); exact NUMERIC on PostgreSQL. NULL
+// stays NULL. A difference or product of amounts worked in millionths and
+// given back so is the exact one, where SQLite's own arithmetic on REALs
+// loses the poisa of large amounts.
+QString amountSql(const QString& millionths);
+
 // FormatMoney's text ("#######0.00": 1234.50, -0.25) of whole poisa.
 QString poisaTextSql(const QString& poisa);
 

@@ -72,6 +72,15 @@ std::vector<Step> replaceView(const QString& name, const QString& select)
     return steps;
 }
 
+std::vector<Step> replaceView(const QString& name, std::function<QString(const Dialect&)> select)
+{
+    std::vector<Step> steps;
+    for (int k = 0; k < 2; ++k)
+        steps.push_back(Step(std::function<QString(const Dialect&)>(
+            [name, select, k](const Dialect& d) { return d.replaceViewSql(name, select(d)).value(k); })));
+    return steps;
+}
+
 Step Step::rows(const QString& insertSql, std::vector<Params> rows)
 {
     Step s(insertSql);

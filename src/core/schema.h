@@ -104,6 +104,9 @@ struct Step {
 // (Dialect::replaceViewSql): the query gives the same columns as the view it
 // replaces, perhaps more after them.
 std::vector<Step> replaceView(const QString& name, const QString& select);
+// The same with a query made for the dialect (one that works amounts out in
+// whole millionths, Dialect::millionthsSql).
+std::vector<Step> replaceView(const QString& name, std::function<QString(const Dialect&)> select);
 
 // The step that brings every money column a database has from the four places
 // PostgreSQL databases kept before to the money type the dialect has now

@@ -6,6 +6,7 @@
 #include "foliobalance.h"
 #include "cityaccounts.h"
 #include "core/password.h"
+#include "core/moneysql.h"
 #include "core/schema.h"
 
 #include <QHash>
@@ -159,6 +160,20 @@ QString billChargeLines(const QString& extra, const QString& adjustment)
     return QStringLiteral("FROM s1 s JOIN tblRcard r ON s.billno = r.Rcard "
                           "WHERE (s.Bfast IS NULL OR s.Bfast <> 'Y') AND COALESCE(s.ammount, 0) > 0 "
                           "AND %1 AND s.scode NOT IN (").arg(notAdjustment) + codes.join(QLatin1Char(',')) + QStringLiteral(") ") + extra;
+}
+
+// From the eighth version the group's balances are worked in whole
+// millionths: on SQLite a line's charges less its credit, in REALs, lost the
+// poisa of large amounts, where PostgreSQL's NUMERIC is exact.
+QString exactGroupBalanceSelect(const Dialect& d)
+{
+    QString line = lineBalanceSql(QStringLiteral("s"));
+    for (const char* c : {"ammount", "credit", "service", "tax"})
+        line.replace(QStringLiteral("COALESCE(s.%1, 0)").arg(QLatin1String(c)), d.millionthsSql(QStringLiteral("s.") + QLatin1String(c)));
+    return QStringLiteral("SELECT g.fldWorkstation, g.Roomno, COALESCE(%1, 0) AS balance "
+                          "FROM tblGroupRoom g LEFT JOIN s1 s ON s.roomno = g.Roomno AND s.close = 0 "
+                          "AND (s.Bfast IS NULL OR s.Bfast <> 'Y') GROUP BY g.fldWorkstation, g.Roomno")
+        .arg(moneysql::amountSql(QStringLiteral("SUM(%1)").arg(line)));
 }
 
 // The views over the group's rooms and the group summary's charges, made
@@ -426,7 +441,8 @@ void registerFolioSchema()
                            groupViews(adjustmentSql(QStringLiteral("s"))))},
          // The delivered accounts were seeded with no address: an account with
          // none holds the empty text, as the account master stores it.
-         Version{7, {"UPDATE ca_list SET CA_ADDRESS = '' WHERE CA_ADDRESS IS NULL"}}}});
+         Version{7, {"UPDATE ca_list SET CA_ADDRESS = '' WHERE CA_ADDRESS IS NULL"}},
+         Version{8, replaceView(QStringLiteral("vwGroupBalance"), exactGroupBalanceSelect)}}});
 }
 
 }  // namespace hotel::folio

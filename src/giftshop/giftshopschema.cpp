@@ -101,6 +101,16 @@ QString exactSharePostingView(const Dialect& dialect)
                                pos::chargedPartsColumns(dialect, pos::ChargedNet::HeaderTotal));
 }
 
+// From the ninth version the net a header's whole total gives and the
+// rounding it carries are worked in whole millionths too: on SQLite the
+// difference of REALs lost the poisa of large amounts, where PostgreSQL's
+// NUMERIC is exact, so the two databases showed different figures.
+QString exactNetPostingView(const Dialect& dialect)
+{
+    return firstDayPostingView(dialect, QStringLiteral(", ") + pos::chargedRoundingColumn(dialect),
+                               pos::chargedPartsColumns(dialect, pos::ChargedNet::HeaderTotal, true));
+}
+
 // The item sales of each workstation's period and pay-mode list (ParaDate,
 // tblRestPayMode): totals by item, and by item and day. A workstation with
 // no pay-mode rows takes every pay mode. Cancelled lines are never settled,
@@ -223,7 +233,9 @@ void registerGiftShopSchema()
     registerModule(Module{QStringLiteral("giftshop"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
-                           Version{7, std::move(v7)}, Version{8, std::move(v8)}}});
+                           Version{7, std::move(v7)}, Version{8, std::move(v8)},
+                           Version{9, {"DROP VIEW IF EXISTS vwAllSalesGFTips",
+                                       Step(std::function<QString(const Dialect&)>(exactNetPostingView))}}}});
 }
 
 }  // namespace hotel::giftshop

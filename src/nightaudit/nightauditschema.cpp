@@ -1,5 +1,6 @@
 #include "nightauditschema.h"
 
+#include "core/moneysql.h"
 #include "core/schema.h"
 #include "closeaccess.h"
 #include "frontoffice/frontofficeschema.h"
@@ -81,6 +82,33 @@ const char* kCityLedgerBalanceSelect =
     "(COALESCE(b.DR, 0) + COALESCE(d.DR, 0)) - (COALESCE(b.CR, 0) + COALESCE(d.CR, 0)) AS Total "
     "FROM ca_list a LEFT JOIN tblCityBalance b ON b.AC_NO = a.CA_NO "
     "LEFT JOIN (SELECT AC_NO, SUM(DR) AS DR, SUM(CR) AS CR FROM tblCityDelta GROUP BY AC_NO) d ON d.AC_NO = a.CA_NO";
+
+// From the sixth version the two ledgers work their sums and balances in
+// whole millionths: on SQLite the sum and difference of REALs lost the poisa
+// of large amounts, where PostgreSQL's NUMERIC is exact.
+QString exactGuestLedgerSelect(const Dialect& d)
+{
+    const auto m = [&](const char* e) { return d.millionthsSql(QLatin1String(e)); };
+    return QStringLiteral("SELECT m.roomno, m.rcard, m.fname, m.lname, m.nameco, m.gtype, m.doar, m.dod, m.taka, "
+                          "COALESCE(%1, 0) AS charges, COALESCE(%2, 0) AS credits, %3 AS balance "
+                          "FROM Master m LEFT JOIN (SELECT roomno, SUM(%4 + %5 + %6) AS charges, SUM(%7) AS credits "
+                          "FROM s1 WHERE close = 0 AND COALESCE(Bfast, 'N') <> 'Y' GROUP BY roomno) l "
+                          "ON l.roomno = m.roomno WHERE m.gust = 1")
+        .arg(moneysql::amountSql(QStringLiteral("l.charges")), moneysql::amountSql(QStringLiteral("l.credits")),
+             moneysql::amountSql(QStringLiteral("(COALESCE(l.charges, 0) - COALESCE(l.credits, 0))")), m("ammount"),
+             m("service"), m("tax"), m("credit"));
+}
+QString exactCityLedgerSelect(const Dialect& d)
+{
+    const auto m = [&](const char* e) { return d.millionthsSql(QLatin1String(e)); };
+    return QStringLiteral("SELECT a.CA_NO, a.CA_NAME, a.CA_LEDGER, %1 AS DR, %2 AS CR, %3 AS Total "
+                          "FROM ca_list a LEFT JOIN tblCityBalance b ON b.AC_NO = a.CA_NO "
+                          "LEFT JOIN (SELECT AC_NO, SUM(DR) AS DR, SUM(CR) AS CR FROM tblCityDelta GROUP BY AC_NO) d "
+                          "ON d.AC_NO = a.CA_NO")
+        .arg(moneysql::amountSql(QStringLiteral("(%1 + %2)").arg(m("b.DR"), m("d.DR"))),
+             moneysql::amountSql(QStringLiteral("(%1 + %2)").arg(m("b.CR"), m("d.CR"))),
+             moneysql::amountSql(QStringLiteral("(%1 + %2 - %3 - %4)").arg(m("b.DR"), m("d.DR"), m("b.CR"), m("d.CR"))));
+}
 
 std::vector<Step> concat(std::vector<Step> a, const std::vector<Step>& b)
 {
@@ -249,7 +277,9 @@ void registerNightAuditSchema()
                       return QStringLiteral("UPDATE tblAcc_Report SET Opening = COALESCE((SELECT MAX(p.TDate_Balance) "
                                             "FROM tblAcc_Report p WHERE p.TDate = %1), 0)")
                           .arg(d.addDays(QStringLiteral("tblAcc_Report.TDate"), -1));
-                  })}}}});
+                  })}},
+         Version{6, concat(replaceView(QStringLiteral("vwGuestLedger"), exactGuestLedgerSelect),
+                           replaceView(QStringLiteral("vwCityLedger"), exactCityLedgerSelect))}}});
 }
 
 }  // namespace hotel::nightaudit

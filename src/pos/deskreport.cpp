@@ -45,7 +45,23 @@ QString inexactChargedPartsColumns(ChargedNet net)
         .arg(charged, chargedSum, all, service, tax, wholeNet);
 }
 
-QString chargedPartsColumns(const Dialect& dialect, ChargedNet net)
+namespace {
+
+// The header's total less its service charge and VAT, less `less` where
+// given, worked in whole millionths (SQLite's REAL arithmetic loses the
+// poisa of large amounts): NULL for a bill whose header has no total.
+QString exactHeaderNet(const Dialect& dialect, const QString& less = {})
+{
+    const auto m = [&](const char* e) { return dialect.millionthsSql(QLatin1String(e)); };
+    QString units = QStringLiteral("%1 - %2 - %3").arg(m("MAX(h.ttotal)"), m("MAX(h.service)"), m("MAX(h.tax)"));
+    if (!less.isEmpty())
+        units += QStringLiteral(" - ") + dialect.millionthsSql(less);
+    return moneysql::amountSql(QStringLiteral("(CASE WHEN MAX(h.ttotal) IS NULL THEN NULL ELSE %1 END)").arg(units));
+}
+
+}  // namespace
+
+QString chargedPartsColumns(const Dialect& dialect, ChargedNet net, bool exactNet)
 {
     const QString charged = chargedPart();
     const QString chargedSum = QStringLiteral("SUM(CASE WHEN %1 THEN b.amount ELSE 0 END)").arg(charged);
@@ -62,16 +78,16 @@ QString chargedPartsColumns(const Dialect& dialect, ChargedNet net)
     // them apart, so that SQLite, which would take an integer past 2^53 into
     // a double before dividing it, keeps every poisa.
     const auto amountOf = [](const QString& millionths) {
-        return QStringLiteral("COALESCE(%1 / 1000000 + (%1 % 1000000) / 1000000.0, 0)").arg(millionths);
+        return QStringLiteral("COALESCE(%1, 0)").arg(moneysql::amountSql(millionths));
     };
     const QString service = QStringLiteral("COALESCE(MAX(h.service), 0)");
     const QString tax = QStringLiteral("COALESCE(MAX(h.tax), 0)");
     const QString serviceShare = shareMillionths(service);
     const QString taxShare = shareMillionths(tax);
-    const QString wholeNet = net == ChargedNet::HeaderTotal
-        ? QStringLiteral("COALESCE(MAX(h.ttotal) - COALESCE(MAX(h.service), 0) - COALESCE(MAX(h.tax), 0), "
-                         "MAX(b.totalprice))")
-        : QStringLiteral("MAX(b.totalprice)");
+    const QString wholeNet = net != ChargedNet::HeaderTotal ? QStringLiteral("MAX(b.totalprice)")
+        : exactNet ? QStringLiteral("COALESCE(%1, MAX(b.totalprice))").arg(exactHeaderNet(dialect))
+                   : QStringLiteral("COALESCE(MAX(h.ttotal) - COALESCE(MAX(h.service), 0) - COALESCE(MAX(h.tax), 0), "
+                                    "MAX(b.totalprice))");
     const QString whole = QStringLiteral("%1 = %2").arg(chargedSum, all);
     return QStringLiteral("COALESCE(MIN(CASE WHEN %1 THEN b.paymode END), MIN(b.paymode)) AS payment, "
                           "CASE WHEN %2 THEN %3 ELSE %4 END AS ammount, "
@@ -91,6 +107,14 @@ QString chargedRoundingColumn()
                           "THEN COALESCE(MAX(h.ttotal) - COALESCE(MAX(h.service), 0) - COALESCE(MAX(h.tax), 0) "
                           "- MAX(b.totalprice), 0) ELSE 0 END AS rounding")
         .arg(charged);
+}
+
+QString chargedRoundingColumn(const Dialect& dialect)
+{
+    const QString charged = chargedPart();
+    return QStringLiteral("CASE WHEN SUM(CASE WHEN %1 THEN b.amount ELSE 0 END) = SUM(b.amount) "
+                          "AND MAX(b.totalprice) IS NOT NULL THEN COALESCE(%2, 0) ELSE 0 END AS rounding")
+        .arg(charged, exactHeaderNet(dialect, QStringLiteral("MAX(b.totalprice)")));
 }
 
 QString billsByFirstDay(const Dialect& dialect, const QString& settledTable, const QString& joins)

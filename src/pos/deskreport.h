@@ -69,7 +69,10 @@ struct DeskReportForm {
 enum class ChargedNet { Settled, HeaderTotal };
 // A charged part's share of the service charge and VAT is worked exactly
 // (moneysql::mulDivSql) and rounded once to the poisa, half to even.
-QString chargedPartsColumns(const Dialect& dialect, ChargedNet net = ChargedNet::Settled);
+// `exactNet`: the header total's net (ChargedNet::HeaderTotal) is worked in
+// whole millionths too; without it, in SQL's own arithmetic (a double on
+// SQLite), as the views' earlier versions were made, which those keep.
+QString chargedPartsColumns(const Dialect& dialect, ChargedNet net = ChargedNet::Settled, bool exactNet = false);
 // The same with the share worked in SQL's own arithmetic (a double on
 // SQLite) and rounded by ROUND: the columns the views' earlier versions
 // were made with, which those versions keep.
@@ -79,6 +82,9 @@ QString inexactChargedPartsColumns(ChargedNet net = ChargedNet::Settled);
 // net), so that a report can show the goods and the rounding apart; 0 for a
 // bill given away in part.
 QString chargedRoundingColumn();
+// The same worked in whole millionths: on SQLite the difference of REALs
+// loses the poisa of large amounts, where PostgreSQL's NUMERIC is exact.
+QString chargedRoundingColumn(const Dialect& dialect);
 
 // The FROM ... GROUP BY of a desk's posting view: one row per bill of
 // `settledTable` (its parts as `b`, with `joins` by b.kotno), dated by the

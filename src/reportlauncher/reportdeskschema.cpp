@@ -1,5 +1,6 @@
 #include "reportdeskschema.h"
 
+#include "core/moneysql.h"
 #include "core/schema.h"
 
 namespace hotel::reportdesk {
@@ -90,6 +91,21 @@ std::vector<Step> collectionAndProductivity()
     };
 }
 
+// From the sixth version the booked revenue, the rate times the nights, is
+// worked in whole millionths: on SQLite the product of a REAL lost the
+// poisa of large amounts, where PostgreSQL's NUMERIC is exact.
+QString exactReservedRevenueSelect(const Dialect& d)
+{
+    const QString nights = d.backend() == Backend::SQLite
+        ? QStringLiteral("CAST(julianday(Departure_Date) - julianday(Arrival_Date) AS INTEGER)")
+        : QStringLiteral("(Departure_Date - Arrival_Date)");
+    return QStringLiteral("SELECT Regno, RegProof, GuestTitle, First_name, Last_name, Compay_Name, Nationality, RoomType, "
+                          "roomno, person, Arrival_Date, Departure_Date, %1 AS Nights, COALESCE(rate, 0) AS rate, "
+                          "%2 AS Revenue, ar FROM reseSub WHERE fldCondition = 'Y'")
+        .arg(nights, moneysql::amountSql(moneysql::mulDivSql(d, d.millionthsSql(QStringLiteral("rate")), nights,
+                                                             QStringLiteral("1"), 1)));
+}
+
 }  // namespace
 
 void registerReportDeskSchema()
@@ -121,7 +137,8 @@ void registerReportDeskSchema()
 
     registerModule(Module{QStringLiteral("reportdesk"),
                           {Version{1, {itemWise}}, Version{2, {peskRoom}}, Version{3, {multiReservation}},
-                           Version{4, collectionAndProductivity()}, Version{5, {halfDays}}}});
+                           Version{4, collectionAndProductivity()}, Version{5, {halfDays}},
+                           Version{6, replaceView(QStringLiteral("vwMasterReseRev"), exactReservedRevenueSelect)}}});
 }
 
 }  // namespace hotel::reportdesk

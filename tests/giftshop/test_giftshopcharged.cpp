@@ -241,7 +241,7 @@ TEST_F(GiftShopCharged, AnExistingDatabaseIsUpgradedToTheViewOfTheChargedTotal)
 
     schema::upgrade(d);
 
-    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 8);
+    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 9);
     EXPECT_EQ(viewRow(bill).amount, amount("500.50"));
     EXPECT_EQ(database().scalarMoney("SELECT rounding FROM vwAllSalesGFTips WHERE itemid = ?", {bill}), amount("0.50"));
     EXPECT_EQ(viewRow(bill).total(), amount("633"));
@@ -363,7 +363,7 @@ TEST_F(GiftShopCharged, APartGivenAwayLeavesTheChargedShareRoundedOnceToThePoisa
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 7 WHERE fldModule = 'giftshop'");
     ASSERT_EQ(viewRow(911).service, amount("50.13"));
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 8);
+    EXPECT_EQ(schema::installedVersion(d, "giftshop"), 9);
     expectExact();
 }
 

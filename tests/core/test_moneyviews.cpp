@@ -1,0 +1,163 @@
+// The views that work amounts out (a difference, a product) give the exact
+// figure on both databases, read through Money: on SQLite the arithmetic of
+// REALs lost the poisa of large amounts, where PostgreSQL's NUMERIC is
+// exact. Each row is a view with amounts whose floating difference or
+// product is off (999,999,999,999 less 0.07 twice is 999,999,999,998.8601
+// in doubles) and small ones with a half in them (2.675, 1.005), each figure
+// worked by hand.
+
+#include "core/money.h"
+#include "support/builders.h"
+#include "support/testdb.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+using namespace hotel;
+using hotel::test::DbTest;
+
+namespace {
+
+QVariant moneyViewsTk(const char* text) { return Money::parse(QString::fromLatin1(text))->toSql(); }
+
+struct MoneyViewsSeed {
+    const char* sql;
+    Params values;
+};
+
+struct MoneyViewsFigure {
+    const char* column;
+    const char* amount;  // worked by hand
+};
+
+struct MoneyViewsCase {
+    const char* view;
+    std::vector<MoneyViewsSeed> seeds;
+    const char* read;  // one row: the figures
+    Params readValues;
+    std::vector<MoneyViewsFigure> figures;
+    void (*build)(Database&) = nullptr;  // rows the builders write, before the seeds
+};
+
+const QDate kMoneyViewsDay{2024, 3, 30};
+
+// A gift-shop bill settled whole in cash, its header's total, service
+// charge and VAT, and its settled row's net.
+std::vector<MoneyViewsSeed> moneyViewsGiftBill(qint64 bill, const char* total, const char* service, const char* tax,
+                                               const char* net)
+{
+    return {{"INSERT INTO tblDiscountGF(date, kotno, ttotal, totalcost, service, tax) VALUES(?, ?, ?, ?, ?, ?)",
+             {kMoneyViewsDay, bill, moneyViewsTk(total), moneyViewsTk(net), moneyViewsTk(service), moneyViewsTk(tax)}},
+            {"INSERT INTO billGF(tableno, Roomno, date, kotno, waiterno, totalprice, amount, paymode, paid, scode) "
+             "VALUES('A1', 0, ?, ?, 'GIFT SHOP', ?, ?, 'Cash', '1', 'RC001')",
+             {kMoneyViewsDay, bill, moneyViewsTk(net), moneyViewsTk(total)}}};
+}
+
+// City account HA0900: its kept balance and two rows posted since (the
+// ledger's trigger logs them as deltas).
+std::vector<MoneyViewsSeed> moneyViewsCityAccount()
+{
+    return {{"INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0900', 'ACME LTD', 'COMPANY')", {}},
+            {"INSERT INTO tblCityBalance(AC_NO, DR, CR) VALUES('HA0900', ?, ?)",
+             {moneyViewsTk("999999999999"), moneyViewsTk("999999999998")}},
+            {"INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE, TYPE) VALUES('HA0900', 'ACME LTD', ?, 0, ?, 'FOOD')",
+             {moneyViewsTk("0.99"), kMoneyViewsDay}},
+            {"INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE, TYPE) VALUES('HA0900', 'ACME LTD', 0, ?, ?, 'FOOD')",
+             {moneyViewsTk("0.07"), kMoneyViewsDay}}};
+}
+
+// Room 101's folio: 999,999,999,999 charged with 0.07 service and 0.07
+// VAT, 999,999,999,999 received: 0.14 to pay.
+void moneyViewsFolio(Database& db)
+{
+    test::addStay(db, {});
+    test::addFolioLine(db, {.ammount = *Money::parse(QStringLiteral("999999999999")),
+                            .service = *Money::parse(QStringLiteral("0.07")), .tax = *Money::parse(QStringLiteral("0.07"))});
+    test::addFolioLine(db, {.scode = QStringLiteral("CA001"), .credit = *Money::parse(QStringLiteral("999999999999"))});
+}
+
+// City account HA0901: one row that both debits 999,999,999,999.99 and
+// credits 999,999,999,999, the day before the period's last, and one of
+// the last day that debits 0.07: complimentary both.
+std::vector<MoneyViewsSeed> moneyViewsComplimentary()
+{
+    return {{"INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0901', 'HOUSE', 'COMPLIMENTARY')", {}},
+            {"INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE, TYPE, LedgerType) "
+             "VALUES('HA0901', 'HOUSE', ?, ?, ?, 'FOOD', 'Complimentary')",
+             {moneyViewsTk("999999999999.99"), moneyViewsTk("999999999999"), kMoneyViewsDay.addDays(-1)}},
+            {"INSERT INTO city(AC_NO, AC_NAME, DR, CR, DATE, TYPE, LedgerType) "
+             "VALUES('HA0901', 'HOUSE', ?, 0, ?, 'FOOD', 'Complimentary')",
+             {moneyViewsTk("0.07"), kMoneyViewsDay}},
+            {"INSERT INTO ParaDate(fldWorkstation, Fdate, Ldate) VALUES('WS-MONEY', ?, ?)",
+             {kMoneyViewsDay.addDays(-1), kMoneyViewsDay}}};
+}
+
+// A booking of three nights at 99,999,999,999.99 a night.
+void moneyViewsBooking(Database& db)
+{
+    test::addReservation(db, {.arrival = kMoneyViewsDay, .departure = kMoneyViewsDay.addDays(3),
+                              .rate = *Money::parse(QStringLiteral("99999999999.99"))});
+}
+
+const char* kGiftRead = "SELECT ammount, rounding FROM vwAllSalesGFTips WHERE itemid = ?";
+
+std::vector<MoneyViewsCase> moneyViewsCases()
+{
+    return {
+        // 999,999,999,999 - 0.07 - 0.07 = 999,999,999,998.86, of which 0.01 the rounding.
+        {"vwAllSalesGFTips", moneyViewsGiftBill(901, "999999999999", "0.07", "0.07", "999999999998.85"), kGiftRead,
+         {901}, {{"ammount", "999999999998.86"}, {"rounding", "0.01"}}},
+        // 3 - 0.1 - 0.225 = 2.675, none of it rounding.
+        {"vwAllSalesGFTips", moneyViewsGiftBill(902, "3", "0.1", "0.225", "2.675"), kGiftRead, {902},
+         {{"ammount", "2.675"}, {"rounding", "0"}}},
+        // 100,000,000,000.3 - 0.1 - 0.2 = 100,000,000,000, rounded from 99,999,999,998.995.
+        {"vwAllSalesGFTips", moneyViewsGiftBill(903, "100000000000.3", "0.1", "0.2", "99999999998.995"), kGiftRead,
+         {903}, {{"ammount", "100000000000"}, {"rounding", "1.005"}}},
+        // 999,999,999,999 + 0.99 debited, 999,999,999,998 + 0.07 credited: 1.92 owed.
+        {"vwCityLedger", moneyViewsCityAccount(), "SELECT DR, CR, Total FROM vwCityLedger WHERE CA_NO = 'HA0900'", {},
+         {{"DR", "999999999999.99"}, {"CR", "999999999998.07"}, {"Total", "1.92"}}},
+        // 999,999,999,999.99 + 0.07 less 999,999,999,999: 1.06.
+        {"vwCityLedgerCompl", moneyViewsComplimentary(),
+         "SELECT DR, CR, Total FROM vwCityLedgerCompl WHERE CA_NO = 'HA0901'", {},
+         {{"DR", "1000000000000.06"}, {"CR", "999999999999"}, {"Total", "1.06"}}},
+        // 0.99 owed before the last day, 0.07 debited on it: 1.06.
+        {"vwCityOpen2", moneyViewsComplimentary(), "SELECT Opening, DR, CR, Closing FROM vwCityOpen2 WHERE AC_NO = 'HA0901'",
+         {}, {{"Opening", "0.99"}, {"DR", "0.07"}, {"CR", "0"}, {"Closing", "1.06"}}},
+        {"vwGuestLedger", {}, "SELECT charges, credits, balance FROM vwGuestLedger WHERE roomno = 101", {},
+         {{"charges", "999999999999.14"}, {"credits", "999999999999"}, {"balance", "0.14"}}, moneyViewsFolio},
+        // Room 101 of the group: its folio's 0.14 to pay.
+        {"vwGroupBalance", {{"INSERT INTO tblGroupRoom(Roomno, fldWorkstation) VALUES(101, 'WS-MONEY')", {}}},
+         "SELECT balance FROM vwGroupBalance WHERE Roomno = 101", {}, {{"balance", "0.14"}}, moneyViewsFolio},
+        // 3 x 99,999,999,999.99 = 299,999,999,999.97.
+        {"vwMasterReseRev", {}, "SELECT Nights, Revenue FROM vwMasterReseRev WHERE RegProof = '00000001-01'", {},
+         {{"Nights", "3"}, {"Revenue", "299999999999.97"}}, moneyViewsBooking},
+    };
+}
+
+class MoneyViews : public DbTest, public ::testing::WithParamInterface<size_t> {};
+}  // namespace
+
+TEST_P(MoneyViews, WorksItsAmountsOutExactly)
+{
+    const MoneyViewsCase c = moneyViewsCases().at(GetParam());
+    if (c.build) {
+        const test::FixtureRows rows(database());
+        c.build(database());
+    }
+    for (const MoneyViewsSeed& s : c.seeds)
+        seed(QString::fromLatin1(s.sql), s.values);
+    const RecordSet rs = database().query(QString::fromLatin1(c.read), c.readValues);
+    ASSERT_EQ(rs.rowCount(), 1);
+    for (const MoneyViewsFigure& f : c.figures)
+        EXPECT_EQ(rs.money(QString::fromLatin1(f.column)), *Money::parse(QString::fromLatin1(f.amount))) << f.column;
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, MoneyViews, ::testing::Range(size_t(0), moneyViewsCases().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return QStringLiteral("%1_%2")
+                                 .arg(QLatin1String(moneyViewsCases().at(info.param).view))
+                                 .arg(info.param)
+                                 .toStdString();
+                         });
