@@ -1810,6 +1810,7 @@ const std::vector<KnownException> kKnownLetterExceptions = {
     {"frmcitycollection/Received (BDT)", "the collection reads its amounts at the save"},
     {"frmcompany/Card Commission", "the company entry reads its commission at the save"},
     {"frmcurrencytoday/Room No", "the exchange reads its room at the save"},
+    {"frmdaylongreport/Daylong No", "the daylong report reads its booking number at Preview"},
     {"dialog:frmNewMasterRoom/Room Rent", "the master room picker reads the group's rent at its Ok"},
     {"frmdeleteaccledger/Debit", "the ledger correction reads its amounts at the save"},
     {"frmempentry/Employee Id", "the waiter master reads its id at the save"},
