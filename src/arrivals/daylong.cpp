@@ -78,15 +78,8 @@ report::ReportRequest daylongDateWise(const QDate& from, const QDate& to)
     return r;
 }
 
-report::ReportRequest daylongIndividual(Database& db, const ClerkContext& clerk, const QString& numberText)
+report::ReportRequest daylongIndividual(Database& db, const ClerkContext& clerk, qint64 number)
 {
-    // The number the text begins with: " 7" and "7a" print record 7, "abc"
-    // is 0. A number with a fraction or past any record's (a day-use number
-    // is a positive whole number) matches no record, and -1 says so.
-    const Money typed = LeadingMoney(numberText);
-    const bool whole = typed.millionths() % Money::kUnitsPerTaka == 0 && typed >= Money()
-        && typed <= Money::fromTaka(999999999999);
-    const qint64 number = whole ? typed.millionths() / Money::kUnitsPerTaka : -1;
     QStringList columns;
     for (const schema::Column& c : schema::declaredColumns(QStringLiteral("tblDaylongRecord")))
         columns << c.name;

@@ -43,9 +43,10 @@ DaylongResult saveDaylong(Database& db, const ClerkContext& clerk, const Daylong
 
 // "Check-In Date wise daylong report": both ends included, by check-in date.
 report::ReportRequest daylongDateWise(const QDate& from, const QDate& to);
-// "Individual daylong report" of the number the text begins with: this
-// workstation's print rows replaced by that booking (none when no booking has
-// the number), with the printing user's name and designation.
-report::ReportRequest daylongIndividual(Database& db, const ClerkContext& clerk, const QString& numberText);
+// "Individual daylong report" of the booking number the clerk typed (read
+// whole by the form's box): this workstation's print rows replaced by that
+// booking (none when no booking has the number), with the printing user's
+// name and designation.
+report::ReportRequest daylongIndividual(Database& db, const ClerkContext& clerk, qint64 number);
 
 }  // namespace hotel::arrivals

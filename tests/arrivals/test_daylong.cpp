@@ -159,17 +159,24 @@ TEST_F(Daylong, TheIndividualReportCopiesTheBookingIntoThisWorkstationsRows)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), 0);
 
     database().setWorkstation("WS-A");
-    // The number the text begins with: "abc" and "2.5" are no record's
-    // number, "2a" is record 2.
-    for (const char* none : {"abc", "2.5"}) {
+    // The number is read whole: what only begins with a booking's number
+    // ("2a" would be booking 2), a fraction and no number are refused naming
+    // the box, the text kept for the clerk to correct, nothing copied.
+    const QString daylongRefusal =
+        numberRefusal(QStringLiteral("Daylong No"), NumberRange::from(Money::fromTaka(1), Money::fromTaka(999999999999), 0));
+    for (const char* none : {"abc", "2.5", "2a", "0", "-2"}) {
         SCOPED_TRACE(none);
         f.txtDaylongNo->clear();
         QTest::keyClicks(f.txtDaylongNo, QString::fromLatin1(none));
+        prompts.clear();
         f.cmdpreview_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{daylongRefusal});
+        EXPECT_EQ(f.txtDaylongNo->text(), QString::fromLatin1(none));
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), 0);
     }
+    prompts.clear();
     f.txtDaylongNo->clear();
-    QTest::keyClicks(f.txtDaylongNo, QStringLiteral("2a"));
+    QTest::keyClicks(f.txtDaylongNo, QStringLiteral("2"));
     f.cmdpreview_Click();
     EXPECT_EQ(report::lastRequest().templateName, "rptDaylong.rpt");
     EXPECT_EQ(formula("forUserName"), "CLERK O'NEIL");
@@ -201,13 +208,23 @@ TEST_F(Daylong, TheReportsFormByClicksAndKeys)
     EXPECT_TRUE(f.txtDaylongNo->hasFocus());
     struct Case {
         const char* typed;
-        const char* shows;  // "" for an empty report
-    } cases[] = {{" 7", "GUEST7"}, {"7a", "GUEST7"}, {"abc", ""}};
+        const char* shows;  // "" for an empty report; nullptr: refused, no report (after "8")
+    } cases[] = {{"7", "GUEST7"}, {"8", ""}, {"7a", nullptr}, {"abc", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         f.txtDaylongNo->clear();
         QTest::keyClicks(f.txtDaylongNo, QString::fromLatin1(c.typed));
+        prompts.clear();
         click(f.cmdpreview);
+        if (!c.shows) {
+            ASSERT_EQ(prompts.texts().size(), 1);
+            EXPECT_TRUE(prompts.texts().front().startsWith(QStringLiteral("Daylong No "))) << prompts.texts().front().toStdString();
+            EXPECT_TRUE(f.txtDaylongNo->hasFocus());
+            // After booking 8's empty report: a refused text copies nothing.
+            EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), 0);
+            continue;
+        }
+        EXPECT_TRUE(prompts.texts().isEmpty());
         EXPECT_EQ(report::lastRequest().templateName, "rptDaylong.rpt");
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblDaylongMain"), *c.shows ? 1 : 0);
         for (int i = 1; i <= 7; ++i)

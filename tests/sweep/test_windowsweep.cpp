@@ -1810,6 +1810,7 @@ const std::vector<KnownException> kKnownLetterExceptions = {
     {"frmcitycollection/Received (BDT)", "the collection reads its amounts at the save"},
     {"frmcompany/Card Commission", "the company entry reads its commission at the save"},
     {"frmcurrencytoday/Room No", "the exchange reads its room at the save"},
+    {"frmdaylongreport/Daylong No", "the daylong report reads its booking number at Preview"},
     {"dialog:frmNewMasterRoom/Room Rent", "the master room picker reads the group's rent at its Ok"},
     {"frmdeleteaccledger/Debit", "the ledger correction reads its amounts at the save"},
     {"frmempentry/Employee Id", "the waiter master reads its id at the save"},
@@ -1927,6 +1928,80 @@ TEST_P(WindowSweep, EveryNumberBoxLeftWithLettersRefusesThem)
                 << k.where << " refuses letters now: take it off the known exceptions";
         }
     }
+}
+
+namespace {
+// Boxes once read by a reader of text that takes leading digits (a number
+// the clerk only began, "12abc", read as 12): each is a typed box now, and
+// the action that reads it refuses "12abc" naming the box. Each row: the
+// window, the options chosen first, the box and the button that reads it.
+struct SweepLeadingReadRow {
+    const char* window;
+    QStringList chosen;
+    const char* box;
+    const char* button;
+};
+const std::vector<SweepLeadingReadRow> kSweepLeadingReadRows = {
+    {"frmdaylongreport", {QStringLiteral("optIndividual")}, "txtDaylongNo", "cmdpreview"},
+    {"frmroomstatus", {}, "txtRoom", "cmdSave"},
+};
+}  // namespace
+
+// Each such box, given "12abc" by the keys and left by Tab, is refused when
+// its window reads it: one message naming the box, the focus back on it, its
+// text kept, and nothing written with the 12 it begins with.
+TEST_F(WindowSweep, EachBoxOnceReadByItsLeadingDigitsRefusesThemNamingItself)
+{
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
+    for (const SweepLeadingReadRow& row : kSweepLeadingReadRows) {
+        const QString what = QString::fromLatin1(row.window) + QLatin1Char('/') + QString::fromLatin1(row.box);
+        SCOPED_TRACE(what.toStdString());
+        m_name = QString::fromLatin1(row.window);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        m_before = QSet<QWidget*>(tops.begin(), tops.end());
+        QPointer<QWidget> window = open();
+        ASSERT_TRUE(window);
+        for (const QString& name : row.chosen) {
+            QPointer<QAbstractButton> o = window->findChild<QAbstractButton*>(name);
+            ASSERT_TRUE(o) << name.toStdString();
+            step(QStringLiteral("choosing ") + name, [&] { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); });
+        }
+        ASSERT_TRUE(window);
+        QPointer<QLineEdit> box = window->findChild<QLineEdit*>(QString::fromLatin1(row.box));
+        QPointer<QPushButton> button = window->findChild<QPushButton*>(QString::fromLatin1(row.button));
+        ASSERT_TRUE(box && button);
+        ASSERT_TRUE(entry::typedBox(box)) << "the box is no typed box";
+        const QString boxName = entry::typedBox(box)->name;
+        prompts.clear();
+        step(what + QStringLiteral(" given 12abc"), [&] { type(box, QStringLiteral("12abc")); });
+        step(what + QStringLiteral(" left by Tab"), [&] {
+            if (box)
+                key(box, Qt::Key_Tab);
+        });
+        prompts.clear();
+        m_writes.clear();
+        m_recording = true;
+        step(what + QStringLiteral(" read by ") + QString::fromLatin1(row.button), [&] {
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+        });
+        m_recording = false;
+        report::closePreviews();
+        ASSERT_TRUE(window && box);
+        const QStringList said = refusalsSince(0);
+        ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(said.front().contains(boxName)) << said.front().toStdString();
+        EXPECT_EQ(box->text(), QStringLiteral("12abc"));
+        EXPECT_TRUE(box->hasFocus());
+        for (const auto& [sql, params] : m_writes)
+            for (const QVariant& v : params)
+                EXPECT_NE(v.toString().trimmed(), QStringLiteral("12")) << sql.toStdString();
+        prompts.clear();
+        step(QStringLiteral("unloaded"), [&] { forms::unloadAll(); });
+        closeStrays();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The sweep finds each fault it is there for, on a window it was not told of.

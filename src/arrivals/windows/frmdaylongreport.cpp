@@ -1,6 +1,7 @@
 #include "frmdaylongreport.h"
 
 #include "arrivals/daylong.h"
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/widgethelpers.h"
@@ -17,6 +18,11 @@ namespace hotel {
 
 using namespace arrivals;
 
+namespace {
+// The largest booking number the report looks up, as it always has.
+constexpr qint64 kLargestDaylongNo = 999999999999;
+}  // namespace
+
 frmDaylongReport::frmDaylongReport()
 {
     setObjectName(QStringLiteral("frmDaylongReport"));
@@ -27,6 +33,9 @@ frmDaylongReport::frmDaylongReport()
     optIndividual = new QRadioButton(QStringLiteral("Individual daylong report"), this);
     OptDateWise = new QRadioButton(QStringLiteral("Check-In Date wise daylong report"), this);
     txtDaylongNo = new QLineEdit(this);
+    // The booking number is read whole: a text it only begins ("7a") would
+    // print another booking than the one the clerk named.
+    entry::rowBox(txtDaylongNo, QStringLiteral("Daylong No"), kLargestDaylongNo);
     date1 = new QDateEdit(this);
     date2 = new QDateEdit(this);
     for (QDateEdit* d : {date1, date2})
@@ -84,7 +93,10 @@ void frmDaylongReport::cmdpreview_Click()
     }
     if (txtDaylongNo->text().isEmpty())
         return;
-    report::ReportLaunch(crPeskDaylong, daylongIndividual(db(), clerkContext(), txtDaylongNo->text()));
+    const std::optional<qint64> number = entry::typedWhole(txtDaylongNo);
+    if (!number)
+        return;
+    report::ReportLaunch(crPeskDaylong, daylongIndividual(db(), clerkContext(), *number));
 }
 
 void frmDaylongReport::cmdExit_Click() { Unload(); }
