@@ -112,11 +112,9 @@ void sendFocus(QWidget* w, QEvent::Type type, Qt::FocusReason why)
 
 }  // namespace
 
-// No control is left when the focus goes to a pop-up (a combo's own list);
-// a data-entry field (asField) is not left either when it goes to another
-// window; any other loss of the focus is leaving: a plain control's window
-// losing the focus to another window the clerk turns to, with no message
-// or dialog over its own (that one is no leaving: the test below).
+// No control is left when the focus goes to a pop-up (a combo's own list)
+// or to another window (the clerk turning to it, a message over its own:
+// the tests below); any other loss of the focus is leaving.
 TEST_F(FormKit, AFieldIsNotLeftForAPopupOrAnotherWindow)
 {
     struct Case {
@@ -132,7 +130,7 @@ TEST_F(FormKit, AFieldIsNotLeftForAPopupOrAnotherWindow)
         {"field, its list", formkit::asField, Qt::PopupFocusReason, false},
         {"field, another window", formkit::asField, Qt::ActiveWindowFocusReason, false},
         {"plain, its list", {}, Qt::PopupFocusReason, false},  // a pop-up is never leaving
-        {"plain, another window", {}, Qt::ActiveWindowFocusReason, true},
+        {"plain, another window", {}, Qt::ActiveWindowFocusReason, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -543,6 +541,67 @@ TEST_F(FormKit, AMessageOverTheWindowIsNoLeavingOfTheBoxNorItsAnswerAnEntry)
         EXPECT_EQ(left, 0);
         EXPECT_EQ(entered, 0);
         EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(left, 1);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Backtab);
+        EXPECT_EQ(entered, 1);
+    }
+}
+
+// The clerk turning to another window and back has neither left the box
+// nor entered it: however the box is hooked (the kit's handlers under each
+// rule, a window's own focus events, the box's own end of editing), nothing
+// runs, and the box keeps its text, its cursor and the focus. Leaving it by
+// Tab afterwards is leaving, and Shift+Tab back an entry.
+TEST_F(FormKit, TurningToAnotherWindowAndBackIsNoLeavingOfTheBoxNorAnEntry)
+{
+    struct Case {
+        const char* what;
+        formkit::EventRules rules;
+    };
+    const Case cases[] = {
+        {"plain", {}},
+        {"field", formkit::asField},
+        {"one leave at a time", formkit::EventRules{false, false, true}},
+        {"a saving field", formkit::asSavingField},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget w;
+        auto* box = formkit::line(&w, "txtNights");
+        auto* next = formkit::line(&w, "txtRent");
+        next->move(0, 40);
+        int left = 0, entered = 0, ownOut = 0, ownIn = 0, finished = 0;
+        formkit::onLeave(box, [&] { ++left; }, c.rules);
+        formkit::onFocus(box, [&] { ++entered; }, c.rules);
+        formkit::EventHook::install(box, QEvent::FocusOut, [&](QEvent*) { ++ownOut; return false; }, {});
+        formkit::EventHook::install(box, QEvent::FocusIn, [&](QEvent*) { ++ownIn; return false; }, {});
+        QObject::connect(box, &QLineEdit::editingFinished, &w, [&] { ++finished; });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        box->setFocus(Qt::TabFocusReason);
+        test::settle();
+        QTest::keyClicks(box, "12abc");
+        QTest::keyClick(box, Qt::Key_Left);
+        entered = ownIn = 0;
+        QWidget elsewhere;
+        auto* there = formkit::line(&elsewhere, "txtElsewhere");
+        there->setFocus();
+        elsewhere.show();
+        test::activateWindowOf(&elsewhere);
+        ASSERT_EQ(QApplication::focusWidget(), there);
+        test::activateWindowOf(&w);
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(entered, 0);
+        EXPECT_EQ(ownOut, 0);
+        EXPECT_EQ(ownIn, 0);
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), "12abc");
+        EXPECT_EQ(box->cursorPosition(), 4);
+        EXPECT_TRUE(prompts.shown().isEmpty());
         QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_EQ(left, 1);
         EXPECT_EQ(QApplication::focusWidget(), next);

@@ -198,12 +198,12 @@ TEST_F(Desk, TheRoomChargeToShowsIsTheRoomTheBillGoesTo)
     f.cmdExpress_Click();
     // The reprint's preview closed, the order window is in front again.
     report::closePreviews();
+    test::settle();
     QApplication::setActiveWindow(f.window());
-    // Enter in the amount, which leaves it: the room offered.
+    // The amount left by Tab: the room offered.
     f.txtAmount->setFocus();
     QApplication::processEvents();
-    QKeyEvent inAmount(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(f.txtAmount, &inAmount);
+    QTest::keyClick(f.txtAmount, Qt::Key_Tab);
     QApplication::processEvents();
     ASSERT_EQ(f.cboPay->currentText(), "Room Transfer");
     ASSERT_EQ(f.cbocharge->currentText(), "101");
