@@ -4,6 +4,7 @@
 #include "core/db.h"
 #include "core/errorlog.h"
 #include "core/globals.h"
+#include "desktop/datetick.h"
 #include "desktop/filedialog.h"
 #include "desktop/forms.h"
 
@@ -199,6 +200,10 @@ void tellDayClosed(const DayClosedError& e)
 {
     G().BusinessDate = e.businessDate();
     msgBox(e.message(), Icon::Information, QStringLiteral("Warning"));
+    // The date read afresh is told to every window that shows it, as the
+    // main window's beat tells it: a box or label left on the closed day
+    // would date the next save by it.
+    businessDateRead();
 }
 }  // namespace
 

@@ -170,14 +170,11 @@ void markFolioNumber(Database& db, const QString& reservationNo, int room, const
         db.exec(QStringLiteral("UPDATE tblFolio SET Rcard = ? WHERE Roomno = ?"), {rcard, room});
 }
 
-// The stay is registered on the business date the save read under its lock,
-// and entered on it too: the form's entry box holds the day its New read,
-// which a day closed at another desk before the Check In leaves behind.
+// The stay is registered on the business date the save read under its lock.
 Row stayRow(const CheckInData& d, const QDate& day, const QString& rcard, const QString& guestType, qint64 group)
 {
     Row row = d.stay;
     row.set(QStringLiteral("date"), day)
-        .set(QStringLiteral("entry"), day)
         .set(QStringLiteral("roomno"), d.roomNo)
         .set(QStringLiteral("gust"), 1)
         .set(QStringLiteral("rcard"), rcard)

@@ -221,8 +221,8 @@ TEST_F(RegistrationForm, ADayClosedWhileTheFormIsOpenEntersTheNextStayOnTheNewDa
 }
 
 // The day is closed at another desk after New: the stay checked in then is
-// entered on the day the save held, not on the day the entry box took at
-// New. Once the main window's beat has read the new date the Check In goes
+// entered on the day the save held, the entry box the form gave at New
+// following the date read afresh, by the beat or by the refusal. Once the main window's beat has read the new date the Check In goes
 // through at once; before it, the first Check In says the day closed and
 // writes nothing, and the second enters the stay.
 TEST_F(RegistrationForm, ADayClosedAfterNewEntersTheStayOnTheDayTheSaveHeld)

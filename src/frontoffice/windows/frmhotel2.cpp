@@ -478,9 +478,15 @@ void frmhotel2::wire()
     // date) is the one the main window last read: a day closed at any desk
     // while the form stays open would otherwise store a new stay on the day
     // already closed.
+    // A new registration's entry date, which the form gave it from the date
+    // shown, follows it; one the clerk typed, or a loaded stay's, stays.
     ui::onBusinessDateRead(this, [this] {
-        if (G().BusinessDate.isValid())
-            Label3->setText(ShortDate(G().BusinessDate));
+        if (!G().BusinessDate.isValid())
+            return;
+        const QString shown = Label3->text();
+        Label3->setText(ShortDate(G().BusinessDate));
+        if (!AddEdit && !ABC && !shown.isEmpty() && txt1[26]->text() == shown)
+            txt1[26]->setText(Label3->text());
     });
 
     // What Enter, the focus coming in and the focus going out do in each
