@@ -505,10 +505,80 @@ inline void onLeave(QWidget* w, std::function<void()> f, EventRules rules = {})
         rules);
 }
 
-// The handler runs when the widget gains the focus. A list's own pop-up
-// giving the focus back as it closes is no entering: a handler that fills
-// the list afresh on entry would empty it under the item the clerk has just
-// clicked, before the pick is taken.
+// ---- a caret set as a line box is entered
+//
+// A line box entered by Tab, Shift+Tab or an access letter selects its whole
+// text as it takes the focus (unless part of it is selected already), and it
+// does so after every handler that watches its entry has run. A caret such a
+// handler placed (the date box typed over from its fourth character) was
+// lost under the selection, and the next key replaced the whole text. So an
+// entry handler is run as though after the box's own focus-in: the whole
+// text is selected first, as the box would, and a caret the handler leaves
+// before the end of the text, with nothing selected, stands once the box has
+// taken the focus. A caret at the end is what writing the text leaves: a
+// handler that only writes the box's text (or sets nothing) leaves the box as
+// its focus-in does, its text selected. A selection the handler makes stands
+// by the box's own rule. A click selects nothing as the box takes the focus;
+// its press then puts the caret where the clerk clicked.
+namespace detail {
+class EntryCaret : public QObject {
+public:
+    EntryCaret(QLineEdit* box, int caret) : QObject(box), m_box(box), m_caret(caret)
+    {
+        connect(box, &QLineEdit::selectionChanged, this, [this] { selected(); });
+        // Over once the focus change is told, or at the latest once the
+        // events of the entry are done.
+        connect(qApp, &QApplication::focusChanged, this, [this] { done(); });
+        QTimer::singleShot(0, this, [this] { done(); });
+    }
+
+private:
+    // The box's own focus-in selecting its whole text: the handler's caret
+    // is put back.
+    void selected()
+    {
+        if (m_done || !m_box || m_box->selectionStart() != 0 || m_box->selectedText().size() != m_box->text().size())
+            return;
+        done();
+        m_box->setCursorPosition(m_caret);
+    }
+    void done()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        deleteLater();
+    }
+    QPointer<QLineEdit> m_box;
+    int m_caret;
+    bool m_done = false;
+};
+}  // namespace detail
+
+// Runs `f`, the handler of `w`'s entry, for the focus-in `e` (its windows'
+// own focus filters call it too).
+inline void runEntry(QWidget* w, QEvent* e, const std::function<void()>& f)
+{
+    const Qt::FocusReason why = static_cast<const QFocusEvent*>(e)->reason();
+    auto* box = qobject_cast<QLineEdit*>(w);
+    if (!box || !box->inputMask().isEmpty()
+        || (why != Qt::TabFocusReason && why != Qt::BacktabFocusReason && why != Qt::ShortcutFocusReason)) {
+        ui::guarded(w, f);
+        return;
+    }
+    if (!box->hasSelectedText())
+        box->selectAll();
+    const QPointer<QLineEdit> held = box;
+    ui::guarded(w, f);
+    if (!held || !held->hasFocus() || held->hasSelectedText() || held->cursorPosition() >= held->text().size())
+        return;
+    new detail::EntryCaret(held, held->cursorPosition());
+}
+
+// The handler runs when the widget gains the focus (through runEntry). A
+// list's own pop-up giving the focus back as it closes is no entering: a
+// handler that fills the list afresh on entry would empty it under the item
+// the clerk has just clicked, before the pick is taken.
 inline void onFocus(QWidget* w, std::function<void()> f, EventRules rules = {})
 {
     EventHook::install(
@@ -516,7 +586,7 @@ inline void onFocus(QWidget* w, std::function<void()> f, EventRules rules = {})
         [w, f = std::move(f)](QEvent* e) {
             if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason)
                 return false;
-            ui::guarded(w, f);
+            runEntry(w, e, f);
             return false;
         },
         rules);

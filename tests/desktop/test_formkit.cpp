@@ -6,12 +6,15 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 using namespace hotel;
 using hotel::test::UiTest;
@@ -608,4 +611,124 @@ TEST_F(FormKit, TurningToAnotherWindowAndBackIsNoLeavingOfTheBoxNorAnEntry)
         QTest::keyClick(next, Qt::Key_Backtab);
         EXPECT_EQ(entered, 1);
     }
+}
+
+namespace {
+
+// What a line box's entry handler does, and what the box holds once the
+// clerk has entered it by a key (Tab, Shift+Tab, an access letter).
+struct EntryCaretCase {
+    const char* what;
+    std::function<void(QLineEdit*)> handler;
+    int caret;
+    int selectedFrom;  // -1: nothing selected
+    int selected;
+};
+
+}  // namespace
+
+// A caret or a selection an entry handler sets stands however the clerk
+// enters the box, as though the handler ran after the box's own focus-in:
+// the keys' entry selected the whole text over it. A handler that only
+// writes the text, or sets nothing, leaves the whole text selected as the
+// box's focus-in gives; one that sends the focus on sends it there.
+TEST_F(FormKit, ACaretTheEntryHandlerSetsStandsHoweverTheBoxIsEntered)
+{
+    const EntryCaretCase cases[] = {
+        {"a caret placed", [](QLineEdit* e) { e->setCursorPosition(3); }, 3, -1, 0},
+        {"the text written and a caret placed",
+         [](QLineEdit* e) {
+             e->setText(QStringLiteral("03/02/2024"));
+             e->setCursorPosition(3);
+         },
+         3, -1, 0},
+        {"the caret at the start", [](QLineEdit* e) { e->home(false); }, 0, -1, 0},
+        {"a part selected", [](QLineEdit* e) { e->setSelection(3, 2); }, 5, 3, 2},
+        {"the text written", [](QLineEdit* e) { e->setText(QStringLiteral("03/02/2024")); }, 10, 0, 10},
+        {"nothing set", [](QLineEdit*) {}, 10, 0, 10},
+    };
+    const struct {
+        const char* way;
+        std::function<void(QWidget& window, QLineEdit* before, QLineEdit* after)> enter;
+    } ways[] = {
+        {"Tab", [](QWidget&, QLineEdit* before, QLineEdit*) { QTest::keyClick(before, Qt::Key_Tab); }},
+        {"Shift+Tab", [](QWidget&, QLineEdit*, QLineEdit* after) { QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"its access letter", [](QWidget& w, QLineEdit*, QLineEdit*) { test::pressAccessLetter(w, Qt::Key_D); }},
+    };
+    for (const EntryCaretCase& c : cases)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(c.what) + ", entered by " + way.way);
+            QWidget w;
+            auto* layout = new QVBoxLayout(&w);
+            auto* before = formkit::line(&w, "txtFdate");
+            auto* label = new QLabel(QStringLiteral("&Date"), &w);
+            auto* box = formkit::line(&w, "txtLdate");
+            auto* after = formkit::line(&w, "txtNights");
+            label->setBuddy(box);
+            for (QWidget* x : {static_cast<QWidget*>(before), static_cast<QWidget*>(label), static_cast<QWidget*>(box),
+                               static_cast<QWidget*>(after)})
+                layout->addWidget(x);
+            box->setText(QStringLiteral("03/01/2024"));
+            formkit::onFocus(box, [&] { c.handler(box); });
+            w.show();
+            QApplication::setActiveWindow(&w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            (QString(way.way) == QLatin1String("Shift+Tab") ? after : before)->setFocus();
+            test::settle();
+            way.enter(w, before, after);
+            test::settle();
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->cursorPosition(), c.caret);
+            EXPECT_EQ(box->selectionStart(), c.selectedFrom);
+            EXPECT_EQ(box->selectedText().size(), c.selected) << box->selectedText().toStdString();
+            // Typed on at once, the key goes where the caret stands.
+            QTest::keyClick(box, Qt::Key_9);
+            if (c.selected == 10) {
+                EXPECT_EQ(box->text(), "9");
+            } else if (c.caret == 3 && c.selected == 0) {
+                EXPECT_EQ(box->text().left(4), "03/9");
+            }
+        }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// An entry handler that sends the focus on leaves it where it sent it, and
+// a click into the box puts the caret where the clerk clicked, after the
+// handler: the entry by the keys is the one whose selection is made over it.
+TEST_F(FormKit, AnEntryHandlerThatSendsTheFocusOnAndAClickKeepTheirOwnWay)
+{
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* before = formkit::line(&w, "txtFdate");
+    auto* box = formkit::line(&w, "txtLdate");
+    auto* onward = formkit::line(&w, "txtNights");
+    for (QLineEdit* x : {before, box, onward})
+        layout->addWidget(x);
+    box->setText(QStringLiteral("03/01/2024"));
+    onward->setText(QStringLiteral("3"));
+    bool sendOn = true;
+    formkit::onFocus(box, [&] {
+        if (sendOn)
+            onward->setFocus();
+        else
+            box->setCursorPosition(3);
+    });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    before->setFocus();
+    test::settle();
+    QTest::keyClick(before, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), onward);
+
+    sendOn = false;
+    before->setFocus();
+    test::settle();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(1, box->height() / 2));
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
 }

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,23 +38,6 @@ public:
                 box->setSelection(box->cursorPosition(), 1);
         }
         return QObject::eventFilter(o, e);
-    }
-};
-
-// A date box typed over from its fourth character: however the clerk enters
-// it (Tab, Shift+Tab and an access letter included, where a line box selects
-// its whole text as it takes the focus), the caret stands after the third
-// character with nothing selected, so the next key types over one character.
-class TypedOverDateBox : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override
-    {
-        QLineEdit::focusInEvent(e);
-        if (e->reason() != Qt::PopupFocusReason)
-            setCursorPosition(qMin(3, int(text().size())));
     }
 };
 
@@ -92,8 +74,8 @@ frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
     FlxGrid1 = make<QTableWidget>(this, "FlxGrid1");
     Text2 = make<QLineEdit>(this, "Text2");
     Text3 = make<QLineEdit>(this, "Text3");
-    Text1 = make<TypedOverDateBox>(this, "Text1");
-    Text4 = make<TypedOverDateBox>(this, "Text4");
+    Text1 = make<QLineEdit>(this, "Text1");
+    Text4 = make<QLineEdit>(this, "Text4");
 
     auto* g = new QGridLayout(this);
     g->addWidget(OptDateRange, 0, 0);
@@ -126,8 +108,10 @@ frmFrontOfficeNew::frmFrontOfficeNew(QWidget* parent) : Form(parent)
     onEnter(dtpTime1, [this] { dtpTime2->setFocus(); });
     onEnter(dtpTime2, [this] { DT1->setFocus(); });
     // The date boxes are typed over from the fourth character.
-    for (QLineEdit* e : {Text1, Text4})
+    for (QLineEdit* e : {Text1, Text4}) {
+        onFocus(e, [e] { e->setCursorPosition(qMin(3, int(e->text().size()))); });
         e->installEventFilter(new OverwriteFilter(e));
+    }
     onEnter(Text1, [this] { focusNextChild(); });
     onLeave(Text1, [this] { Text1_LostFocus(); });
     onEnter(Text4, [this] { focusNextChild(); });

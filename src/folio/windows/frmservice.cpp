@@ -435,7 +435,7 @@ bool frmservice::eventFilter(QObject* o, QEvent* e)
             if (o == Text9)
                 Text9_GotFocus();
             else if (o == Text10)
-                Text10->setCursorPosition(3);
+                formkit::runEntry(Text10, e, [this] { Text10->setCursorPosition(3); });
             // Moving onto an option does what clicking it does.
             else if (o == Option21 && Option21->isEnabled())
                 Option21_Click();
