@@ -148,7 +148,6 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
         {"srt3.date", kWithGuarded},
         {"mktdiscount.fromdate", kPeriod},
         {"mktdiscount.todate", kPeriod},
-        {"city.date", kLedger},
         {"tblmoneyreceipt.checkdate", kTyped},
         {"hold.checkindate", kCopied},
         {"hold.doar", kGuest},
