@@ -174,7 +174,10 @@ AccountSaveResult createAccount(Database& db, const AccountDetails& d)
         opening.shiftId = int(G().ShiftId);
         opening.userId = QStringLiteral("Auto");
         opening.sourceKind = source::opening();
-        post(db, {opening});
+        {
+            const PastDayWrite dayBefore(db, day, PastDayKey<PastDayRight::OpeningRow>(), opening.date);
+            post(db, {opening});
+        }
         if (card) {
             writeRoute(db, no, d);
             // The number held no account before: what some desks kept for it

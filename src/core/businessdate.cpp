@@ -134,7 +134,8 @@ QList<PastDayRight> everyPastDayRight()
 {
     return {PastDayRight::AdvancesMoved,     PastDayRight::Rebill,           PastDayRight::ServiceModify,
             PastDayRight::OlderServiceUpdate, PastDayRight::FrontOfficeRebill, PastDayRight::EarlierBillToRoom,
-            PastDayRight::OlderExchangeEntry};
+            PastDayRight::OlderExchangeEntry, PastDayRight::CashierEntry, PastDayRight::OpeningRow,
+            PastDayRight::TableAdvanceDay, PastDayRight::EarlierBillToLedger};
 }
 
 QString pastDayRightName(PastDayRight why)
@@ -147,6 +148,10 @@ QString pastDayRightName(PastDayRight why)
     case PastDayRight::FrontOfficeRebill: return QStringLiteral("the front-office rebill");
     case PastDayRight::EarlierBillToRoom: return QStringLiteral("a bill of an earlier day settled to a room");
     case PastDayRight::OlderExchangeEntry: return QStringLiteral("the older exchange entry");
+    case PastDayRight::CashierEntry: return QStringLiteral("the cashier's debit or credit entry");
+    case PastDayRight::OpeningRow: return QStringLiteral("a new account's opening row");
+    case PastDayRight::TableAdvanceDay: return QStringLiteral("a table-booking advance");
+    case PastDayRight::EarlierBillToLedger: return QStringLiteral("a bill of an earlier day settled to an account");
     }
     return {};
 }
@@ -155,12 +160,17 @@ QStringList pastDayTables(PastDayRight why)
 {
     switch (why) {
     case PastDayRight::AdvancesMoved:
-    case PastDayRight::Rebill:
     case PastDayRight::ServiceModify:
     case PastDayRight::OlderServiceUpdate:
-    case PastDayRight::FrontOfficeRebill:
     case PastDayRight::EarlierBillToRoom: return {QStringLiteral("s1")};
+    // A rebill writes the bill's ledger rows again on the bill's own date.
+    case PastDayRight::Rebill:
+    case PastDayRight::FrontOfficeRebill: return {QStringLiteral("s1"), QStringLiteral("city")};
     case PastDayRight::OlderExchangeEntry: return {QStringLiteral("CurrencyEntry")};
+    case PastDayRight::CashierEntry:
+    case PastDayRight::OpeningRow:
+    case PastDayRight::TableAdvanceDay:
+    case PastDayRight::EarlierBillToLedger: return {QStringLiteral("city")};
     }
     return {};
 }

@@ -145,6 +145,10 @@ enum class PastDayRight {
     FrontOfficeRebill,   // the older front-office rebill's transfer to a room, on the payment line's own date
     EarlierBillToRoom,   // a desk's bill of an earlier day settled to a room, posted on the bill's own date
     OlderExchangeEntry,  // the older exchange entry, on the day its date picker gives
+    CashierEntry,        // the cashier's debit or credit entry, on the day its date picker gives
+    OpeningRow,          // a new city-ledger account's opening row, on the day before the business date
+    TableAdvanceDay,     // an outlet's table-booking advance, its ledger rows on the day its "Today" picker gives
+    EarlierBillToLedger, // a desk's bill of an earlier day settled to an account, its ledger rows on the bill's own date
 };
 // Every right, for the tests that walk them.
 QList<PastDayRight> everyPastDayRight();
@@ -152,9 +156,9 @@ QList<PastDayRight> everyPastDayRight();
 QString pastDayRightName(PastDayRight why);
 // The tables whose rows of a closed day the right's writer may write: of
 // the tables with business days, each right writes only the folio lines
-// (s1) on a past day, the older exchange entry only its exchange row
-// (CurrencyEntry); its audit row, receipts and the rest are dated by the
-// business date it held.
+// (s1) and the city-ledger rows (city) of its task on a past day, the older
+// exchange entry only its exchange row (CurrencyEntry); its audit row,
+// receipts and the rest are dated by the business date it held.
 QStringList pastDayTables(PastDayRight why);
 
 // Tests: told of every past-day permit as it is opened, with its right, its
@@ -188,6 +192,20 @@ CorrectionResult updateLine(Database& db, const ClerkContext& clerk, const LineC
 CorrectionResult recodeAsMeal(Database& db, const ClerkContext& clerk, const LineCorrection& c);
 RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& r, const RebillStyle& style);
 }  // namespace folio
+namespace accounts {
+struct CashierEntry;
+struct CashierEntryResult;
+struct AccountDetails;
+struct AccountSaveResult;
+CashierEntryResult saveCashierEntry(Database& db, const CashierEntry& e, const QDate& shownDay);
+AccountSaveResult createAccount(Database& db, const AccountDetails& d);
+}  // namespace accounts
+namespace outlets {
+struct Outlet;
+struct Booking;
+struct BookingResult;
+BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const ClerkContext& clerk);
+}  // namespace outlets
 namespace exchange {
 struct OlderEntryData;
 struct OlderEntryResult;
@@ -242,10 +260,33 @@ class PastDayKey<PastDayRight::EarlierBillToRoom> {
                                                  const ClerkContext&);
 };
 template <>
+class PastDayKey<PastDayRight::EarlierBillToLedger> {
+    PastDayKey() = default;
+    friend pos::SettlementResult pos::settleBill(Database&, const pos::Desk&, const pos::Settlement&,
+                                                 const ClerkContext&);
+};
+template <>
 class PastDayKey<PastDayRight::OlderExchangeEntry> {
     PastDayKey() = default;
     friend exchange::OlderEntryResult exchange::saveOlderEntry(Database&, const exchange::OlderEntryData&,
                                                                const ClerkContext&);
+};
+template <>
+class PastDayKey<PastDayRight::CashierEntry> {
+    PastDayKey() = default;
+    friend accounts::CashierEntryResult accounts::saveCashierEntry(Database&, const accounts::CashierEntry&,
+                                                                   const QDate&);
+};
+template <>
+class PastDayKey<PastDayRight::OpeningRow> {
+    PastDayKey() = default;
+    friend accounts::AccountSaveResult accounts::createAccount(Database&, const accounts::AccountDetails&);
+};
+template <>
+class PastDayKey<PastDayRight::TableAdvanceDay> {
+    PastDayKey() = default;
+    friend outlets::BookingResult outlets::saveBooking(Database&, const outlets::Outlet&, const outlets::Booking&,
+                                                       const ClerkContext&);
 };
 
 // Open while such a writer sends its statements, in the save that held the

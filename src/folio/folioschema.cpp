@@ -338,10 +338,13 @@ void registerFolioSchema()
                             t("Roomno", 10), t("Rcard", 12), m("Taka"), t("TakaInWord"), t("OnAccountOf"),
                             t("PayMode", 150), t("BankName", 150), d("CheckDate"), t("UserId", 20)},
                            {QStringLiteral("fldReceiptNo")});
-    // The receipts' days, as the day's cash sheets read them. The ledger's
-    // DATE is not one: a cashier's entry carries the date its form was given,
-    // a new account's opening row the day before, a rebill the bill's day.
+    // The receipts' days, as the day's cash sheets read them, and the
+    // ledger's: the day close snapshots every account's balance from it. The
+    // writers whose rows carry another day write it under their right
+    // (PastDayRight): a cashier's entry the date its form was given, a new
+    // account's opening row the day before, a rebill the bill's day.
     receipts = businessDays(receipts, {QStringLiteral("date")});
+    city = businessDays(city, {QStringLiteral("DATE")});
 
     registerModule(Module{
         QStringLiteral("folio"),

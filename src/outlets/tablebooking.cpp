@@ -191,6 +191,8 @@ BookingResult saveBooking(Database& db, const Outlet& o, const Booking& b, const
             debit.acName = b.chargeTo.trimmed();
             debit.dr = advance;
             rows.push_back(debit);
+            // On the day the clerk set the picker to, a closed one too.
+            const PastDayWrite pickedDay(db, today, PastDayKey<PastDayRight::TableAdvanceDay>(), base.date);
             accounts::post(db, rows);
         }
         t.commit();

@@ -773,8 +773,9 @@ bool partsRows(Run& x, CityRows& city, Row& bill)
 
 // The settled row and its city rows, through the one posting service: the
 // rows built first (each account looked up; a refusal writes nothing), then
-// the settled row written, then the city rows posted.
-bool writeSettledRows(Run& x)
+// the settled row written, then the city rows posted: a bill of an earlier
+// day (kept open past its day's close) on its own date, as its lines hold it.
+bool writeSettledRows(Run& x, PastDayKey<PastDayRight::EarlierBillToLedger> key)
 {
     Row bill = settledRow(x);
     CityRows city(x);
@@ -791,6 +792,9 @@ bool writeSettledRows(Run& x)
         break;
     }
     insertRow(x.db, x.d.bills.settledTable, bill);
+    std::optional<PastDayWrite> billDate;
+    if (x.held.day == x.s.date)
+        billDate.emplace(x.db, *x.day, key, x.s.date);
     accounts::post(x.db, city.rows);
     return true;
 }
@@ -926,7 +930,7 @@ SettlementResult settleBill(Database& db, const Desk& d, const Settlement& s, co
         Transaction t(db);
         if (!holdAndReadBill(x) || !linesAsPriced(x) || !takeWhatIsDue(x)
             || !headerOfUnpreviewedBill(x) || !linkAdvance(x)
-            || !writeSettledRows(x) || (route.toRoom && !postToRoom(x, PastDayKey<PastDayRight::EarlierBillToRoom>())))
+            || !writeSettledRows(x, PastDayKey<PastDayRight::EarlierBillToLedger>()) || (route.toRoom && !postToRoom(x, PastDayKey<PastDayRight::EarlierBillToRoom>())))
             return;
         writeMoneyReceipt(x);
         markBill(x);

@@ -46,6 +46,7 @@ protected:
         e.ledgerType = QString::fromLatin1(ledger);
         e.date = date;
         e.sourceKind = source::cashier();
+        const hotel::test::FixtureRows seeded(database());
         post(database(), {e});
     }
     int rowsOf(const report::ReportRequest& r) { return database().query(r.selection, r.params).rowCount(); }
@@ -71,7 +72,10 @@ TEST_F(CityReports, TheTransactionReportsLeaveTheirAccountsOutAndSumCashInAnyCas
     unnamed.dr = Money::fromTaka(60);
     unnamed.date = d2;
     unnamed.sourceKind = source::bill();
-    post(database(), {unnamed});
+    {
+        const hotel::test::FixtureRows seeded(database());
+        post(database(), {unnamed});
+    }
     ASSERT_TRUE(database().scalar("SELECT LedgerType FROM city WHERE BILL_NO = 'B2'").isNull());
 
     const report::ReportRequest t = dailyTransactionReport(database(), d1, d2);
@@ -113,6 +117,7 @@ TEST_F(CityReports, TheTransactionReportsPrintEachParticularWholeAtTheirSize)
         e.perticular = p;
         e.date = d2;
         e.sourceKind = source::cashier();
+        const hotel::test::FixtureRows seeded(database());
         post(database(), {e});
     }
     for (report::ReportRequest r : {dailyTransactionReport(database(), d1, d2), cityTransactionReport(LedgerKind::All, d1, d2)}) {

@@ -24,6 +24,7 @@ protected:
         e.dr = Money::fromDouble(dr);
         e.date = date;
         e.sourceKind = source::cashier();
+        const hotel::test::FixtureRows seeded(database());
         post(database(), {e});
         return qint64(variantNumber(database().scalar("SELECT MAX(ItemId) FROM city")));
     }

@@ -671,6 +671,7 @@ TEST_F(AccountWindows, TheCityTransactionReportPrintsTheChosenLedgerTypeOfThePer
         e.acNo = QString::fromLatin1(r.account);
         e.ledgerType = QString::fromLatin1(r.ledger);
         e.date = day.addDays(-r.daysBack);
+        const hotel::test::FixtureRows seeded(database());
         post(database(), {e});
     }
     frmAccountsReport& f = hotel::test::openForm<frmAccountsReport>();
@@ -3020,7 +3021,10 @@ TEST_F(AccountWindows, TheRowEditorsDateRangeIsWalkedByEnterAndListsItsDaysRows)
     post(database(), {e});
     e.billNo = "B9";
     e.date = QDate(2026, 12, 16);
-    post(database(), {e});
+    {
+        const hotel::test::FixtureRows seeded(database());
+        post(database(), {e});
+    }
     // Unlocked on the company's list first.
     frmDeleteAccLedger2& f = hotel::test::openForm<frmDeleteAccLedger2>();
     f.window()->show();

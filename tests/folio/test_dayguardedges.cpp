@@ -148,7 +148,6 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
         {"srt3.date", kWithGuarded},
         {"mktdiscount.fromdate", kPeriod},
         {"mktdiscount.todate", kPeriod},
-        {"city.date", kLedger},
         {"tblmoneyreceipt.checkdate", kTyped},
         {"hold.checkindate", kCopied},
         {"hold.doar", kGuest},
@@ -395,6 +394,40 @@ TEST_F(DayGuardEdges, AGuardDroppedOrDisabledIsPutBackAtTheNextStart)
     schema::upgrade(database());
     database().setStatementObserver(nullptr);
     EXPECT_EQ(made, 0);
+}
+
+// A database whose guards a program of before made, when the city ledger's
+// day was not yet one of them (its recorded fingerprint another, the
+// ledger's trigger not there), takes a cashier's row of the closed day until
+// its next start, and refuses it from then on; its rows of that day stay.
+TEST_F(DayGuardEdges, ADatabaseOfEarlierGuardsRefusesTheLedgersClosedDayFromItsNextStart)
+{
+    const bool lite = database().backend() == Backend::SQLite;
+    const auto ledgerRowOn = [&](const QDate& day) {
+        try {
+            database().exec("INSERT INTO city(AC_NO, AC_NAME, BY, DR, CR, DATE, SourceKind) "
+                            "VALUES('HA0301', 'EDGE LTD', 'CHARGE', 10, 0, ?, 'CASHIER')",
+                            {day});
+        } catch (const DayClosedError&) {
+            return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(ledgerRowOn(closed));
+    if (lite) {
+        seed("DROP TRIGGER trg_guard_day_city_ins");
+        seed("DROP TRIGGER trg_guard_day_city_upd");
+    } else {
+        seed("DROP TRIGGER trg_guard_day_city ON city");
+        seed("DROP FUNCTION fn_guard_day_city()");
+    }
+    seed("UPDATE tblSchemaVersion SET fldVersion = 1 WHERE fldModule = 'guards'");
+    EXPECT_TRUE(ledgerRowOn(closed)) << "the earlier guards had no ledger day";
+    schema::upgrade(database());
+    EXPECT_FALSE(ledgerRowOn(closed));
+    EXPECT_TRUE(ledgerRowOn(today));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NAME = 'EDGE LTD' AND DATE = ?", {closed}), 1);
+    EXPECT_ANY_THROW(database().exec("UPDATE city SET DATE = ? WHERE AC_NAME = 'EDGE LTD' AND DATE = ?", {closed, today}));
 }
 
 // PostgreSQL looks in a connection's temporary tables first: one named

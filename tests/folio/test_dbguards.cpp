@@ -88,7 +88,7 @@ TEST_F(DbGuards, NoRowIsWrittenIntoAClosedDayInAnyTableWithBusinessDays)
     // The tables the day close, the day's reports and lists read by their day.
     for (const char* t : {"s1.date", "r1.date", "tblMoneyReceipt.date", "tblAudit.fldDate", "reseSub.entry",
                           "tblstatus.sdate", "PreviusMaster.SDATE", "CurrencyEntry.Date", "tblfunreceive.date",
-                          "tblRestaurantAdvance.fldToday"})
+                          "tblRestaurantAdvance.fldToday", "city.DATE"})
         EXPECT_TRUE(dated.contains(QString::fromLatin1(t), Qt::CaseInsensitive)) << t;
     const QStringList oneWriter = schema::oneWriterTables();
     asAtAWorkstation();

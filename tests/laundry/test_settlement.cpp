@@ -5,6 +5,7 @@
 #include "laundryfixture.h"
 
 #include "accounts/cityposting.h"
+#include "laundry/laundrydesk.h"
 #include "support/dayclosing.h"
 
 #include <atomic>
@@ -121,8 +122,11 @@ TEST_F(Receiving, CompanyCreditDebitsTheAccountWithTheOrdersDate)
 {
     const qint64 b = bill();
     const Pricing p = processed(b, "10");
+    // Ordered the day before, kept open past that day's close.
+    seed(QStringLiteral("UPDATE %1 SET date = ? WHERE kotno = ?").arg(hotel::laundry::laundryDesk().orders.linesTable),
+         {QDate(2024, 3, 29), b});
     Settlement s = settlement(b, p, "Credit", " ACME LTD ");
-    s.date = QDate(2024, 3, 29);  // ordered the day before
+    s.date = QDate(2024, 3, 29);
     ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled);
     const RecordSet c = database().query("SELECT AC_NO, AC_NAME, BILL_NO, BY, DR, DATE, TYPE, PERTICULAR, LedgerType, "
                                          "Outlet, SourceKind FROM city");

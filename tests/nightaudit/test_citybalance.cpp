@@ -80,10 +80,10 @@ TEST_F(CityBalance, EveryPostingChangeAndRemovalOfPastRowsKeepsTheBalancesTheRow
     Database& db = database();
     const QDate past = day.addDays(-30);
     {
-        Transaction t(db);
+        // Rows of closed days, as a fixture writes them.
+        const hotel::test::FixtureRows seeded(db);
         accounts::post(db, {entry("HA0201", "1000.25", "0", past), entry("HA0201", "0", "400.10", past.addDays(1)),
                             entry("HA0202", "2500", "0", past), entry("HA0202", "99.999999", "0", day)});
-        t.commit();
     }
     EXPECT_EQ(fromView(), fromRows());
     fold();

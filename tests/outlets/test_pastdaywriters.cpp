@@ -6,7 +6,10 @@
 // audit row on the business date. The back-date right is held to the
 // business date the save read, not to the day the workstation shows.
 
+#include "accounts/accountmaster.h"
+#include "accounts/desk/cashierentry.h"
 #include "core/businessdate.h"
+#include "core/globals.h"
 #include "core/helpers.h"
 #include "core/rows.h"
 #include "core/schema.h"
@@ -18,6 +21,7 @@
 #include "laundry/laundrydesk.h"
 #include "outlets/orderentry.h"
 #include "outlets/outlet.h"
+#include "outlets/tablebooking.h"
 #include "pos/orderbook.h"
 #include "pos/paymodes.h"
 #include "pos/rebill.h"
@@ -85,6 +89,10 @@ QString rightWord(PastDayRight r)
     case PastDayRight::FrontOfficeRebill: return QStringLiteral("FrontOfficeRebill");
     case PastDayRight::EarlierBillToRoom: return QStringLiteral("EarlierBillToRoom");
     case PastDayRight::OlderExchangeEntry: return QStringLiteral("OlderExchangeEntry");
+    case PastDayRight::CashierEntry: return QStringLiteral("CashierEntry");
+    case PastDayRight::OpeningRow: return QStringLiteral("OpeningRow");
+    case PastDayRight::TableAdvanceDay: return QStringLiteral("TableAdvanceDay");
+    case PastDayRight::EarlierBillToLedger: return QStringLiteral("EarlierBillToLedger");
     }
     return {};
 }
@@ -99,7 +107,9 @@ struct KeysOf {
 };
 using EveryKey = KeysOf<PastDayRight::AdvancesMoved, PastDayRight::Rebill, PastDayRight::ServiceModify,
                         PastDayRight::OlderServiceUpdate, PastDayRight::FrontOfficeRebill,
-                        PastDayRight::EarlierBillToRoom, PastDayRight::OlderExchangeEntry>;
+                        PastDayRight::EarlierBillToRoom, PastDayRight::OlderExchangeEntry,
+                        PastDayRight::CashierEntry, PastDayRight::OpeningRow, PastDayRight::TableAdvanceDay,
+                        PastDayRight::EarlierBillToLedger>;
 static_assert(EveryKey::madeOnlyByTheirWriters);
 static_assert(!std::is_constructible_v<PastDayWrite, Database&, const HeldBusinessDate&, PastDayRight, const QDate&>);
 static_assert(!std::is_constructible_v<PastDayWrite, Database&, const HeldBusinessDate&, PastDayRight, const QDate&,
@@ -159,9 +169,12 @@ protected:
                 {kClosed});
         db.exec("INSERT INTO tbldiscount(kotno, totalcost, service, tax, damount, ttotal) VALUES(57, 1100, 60, 74, 0, 1234)");
         openBill(restaurant(), 58, Money::fromTaka(500), kClosed);
+        openBill(restaurant(), 59, Money::fromTaka(600), kClosed);
         const std::vector<const pos::Desk*> desks = roomPostingDesks();
         for (int i = 0; i < int(desks.size()); ++i)
             openBill(*desks[i], earlierBillOf(i), Money::fromTaka(300), kClosed);
+        // A company of the city ledger, for the cashier's entry and a table booking's advance.
+        db.exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER) VALUES('HA0301', 'ACME TRADERS', 'COMPANY')");
     }
 
     static const pos::Desk& restaurant() { return outlets::mainRestaurant(); }
@@ -387,6 +400,17 @@ TEST_F(PastDayWriters, EveryPermitsWriterHoldsTheDateRefusesAStaleWorkstationAnd
                  == pos::SettlementResult::Settled;
          },
          [&] { EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 102 AND sel = 58 AND date = ?", {kClosed}), 1); }},
+        {"a bill of the closed day settled to a company", "pos/settlement.cpp", PastDayRight::EarlierBillToLedger,
+         [&](Database& db, const ClerkContext& c) {
+             pos::Settlement s = test::deskBillReceivedInFull(59, Money::fromTaka(600), QStringLiteral("Credit"), kClosed);
+             s.chargeTo = QStringLiteral("ACME TRADERS");
+             return pos::settleBill(db, restaurant(), s, c).kind == pos::SettlementResult::Settled;
+         },
+         [&] {
+             EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0301' AND BILL_NO = '59' AND DR = 600 AND DATE = ?",
+                             {kClosed}),
+                       1);
+         }},
         {"the older exchange entry on an earlier day", "exchange/slip.cpp", PastDayRight::OlderExchangeEntry,
          [&](Database& db, const ClerkContext& c) {
              exchange::OlderEntryData d;
@@ -405,6 +429,65 @@ TEST_F(PastDayWriters, EveryPermitsWriterHoldsTheDateRefusesAStaleWorkstationAnd
              EXPECT_EQ(count("SELECT COUNT(*) FROM CurrencyEntry WHERE Date = ?", {kClosed}), 1);
              EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldDetails = 'Foreign Currency Form' AND fldDate = ?",
                              {kToday}),
+                       1);
+         }},
+        {"the cashier's debit entry on the day its picker gives", "accounts/desk/cashierentry.cpp",
+         PastDayRight::CashierEntry,
+         [&](Database& db, const ClerkContext& c) {
+             accounts::CashierEntry e;
+             e.ledgerName = QStringLiteral("ACME TRADERS");
+             e.entryType = QStringLiteral("DEBIT");
+             e.date = kClosed;
+             e.refBillNo = QStringLiteral("0");
+             e.amountText = QStringLiteral("1340");
+             e.remarks = QStringLiteral("Nill");
+             return accounts::saveCashierEntry(db, e, c.businessDate).kind == accounts::CashierEntryResult::Saved;
+         },
+         [&] {
+             EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0301' AND SourceKind = 'CASHIER' AND DR = 1340 "
+                             "AND DATE = ?",
+                             {kClosed}),
+                       1);
+             EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt WHERE fldCompany = 'ACME TRADERS' AND date = ?",
+                             {kToday}),
+                       1);
+         }},
+        {"a new account's opening row on the day before", "accounts/accountmaster.cpp", PastDayRight::OpeningRow,
+         [&](Database& db, const ClerkContext& c) {
+             G().BusinessDate = c.businessDate;
+             accounts::AccountDetails d;
+             d.name = QStringLiteral("NEW HORIZON LTD");
+             d.ledger = QStringLiteral("COMPANY");
+             const bool saved = accounts::createAccount(db, d).kind == accounts::AccountSaveResult::Saved;
+             G().BusinessDate = kToday;
+             return saved;
+         },
+         [&] {
+             EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NAME = 'NEW HORIZON LTD' AND "
+                             "PERTICULAR = 'OPENING BALANCE' AND DATE = ?",
+                             {kClosed}),
+                       1);
+         }},
+        {"a table booking's advance on the day its Today picker gives", "outlets/tablebooking.cpp",
+         PastDayRight::TableAdvanceDay,
+         [&](Database& db, const ClerkContext& c) {
+             outlets::Booking b;
+             b.bookingDate = kToday;
+             b.today = kClosed;
+             b.table = QStringLiteral("T-4");
+             b.time = QStringLiteral("7 PM - 10 PM");
+             b.guestName = QStringLiteral("MR. A GUEST");
+             b.advanceText = QStringLiteral("1000");
+             b.status = QStringLiteral("Tentative");
+             b.remarks = QStringLiteral("Birthday");
+             b.payMode = QStringLiteral("Credit");
+             b.chargeTo = QStringLiteral("ACME TRADERS");
+             return outlets::saveBooking(db, outlets::mainRestaurant(), b, c).kind == outlets::BookingResult::Saved;
+         },
+         [&] {
+             EXPECT_EQ(count("SELECT COUNT(*) FROM city WHERE AC_NO = 'HA0301' AND SourceKind = 'TABLE ADVANCE' "
+                             "AND DR = 1000 AND DATE = ?",
+                             {kClosed}),
                        1);
          }},
     };

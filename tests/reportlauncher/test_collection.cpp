@@ -43,7 +43,7 @@ protected:
     void ledger(const char* acNo, const char* acName, double dr, double cr, const char* crType, const char* type,
                 const char* person, const char* card, const QDate& date)
     {
-        database().exec("INSERT INTO city(AC_NO, AC_NAME, DR, CR, CR_Type, TYPE, PERSON, Card, DATE) "
+        seed("INSERT INTO city(AC_NO, AC_NAME, DR, CR, CR_Type, TYPE, PERSON, Card, DATE) "
                         "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
                         {acNo, acName, dr, cr, crType, type, person, card, date});
     }

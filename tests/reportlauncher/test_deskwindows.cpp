@@ -90,7 +90,7 @@ protected:
 
 TEST_F(DeskWindows, TheFullDailyCollectionWithTheAnyDatesRightPrintsThePickersRangeOnTheSecondControl)
 {
-    database().exec("INSERT INTO city(AC_NO, AC_NAME, DR, CR, CR_Type, DATE) VALUES('HA0200', 'ABC', 0, 25, 'Adjustment', ?)",
+    seed("INSERT INTO city(AC_NO, AC_NAME, DR, CR, CR_Type, DATE) VALUES('HA0200', 'ABC', 0, 25, 'Adjustment', ?)",
                     {QDate(2024, 2, 28)});
     // The centre's option with right 2: the business date in both pickers, both open.
     G().ParamReportNo = 20;

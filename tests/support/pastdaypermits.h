@@ -28,16 +28,25 @@ inline const std::vector<DeclaredPastDayPermit>& declaredPastDayPermits()
         {PastDayRight::AdvancesMoved, "a booking's advances posted to the stay on the days they were taken",
          {QStringLiteral("s1")}, true},
         {PastDayRight::Rebill, "the main restaurant's Back Date rebill, on the settled bill's own date",
-         {QStringLiteral("s1")}, false},
+         {QStringLiteral("s1"), QStringLiteral("city")}, false},
         {PastDayRight::ServiceModify, "the service modify's date right, on the date the correction gives the line",
          {QStringLiteral("s1")}, false},
         {PastDayRight::OlderServiceUpdate, "the older service update, as the service modify", {QStringLiteral("s1")}, false},
-        {PastDayRight::FrontOfficeRebill, "the older front-office rebill, the receiving room's line on the payment's date",
-         {QStringLiteral("s1")}, false},
+        {PastDayRight::FrontOfficeRebill,
+         "the older front-office rebill, the receiving room's line and the ledger rows on the payment's date",
+         {QStringLiteral("s1"), QStringLiteral("city")}, false},
         {PastDayRight::EarlierBillToRoom, "a desk's bill of an earlier day settled to a room, on the bill's own date",
          {QStringLiteral("s1")}, false},
         {PastDayRight::OlderExchangeEntry, "the older exchange entry, on the day its date picker gives",
          {QStringLiteral("CurrencyEntry")}, false},
+        {PastDayRight::CashierEntry, "the cashier's debit or credit entry, on the day its date picker gives",
+         {QStringLiteral("city")}, false},
+        {PastDayRight::OpeningRow, "a new account's opening row, on the day before the business date",
+         {QStringLiteral("city")}, false},
+        {PastDayRight::TableAdvanceDay, "a table-booking advance's ledger rows, on the day its Today picker gives",
+         {QStringLiteral("city")}, false},
+        {PastDayRight::EarlierBillToLedger, "a desk's bill of an earlier day settled to an account, its ledger rows on "
+         "the bill's own date", {QStringLiteral("city")}, false},
     };
     return permits;
 }

@@ -55,7 +55,8 @@ std::optional<Ledger> ledgerOf(Database& db, const QString& name)
     return Ledger{rs.text("CA_NO"), rs.text("CA_NAME"), rs.text("CA_LEDGER")};
 }
 
-CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, const QString& ledgerName,
+CashierEntryResult saveOnce(Database& db, const PastDayKey<PastDayRight::CashierEntry>& pickedDay,
+                            const CashierEntry& e, Money amount, const QString& ledgerName,
                             const QDate& shownDay)
 {
     Transaction t(db);
@@ -146,7 +147,12 @@ CashierEntryResult saveOnce(Database& db, const CashierEntry& e, Money amount, c
             rows.push_back(base);
         }
     }
-    post(db, rows);
+    {
+        // The ledger rows on the day the date picker gives, a closed one too;
+        // the receipt and the audit row on the business date held.
+        const PastDayWrite entryDay(db, day, pickedDay, e.date);
+        post(db, rows);
+    }
 
     // On the day the entry is booked, as its receipt and ledger rows are.
     ClerkContext clerk = clerkContext();
@@ -181,7 +187,8 @@ CashierEntryResult saveCashierEntry(Database& db, const CashierEntry& e, const Q
     if (!amount || amountFault(*amount) != AmountFault::None)
         return refuse(CashierEntryResult::BadAmount);
     CashierEntryResult r;
-    db.retrying([&] { r = saveOnce(db, e, *amount, ledgerName, shownDay); });
+    const PastDayKey<PastDayRight::CashierEntry> pickedDay;
+    db.retrying([&] { r = saveOnce(db, pickedDay, e, *amount, ledgerName, shownDay); });
     return r;
 }
 
