@@ -317,15 +317,19 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
                     "waiterno = excluded.waiterno, time = excluded.time, roomno = excluded.roomno, "
                     "kotmain = excluded.kotmain, gName = excluded.gName, Promotion = 0, NewRoom = excluded.NewRoom, "
                     "Company = excluded.Company, fldAdvanceId = excluded.fldAdvanceId, "
-                    "fldAdvPayment = excluded.fldAdvPayment, fldPrint = excluded.fldPrint")
-                    .arg(o.bills.headerTable),
+                    "fldAdvPayment = excluded.fldAdvPayment%2")
+                    .arg(o.bills.headerTable,
+                         // A print marks the header printed only once the
+                         // printer took it (markBillPrinted); until then a
+                         // header printed before stays printed, a new one not.
+                         in.print ? QString() : QStringLiteral(", fldPrint = excluded.fldPrint")),
                 {in.head.date, in.head.table, in.head.bill, s.DiscountRate.toSql(),
                  out.discountAmount.toSql(), s.BillNet.toSql(), s.BillGross.toSql(), s.BillServiceAmt.toSql(),
                  s.BillVatAmt.toSql(), (o.bills.wholeSubTotal ? s.BillSubTotal.roundHalfUpToTaka() : s.BillSubTotal).toSql(),
                  s.BillGrandTotal.toSql(), s.SerPercent.toString(), s.VatPercent.toString(),
                  in.head.waiter, in.head.orderType, in.head.room, clerk.userId,
                  out.kotList, in.guestName.trimmed(), dinerRoom,
-                 in.company.trimmed(), in.advanceId, in.advance.toSql(), in.print ? 1 : 0, in.head.pax});
+                 in.company.trimmed(), in.advanceId, in.advance.toSql(), 0, in.head.pax});
 
         // The user, and the diner's room unless the bill goes to a room by
         // transfer (the lines keep the room they have then); in the same
@@ -334,8 +338,6 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
         // since changed their ids, types or prices).
         QString set = QStringLiteral("printuser = ?");
         Params p{clerk.userId};
-        if (in.print)
-            set += QStringLiteral(", billprint = 'Y'");
         if (!in.roomTransfer && dinerRoom > 0) {
             set += QStringLiteral(", roomno = ?");
             p << dinerRoom;
@@ -423,6 +425,26 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
     r.windowState = report::WindowState::Maximised;
     r.windowTitle = out.title;
     return out;
+}
+
+LinesMarked markBillPrinted(Database& db, const Outlet& o, qint64 bill)
+{
+    LinesMarked r = LinesMarked::Marked;
+    db.retrying([&] {
+        r = LinesMarked::Marked;
+        Transaction t(db);
+        const pos::HeldBill held = pos::guardBill(db, o, bill);
+        if (!held) {
+            // Received meanwhile: the bill stays as it was received.
+            if (held.refusal == pos::BillRefusal::Settled)
+                r = LinesMarked::Settled;
+            return;
+        }
+        db.exec(QStringLiteral("UPDATE %1 SET fldPrint = 1 WHERE kotno = ?").arg(o.bills.headerTable), {bill});
+        db.exec(QStringLiteral("UPDATE %1 SET billprint = 'Y' WHERE kotno = ?").arg(o.orders.linesTable), {bill});
+        t.commit();
+    });
+    return r;
 }
 
 report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bill)

@@ -128,8 +128,15 @@ struct RecordedBill {
 // it, records the header (new or updated), stamps the lines with the user
 // and the diner's room (kept under a room transfer) and their food or
 // beverage discount, and writes the audit row, in one transaction; the
-// report request comes back for the window to launch.
+// report request comes back for the window to launch. A print marks nothing
+// printed here: markBillPrinted does, once the printer took it.
 RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& b, const ClerkContext& clerk);
+
+// What the printer took is marked printed: the header's fldPrint and every
+// order line's billprint, which then refuse the lines' cancel and lowering.
+// A print the printer refused leaves the bill as the print found it. A bill
+// received meanwhile stays as it was received (Settled).
+LinesMarked markBillPrinted(Database& db, const Outlet& o, qint64 bill);
 
 // The settled copy ("Auto Print") of a bill, from its header and settled row.
 report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bill);

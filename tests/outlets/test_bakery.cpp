@@ -75,6 +75,9 @@ protected:
         rec.guestName = b.guestName;
         rec.print = true;
         m_record = recordBill(database(), o, rec, clerk());
+        // The printer takes the bill: it is marked printed, as the window marks it.
+        if (m_record.kind == RecordedBill::Done)
+            markBillPrinted(database(), o, rec.head.bill);
         Settlement s;
         s.bill = b.head.bill;
         s.table = b.head.table;

@@ -78,6 +78,9 @@ protected:
         rec.advance = advance;
         rec.print = true;
         m_last = recordBill(database(), bar(), rec, clerk());
+        // The printer takes the bill: it is marked printed, as the window marks it.
+        if (m_last.kind == RecordedBill::Done)
+            markBillPrinted(database(), bar(), rec.head.bill);
         Settlement s;
         s.bill = b.head.bill;
         s.table = b.head.table;

@@ -1869,6 +1869,34 @@ TEST_P(BillTab, EnterInTheDiscountAmountMovesOnAsTabDoesWhereTheOutletsTabDoes)
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
+// "Bill &Print" when the printer does not take the bill: the bill is not
+// marked printed (its header's fldPrint and its lines' billprint, which would
+// refuse a cancel), "Bill &Print" stays open, and the print taken next marks
+// the header and every line.
+TEST_P(BillTab, ABillThePrinterDidNotTakeIsNotMarkedPrinted)
+{
+    const qint64 bill = order("5", "1000");
+    bool printerTakes = false;
+    report::setPrintHandler([&printerTakes](const report::ReportDocument&) { return printerTakes; });
+    const auto marks = [&] {
+        const QString header = variantText(database().scalar(
+            QStringLiteral("SELECT COALESCE(MAX(fldPrint), -1) FROM %1 WHERE kotno = ?").arg(outlet().bills.headerTable),
+            {bill}));
+        const int printedLines = count(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE kotno = ? AND billprint = 'Y'").arg(outlet().orders.linesTable),
+            {bill});
+        return QStringLiteral("header %1, %2 lines printed").arg(header).arg(printedLines);
+    };
+    OrderWindow& w = printedInFront("5");
+    EXPECT_EQ(marks(), "header 0, 0 lines printed");
+    EXPECT_TRUE(w.cmdBillPrint->isEnabled());
+    printerTakes = true;
+    test::answerPayModeDialog(prompts);
+    w.cmdBillPrint_Click();
+    EXPECT_EQ(marks(), "header 1, 1 lines printed");
+    EXPECT_FALSE(w.cmdBillPrint->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlets, BillTab,
                          ::testing::Values(QStringLiteral("restaurant"), QStringLiteral("bakery"), QStringLiteral("bar"),
                                            QStringLiteral("finedining"), QStringLiteral("poolbar")),

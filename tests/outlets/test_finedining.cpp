@@ -122,6 +122,9 @@ protected:
         rec.guestName = b.guestName;
         rec.print = true;
         m_last = recordBill(database(), o, rec, clerk());
+        // The printer takes the bill: it is marked printed, as the window marks it.
+        if (m_last.kind == RecordedBill::Done)
+            markBillPrinted(database(), o, rec.head.bill);
         Settlement s;
         s.bill = b.head.bill;
         s.table = b.head.table;

@@ -773,7 +773,19 @@ void OrderWindow::recordBill(bool print)
     txtDiscount->setText(m_bill.DiscountRate.toString());
     txtDisamount->setText(out.discountAmount.toString());
     showState();
-    report::ReportLaunch(out.report);
+    const bool printed = report::ReportLaunch(out.report);
+    if (print && !printed) {
+        // The printer did not take the bill (the engine said so): it stays
+        // unprinted, its lines open to a cancel, and the print may be tried
+        // again.
+        cmdBillPrint->setEnabled(true);
+        cmdBillPrint->setFocus();
+        return;
+    }
+    if (print && markBillPrinted(db(), m_outlet, rec.head.bill) == LinesMarked::Settled) {
+        ui::msgBox(QStringLiteral("This bill already receive ...!!"), ui::Icon::Information, kMessage);
+        return cmdRef_Click();
+    }
     cmdAdvance->setEnabled(true);
     cboPay->setEnabled(true);
     if (print) {
