@@ -202,6 +202,16 @@ TEST_F(Letters, ThePreCheckInCardReadsTheBookingsOwnProfile)
     ASSERT_TRUE(report::run(r));
     EXPECT_TRUE(report::lastDocument().pageText(0).contains("Pre Check In"));
     EXPECT_FALSE(report::lastDocument().pageText(0).contains("4111111111111234"));
+
+    // A number the profile stored masked, or typed with dashes, prints as
+    // the registration card prints it: its blanks and dashes where they stand.
+    for (const char* stored : {"**** **** **** 1234", "5500-0000-0000-0004"}) {
+        SCOPED_TRACE(stored);
+        database().exec("UPDATE tblProfilePersonalInfo SET fldCCNO = ? WHERE fldID = 5", {QString::fromLatin1(stored)});
+        r = preCheckInCard(database(), f, false);
+        EXPECT_EQ(value(r, "forCC_Number"),
+                  QString::fromLatin1(stored).startsWith(u'*') ? "**** **** **** 1234" : "****-****-****-0004");
+    }
 }
 
 TEST_F(Letters, TheFormsPrintButtons)
