@@ -801,14 +801,7 @@ TEST_F(SharingCommands, TheCardsGroupLineListsTheOtherRoomsInOrder)
 // writes the offer back and leaves the cursor in the mobile number.
 TEST_F(SharingCommands, TheRateFrameByItsKeysWritesTheWorkedOfferBack)
 {
-    frmhotel3& f = openOnStayOfTwo();
-    for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
-        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
-            w->close();
-    f.show();
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-    test::settle();
+    frmhotel3& f = openOnStayOfTwoInFront();
     const auto frameBoxes = [&f] {
         return f.txtDollar->text() + "|" + f.txtBanglaTaka->text() + "|" + f.txtDiscount->text() + "|"
             + frmhotel3::tag(f.txtDiscount);
