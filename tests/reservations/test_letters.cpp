@@ -8,6 +8,19 @@
 using namespace hotel;
 using namespace hotel::reservations;
 
+namespace {
+
+// The last printed request's formulas, each as name=value, in their order.
+QStringList lettersLastFormulas()
+{
+    QStringList out;
+    for (const report::Formula& x : report::lastRequest().formulas)
+        out << x.name + '=' + x.value;
+    return out;
+}
+
+}  // namespace
+
 class Letters : public ReservationFormTest {
 protected:
     QString formula(const char* name) { return report::formulaValue(report::lastRequest().formulas, name); }
@@ -287,13 +300,7 @@ TEST_F(Letters, ThePreCheckInCardClickedPrintsEveryFormulaOfTheBooking)
         QTest::mouseClick(f.cmdConfirmation, Qt::LeftButton);
         EXPECT_EQ(enter.answered, QStringList{"Yes to (With Rate) and No to (Without Rate) ...???"});
     }
-    auto formulas = [] {
-        QStringList out;
-        for (const report::Formula& x : report::lastRequest().formulas)
-            out << x.name + '=' + x.value;
-        return out;
-    };
-    const QStringList withRate = formulas();
+    const QStringList withRate = lettersLastFormulas();
     EXPECT_EQ(report::lastRequest().templateName, "rptReservation.rpt");
     const QStringList expected = {
         "forRegNo=00000001-01", "forCompany=N/A", "forGname=MR.  JOHN  SMITH", "forNationality=UNITED KINGDOM",
@@ -317,7 +324,7 @@ TEST_F(Letters, ThePreCheckInCardClickedPrintsEveryFormulaOfTheBooking)
     QStringList without = expected;
     without.replace(without.indexOf("forAmount=BDT  6800 +"), "forAmount=");
     without.replace(without.indexOf("forRoomRate=USD  85 +"), "forRoomRate=");
-    EXPECT_EQ(formulas(), without);
+    EXPECT_EQ(lettersLastFormulas(), without);
     ASSERT_TRUE(report::run(report::lastRequest()));
     const QString page = report::lastDocument().pageText(0);
     EXPECT_TRUE(page.contains("O'BRIEN TRAVEL")) << qPrintable(page);
@@ -372,12 +379,6 @@ TEST_F(Letters, TheLettersClickedCarryEveryFormulaInTheirOrder)
     f.txtReservation->setText("1");
     f.txtReservation_KeyPress();
     f.txtRemarks->setText("GUEST'S OWN CAR");
-    auto formulas = [] {
-        QStringList out;
-        for (const report::Formula& x : report::lastRequest().formulas)
-            out << x.name + '=' + x.value;
-        return out;
-    };
     prompts.clear();
     QTest::mouseClick(f.cmdConfirmation2, Qt::LeftButton);
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
@@ -394,7 +395,7 @@ TEST_F(Letters, TheLettersClickedCarryEveryFormulaInTheirOrder)
         "forNumberOfRoom=1", "forRoomStatus=Non Smoking",
         "forServiceVat=(Additional 10% service charge and 15% VAT will be added)", "forPlusPlus=++",
         "forReferenceBy=", "forMRNO=MR-9", "forPP=P123"};
-    EXPECT_EQ(formulas(), single);
+    EXPECT_EQ(lettersLastFormulas(), single);
     EXPECT_TRUE(report::lastRequest().selection.isEmpty());
 
     QTest::mouseClick(f.cmdMultiConf, Qt::LeftButton);
@@ -403,7 +404,7 @@ TEST_F(Letters, TheLettersClickedCarryEveryFormulaInTheirOrder)
                                "forDate=30-Mar-2024",     "forAddress=House 5, Road 2, Dhaka",
                                "forUserName=Rina Akter", "forDesignation=Front Desk Officer",
                                "forRemarks=GUEST'S OWN CAR"};
-    EXPECT_EQ(formulas(), multi);
+    EXPECT_EQ(lettersLastFormulas(), multi);
     EXPECT_EQ(report::lastRequest().params, (Params{qint64(1)}));
     ASSERT_TRUE(report::run(report::lastRequest()));
     EXPECT_EQ(report::lastDocument().table.rows.size(), 1);
