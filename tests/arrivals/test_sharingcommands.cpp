@@ -10,6 +10,7 @@
 #include "reportengine/reportlayout.h"
 #include "support/builders.h"
 #include "support/storedrows.h"
+#include "support/updatesaid.h"
 
 #include <algorithm>
 
@@ -884,10 +885,7 @@ TEST_F(SharingCommands, UpdateAndRoomMasterAskAndTellAsTheClerkMeetsThem)
         EXPECT_EQ(prompts.shown()[0].title, "Mesage");
         EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
         EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
-        EXPECT_EQ(prompts.shown()[1].text, "Record has been updated successfully");
-        EXPECT_EQ(prompts.shown()[1].title, "Cofirmation");
-        EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::None);
-        EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::Ok);
+        hotel::test::expectUpdatedConfirmation(prompts.shown()[1]);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Passport_No = ?").arg(QString::fromLatin1(c.table)),
                         {QStringLiteral("P-%1").arg(c.table)}),
                   1);
