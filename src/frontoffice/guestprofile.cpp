@@ -1,4 +1,5 @@
 #include "guestprofile.h"
+#include "core/cardnumber.h"
 
 #include "core/money.h"
 
@@ -22,17 +23,7 @@ int membershipPart(const QString& box)
 
 QString storedCardNumber(const QString& typed)
 {
-    QString out = typed;
-    int keep = 4;
-    for (int i = int(out.size()) - 1; i >= 0; --i) {
-        if (!out[i].isDigit())
-            continue;
-        if (keep > 0)
-            --keep;
-        else
-            out[i] = QLatin1Char('*');
-    }
-    return out;
+    return cardDigitsMasked(typed);
 }
 
 QString registrationSexCode(const QString& sex)

@@ -99,12 +99,4 @@ QString personsText(double adults, double children, double infants)
     return QString::number(qint64(RoundHalfEven(adults + children + infants, 0)));
 }
 
-QString maskedCardNumber(const QString& number)
-{
-    const QString n = number.trimmed();
-    if (n.size() <= 4)
-        return n;
-    return QString(n.size() - 4, QLatin1Char('*')) + n.right(4);
-}
-
 }  // namespace hotel::reservations

@@ -66,8 +66,6 @@ QString cardRateText(Money rentUsd, Money service, Money vat);
 QString cardAmountText(Money rentUsd, Money dollarRate, Money service, Money vat);
 // Adults, children and infants as one whole number.
 QString personsText(double adults, double children, double infants);
-// A card number printed with all but its last four characters masked.
-QString maskedCardNumber(const QString& number);
 
 // A box's value as an exact amount: its whole text read as a number
 // (Money::parseTyped), 0 when it holds none.

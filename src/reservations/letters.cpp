@@ -1,6 +1,7 @@
 #include "letters.h"
 
 #include "bookingrates.h"
+#include "core/cardnumber.h"
 #include "core/helpers.h"
 #include "core/rows.h"
 

@@ -5,7 +5,9 @@
 
 #include "arrivals/windows/frmhotel3.h"
 #include "frontoffice/regformfixture.h"
+#include "support/windowtest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -33,6 +35,20 @@ protected:
         reg.cboPerson->setCurrentText("2");
         reg.cmdGuestInfo_Click();
         return form<frmhotel3>();
+    }
+    // The same, the sharing-guest form shown in front and active, the first
+    // guest's card (the preview the registration printed) closed.
+    frmhotel3& openOnStayOfTwoInFront()
+    {
+        frmhotel3& f = openOnStayOfTwo();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
+                w->close();
+        f.show();
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        test::settle();
+        return f;
     }
     void enterGuest(frmhotel3& f, const QString& first)
     {

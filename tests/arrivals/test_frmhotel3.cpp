@@ -417,14 +417,7 @@ std::string focusName()
 TEST_F(SharingGuestForm, EnterWalksTheNewGuestsFieldsToCheckInAndTheTitleStaysInCapitals)
 {
     database().exec("INSERT INTO MKTVendors(FullName, IDName) VALUES('Acme Ltd', 'ACME')");
-    frmhotel3& f = openOnStayOfTwo();
-    for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
-        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
-            w->close();
-    f.show();
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-    hotel::test::settle();
+    frmhotel3& f = openOnStayOfTwoInFront();
     QTest::mouseClick(f.cmdNew, Qt::LeftButton);
     hotel::test::settle();
     ASSERT_TRUE(focusIn(f.txt1[0])) << focusName();
@@ -557,14 +550,7 @@ void sharingLeaveBox(SharingLeave how, QWidget* clickTarget)
 // not hold is not added to it. Check In stores it as the box holds it.
 TEST_F(SharingGuestForm, ThePurposeOfVisitIsPutInCapitalsByEnterAloneAndStoredAsItStands)
 {
-    frmhotel3& f = openOnStayOfTwo();
-    for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
-        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
-            w->close();
-    f.show();
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-    hotel::test::settle();
+    frmhotel3& f = openOnStayOfTwoInFront();
     QTest::mouseClick(f.cmdNew, Qt::LeftButton);
     hotel::test::settle();
     prompts.clear();
@@ -619,14 +605,7 @@ TEST_F(SharingGuestForm, ThePurposeOfVisitIsPutInCapitalsByEnterAloneAndStoredAs
 // the focus goes where the clerk is to mend it.
 TEST_F(SharingGuestForm, TheNewGuestsBoxesTakeTheirDefaultsAndSayTheirRefusalsHoweverLeft)
 {
-    frmhotel3& f = openOnStayOfTwo();
-    for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
-        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
-            w->close();
-    f.show();
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-    hotel::test::settle();
+    frmhotel3& f = openOnStayOfTwoInFront();
     QTest::mouseClick(f.cmdNew, Qt::LeftButton);
     hotel::test::settle();
     prompts.clear();

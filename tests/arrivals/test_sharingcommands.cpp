@@ -10,6 +10,7 @@
 #include "reportengine/reportlayout.h"
 #include "support/builders.h"
 #include "support/storedrows.h"
+#include "support/updatesaid.h"
 
 #include <algorithm>
 
@@ -801,14 +802,7 @@ TEST_F(SharingCommands, TheCardsGroupLineListsTheOtherRoomsInOrder)
 // writes the offer back and leaves the cursor in the mobile number.
 TEST_F(SharingCommands, TheRateFrameByItsKeysWritesTheWorkedOfferBack)
 {
-    frmhotel3& f = openOnStayOfTwo();
-    for (QWidget* w : QApplication::topLevelWidgets())  // the first guest's card
-        if (QString::fromLatin1(w->metaObject()->className()).contains(QLatin1String("Preview")))
-            w->close();
-    f.show();
-    f.activateWindow();
-    QApplication::setActiveWindow(&f);
-    test::settle();
+    frmhotel3& f = openOnStayOfTwoInFront();
     const auto frameBoxes = [&f] {
         return f.txtDollar->text() + "|" + f.txtBanglaTaka->text() + "|" + f.txtDiscount->text() + "|"
             + frmhotel3::tag(f.txtDiscount);
@@ -891,10 +885,7 @@ TEST_F(SharingCommands, UpdateAndRoomMasterAskAndTellAsTheClerkMeetsThem)
         EXPECT_EQ(prompts.shown()[0].title, "Mesage");
         EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
         EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
-        EXPECT_EQ(prompts.shown()[1].text, "Record has been updated successfully");
-        EXPECT_EQ(prompts.shown()[1].title, "Cofirmation");
-        EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::None);
-        EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::Ok);
+        hotel::test::expectUpdatedConfirmation(prompts.shown()[1]);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Passport_No = ?").arg(QString::fromLatin1(c.table)),
                         {QStringLiteral("P-%1").arg(c.table)}),
                   1);

@@ -1,4 +1,5 @@
 #include "core/helpers.h"
+#include "core/cardnumber.h"
 #include "core/numconversion.h"
 
 #include <QLocale>
@@ -125,4 +126,34 @@ TEST(AmountInWords, WorkedCases)
     };
     for (auto& c : cases)
         EXPECT_EQ(n.NumToText(c.v), QString::fromLatin1(c.words)) << c.v;
+}
+
+// A card number on paper or in the profile table: every digit but the last
+// four hidden, whatever else the text holds kept where it stands; a printed
+// number drops the blanks around it, a stored one keeps the text as typed.
+TEST(CardNumberMasking, EveryDigitButTheLastFourIsHiddenAndTheRestKept)
+{
+    struct CardText {
+        const char* text;
+        const char* printed;
+        const char* stored;
+    };
+    const CardText cases[] = {
+        {"4111111111111234", "************1234", "************1234"},
+        {"4111 1111 1111 1234", "**** **** **** 1234", "**** **** **** 1234"},
+        {"5500-0000-0000-0004", "****-****-****-0004", "****-****-****-0004"},
+        {" 378282246310005 ", "***********0005", " ***********0005 "},
+        {"**** **** **** 1234", "**** **** **** 1234", "**** **** **** 1234"},
+        {"1234", "1234", "1234"},
+        {"123", "123", "123"},
+        {"12-3", "12-3", "12-3"},
+        {"12345", "*2345", "*2345"},
+        {"", "", ""},
+        {"N/A", "N/A", "N/A"},
+    };
+    for (const CardText& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(maskedCardNumber(QString::fromLatin1(c.text)), QString::fromLatin1(c.printed));
+        EXPECT_EQ(cardDigitsMasked(QString::fromLatin1(c.text)), QString::fromLatin1(c.stored));
+    }
 }

@@ -52,6 +52,18 @@ protected:
         windows::open(QStringLiteral("frmGroupCheckout"));
         return form<frmGroupCheckout>();
     }
+    // The window shown in front, room 201 typed and entered by the keys.
+    frmGroupCheckout& shownOnRoom201ByKeys()
+    {
+        frmGroupCheckout& w = window();
+        w.show();
+        QApplication::setActiveWindow(w.window());
+        test::settle();
+        QTest::keyClicks(w.txtRoomNo, "201");
+        QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
+        test::settle();
+        return w;
+    }
     frmGroupCheckout& lookUp(const QString& typed)
     {
         frmGroupCheckout& w = window();
@@ -933,13 +945,7 @@ TEST_F(GroupWindow, TheGroupBillOfALineOfEveryKindIsWorkedByHand)
              {l.id, QDate(2026, 12, 17), rcardOf(l.room), l.room, l.sname, l.amount, l.credit, l.code, l.payWord,
               l.closed, l.service, l.vat, l.voided});
     seed("UPDATE Master SET rate = 44.5, service = 10, tax = 0, taka = 5000 WHERE roomno = 201");
-    frmGroupCheckout& w = window();
-    w.show();
-    QApplication::setActiveWindow(w.window());
-    test::settle();
-    QTest::keyClicks(w.txtRoomNo, "201");
-    QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
-    test::settle();
+    frmGroupCheckout& w = shownOnRoom201ByKeys();
     ASSERT_TRUE(w.cmdGroupBill->isEnabled());
     QTest::mouseClick(w.cmdGroupBill, Qt::LeftButton);
     test::settle();
@@ -1034,13 +1040,7 @@ TEST_F(GroupWindow, TheGroupSummaryOfALineOfEveryKindIsWorkedByHand)
              "Bfast, trbillno) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 'T1')",
              {l.id, QDate(2026, 12, 17), rcardOf(l.room), l.room, l.sname, l.amount, l.credit, l.code, l.payWord,
               l.service, l.vat, l.voided});
-    frmGroupCheckout& w = window();
-    w.show();
-    QApplication::setActiveWindow(w.window());
-    test::settle();
-    QTest::keyClicks(w.txtRoomNo, "201");
-    QTest::keyClick(w.txtRoomNo, Qt::Key_Return);
-    test::settle();
+    frmGroupCheckout& w = shownOnRoom201ByKeys();
     // 14029.50 charged, less the advance, the payment and the adjustment.
     EXPECT_EQ(w.lblRoomBalance->text(), "Group Balance: 10503");
     QTest::mouseClick(w.cmdGroupBillNew, Qt::LeftButton);

@@ -594,6 +594,28 @@ TEST_F(ServiceForm, AChargeReachedByTheArrowKeysMovesOnToItsBox)
     EXPECT_EQ(f.focusWidget(), f.txtbill);
 }
 
+namespace {
+
+// The service form opened afresh and in front, room 101 typed and entered,
+// the first service picked by a click; null when the form never came to
+// the front.
+frmservice* serviceFormAfreshOnRoom101()
+{
+    forms::unloadAll();
+    test::openForm<frmservice>();
+    frmservice& f = form<frmservice>();
+    f.window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(f.window()))
+        return nullptr;
+    f.Text2->setFocus();
+    QTest::keyClicks(f.Text2, "101");
+    QTest::keyClick(f.Text2, Qt::Key_Return);
+    QTest::mouseClick(f.option(QStringLiteral("Option1")), Qt::LeftButton);
+    return &f;
+}
+
+}  // namespace
+
 // By the keys in the open form: a rate is read with its sign after it, as
 // the clerk may type it; a rate that is no number is refused once for the
 // Enter in the amount, the focus then on it, not again as the amount is left.
@@ -606,15 +628,9 @@ TEST_F(ServiceForm, TheRatesAreReadByTheKeysAsTypedAndARefusalIsShownOnce)
     } cases[] = {{"10%", "100", "165"}, {"12", "120", "168"}, {"1O", nullptr, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rate);
-        forms::unloadAll();
-        test::openForm<frmservice>();
-        frmservice& f = service();
-        f.window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
-        f.Text2->setFocus();
-        QTest::keyClicks(f.Text2, "101");
-        QTest::keyClick(f.Text2, Qt::Key_Return);
-        QTest::mouseClick(f.option(QStringLiteral("Option1")), Qt::LeftButton);
+        frmservice* const shown = serviceFormAfreshOnRoom101();
+        ASSERT_NE(shown, nullptr);
+        frmservice& f = *shown;
         f.txtSer->setFocus();
         f.txtSer->selectAll();
         QTest::keyClicks(f.txtSer, c.rate);
@@ -665,15 +681,9 @@ TEST_F(ServiceForm, AVatPastWhatALineKeepsIsRefusedNamingItsPercentage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        forms::unloadAll();
-        test::openForm<frmservice>();
-        frmservice& f = service();
-        f.window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
-        f.Text2->setFocus();
-        QTest::keyClicks(f.Text2, "101");
-        QTest::keyClick(f.Text2, Qt::Key_Return);
-        QTest::mouseClick(f.option(QStringLiteral("Option1")), Qt::LeftButton);
+        frmservice* const shown = serviceFormAfreshOnRoom101();
+        ASSERT_NE(shown, nullptr);
+        frmservice& f = *shown;
         for (QLineEdit* rate : {f.txtSer, f.txtTax}) {
             rate->setFocus();
             rate->selectAll();

@@ -1,6 +1,7 @@
 #include "regformfixture.h"
 
 #include "frontoffice/windows/regcard.h"
+#include "core/cardnumber.h"
 #include "desktop/reportlaunch.h"
 #include "support/reference.h"
 

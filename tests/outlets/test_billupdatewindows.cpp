@@ -659,6 +659,23 @@ struct GiftSpaRebillRow {
     bool chargeEnterSaves;    // Enter in a filled Charge To enables Save
 };
 
+// The desk's one paid bill 57 of 1150 Taka (1000, service 50, VAT 100),
+// alone in its bill and header tables.
+void giftSpaRebillSeedBill57(Database& db, const GiftSpaRebillRow& row, const QDate& day)
+{
+    db.exec(QStringLiteral("DELETE FROM %1").arg(row.billTable));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(row.headerTable));
+    db.exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, "
+                           "amount, paymode, discount, paid, disamount, time, scode, userid, kotmain) "
+                           "VALUES('A1', 0, '0', ?, 57, 'RAHIM', 1000, 1150, 'Cash', 0, '1', 0, '11:00', "
+                           "'RC001', 'CASHIER', '12')")
+                .arg(row.billTable),
+            {day});
+    db.exec(QStringLiteral("INSERT INTO %1(kotno, drate, damount, ttotal, totalcost, service, tax, KotMain) "
+                           "VALUES(57, 0, 0, 1150, 1000, 50, 100, '12')")
+                .arg(row.headerTable));
+}
+
 }  // namespace
 
 // The gift shop's and the SPA's windows by keys and clicks, from the pick of
@@ -683,17 +700,7 @@ TEST_F(RebillWindows, TheGiftShopsAndTheSpasPickAmountPayModeAndChargeToByKeys)
     const QDate day(2024, 3, 30);
     for (const GiftSpaRebillRow& row : rows) {
         SCOPED_TRACE(row.name);
-        database().exec(QStringLiteral("DELETE FROM %1").arg(row.billTable));
-        database().exec(QStringLiteral("DELETE FROM %1").arg(row.headerTable));
-        database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, "
-                                       "amount, paymode, discount, paid, disamount, time, scode, userid, kotmain) "
-                                       "VALUES('A1', 0, '0', ?, 57, 'RAHIM', 1000, 1150, 'Cash', 0, '1', 0, '11:00', "
-                                       "'RC001', 'CASHIER', '12')")
-                            .arg(row.billTable),
-                        {day});
-        database().exec(QStringLiteral("INSERT INTO %1(kotno, drate, damount, ttotal, totalcost, service, tax, KotMain) "
-                                       "VALUES(57, 0, 0, 1150, 1000, 50, 100, '12')")
-                            .arg(row.headerTable));
+        giftSpaRebillSeedBill57(database(), row, day);
         RebillWindow& w = row.open();
         w.window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));
@@ -812,17 +819,7 @@ TEST_F(RebillWindows, TheGiftShopsAndTheSpasAmountQuestionsByTheKeys)
     const QDate day(2024, 3, 30);
     for (const GiftSpaRebillRow& row : rows) {
         SCOPED_TRACE(row.name);
-        database().exec(QStringLiteral("DELETE FROM %1").arg(row.billTable));
-        database().exec(QStringLiteral("DELETE FROM %1").arg(row.headerTable));
-        database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, "
-                                       "amount, paymode, discount, paid, disamount, time, scode, userid, kotmain) "
-                                       "VALUES('A1', 0, '0', ?, 57, 'RAHIM', 1000, 1150, 'Cash', 0, '1', 0, '11:00', "
-                                       "'RC001', 'CASHIER', '12')")
-                            .arg(row.billTable),
-                        {day});
-        database().exec(QStringLiteral("INSERT INTO %1(kotno, drate, damount, ttotal, totalcost, service, tax, KotMain) "
-                                       "VALUES(57, 0, 0, 1150, 1000, 50, 100, '12')")
-                            .arg(row.headerTable));
+        giftSpaRebillSeedBill57(database(), row, day);
         RebillWindow& w = row.open();
         w.window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.window()));

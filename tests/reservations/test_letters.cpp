@@ -8,6 +8,19 @@
 using namespace hotel;
 using namespace hotel::reservations;
 
+namespace {
+
+// The last printed request's formulas, each as name=value, in their order.
+QStringList lettersLastFormulas()
+{
+    QStringList out;
+    for (const report::Formula& x : report::lastRequest().formulas)
+        out << x.name + '=' + x.value;
+    return out;
+}
+
+}  // namespace
+
 class Letters : public ReservationFormTest {
 protected:
     QString formula(const char* name) { return report::formulaValue(report::lastRequest().formulas, name); }
@@ -202,6 +215,16 @@ TEST_F(Letters, ThePreCheckInCardReadsTheBookingsOwnProfile)
     ASSERT_TRUE(report::run(r));
     EXPECT_TRUE(report::lastDocument().pageText(0).contains("Pre Check In"));
     EXPECT_FALSE(report::lastDocument().pageText(0).contains("4111111111111234"));
+
+    // A number the profile stored masked, or typed with dashes, prints as
+    // the registration card prints it: its blanks and dashes where they stand.
+    for (const char* stored : {"**** **** **** 1234", "5500-0000-0000-0004"}) {
+        SCOPED_TRACE(stored);
+        database().exec("UPDATE tblProfilePersonalInfo SET fldCCNO = ? WHERE fldID = 5", {QString::fromLatin1(stored)});
+        r = preCheckInCard(database(), f, false);
+        EXPECT_EQ(value(r, "forCC_Number"),
+                  QString::fromLatin1(stored).startsWith(u'*') ? "**** **** **** 1234" : "****-****-****-0004");
+    }
 }
 
 TEST_F(Letters, TheFormsPrintButtons)
@@ -277,13 +300,7 @@ TEST_F(Letters, ThePreCheckInCardClickedPrintsEveryFormulaOfTheBooking)
         QTest::mouseClick(f.cmdConfirmation, Qt::LeftButton);
         EXPECT_EQ(enter.answered, QStringList{"Yes to (With Rate) and No to (Without Rate) ...???"});
     }
-    auto formulas = [] {
-        QStringList out;
-        for (const report::Formula& x : report::lastRequest().formulas)
-            out << x.name + '=' + x.value;
-        return out;
-    };
-    const QStringList withRate = formulas();
+    const QStringList withRate = lettersLastFormulas();
     EXPECT_EQ(report::lastRequest().templateName, "rptReservation.rpt");
     const QStringList expected = {
         "forRegNo=00000001-01", "forCompany=N/A", "forGname=MR.  JOHN  SMITH", "forNationality=UNITED KINGDOM",
@@ -307,7 +324,7 @@ TEST_F(Letters, ThePreCheckInCardClickedPrintsEveryFormulaOfTheBooking)
     QStringList without = expected;
     without.replace(without.indexOf("forAmount=BDT  6800 +"), "forAmount=");
     without.replace(without.indexOf("forRoomRate=USD  85 +"), "forRoomRate=");
-    EXPECT_EQ(formulas(), without);
+    EXPECT_EQ(lettersLastFormulas(), without);
     ASSERT_TRUE(report::run(report::lastRequest()));
     const QString page = report::lastDocument().pageText(0);
     EXPECT_TRUE(page.contains("O'BRIEN TRAVEL")) << qPrintable(page);
@@ -362,12 +379,6 @@ TEST_F(Letters, TheLettersClickedCarryEveryFormulaInTheirOrder)
     f.txtReservation->setText("1");
     f.txtReservation_KeyPress();
     f.txtRemarks->setText("GUEST'S OWN CAR");
-    auto formulas = [] {
-        QStringList out;
-        for (const report::Formula& x : report::lastRequest().formulas)
-            out << x.name + '=' + x.value;
-        return out;
-    };
     prompts.clear();
     QTest::mouseClick(f.cmdConfirmation2, Qt::LeftButton);
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
@@ -384,7 +395,7 @@ TEST_F(Letters, TheLettersClickedCarryEveryFormulaInTheirOrder)
         "forNumberOfRoom=1", "forRoomStatus=Non Smoking",
         "forServiceVat=(Additional 10% service charge and 15% VAT will be added)", "forPlusPlus=++",
         "forReferenceBy=", "forMRNO=MR-9", "forPP=P123"};
-    EXPECT_EQ(formulas(), single);
+    EXPECT_EQ(lettersLastFormulas(), single);
     EXPECT_TRUE(report::lastRequest().selection.isEmpty());
 
     QTest::mouseClick(f.cmdMultiConf, Qt::LeftButton);
@@ -393,7 +404,7 @@ TEST_F(Letters, TheLettersClickedCarryEveryFormulaInTheirOrder)
                                "forDate=30-Mar-2024",     "forAddress=House 5, Road 2, Dhaka",
                                "forUserName=Rina Akter", "forDesignation=Front Desk Officer",
                                "forRemarks=GUEST'S OWN CAR"};
-    EXPECT_EQ(formulas(), multi);
+    EXPECT_EQ(lettersLastFormulas(), multi);
     EXPECT_EQ(report::lastRequest().params, (Params{qint64(1)}));
     ASSERT_TRUE(report::run(report::lastRequest()));
     EXPECT_EQ(report::lastDocument().table.rows.size(), 1);

@@ -11,6 +11,7 @@
 
 #include "support/failing.h"
 #include "support/storedrows.h"
+#include "support/updatesaid.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -712,10 +713,7 @@ TEST_F(Lists, TheBookingSearchByTheKeysTellsEachOutcomeAndMovesTheFocusOn)
     EXPECT_EQ(prompts.shown()[0].title, "Message");
     EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
     EXPECT_EQ(prompts.shown()[0].buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(prompts.shown()[1].text, "Record has been updated successfully");
-    EXPECT_EQ(prompts.shown()[1].title, "Cofirmation");
-    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::None);
-    EXPECT_EQ(prompts.shown()[1].buttons, ui::Buttons::Ok);
+    hotel::test::expectUpdatedConfirmation(prompts.shown()[1]);
 
     QTest::mouseClick(s.cmdadd, Qt::LeftButton);
     s.Text9->setText("0111");

@@ -1,6 +1,7 @@
 // The booking form's rate arithmetic and the rate texts of its prints, on
 // plain values.
 #include "reservations/bookingrates.h"
+#include "core/cardnumber.h"
 #include "support/readers.h"
 
 #include <gtest/gtest.h>

@@ -156,6 +156,19 @@ void pickMode(frmSPAOrder& f, const QString& mode)
     ASSERT_EQ(f.cboPay->currentText(), mode);
 }
 
+// The full amount taken by Enter, then the mode picked in the list that
+// opens and the Pay Mode left by the key given.
+void spaPayKeysAmountThenMode(frmSPAOrder& f, const QString& mode, Qt::Key leave)
+{
+    f.txtAmount->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(f.txtAmount, Qt::Key_Return);
+    hotel::test::settle();
+    pickMode(f, mode);
+    QTest::keyClick(f.cboPay, leave);
+    hotel::test::settle();
+}
+
 }  // namespace
 
 // Each mode picked from the list and the box left with Tab: what the
@@ -217,13 +230,7 @@ TEST_F(SpaPayKeys, EachModeLeftWithTabTurnsThePaymentAreaItsWay)
 TEST_F(SpaPayKeys, EnterTurnsTheModeOnceAndARepeatedCreditStartsAtTheFirstCompany)
 {
     frmSPAOrder& f = priced();
-    f.txtAmount->setFocus();
-    hotel::test::settle();
-    QTest::keyClick(f.txtAmount, Qt::Key_Return);
-    hotel::test::settle();
-    pickMode(f, "Credit");
-    QTest::keyClick(f.cboPay, Qt::Key_Return);
-    hotel::test::settle();
+    spaPayKeysAmountThenMode(f, "Credit", Qt::Key_Return);
     EXPECT_TRUE(f.cmdSave->isEnabled());
     ASSERT_TRUE(f.cbocharge->hasFocus());
     EXPECT_EQ(f.cbocharge->currentText(), "ACME LTD");
@@ -252,13 +259,7 @@ TEST_F(SpaPayKeys, EnterTurnsTheModeOnceAndARepeatedCreditStartsAtTheFirstCompan
 TEST_F(SpaPayKeys, EachTickOnOrOffMovesToItsAmount)
 {
     frmSPAOrder& f = priced();
-    f.txtAmount->setFocus();
-    hotel::test::settle();
-    QTest::keyClick(f.txtAmount, Qt::Key_Return);
-    hotel::test::settle();
-    pickMode(f, "Multi Payment");
-    QTest::keyClick(f.cboPay, Qt::Key_Tab);
-    hotel::test::settle();
+    spaPayKeysAmountThenMode(f, "Multi Payment", Qt::Key_Tab);
     ASSERT_TRUE(f.fremMultiPayment->isVisible());
     const std::pair<QCheckBox*, QLineEdit*> parts[] = {
         {f.CheckCash, f.txtCash}, {f.CheckCompany, f.txtCompany}, {f.CheckCard, f.txtCard}};
@@ -362,13 +363,7 @@ TEST_F(SpaPayKeys, AMultiPaymentStoresItsPartsAndItsCityRowsColumnByColumn)
 {
     frmSPAOrder& f = priced();
     ASSERT_EQ(f.txtAmount->text(), "759");  // 600, 10 % service 60, 15 % VAT 99
-    f.txtAmount->setFocus();
-    hotel::test::settle();
-    QTest::keyClick(f.txtAmount, Qt::Key_Return);
-    hotel::test::settle();
-    pickMode(f, "Multi Payment");
-    QTest::keyClick(f.cboPay, Qt::Key_Tab);
-    hotel::test::settle();
+    spaPayKeysAmountThenMode(f, "Multi Payment", Qt::Key_Tab);
     ASSERT_TRUE(f.txtCash->hasFocus());
     QTest::keyClicks(f.txtCash, "59.5");
     QTest::mouseClick(f.CheckCompany, Qt::LeftButton);
@@ -466,13 +461,7 @@ TEST_F(SpaPayKeys, ACompanyAndACardReceiptStoreTheirLedgerRowsWhole)
         database().exec("DELETE FROM city");
         frmSPAOrder& f = priced();
         f.txtTips->setText("40");
-        f.txtAmount->setFocus();
-        hotel::test::settle();
-        QTest::keyClick(f.txtAmount, Qt::Key_Return);
-        hotel::test::settle();
-        pickMode(f, c.mode);
-        QTest::keyClick(f.cboPay, Qt::Key_Return);
-        hotel::test::settle();
+        spaPayKeysAmountThenMode(f, c.mode, Qt::Key_Return);
         ASSERT_TRUE(f.cbocharge->hasFocus());
         f.cbocharge->setCurrentIndex(f.cbocharge->findText(c.chargeTo));
         ASSERT_EQ(f.cbocharge->currentText(), c.chargeTo);
@@ -510,13 +499,7 @@ TEST_F(SpaPayKeys, TheChequeComplementaryAndVoidPartsTakeNoPartInTheSettlement)
     ASSERT_EQ(f.txtAmount->text(), "759");
     EXPECT_EQ(f.cboBankCheque->count(), 1);
     EXPECT_EQ(f.cboBankCheque->currentIndex(), -1);
-    f.txtAmount->setFocus();
-    hotel::test::settle();
-    QTest::keyClick(f.txtAmount, Qt::Key_Return);
-    hotel::test::settle();
-    pickMode(f, "Multi Payment");
-    QTest::keyClick(f.cboPay, Qt::Key_Tab);
-    hotel::test::settle();
+    spaPayKeysAmountThenMode(f, "Multi Payment", Qt::Key_Tab);
     ASSERT_TRUE(f.txtCash->hasFocus());
     for (QWidget* w : std::initializer_list<QWidget*>{f.CheckBankCheque, f.txtCheque, f.cboBankCheque,
                                                       f.CheckComplementary, f.txtComplementary, f.CheckVoid, f.txtVoid})

@@ -4,6 +4,7 @@
 #include "frmhotel2.h"
 #include "frontoffice/cardnote.h"
 #include "frontoffice/ratecalc.h"
+#include "core/cardnumber.h"
 #include "core/context.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -22,21 +23,6 @@ namespace hotel {
 
 static QString cardDate(const QDate& d) { return DateShown(d); }
 static QString cardTime(const QTime& t) { return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString(); }
-
-QString maskedCardNumber(const QString& number)
-{
-    QString out = number.trimmed();
-    int keep = 4;
-    for (int i = int(out.size()) - 1; i >= 0; --i) {
-        if (!out[i].isDigit())
-            continue;
-        if (keep > 0)
-            --keep;
-        else
-            out[i] = QLatin1Char('*');
-    }
-    return out;
-}
 
 void printRegistrationCard(frmhotel2& f)
 {

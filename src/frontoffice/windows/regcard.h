@@ -50,8 +50,4 @@ void printRegistrationCard(const CardFields& card, report::ReportControl& cr);
 // "Reg. Report" of the registration form.
 void printRegistrationCard(frmhotel2& f);
 
-// A card number as the card prints it: every digit but the last four
-// replaced by "*", separators kept ("**** **** **** 1111").
-QString maskedCardNumber(const QString& number);
-
 }  // namespace hotel
