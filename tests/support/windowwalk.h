@@ -20,6 +20,7 @@
 #include "core/globals.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
+#include "shell/windows/startup.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 #include "support/walkmasters.h"
@@ -33,8 +34,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace hotel::test {
 
@@ -50,6 +53,24 @@ inline bool lastShardRunsHere()
     if (!indexOk || !totalOk || total < 1 || index < 0 || index >= total)
         throw std::invalid_argument("HOTEL_TEST_SHARD_INDEX and HOTEL_TEST_TOTAL_SHARDS name no shard");
     return index == total - 1;
+}
+
+// The registered windows this run's shard walks, one test each: every
+// window, dealt in turn among the shards (all of them, unsharded).
+inline std::vector<std::string> registeredWindowsOfThisShard()
+{
+    shell::registerAll();
+    bool indexOk = false, totalOk = false;
+    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
+    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
+    std::vector<std::string> out;
+    int i = 0;
+    for (const QString& n : windows::registeredNames()) {
+        if (!indexOk || !totalOk || total < 1 || i % total == index)
+            out.push_back(n.toStdString());
+        ++i;
+    }
+    return out;
 }
 
 class RegisteredWindowWalk : public DbTest {

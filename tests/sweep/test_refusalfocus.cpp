@@ -67,23 +67,6 @@ QChar refusalFocusLetter(const QString& caption)
     return QChar();
 }
 
-// The registered windows of this shard: every window, dealt in turn.
-std::vector<std::string> refusalFocusWindows()
-{
-    shell::registerAll();
-    bool indexOk = false, totalOk = false;
-    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
-    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
-    std::vector<std::string> out;
-    int i = 0;
-    for (const QString& n : windows::registeredNames()) {
-        if (!indexOk || !totalOk || total < 1 || i % total == index)
-            out.push_back(n.toStdString());
-        ++i;
-    }
-    return out;
-}
-
 }  // namespace
 
 class RefusalFocus : public test::RegisteredWindowWalk, public ::testing::WithParamInterface<std::string> {
@@ -289,7 +272,7 @@ TEST_F(RefusalFocus, FindsACursorSentToAnotherWindow)
     EXPECT_EQ(lost, QStringList({"frmRefusalFocusMutants / cmdBesideRefusal: txtBesideWindow (outside the window)"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, RefusalFocus, ::testing::ValuesIn(refusalFocusWindows()),
+INSTANTIATE_TEST_SUITE_P(Registered, RefusalFocus, ::testing::ValuesIn(test::registeredWindowsOfThisShard()),
                          [](const ::testing::TestParamInfo<std::string>& i) {
                              std::string n;
                              for (char c : i.param)

@@ -106,23 +106,6 @@ bool windowSwitchHolds(const QWidget* box)
     return box && at && (at == box || box->isAncestorOf(at));
 }
 
-// The registered windows of this shard: every window, dealt in turn.
-std::vector<std::string> windowSwitchWindows()
-{
-    shell::registerAll();
-    bool indexOk = false, totalOk = false;
-    const int index = qEnvironmentVariableIntValue("HOTEL_TEST_SHARD_INDEX", &indexOk);
-    const int total = qEnvironmentVariableIntValue("HOTEL_TEST_TOTAL_SHARDS", &totalOk);
-    std::vector<std::string> out;
-    int i = 0;
-    for (const QString& n : windows::registeredNames()) {
-        if (!indexOk || !totalOk || total < 1 || i % total == index)
-            out.push_back(n.toStdString());
-        ++i;
-    }
-    return out;
-}
-
 }  // namespace
 
 class WindowSwitch : public test::RegisteredWindowWalk, public ::testing::WithParamInterface<std::string> {
@@ -290,7 +273,7 @@ TEST_F(WindowSwitch, FindsABoxThatHearsTheClerkTurningAway)
                      }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, WindowSwitch, ::testing::ValuesIn(windowSwitchWindows()),
+INSTANTIATE_TEST_SUITE_P(Registered, WindowSwitch, ::testing::ValuesIn(test::registeredWindowsOfThisShard()),
                          [](const ::testing::TestParamInfo<std::string>& i) {
                              std::string n;
                              for (char c : i.param)
