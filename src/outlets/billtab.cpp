@@ -429,22 +429,11 @@ RecordedBill recordBill(Database& db, const Outlet& o, const BillRecord& in, con
 
 LinesMarked markBillPrinted(Database& db, const Outlet& o, qint64 bill)
 {
-    LinesMarked r = LinesMarked::Marked;
-    db.retrying([&] {
-        r = LinesMarked::Marked;
-        Transaction t(db);
-        const pos::HeldBill held = pos::guardBill(db, o, bill);
-        if (!held) {
-            // Received meanwhile: the bill stays as it was received.
-            if (held.refusal == pos::BillRefusal::Settled)
-                r = LinesMarked::Settled;
-            return;
-        }
+    // Received meanwhile, the bill stays as it was received.
+    return markHeldBill(db, o, bill, [&] {
         db.exec(QStringLiteral("UPDATE %1 SET fldPrint = 1 WHERE kotno = ?").arg(o.bills.headerTable), {bill});
         db.exec(QStringLiteral("UPDATE %1 SET billprint = 'Y' WHERE kotno = ?").arg(o.orders.linesTable), {bill});
-        t.commit();
     });
-    return r;
 }
 
 report::ReportRequest settledBillReport(Database& db, const Outlet& o, qint64 bill)

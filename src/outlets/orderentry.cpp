@@ -772,10 +772,8 @@ QVector<qint64> KitchenTickets::linesPrinted(const QVector<bool>& printed) const
     return out;
 }
 
-LinesMarked markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds)
+LinesMarked markHeldBill(Database& db, const Outlet& o, qint64 bill, const std::function<void()>& write)
 {
-    if (lineIds.isEmpty() || !o.kitchen)
-        return LinesMarked::Marked;
     LinesMarked r = LinesMarked::Marked;
     db.retrying([&] {
         r = LinesMarked::Marked;
@@ -788,12 +786,21 @@ LinesMarked markSent(Database& db, const Outlet& o, qint64 bill, const QVector<q
                 r = LinesMarked::Settled;
             return;
         }
-        Params p{required(o.kitchen).sentFlug, bill};
-        const QString ids = inList(lineIds, p);
-        db.exec(QStringLiteral("UPDATE %1 SET Flug = ? WHERE kotno = ? AND LineId IN (%2)").arg(o.orders.linesTable, ids), p);
+        write();
         t.commit();
     });
     return r;
+}
+
+LinesMarked markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds)
+{
+    if (lineIds.isEmpty() || !o.kitchen)
+        return LinesMarked::Marked;
+    return markHeldBill(db, o, bill, [&] {
+        Params p{required(o.kitchen).sentFlug, bill};
+        const QString ids = inList(lineIds, p);
+        db.exec(QStringLiteral("UPDATE %1 SET Flug = ? WHERE kotno = ? AND LineId IN (%2)").arg(o.orders.linesTable, ids), p);
+    });
 }
 
 report::ReportRequest courseTicket(const Outlet& o, qint64 bill, const QString& course, const QString& waiter,

@@ -200,6 +200,10 @@ KitchenTickets fireTicket(Database& db, const Outlet& o, qint64 bill, bool fireK
 // meanwhile keeps its lines as they were settled. A printed bill takes them:
 // neither changes what the bill charges.
 enum class LinesMarked { Marked, Settled };
+// Runs `write` in one transaction under the bill's guard, as a mark on its
+// lines is written: a bill settled meanwhile is told (Settled) and a bill
+// gone has nothing to mark, neither written.
+LinesMarked markHeldBill(Database& db, const Outlet& o, qint64 bill, const std::function<void()>& write);
 // Marks the printed lines sent (state 1), in one statement under the bill's
 // guard; a line added since the tickets were read keeps its state.
 LinesMarked markSent(Database& db, const Outlet& o, qint64 bill, const QVector<qint64>& lineIds);
