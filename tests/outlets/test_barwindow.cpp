@@ -109,6 +109,19 @@ protected:
         return *w;
     }
 
+    // The order window on a new bill of table 4, waiter RAHIM, two guests.
+    OrderWindow& orderWindowOnTableFour()
+    {
+        OrderWindow& w = orderWindow();
+        w.cmdNewtable_Click();
+        w.txtTableNo->setText("4");
+        w.txtTableNo_KeyPress();
+        w.setWaiterText("RAHIM");
+        w.txtWaiterNo_LostFocus();
+        w.txtPAX->setText("2");
+        return w;
+    }
+
     void order(OrderWindow& w, const QString& code, const QString& qty)
     {
         w.txtItemCode->setText(code);
@@ -1910,13 +1923,7 @@ TEST_F(BarWindowTest, AMultiPaymentCountsItsAdvanceNotItsComplimentaryPartInWhol
 {
     const QString advances = bar().bookings->advanceTable;
     addTableFourAdvanceOf500();
-    OrderWindow& w = orderWindow();
-    w.cmdNewtable_Click();
-    w.txtTableNo->setText("4");
-    w.txtTableNo_KeyPress();
-    w.setWaiterText("RAHIM");
-    w.txtWaiterNo_LostFocus();
-    w.txtPAX->setText("2");
+    OrderWindow& w = orderWindowOnTableFour();
     order(w, "K0001", "1");
     order(w, "K0002", "1");
     order(w, "K0003", "1");
@@ -1983,13 +1990,7 @@ TEST_F(BarWindowTest, ABillWithOnlyOneOfTheAdvancesCaptionsClosesNoAdvance)
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("id '%1' amount '%2'").arg(c.id, c.amount).toStdString());
         forms::unloadAll();
-        OrderWindow& w = orderWindow();
-        w.cmdNewtable_Click();
-        w.txtTableNo->setText("4");
-        w.txtTableNo_KeyPress();
-        w.setWaiterText("RAHIM");
-        w.txtWaiterNo_LostFocus();
-        w.txtPAX->setText("2");
+        OrderWindow& w = orderWindowOnTableFour();
         order(w, "K0001", "1");
         const qint64 bill = w.txtOrderBillNo->text().toLongLong();
         ASSERT_GT(bill, 0);
