@@ -40,7 +40,6 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
-#include <utility>
 #include <vector>
 
 namespace hotel {
