@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+
 using namespace hotel;
 using ui::Answer;
 using ui::Buttons;
@@ -474,4 +476,73 @@ TEST_F(RoomType, ATypeEnteredAndSavedByKeysAndItsBoxesLeftEveryWay)
             << prompts.texts().join("|").toStdString();
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM type"), 1);
+}
+
+// The two questions of the type window, each answered each way and by
+// Enter: "Record Already Exits" empties the boxes on OK and sends the clerk
+// to Close on Cancel; "Sorry Record Not Found" sends him to New on OK and to
+// Close on Cancel. Nothing is written either way.
+TEST_F(RoomType, EachAnswerOfTheTwoQuestionsLeadsWhereItSays)
+{
+    struct RoomTypeAnswerCase {
+        const char* question;
+        std::optional<Answer> answer;  // none: Enter, the default
+        const char* focus;             // the button the clerk lands on, or empty
+        bool emptied;
+    };
+    const RoomTypeAnswerCase cases[] = {
+        {"Record Already Exits", std::nullopt, "", true},
+        {"Record Already Exits", Answer::Ok, "", true},
+        {"Record Already Exits", Answer::Cancel, "cmdClose", false},
+        {"Sorry Record Not Found", std::nullopt, "cmdNew", false},
+        {"Sorry Record Not Found", Answer::Ok, "cmdNew", false},
+        {"Sorry Record Not Found", Answer::Cancel, "cmdClose", false},
+    };
+    for (const RoomTypeAnswerCase& c : cases) {
+        SCOPED_TRACE(std::string(c.question) + (c.answer ? (*c.answer == Answer::Ok ? " OK" : " Cancel") : " Enter"));
+        forms::unloadAll();
+        database().exec("DELETE FROM type");
+        const bool exists = QString(c.question) == "Record Already Exits";
+        if (exists)
+            addType("SUITE", 200, "STE", 250);
+        frmroomtype& f = test::openForm<frmroomtype>();
+        QApplication::setActiveWindow(f.window());
+        test::settle();
+        if (exists) {
+            f.cmdNew_Click();
+            f.Combo1->setEditText("SUITE");
+            f.Text2->setText("X");
+            f.Text1->setText("1");
+            f.Text3->setText("2");
+        }
+        prompts.clear();
+        if (c.answer) {
+            if (!exists)
+                prompts.answer(Answer::Ok);  // the empty type box's message
+            prompts.answer(*c.answer);
+        }
+        // Clicked as the clerk clicks: leaving the empty type box for Modify
+        // says so first, as every leaving of it does.
+        QTest::mouseClick(exists ? f.cmdSave : f.cmedit, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(prompts.texts(), exists ? QStringList{c.question}
+                                          : QStringList({"Please Enter The Room Type", c.question}));
+        const auto& asked = prompts.shown().last();
+        EXPECT_EQ(asked.title, "Message");
+        EXPECT_EQ(asked.icon, Icon::Critical);
+        EXPECT_EQ(asked.buttons, Buttons::OkCancel);
+        EXPECT_EQ(asked.defaultButton, Answer::Ok);
+        if (*c.focus) {
+            EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), c.focus);
+        }
+        if (exists) {
+            EXPECT_EQ(f.Combo1->currentText().isEmpty(), c.emptied);
+            for (QLineEdit* box : {f.Text1, f.Text2, f.Text3})
+                EXPECT_EQ(box->text().isEmpty(), c.emptied) << box->objectName().toStdString();
+            EXPECT_EQ(test::storedRows(database(), "SELECT * FROM type"),
+                      QStringList{"roomno_type=SUITE | rate=200 | shortname=STE | rate2=250"});
+        } else {
+            EXPECT_EQ(count("SELECT COUNT(*) FROM type"), 0);
+        }
+    }
 }

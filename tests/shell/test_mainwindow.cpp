@@ -39,6 +39,8 @@
 #include <QSet>
 #include <QStatusBar>
 
+#include <vector>
+
 // The key path of the window system: qt_sendShortcutOverrideEvent (exported
 // by Qt Gui, declared by Qt's test library) sends the shortcut override to
 // the focus widget, then the shortcut map; true when a shortcut took the key.
@@ -99,6 +101,61 @@ TEST_F(MainWindow, FrontOfficeCodesEnableItemsAndButtons)
         EXPECT_FALSE(m.isTopMenuVisible("mnuSalesAndMarketing"));
         EXPECT_FALSE(m.isTopMenuVisible("mnuAdminsetup"));
         EXPECT_TRUE(m.isTopMenuVisible("mnuGeneral"));
+    }
+}
+
+// Each gated menu's codes as the user editor writes them: the items each
+// code enables, and the toolbar buttons (with the separator after each) it
+// shows and enables; a button whose code is not granted stays hidden.
+TEST_F(MainWindow, EachMenusCodesEnableItsItemsAndShowItsButtons)
+{
+    struct GatedCodesCase {
+        const char* column;
+        const char* codes;
+        const char* top;
+        std::vector<const char*> on, off;
+        std::vector<int> shown, hidden;
+    };
+    const GatedCodesCase cases[] = {
+        {"menu_FDesk", "026", "mnuFrontdesk", {"mnuRegistration", "mnuRoom_Controll"},
+         {"mnuReservation", "mnuRoomstatus", "mnuService_Entry"}, {4, 5, 8, 9}, {2, 3, 6, 7, 10, 11}},
+        {"menu_Res1", "124", "mnuResSF", {"mnuSOE", "mnuCMenu", "mnuSR"}, {"mnuSBR"}, {12, 13, 14, 15, 16, 17}, {}},
+        {"menu_Res1", "03", "mnuResSF", {"mnuSBR"}, {"mnuSOE", "mnuCMenu", "mnuSR"}, {}, {12, 13, 14, 15, 16, 17}},
+        {"mnu_Rest3", "13", "mnuDorvoHan", {"mnuOrderEntryDorvo", "mnuReportsDorvo"},
+         {"mnuMenuEntryDorvo", "mnuInventory"}, {18, 19, 22, 23}, {20, 21}},
+        {"mnu_Rest3", "04", "mnuDorvoHan", {"mnuInventory"}, {"mnuOrderEntryDorvo"}, {}, {18, 19, 20, 21, 22, 23}},
+        {"Menu_HK", "35", "mnuHouseKeeping", {"mnuHKOrderEntry", "mnuHKReport"},
+         {"mnuRoom_Status", "mnustat", "mnuHKMenuEntry"}, {24, 25, 28, 29}, {26, 27}},
+        {"Menu_HK", "12", "mnuHouseKeeping", {"mnuRoom_Status", "mnustat"}, {"mnuHKOrderEntry"}, {},
+         {24, 25, 26, 27, 28, 29}},
+        {"menu_SPA", "12", "mnuSPA", {"mnuSPAOrder", "mnuSPAMenu"}, {"mnuSPAReport"}, {30, 31, 32, 33}, {34, 35}},
+        {"menu_Ban", "1EJ", "mnuhall", {"mnuhallres", "funrep", "mnuFunctionAdvanceReport"},
+         {"resedtl", "mnufunregs", "funmenurep"}, {}, {}},
+    };
+    for (const GatedCodesCase& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.codes);
+        forms::unloadAll();
+        database().exec("DELETE FROM tblUser");
+        frmMDIHotel& m = loadWith({{c.column, c.codes}});
+        EXPECT_TRUE(m.isTopMenuVisible(c.top));
+        for (const char* item : c.on)
+            EXPECT_TRUE(enabled(m, item)) << item;
+        for (const char* item : c.off)
+            EXPECT_FALSE(enabled(m, item)) << item;
+        for (int b : c.shown) {
+            EXPECT_TRUE(visible(m, b)) << b;
+            if (b % 2 == 0) {
+                EXPECT_TRUE(m.isButtonEnabled(b)) << b;
+            }
+        }
+        for (int b : c.hidden)
+            EXPECT_FALSE(visible(m, b)) << b;
+        // Only the granted menu shows; the others of the gated set stay hidden.
+        for (const char* other : {"mnuFrontdesk", "mnuResSF", "mnuDorvoHan", "mnuHouseKeeping", "mnuSPA", "mnuhall",
+                                  "mnuAccounts", "mnuFReports", "mnuAdminsetup"})
+            if (QLatin1String(other) != QLatin1String(c.top)) {
+                EXPECT_FALSE(m.isTopMenuVisible(other)) << other;
+            }
     }
 }
 
