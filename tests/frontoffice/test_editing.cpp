@@ -190,6 +190,32 @@ TEST_F(EditStay, WithNoParameterChosenTheFocusGoesToTheParameterBox)
     });
 }
 
+// The search button clicked with no parameter chosen does nothing: no
+// question, the list as it was, the focus on the button the click gave it.
+TEST_F(EditStay, TheSearchButtonWithNoParameterChosenDoesNothing)
+{
+    addRoom(101);
+    checkedIn(101);
+    QStringList before, after;
+    QString focusAfter;
+    openList([&](frmreglist& l) {
+        l.show();
+        l.activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(l.cboParameter->currentText().isEmpty());
+        before = lines(l);
+        prompts.clear();
+        QTest::mouseClick(l.cmdSearch, Qt::LeftButton);
+        QApplication::processEvents();
+        after = lines(l);
+        focusAfter = l.focusWidget() ? l.focusWidget()->objectName() : QString();
+        l.cmdClose_Click();
+    });
+    EXPECT_TRUE(prompts.shown().isEmpty()) << shownMessagesOf(prompts).join("|").toStdString();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(focusAfter, "cmdSearch");
+}
+
 TEST_F(EditStay, LoadingSkipsNullColumnsAndKeepsWhatTheFieldsHeld)
 {
     addRoom(101);

@@ -189,6 +189,10 @@ void frmreglist::cboCompany_Click() { prcSearchByListItem(); }
 void frmreglist::cmdSearch_Click()
 {
     const QString p = cboParameter->currentText();
+    // With no parameter chosen the button searches nothing and leaves the
+    // focus where the click put it.
+    if (p.isEmpty())
+        return;
     if (p == QLatin1String("Room Type") || p == QLatin1String("Country") || p == QLatin1String("Company Name"))
         prcSearchByListItem();
     else
