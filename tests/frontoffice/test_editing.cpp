@@ -683,6 +683,28 @@ TEST_F(CancelCheckIn, ABalancedStayIsUndoneAfterTheLoginIdAndLeavesNoGuestInHous
 // The balance is tested over every open line of the room, whatever its bill
 // number; the cancel closes exactly those lines, so none is left open on the
 // vacant room for the next guest's folio to start with.
+// A group's master room cancelled: its active group row goes, its released
+// one stays, and the sub rooms of the group keep their own rows.
+TEST_F(CancelCheckIn, AMasterRoomLeavesItsGroupAndItsSubRoomsKeepTheirRows)
+{
+    addRoom(101);
+    addRoom(102);
+    checkedIn(101);
+    checkedIn(102, "JONES");
+    database().exec("INSERT INTO GroupMaster(RoomNo, Guest, Amount) VALUES(101, 1, 5000)");
+    database().exec("INSERT INTO GroupMaster(RoomNo, Guest, Amount) VALUES(101, 0, 5000)");
+    const int masterNo = count("SELECT MasterNo FROM GroupMaster WHERE RoomNo = 101 AND Guest = 1");
+    database().exec("INSERT INTO GroupDetails VALUES(?, 102, NULL, 1, 5000, 'x')", {masterNo});
+    frmhotel2& f = loadForEdit(101);
+    prompts.clear();
+    prompts.type("CLERK");
+    f.cmdCheckInCancle_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE RoomNo = 101 AND Guest = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupMaster WHERE RoomNo = 101 AND Guest = 0"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DRoomNo = 102 AND DGuest = 1"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE roomno = 102 AND gust = 1"), 1);
+}
+
 TEST_F(CancelCheckIn, ItClosesEveryOpenLineOfTheRoomItBalanced)
 {
     addRoom(305);
