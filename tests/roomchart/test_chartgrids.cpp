@@ -597,6 +597,51 @@ TEST_F(ArrivalTakeOver, YesFillsTheRegistrationFormAndClosesTheChart)
     EXPECT_EQ(G().ProfileId, 0);
 }
 
+// The dates the take-over gives are the business date's, not the booking's:
+// the arrival box and the check-in picker show the business date, the
+// check-out picker that date plus the booked nights, the departure box the
+// booking's own departure. A room type with no room in the room master keeps
+// the booked US$ rate and the rack rent box its emptied value, the discount
+// then the rent taken off nothing.
+TEST_F(ArrivalTakeOver, TheDatesFollowTheBusinessDateAndATypeWithoutRoomsKeepsTheBookedRate)
+{
+    struct TakeOverDatesCase {
+        const char* what;
+        const char* roomType;
+        QStringList shown;  // txt1(12), txt1(24), txt1(14), txt1(19), txtBtaka, txt1(22), txt1(23)
+        QDate checkIn, checkOut;
+    };
+    const TakeOverDatesCase cases[] = {
+        {"a type of the room master", "DELUXE",
+         {"03/30/2024", "04/09/2024", "4", "62.5", "5000", "4000", "1000"}, QDate(2024, 3, 30), QDate(2024, 4, 3)},
+        {"a type without rooms", "PENTHOUSE",
+         {"03/30/2024", "04/09/2024", "4", "50", "", "4000", "-4000"}, QDate(2024, 3, 30), QDate(2024, 4, 3)},
+    };
+    for (const TakeOverDatesCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        database().exec("UPDATE reseSub SET Arrival_Date = ?, Departure_Date = ?, No_Ngihts = 3 WHERE Regno = 1",
+                        {QDate(2024, 3, 30), QDate(2024, 4, 2)});
+        frmroomcntl& f = chart();
+        // Moved after the grid was filled: the booking now arrives later,
+        // for four nights.
+        database().exec("UPDATE reseSub SET Arrival_Date = ?, Departure_Date = ?, No_Ngihts = 4, RoomType = ? "
+                        "WHERE Regno = 1",
+                        {QDate(2024, 4, 5), QDate(2024, 4, 9), QString::fromLatin1(c.roomType)});
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        doubleClick(f, "00000001-01");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmhotel2& reg = form<frmhotel2>();
+        EXPECT_EQ((QStringList{reg.txt1[12]->text(), reg.txt1[24]->text(), reg.txt1[14]->text(), reg.txt1[19]->text(),
+                               reg.txtBtaka->text(), reg.txt1[22]->text(), reg.txt1[23]->text()}),
+                  c.shown);
+        EXPECT_EQ(reg.dtpCheckInDate->date(), c.checkIn);
+        EXPECT_EQ(reg.dtpCheckOutDate->date(), c.checkOut);
+        reg.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Enter on the question chooses Cancel: the chart stays open, no
 // registration form opens and the booking is not taken over.
 TEST_F(ArrivalTakeOver, EnterOnTheQuestionLeavesTheChartOpenAndNothingFilled)
