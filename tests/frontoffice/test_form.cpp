@@ -1866,6 +1866,66 @@ TEST_F(RegistrationForm, TheBusinessSourcesEnterUpperCasesAndMovesToThePurpose)
     }
 }
 
+// The company and the business source typed past their lengths and left by
+// the keys or a click: the length message (information icon, "LENGTH"),
+// the focus back in the box and the text kept; at the length itself, or
+// left empty ("N/A"), nothing is said. Leaving does not upper-case.
+TEST_F(RegistrationForm, TheNameListsTypedPastTheirLengthsAreHeldByTheirMessage)
+{
+    frmhotel2& f = test::openForm<frmhotel2>();
+    QApplication::setActiveWindow(f.window());
+    f.cmdNew_Click();
+    test::settle();
+    struct NameLengthCase {
+        const char* name;
+        QComboBox* box;
+        int length;
+        const char* message;
+    };
+    const NameLengthCase boxes[] = {
+        {"cboCompany", f.cboCompany, 150, "Company Name is too long.\nName not more than 150 Characters..."},
+        {"cboRefrenceBy", f.cboRefrenceBy, 100, "Refrence Name is too long.\nName not more than 100 Characters..."},
+    };
+    enum class NameLeave { Tab, ShiftTab, Click };
+    for (const NameLengthCase& b : boxes) {
+        for (const int typedLength : {0, b.length, b.length + 1}) {
+            for (const NameLeave how : {NameLeave::Tab, NameLeave::ShiftTab, NameLeave::Click}) {
+                SCOPED_TRACE(std::string(b.name) + " " + std::to_string(typedLength) + " characters, left by "
+                             + (how == NameLeave::Tab ? "Tab" : how == NameLeave::ShiftTab ? "Shift+Tab" : "a click"));
+                b.box->setFocus(Qt::TabFocusReason);
+                test::settle();
+                QWidget* keys = regFieldKeys(b.box);
+                QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(keys, Qt::Key_Delete);
+                const QString typed = QString(typedLength, QLatin1Char('a'));
+                QTest::keyClicks(keys, typed);
+                test::settle();
+                prompts.clear();
+                switch (how) {
+                case NameLeave::Tab: test::keyAsTyped(keys, Qt::Key_Tab); break;
+                case NameLeave::ShiftTab: test::keyAsTyped(keys, Qt::Key_Backtab); break;
+                case NameLeave::Click: QTest::mouseClick(f.txtDrop, Qt::LeftButton); break;
+                }
+                test::settle();
+                if (typedLength > b.length) {
+                    ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join("|").toStdString();
+                    EXPECT_EQ(prompts.shown()[0].text, QString::fromLatin1(b.message));
+                    EXPECT_EQ(prompts.shown()[0].title, "LENGTH");
+                    EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+                    EXPECT_TRUE(regFieldHasFocus(b.box));
+                    EXPECT_EQ(b.box->currentText(), typed);
+                    // Emptied, so that the next case's move leaves it in peace.
+                    b.box->setEditText(QString());
+                } else {
+                    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+                    EXPECT_FALSE(regFieldHasFocus(b.box));
+                    EXPECT_EQ(b.box->currentText(), typedLength == 0 ? QStringLiteral("N/A") : typed);
+                }
+            }
+        }
+    }
+}
+
 // Enter in an empty passport number, by the keys: every date picker back at
 // its default (the issue, visa and birth dates at 01/01/1900 with their
 // hidden holders, the stay's dates at the business date, the check-in time
