@@ -159,6 +159,30 @@ TEST_F(MainWindow, EachMenusCodesEnableItsItemsAndShowItsButtons)
     }
 }
 
+// A user with no right at all: the General menu alone, with Exit; of the
+// toolbar the first separator, the separator before Exit, Exit and the
+// business date; the items enabled by the design stay so.
+TEST_F(MainWindow, AUserWithNoRightSeesTheGeneralMenuExitAndTheDate)
+{
+    frmMDIHotel& m = loadWith({});  // every column "0"
+    QStringList shownTops;
+    for (QAction* a : m.menuBar()->actions())
+        if (a->isVisible())
+            shownTops << a->objectName();
+    EXPECT_EQ(shownTops, QStringList{"mnuGeneral"});
+    EXPECT_TRUE(enabled(m, "mnuExit"));
+    EXPECT_FALSE(enabled(m, "mnuChangePW"));
+    EXPECT_FALSE(enabled(m, "mnuUser_Management"));
+    for (const char* designEnabled : {"mnuGroupGuestList", "mnuOpeningStock", "mnuAdvanceFunction"})
+        EXPECT_TRUE(enabled(m, designEnabled)) << designEnabled;
+    QList<int> shownButtons;
+    for (int b = 1; b <= 40; ++b)
+        if (visible(m, b))
+            shownButtons << b;
+    EXPECT_EQ(shownButtons, (QList<int>{1, 37, 38, 39, 40}));
+    EXPECT_EQ(m.buttonCaption(40), "17-Dec-2026");
+}
+
 TEST_F(MainWindow, LeadingNumberDecidesTheTopMenuAndLowerCaseCodesEnableNothing)
 {
     // 0EFG: the items are granted but the menu reads as no right.
