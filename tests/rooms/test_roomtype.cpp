@@ -546,3 +546,58 @@ TEST_F(RoomType, EachAnswerOfTheTwoQuestionsLeadsWhereItSays)
         }
     }
 }
+
+// Modify and Update by the keys: Modify by its letter, the type chosen by
+// the arrow key, its boxes gone through by Enter, Update offered by the
+// double rate's Enter and pressed by Enter; the type's row and its room's
+// rates read back whole.
+TEST_F(RoomType, ATypeModifiedAndUpdatedByTheKeys)
+{
+    setDollarRate(80);
+    addType("SUITE", 200, "STE", 250);
+    addRoom(201, "SUITE");
+    frmroomtype& f = test::openForm<frmroomtype>();
+    QApplication::setActiveWindow(f.window());
+    test::settle();
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        test::keyAsTyped(QApplication::focusWidget() ? QApplication::focusWidget() : &f, k, m);
+        if (m & Qt::AltModifier)
+            QTest::qWait(200);  // a button's letter clicks it animated
+        test::settle();
+    };
+    auto retype = [&](const QString& text) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        test::settle();
+    };
+    // Modify by its letter takes the focus from the empty type box, which
+    // says so, and sends it back there.
+    key(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(prompts.texts(), QStringList{"Please Enter The Room Type"});
+    prompts.clear();
+    ASSERT_TRUE(QApplication::focusWidget() == f.Combo1 || f.Combo1->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(f.cmdUpdate->isEnabled());
+    key(Qt::Key_Down);
+    EXPECT_EQ(f.Combo1->currentText(), "SUITE");
+    EXPECT_EQ(f.Text1->text(), "200");
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.Text2);
+    retype("ste2");
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.Text1);
+    retype("210.5");
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.Text3);
+    retype("260");
+    key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.cmdUpdate);
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join("|").toStdString();
+    key(Qt::Key_Return);
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Message: One record is updated ...!!!"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM type"),
+              QStringList{"roomno_type=SUITE | rate=210.5 | shortname=STE2 | rate2=260"});
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT Drate, Drate2, Drate3, Rent_taka, Rent2, Rent3 FROM rlist WHERE Room_No = 201"),
+              QStringList{"drate=210.5 | drate2=260 | drate3=260 | rent_taka=16840 | rent2=20800 | rent3=20800"});
+    EXPECT_FALSE(f.cmdUpdate->isEnabled());
+}
