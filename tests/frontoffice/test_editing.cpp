@@ -251,6 +251,23 @@ TEST_F(EditStay, LoadingSkipsNullColumnsAndKeepsWhatTheFieldsHeld)
     EXPECT_EQ(f.txt1[22]->text(), "5000");  // a value that is there is loaded
 }
 
+// With no dollar rate set the stay's US$ rent cannot be worked out: the
+// offered-rent box is emptied, not left with what the form held (an offer
+// typed for another registration), which the update would store as this
+// stay's US$ rent.
+TEST_F(EditStay, WithNoDollarRateTheLoadLeavesNoOtherRegistrationsOfferedRent)
+{
+    addRoom(101);
+    checkedIn(101);
+    database().exec("UPDATE srt2 SET rate = 0");
+    frmhotel2& f = form<frmhotel2>();
+    f.cmdNew_Click();
+    f.txtNewDollerRate->setText("70");
+    loadForEdit(101);
+    EXPECT_EQ(f.txt1[22]->text(), "5000");
+    EXPECT_EQ(f.txtNewDollerRate->text(), "");
+}
+
 TEST_F(EditStay, LoadingAStayKeepsItsValuesAndNeverShowsTheCloseMark)
 {
     addRoom(101);
