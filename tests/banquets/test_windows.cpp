@@ -455,6 +455,42 @@ TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowSt
     EXPECT_EQ(items.DataGrid1->rowCount(), 0);
 }
 
+// A registered function's item takes the shift count of the function it is
+// saved for, read with it: a number typed over the one looked up, without
+// Enter, leaves the hidden box with the other function's count.
+TEST_F(BanquetWindowTest, AnItemTakesTheShiftCountOfTheFunctionItIsSavedFor)
+{
+    Registration three = registrationOf(0);
+    three.shiftCount = QStringLiteral("3");
+    const qint64 looked = registerFunction(database(), three, ctx).functionNo;
+    Registration one = registrationOf(0);
+    one.shiftCount = QStringLiteral("1");
+    const qint64 saved = registerFunction(database(), one, ctx).functionNo;
+    frmfundtldtl& w = hotel::test::openForm<frmfundtldtl>();
+    QApplication::setActiveWindow(w.window());
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    QTest::keyClicks(w.Text1[0], QString::number(looked));
+    QTest::keyClick(w.Text1[0], Qt::Key_Return);
+    ASSERT_EQ(w.Text1[4]->text(), "3");
+    w.Text1[0]->setFocus();
+    w.Text1[0]->selectAll();
+    QTest::keyClicks(w.Text1[0], QString::number(saved));
+    w.cbodtime->setFocus();
+    w.cbodtime->setCurrentIndex(w.cbodtime->findText("DINNER"));
+    w.cbodtime_Click();
+    w.cboItemType->setCurrentIndex(w.cboItemType->findText("FOOD"));
+    w.cboItemType_Click();
+    w.cboItemName->setCurrentIndex(w.cboItemName->findText("DINNER BUFFET"));
+    w.cboItemName_Click();
+    w.Text1[2]->setText("10");
+    w.cboHallName->setCurrentIndex(0);
+    w.cboHallName_LostFocus();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record saved successfully"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT functionno, shiftcount FROM tblfun_dtl_dtl"),
+              QStringList{"functionno=" + QString::number(saved) + " | shiftcount=1"});
+}
+
 // A price typed to three places shows its total as the save stores it:
 // 33.335 for 3 persons is 100.005, never the "0" of a box read as poisa.
 TEST_F(BanquetWindowTest, ATotalAmountShowsThePriceTypedToItsPlacesTimesThePersons)
