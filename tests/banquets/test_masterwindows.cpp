@@ -301,6 +301,22 @@ TEST_F(MasterWindowTest, AHallChargeOrPersonsThatIsNoNumberIsRefusedNamingItsBox
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblHallName"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmenu WHERE itemtype = 'HALL ROOM'"), 0);
     }
+    // A hall without its name or details is told so first, whatever its
+    // charge holds, and the focus goes to the name.
+    for (int empty : {1, 2}) {
+        SCOPED_TRACE(empty);
+        h.hallBoxes[1]->setText("GRAND HALL");
+        h.hallBoxes[2]->setText("FIRST FLOOR");
+        h.hallBoxes[empty]->clear();
+        h.hallBoxes[3]->setText("12abc");
+        prompts.clear();
+        h.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Please enter at least company name and address"});
+        EXPECT_EQ(prompts.lastTitle(), "Incomplete Date");
+        EXPECT_EQ(h.focusWidget(), h.hallBoxes[1]);
+    }
+    h.hallBoxes[1]->setText("GRAND HALL");
+    h.hallBoxes[2]->setText("FIRST FLOOR");
     h.hallBoxes[3]->setText("5,000");
     h.hallBoxes[4]->setText("300");
     h.cmdSave_Click();

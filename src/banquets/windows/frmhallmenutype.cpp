@@ -239,8 +239,6 @@ void frmHallMenuType::cmdNew_Click()
 
 void frmHallMenuType::cmdSave_Click()
 {
-    if (m_section == 0 && !hallNumbersAccepted(hallBoxes))
-        return;
     QStringList values;
     for (QLineEdit* e : boxes().mid(1))
         values << e->text();
@@ -249,6 +247,12 @@ void frmHallMenuType::cmdSave_Click()
         ui::msgBox(QStringLiteral("Please enter at least company name and address"), ui::Icon::None,
                    QStringLiteral("Incomplete Date"));
         boxes()[1]->setFocus();
+        return;
+    }
+    // A hall's charge or persons that is no number, once the name and the
+    // details are there: refused naming its box.
+    if (r.kind == MasterResult::BadNumber) {
+        hallNumbersAccepted(hallBoxes);
         return;
     }
     boxes()[0]->setText(r.id);
