@@ -247,3 +247,143 @@ TEST_F(AdvanceTest, TheDialogsListsFollowTheBanquetAccountSets)
     EXPECT_FALSE(companies.contains("JCB CARD (PBL)"));
     EXPECT_EQ(banquetChequeAccounts(database()), QStringList{"CHEQUE ACCOUNT"});
 }
+
+namespace {
+
+// One routed account of the card routing delivered for the banquet advance:
+// the scheme and bank card accounts its charge is also posted to.
+struct BanquetRouteCase {
+    const char* routed;
+    const char* scheme;
+    const char* schemeName;
+    const char* bank;
+    const char* bankName;
+};
+
+}  // namespace
+
+TEST_F(AdvanceTest, EveryRoutedAccountChargesItsSchemeAndItsBank)
+{
+    const char* amex = "AMEX CREDIT CARD";
+    const char* master = "MASTER CREDIT CARD";
+    const char* visa = "VISA CREDIT CARD";
+    const char* city = "CITY BANK LIMITED (CARD)";
+    const char* brac = "BRAC BANK LTD. (CARD)";
+    const char* premier = "PREMIER BANK LTD. (CARD)";
+    const char* eastern = "EASTERN BANK LTD. (CARD)";
+    const char* dutch = "DUTCH BANGLA BANK LTD. (CARD)";
+    const char* scb = "STANDARD CHARTERED BANK (CARD)";
+    const char* asia = "BANK ASIA LIMITED (CARD)";
+    const char* dhaka = "DHAKA BANK LIMITED (CARD)";
+    const BanquetRouteCase cases[] = {
+        {"HA0131", "HA0001", amex, "HA0138", city},
+        {"HA0019", "HA0006", "JCB CREDIT CARD", "HA0023", "PRIME BANK LTD. (CARD)"},
+        {"HA0122", "HA0005", "DINERS CLUB CREDIT CARD", "HA0025", eastern},
+        {"HA0123", "HA0008", "DISCOVER CREDIT CARD", "HA0025", eastern},
+        {"HA0124", "HA0007", "NEXUS CREDIT CARD", "HA0024", dutch},
+        {"HA0132", "HA0002", master, "HA0139", brac},
+        {"HA0133", "HA0002", master, "HA0138", city},
+        {"HA0134", "HA0002", master, "HA0140", premier},
+        {"HA0125", "HA0002", master, "HA0025", eastern},
+        {"HA0127", "HA0002", master, "HA0024", dutch},
+        {"HA0129", "HA0002", master, "HA0140", premier},
+        {"HA0114", "HA0002", master, "HA0026", scb},
+        {"HA0118", "HA0002", master, "HA0027", asia},
+        {"HA0120", "HA0002", master, "HA0028", dhaka},
+        {"HA0135", "HA0003", visa, "HA0139", brac},
+        {"HA0136", "HA0003", visa, "HA0138", city},
+        {"HA0137", "HA0003", visa, "HA0140", premier},
+        {"HA0126", "HA0003", visa, "HA0025", eastern},
+        {"HA0128", "HA0003", visa, "HA0024", dutch},
+        {"HA0130", "HA0003", visa, "HA0140", premier},
+        {"HA0115", "HA0003", visa, "HA0026", scb},
+        {"HA0119", "HA0003", visa, "HA0027", asia},
+        {"HA0121", "HA0003", visa, "HA0028", dhaka},
+    };
+    const qint64 no = book(marriage());
+    for (const BanquetRouteCase& c : cases) {
+        SCOPED_TRACE(c.routed);
+        const QString name = QStringLiteral("ROUTED CARD ") + QString::fromLatin1(c.routed);
+        addAccount(c.routed, name, 2);
+        database().exec("DELETE FROM city");
+        const BanquetAdvanceResult r = saveBanquetAdvance(database(), reservationAdvance(),
+                                                          advance(no, "1000", BanquetPayMode::Card, name), ctx);
+        ASSERT_EQ(r.kind, BanquetAdvanceResult::Saved);
+        EXPECT_EQ(test::cityRowsWhere(database(), "1 = 1", {}),
+                  QStringList({test::cityRow(c.scheme, c.schemeName, "From Banquet Posting", "1000.00", "0.00",
+                                             "Credit Card"),
+                               test::cityRow(c.bank, c.bankName, "From Banquet Posting", "1000.00", "0.00",
+                                             "Credit Card"),
+                               test::cityRow(c.bank, c.bankName, name + " (Bank Commission 2.00%)", "0.00", "20.00",
+                                             "Credit Card"),
+                               test::cityRow(c.routed, name, "From Banquet Posting", "1000.00", "0.00",
+                                             "Credit Card")}));
+    }
+}
+
+TEST_F(AdvanceTest, EachRowOfARoutedAdvanceNamesOnlyItsOwnColumns)
+{
+    const qint64 no = book(marriage());
+    const BanquetAdvanceResult r = saveBanquetAdvance(
+        database(), reservationAdvance(), advance(no, "1000", BanquetPayMode::Card, "AMEX CREDIT CARD (CBL)"), ctx);
+    ASSERT_EQ(r.kind, BanquetAdvanceResult::Saved);
+    const RecordSet rs = database().query("SELECT CR_Type, Card, TYPE, DATE, fldShiftId, REF, BILL_NO, S1Id, PERSON "
+                                          "FROM city ORDER BY ItemId");
+    ASSERT_EQ(rs.rowCount(), 4);
+    // The scheme row and the account's own row leave CR_Type unwritten; the
+    // bank's charge writes an empty text; the account's row names no card.
+    const struct {
+        QVariant crType, card;
+    } expected[] = {{QVariant(), QStringLiteral("AMEX CREDIT CARD (CBL)")},
+                    {QStringLiteral(""), QStringLiteral("AMEX CREDIT CARD (CBL)")},
+                    {QStringLiteral("ADJUSTMENT"), QStringLiteral("AMEX CREDIT CARD (CBL)")},
+                    {QVariant(), QVariant()}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rs.at(i, "CR_Type").isNull(), expected[i].crType.isNull());
+        EXPECT_EQ(variantText(rs.at(i, "CR_Type")), expected[i].crType.toString());
+        EXPECT_EQ(rs.at(i, "Card").isNull(), expected[i].card.isNull());
+        EXPECT_EQ(variantText(rs.at(i, "Card")), expected[i].card.toString());
+        EXPECT_EQ(variantText(rs.at(i, "TYPE")), "FOOD");
+        EXPECT_EQ(variantDate(rs.at(i, "DATE")), ctx.businessDate);
+        EXPECT_EQ(variantNumber(rs.at(i, "fldShiftId")), 2);
+        EXPECT_EQ(variantText(rs.at(i, "REF")), QString::number(no));
+        EXPECT_EQ(variantText(rs.at(i, "BILL_NO")), QString::number(no));
+        EXPECT_EQ(variantNumber(rs.at(i, "S1Id")), r.advanceId);
+        EXPECT_TRUE(rs.at(i, "PERSON").isNull());
+    }
+}
+
+TEST_F(AdvanceTest, TheCommissionIsRoundedToTwoDecimalsAndARoutedCompanyIsRoutedToo)
+{
+    const qint64 no = book(marriage());
+    const struct {
+        const char* what;
+        QVariant pct;
+        BanquetPayMode mode;
+        const char* commission;
+        const char* text;
+        const char* ledger;
+    } cases[] = {
+        {"1.75 %", 1.75, BanquetPayMode::Card, "17.50", "1.75", "Credit Card"},
+        {"3.333 %", 3.333, BanquetPayMode::Card, "33.33", "3.33", "Credit Card"},
+        {"no rate", QVariant(), BanquetPayMode::Card, "0.00", "0.00", "Credit Card"},
+        {"a routed company", 2.5, BanquetPayMode::Company, "25.00", "2.50", "Company Credit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        addAccount("HA0114", "MASTER CARD (SCB)", c.pct);
+        database().exec("DELETE FROM city");
+        ASSERT_EQ(saveBanquetAdvance(database(), reservationAdvance(),
+                                     advance(no, "1000", c.mode, "MASTER CARD (SCB)"), ctx)
+                      .kind,
+                  BanquetAdvanceResult::Saved);
+        const QStringList rows = test::cityRowsWhere(database(), "1 = 1", {});
+        ASSERT_EQ(rows.size(), 4);
+        EXPECT_EQ(rows.at(2), test::cityRow("HA0026", "STANDARD CHARTERED BANK (CARD)",
+                                            QStringLiteral("MASTER CARD (SCB) (Bank Commission %1%)").arg(c.text),
+                                            "0.00", c.commission, c.ledger));
+        EXPECT_EQ(rows.at(3), test::cityRow("HA0114", "MASTER CARD (SCB)", "From Banquet Posting", "1000.00", "0.00",
+                                            c.ledger));
+    }
+}

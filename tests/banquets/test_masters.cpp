@@ -27,6 +27,28 @@ TEST_F(BanquetTest, ItemCodesFollowTheLargestSerialAndAreDrawnAtTheSave)
     EXPECT_EQ(saveMenuItem(database(), "FOOD", "JUICE", "1").id, "FN100001");
 }
 
+// The item master's rate: a number, not below 0; what it is read as is
+// stored, and a refused rate writes no item.
+TEST_F(BanquetTest, AnItemsRateIsANumberNotBelowNothing)
+{
+    const struct {
+        const char* typed;
+        const char* stored;  // none: refused
+    } cases[] = {{"1500.50", "1500.50"}, {"0", "0"}, {" 80 ", "80"}, {"1,500", "1500"},
+                 {"-5", nullptr},        {"12abc", nullptr}, {"abc", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const MasterResult r = saveMenuItem(database(), "FOOD", "RATED ITEM", c.typed);
+        if (!c.stored) {
+            EXPECT_EQ(r.kind, MasterResult::BadNumber);
+            continue;
+        }
+        ASSERT_EQ(r.kind, MasterResult::Saved);
+        EXPECT_EQ(menuItem(database(), r.id)->money("rate"), *Money::parse(c.stored));
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmenu WHERE itemname = 'RATED ITEM'"), 4);
+}
+
 TEST_F(BanquetTest, SetMenusAreReplacedAndDeletedByTheirCodeNotByAnItemOfTheSameName)
 {
     const QString name = setMenuName("GRAND HALL", "Menu 01");

@@ -301,6 +301,22 @@ TEST_F(MasterWindowTest, AHallChargeOrPersonsThatIsNoNumberIsRefusedNamingItsBox
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblHallName"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblfunmenu WHERE itemtype = 'HALL ROOM'"), 0);
     }
+    // A hall without its name or details is told so first, whatever its
+    // charge holds, and the focus goes to the name.
+    for (int empty : {1, 2}) {
+        SCOPED_TRACE(empty);
+        h.hallBoxes[1]->setText("GRAND HALL");
+        h.hallBoxes[2]->setText("FIRST FLOOR");
+        h.hallBoxes[empty]->clear();
+        h.hallBoxes[3]->setText("12abc");
+        prompts.clear();
+        h.cmdSave_Click();
+        EXPECT_EQ(prompts.texts(), QStringList{"Please enter at least company name and address"});
+        EXPECT_EQ(prompts.lastTitle(), "Incomplete Date");
+        EXPECT_EQ(h.focusWidget(), h.hallBoxes[1]);
+    }
+    h.hallBoxes[1]->setText("GRAND HALL");
+    h.hallBoxes[2]->setText("FIRST FLOOR");
     h.hallBoxes[3]->setText("5,000");
     h.hallBoxes[4]->setText("300");
     h.cmdSave_Click();
@@ -390,6 +406,46 @@ TEST_F(MasterWindowTest, EachIdListLiesOverItsSectionsIdBox)
         EXPECT_GT(list->parentWidget()->children().indexOf(list), list->parentWidget()->children().indexOf(id));
         h.cmdCancel_Click();
     }
+}
+
+// Each id list, refilled as the clerk enters it after Modify, stands on no
+// id: Down takes the first id and shows its record, a second Down the next.
+TEST_F(MasterWindowTest, DownInAnIdListTakesItsIdsFromTheFirst)
+{
+    saveSection(database(), hallSection(), {"GRAND HALL", "FIRST FLOOR", "5000", "300", "NIL"});
+    saveSection(database(), hallSection(), {"ROOF HALL", "TOP FLOOR", "3000", "100", "NIL"});
+    saveSection(database(), menuNameSection(), {"Menu 01", "DELUXE", "NIL"});
+    saveSection(database(), menuNameSection(), {"Menu 02", "PLAIN", "NIL"});
+    saveSection(database(), menuTypeSection(), {"SOUP", "HOT", "NIL"});
+    saveSection(database(), menuTypeSection(), {"DESSERT", "SWEET", "NIL"});
+    frmHallMenuType& h = hotel::test::openForm<frmHallMenuType>();
+    QApplication::setActiveWindow(h.window());
+    const struct {
+        QComboBox* list;
+        const QList<QLineEdit*>* boxes;
+        const char* first[2];
+        const char* second[2];
+    } cases[] = {{h.cboHallId, &h.hallBoxes, {"HI0001", "GRAND HALL"}, {"HI0002", "ROOF HALL"}},
+                 {h.cboMenuId, &h.menuBoxes, {"MI0001", "Menu 01"}, {"MI0002", "Menu 02"}},
+                 {h.cboType, &h.typeBoxes, {"TI0001", "SOUP"}, {"TI0002", "DESSERT"}}};
+    for (int section = 0; section < 3; ++section) {
+        SCOPED_TRACE(section);
+        const auto& c = cases[section];
+        h.showSection(section);
+        QTest::mouseClick(h.cmdModify, Qt::LeftButton);
+        QTest::mouseClick(c.list->lineEdit(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), c.list);
+        QTest::keyClick(c.list, Qt::Key_Down);
+        EXPECT_EQ(c.list->currentText(), c.first[0]);
+        EXPECT_EQ(c.boxes->at(0)->text(), c.first[0]);
+        EXPECT_EQ(c.boxes->at(1)->text(), c.first[1]);
+        QTest::keyClick(c.list, Qt::Key_Down);
+        EXPECT_EQ(c.boxes->at(0)->text(), c.second[0]);
+        EXPECT_EQ(c.boxes->at(1)->text(), c.second[1]);
+        QTest::mouseClick(h.cmdCancel, Qt::LeftButton);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
 // A hall's rent item chosen in the item master shows no type (its "HALL

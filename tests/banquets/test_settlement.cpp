@@ -462,3 +462,76 @@ TEST_F(SettlementTest, ARebillByACardOutsideTheFixedRateTakesItsOwnRate)
     EXPECT_EQ(variantText(database().scalar("SELECT PERTICULAR FROM city WHERE CR_Type = 'ADJUSTMENT'")),
               "MASTER CARD (BRAC) (Bank Commission 2.50%)");
 }
+
+namespace {
+
+// One chosen card account of the settlement's card routing: the scheme and
+// bank card accounts that get rows beside its own.
+struct SettlementRouteCase {
+    const char* chosen;
+    const char* scheme;
+    const char* schemeName;
+    const char* bank;
+    const char* bankName;
+};
+
+}  // namespace
+
+// Every chosen account of the card routing, at 2 %: its scheme's charge, its
+// bank's charge and commission, its own charge, each named as the routing
+// names it; the settlement's HA0129 and HA0130 go to the Prime Bank.
+TEST_F(SettlementTest, EveryRoutedCardChargesItsSchemeAndItsBank)
+{
+    const char* master = "MASTER CREDIT CARD";
+    const char* visa = "VISA CREDIT CARD";
+    const char* city = "CITY BANK LIMITED (CARD)";
+    const char* brac = "BRAC BANK LTD. (CARD)";
+    const char* premier = "PREMIER BANK LTD. (CARD)";
+    const char* prime = "PRIME BANK LTD. (CARD)";
+    const char* eastern = "EASTERN BANK LTD. (CARD)";
+    const char* dutch = "DUTCH BANGLA BANK LTD. (CARD)";
+    const char* scb = "STANDARD CHARTERED BANK (CARD)";
+    const char* asia = "BANK ASIA LIMITED (CARD)";
+    const char* dhaka = "DHAKA BANK LIMITED (CARD)";
+    const SettlementRouteCase cases[] = {
+        {"HA0131", "HA0001", "AMEX CREDIT CARD", "HA0138", city},
+        {"HA0019", "HA0006", "JCB CREDIT CARD", "HA0023", prime},
+        {"HA0122", "HA0005", "DINERS CLUB CREDIT CARD", "HA0025", eastern},
+        {"HA0123", "HA0008", "DISCOVER CREDIT CARD", "HA0025", eastern},
+        {"HA0124", "HA0007", "NEXUS CREDIT CARD", "HA0024", dutch},
+        {"HA0132", "HA0002", master, "HA0139", brac},
+        {"HA0133", "HA0002", master, "HA0138", city},
+        {"HA0134", "HA0002", master, "HA0140", premier},
+        {"HA0129", "HA0002", master, "HA0023", prime},
+        {"HA0125", "HA0002", master, "HA0025", eastern},
+        {"HA0127", "HA0002", master, "HA0024", dutch},
+        {"HA0114", "HA0002", master, "HA0026", scb},
+        {"HA0118", "HA0002", master, "HA0027", asia},
+        {"HA0120", "HA0002", master, "HA0028", dhaka},
+        {"HA0135", "HA0003", visa, "HA0139", brac},
+        {"HA0136", "HA0003", visa, "HA0138", city},
+        {"HA0137", "HA0003", visa, "HA0140", premier},
+        {"HA0130", "HA0003", visa, "HA0023", prime},
+        {"HA0126", "HA0003", visa, "HA0025", eastern},
+        {"HA0128", "HA0003", visa, "HA0024", dutch},
+        {"HA0115", "HA0003", visa, "HA0026", scb},
+        {"HA0119", "HA0003", visa, "HA0027", asia},
+        {"HA0121", "HA0003", visa, "HA0028", dhaka},
+    };
+    for (const SettlementRouteCase& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const QString name = QStringLiteral("CHOSEN CARD ") + QString::fromLatin1(c.chosen);
+        addAccount(c.chosen, name, 2);
+        database().exec("DELETE FROM tblfunreceive");
+        database().exec("DELETE FROM city");
+        database().exec("UPDATE tblfunbill SET close = 0");
+        ASSERT_EQ(settle(20, "10000", "CREDIT CARD", name).kind, SettlementResult::Saved);
+        const QString particular = QStringLiteral("From Banquet ") + name;
+        EXPECT_EQ(test::cityRowsWhere(database(), "BILL_NO = ?", {QStringLiteral("20")}),
+                  QStringList({test::cityRow(c.scheme, c.schemeName, particular, "10000.00", "0.00", "Credit Card"),
+                               test::cityRow(c.bank, c.bankName, particular, "10000.00", "0.00", "Credit Card"),
+                               test::cityRow(c.bank, c.bankName, name + " (Bank Commission 2.00%)", "0.00",
+                                             "200.00", "Credit Card"),
+                               test::cityRow(c.chosen, name, particular, "10000.00", "0.00", "Credit Card")}));
+    }
+}

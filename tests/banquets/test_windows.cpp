@@ -455,6 +455,96 @@ TEST_F(BanquetWindowTest, AnItemSavedAfterTheDayWasClosedIsRefusedAndTheWindowSt
     EXPECT_EQ(items.DataGrid1->rowCount(), 0);
 }
 
+// Update and Item Delete read the grid again by the query that filled it: a
+// lookup's leaves the function's carried advances out, and so do the grid
+// after the change and after the delete.
+TEST_F(BanquetWindowTest, UpdateAndDeleteShowTheItemsAsTheLookUpShowedThem)
+{
+    const qint64 booking = book(marriage());
+    ASSERT_EQ(saveBanquetAdvance(database(), reservationAdvance(), advance(booking, "5000", BanquetPayMode::Cash), ctx)
+                  .kind,
+              BanquetAdvanceResult::Saved);
+    const qint64 fn = registerFunction(database(), registrationOf(booking), ctx).functionNo;
+    for (const char* name : {"DINNER BUFFET", "SOFT DRINKS"})
+        ASSERT_EQ(saveItem(database(), registrationItems(),
+                           item(fn, "DINNER", name == QLatin1String("DINNER BUFFET") ? "FOOD" : "BEVERAGE", name,
+                                "100", "10"),
+                           ctx)
+                      .kind,
+                  ItemResult::Added);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM tblfun_dtl_dtl WHERE functionno = ? AND itemtype = 'PAYMENT'", {fn}), 1);
+    frmfundtldtl& w = hotel::test::openForm<frmfundtldtl>();
+    QApplication::setActiveWindow(w.window());
+    const auto shownTypes = [&] {
+        QStringList types;
+        for (int r = 0; r < w.DataGrid1->rowCount(); ++r)
+            types << w.DataGrid1->item(r, 1)->text();
+        return types;
+    };
+    const auto click = [&](int row) {
+        QTest::mouseClick(w.DataGrid1->viewport(), Qt::LeftButton, {},
+                          w.DataGrid1->visualItemRect(w.DataGrid1->item(row, 0)).center());
+        QApplication::processEvents();
+    };
+    QTest::mouseClick(w.cmdEdit, Qt::LeftButton);
+    QTest::keyClicks(w.Text1[0], QString::number(fn));
+    QTest::keyClick(w.Text1[0], Qt::Key_Return);
+    ASSERT_EQ(shownTypes(), (QStringList{"FOOD", "BEVERAGE"}));
+    click(1);
+    ASSERT_EQ(w.cmdEdit->text(), "Update");
+    w.Text1[2]->setFocus();
+    w.Text1[2]->selectAll();
+    QTest::keyClicks(w.Text1[2], "12");
+    QTest::keyClick(w.Text1[2], Qt::Key_Return);
+    QTest::keyClick(w.cmdEdit, Qt::Key_Return);
+    ASSERT_EQ(prompts.texts(), QStringList{"Records updated successfully"});
+    EXPECT_EQ(shownTypes(), (QStringList{"FOOD", "BEVERAGE"}));
+
+    prompts.clear();
+    click(0);
+    ASSERT_TRUE(w.Cmddelete->isEnabled());
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(w.Cmddelete, Qt::LeftButton);
+    ASSERT_EQ(prompts.texts(), QStringList{"Are you sure to delete this item?"});
+    EXPECT_EQ(shownTypes(), QStringList{"BEVERAGE"});
+}
+
+// A registered function's item takes the shift count of the function it is
+// saved for, read with it: a number typed over the one looked up, without
+// Enter, leaves the hidden box with the other function's count.
+TEST_F(BanquetWindowTest, AnItemTakesTheShiftCountOfTheFunctionItIsSavedFor)
+{
+    Registration three = registrationOf(0);
+    three.shiftCount = QStringLiteral("3");
+    const qint64 looked = registerFunction(database(), three, ctx).functionNo;
+    Registration one = registrationOf(0);
+    one.shiftCount = QStringLiteral("1");
+    const qint64 saved = registerFunction(database(), one, ctx).functionNo;
+    frmfundtldtl& w = hotel::test::openForm<frmfundtldtl>();
+    QApplication::setActiveWindow(w.window());
+    QTest::mouseClick(w.cmdNew, Qt::LeftButton);
+    QTest::keyClicks(w.Text1[0], QString::number(looked));
+    QTest::keyClick(w.Text1[0], Qt::Key_Return);
+    ASSERT_EQ(w.Text1[4]->text(), "3");
+    w.Text1[0]->setFocus();
+    w.Text1[0]->selectAll();
+    QTest::keyClicks(w.Text1[0], QString::number(saved));
+    w.cbodtime->setFocus();
+    w.cbodtime->setCurrentIndex(w.cbodtime->findText("DINNER"));
+    w.cbodtime_Click();
+    w.cboItemType->setCurrentIndex(w.cboItemType->findText("FOOD"));
+    w.cboItemType_Click();
+    w.cboItemName->setCurrentIndex(w.cboItemName->findText("DINNER BUFFET"));
+    w.cboItemName_Click();
+    w.Text1[2]->setText("10");
+    w.cboHallName->setCurrentIndex(0);
+    w.cboHallName_LostFocus();
+    w.cmdSave_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"Record saved successfully"});
+    EXPECT_EQ(test::storedRows(database(), "SELECT functionno, shiftcount FROM tblfun_dtl_dtl"),
+              QStringList{"functionno=" + QString::number(saved) + " | shiftcount=1"});
+}
+
 // A price typed to three places shows its total as the save stores it:
 // 33.335 for 3 persons is 100.005, never the "0" of a box read as poisa.
 TEST_F(BanquetWindowTest, ATotalAmountShowsThePriceTypedToItsPlacesTimesThePersons)

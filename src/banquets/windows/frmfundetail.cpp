@@ -186,7 +186,18 @@ void FunctionItemsWindow::clrtxt()
 
 void FunctionItemsWindow::showItems(bool withPayments)
 {
-    formkit::fillGrid(DataGrid1, itemGrid(db(), m_book, m_owner, withPayments));
+    m_gridShows = withPayments ? GridShows::Everything : GridShows::Items;
+    m_gridOwner = m_owner;
+    formkit::fillGrid(DataGrid1, itemGrid(db(), m_book, m_gridOwner, withPayments));
+}
+
+void FunctionItemsWindow::reshowItems()
+{
+    if (m_gridShows == GridShows::Nothing)
+        DataGrid1->setRowCount(0);
+    else
+        formkit::fillGrid(DataGrid1,
+                          itemGrid(db(), m_book, m_gridOwner, m_gridShows == GridShows::Everything));
 }
 
 void FunctionItemsWindow::cmdNew_Click()
@@ -225,10 +236,12 @@ void FunctionItemsWindow::lookup()
     Text1[4]->setText(QString::number(o->shiftCount));
     if (o->hasItems)
         showItems(!m_book.registration);
-    else if (!m_book.registration)
+    else if (!m_book.registration) {
         // A booking whose items are all closed (cancelled) shows none, never
         // the items of the booking looked up before it.
         DataGrid1->setRowCount(0);
+        m_gridShows = GridShows::Nothing;
+    }
     m_hallCode = o->hallCode;
     win::showHall(cboHallName, m_hallCode);
     cboItemType->clear();
@@ -450,8 +463,7 @@ void FunctionItemsWindow::cmdEdit_Click()
         ui::msgBox(QStringLiteral("This bill is already received...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
-    m_owner = c.entry.owner;
-    showItems(true);
+    reshowItems();
     ui::msgBox(QStringLiteral("Records updated successfully"), ui::Icon::None, QStringLiteral("Updated"));
     cmdEdit->setText(QStringLiteral("Edit"));
     m_editMode = false;
@@ -482,7 +494,7 @@ void FunctionItemsWindow::Cmddelete_Click()
         ui::msgBox(QStringLiteral("This bill already printed, you can not modify it ...!!!"), ui::Icon::Information);
         return;
     }
-    showItems(true);
+    reshowItems();
     m_pickedId = 0;
     Cmddelete->setEnabled(false);
 }
@@ -492,6 +504,7 @@ void FunctionItemsWindow::cmdCancel_Click()
     clrtxt();
     loctxt(true);
     DataGrid1->setRowCount(0);
+    m_gridShows = GridShows::Nothing;
     cmdNew->setEnabled(true);
     cmdNew->setFocus();
     cmdSave->setEnabled(false);

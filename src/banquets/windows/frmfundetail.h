@@ -58,11 +58,16 @@ private:
     void loctxt(bool locked);
     void clrtxt();
     void showItems(bool withPayments);
+    // The grid read again by the query that last filled it: none after
+    // Refresh, the function's items without its payments after a lookup of a
+    // registration, every row of it after a save.
+    void reshowItems();
     banquets::ItemEntry entry() const;
     const banquets::ItemBook& m_book;
     QString m_hallCode, m_loadedCode;
     bool m_editMode = false;
-    qint64 m_owner = 0, m_pickedId = 0;
+    enum class GridShows { Nothing, Items, Everything } m_gridShows = GridShows::Nothing;
+    qint64 m_owner = 0, m_gridOwner = 0, m_pickedId = 0;
 };
 
 class frmfundetail : public FunctionItemsWindow {

@@ -92,10 +92,19 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         onSignal(*s.ids, &QComboBox::activated, this, [this] { ui::guarded([this] { idChosen(); }); });
         QComboBox* ids = *s.ids;
         formkit::onFocus(ids, [this, ids] {
+            // Refilled standing on no id (or on the one its text names), so
+            // Down takes the first id, never the second after the first the
+            // refill stood on unseen.
             const QString keep = ids->currentText();
             ids->clear();
             ids->addItems(sectionIds(db(), table()));
-            ids->setEditText(keep);
+            const int at = ids->findText(keep);
+            if (at >= 0) {
+                ids->setCurrentIndex(at);
+            } else {
+                formkit::emptyList(ids);
+                ids->setEditText(keep);
+            }
         });
     }
     cmdHallEntry = make<QPushButton>(this, "cmdHallEntry", QStringLiteral("Hall Entry"));
@@ -230,8 +239,6 @@ void frmHallMenuType::cmdNew_Click()
 
 void frmHallMenuType::cmdSave_Click()
 {
-    if (m_section == 0 && !hallNumbersAccepted(hallBoxes))
-        return;
     QStringList values;
     for (QLineEdit* e : boxes().mid(1))
         values << e->text();
@@ -240,6 +247,12 @@ void frmHallMenuType::cmdSave_Click()
         ui::msgBox(QStringLiteral("Please enter at least company name and address"), ui::Icon::None,
                    QStringLiteral("Incomplete Date"));
         boxes()[1]->setFocus();
+        return;
+    }
+    // A hall's charge or persons that is no number, once the name and the
+    // details are there: refused naming its box.
+    if (r.kind == MasterResult::BadNumber) {
+        hallNumbersAccepted(hallBoxes);
         return;
     }
     boxes()[0]->setText(r.id);
