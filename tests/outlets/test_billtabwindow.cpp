@@ -1007,6 +1007,27 @@ TEST_P(BillTab, ARecallShowsTheHeadersAdvanceOnlyWhereTheOutletsRecallRestoresIt
     EXPECT_EQ(w.lblAdvance->text().isEmpty(), !row->restored) << w.lblAdvance->text().toStdString();
 }
 
+// A printed bill recalled after the amount check left a balance: where the
+// outlet's recall sets the balance, it shows 0; the main restaurant's
+// recall of a bill with a header leaves it as it stood.
+TEST_P(BillTab, ARecallOfAPrintedBillShowsABalanceOfNoughtWhereTheOutletsRecallSetsIt)
+{
+    struct Row {
+        const char* outlet;
+        const char* balance;  // after the recall
+    };
+    const Row rows[] = {{"restaurant", "250"}, {"bakery", "0"}, {"bar", "0"}, {"finedining", "0"}, {"poolbar", "0"}};
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
+    order("5", "1000");
+    OrderWindow& w = printedInFront("5");
+    // What the amount check left of a partial amount typed for this bill.
+    w.txtBalance->setText("250");
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    EXPECT_EQ(w.txtBalance->text(), row->balance);
+}
+
 // A printed bill recalled shows its header's discount amount as the print
 // showed it in the same box: "50", never "50.00".
 TEST_P(BillTab, ARecallShowsTheHeadersDiscountAmountAsItsPrintShowedIt)
