@@ -153,6 +153,8 @@ Outlet describeBar()
     // and shows a balance of 0.
     o.billTab.recallKeepsAdvance = false;
     o.billTab.recallZeroesBalance = true;
+    // "&Advance" only opens the advance list: the cursor stays on the button.
+    o.billTab.advanceFocusesGuestName = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
     o.billTab.staffHalfTakesBackPayMode = false;
     // Its food box has no change handling: the beverage percent and the

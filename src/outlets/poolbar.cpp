@@ -142,6 +142,8 @@ Outlet describePoolBar()
     // and shows a balance of 0.
     o.billTab.recallKeepsAdvance = false;
     o.billTab.recallZeroesBalance = true;
+    // "&Advance" only opens the advance list: the cursor stays on the button.
+    o.billTab.advanceFocusesGuestName = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
     o.billTab.staffHalfTakesBackPayMode = false;
     // Nor have its percent boxes: a bill loaded at other percents leaves the mode chosen.

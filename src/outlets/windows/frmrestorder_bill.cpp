@@ -398,7 +398,8 @@ void OrderWindow::wireBillTab()
     onClick(cmdAdvance, this, &OrderWindow::cmdMembershipID_Click);
     disconnect(cmdAdvance, nullptr, nullptr, nullptr);
     onSignal(cmdAdvance, &QPushButton::clicked, this, [this] {
-        txtGuestName->setFocus();
+        if (m_outlet.billTab.advanceFocusesGuestName)
+            txtGuestName->setFocus();
         if (m_outlet.bookings)
             windows::open(required(m_outlet.bookings).pickerWindow);
     });
