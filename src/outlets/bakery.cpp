@@ -139,8 +139,10 @@ Outlet describeBakery()
     o.billTab.amountLeaveAsks = true;
     o.billTab.amountQuestions = pos::EnterAnswers::No;
     o.billTab.discountAmountEnterMovesOn = true;
-    // Every recall empties the advance labels: an advance is chosen after it.
+    // Every recall empties the advance labels (an advance is chosen after it)
+    // and shows a balance of 0.
     o.billTab.recallKeepsAdvance = false;
+    o.billTab.recallZeroesBalance = true;
     o.breakfastTotalBlank = false;
     // The item list's seventh and twelfth headings as the bakery's tab names them (over the PAX and the order type).
     o.billTab.itemHeadings = {"Code", "Item Name", "Quantity", "U. Price", "T. Price", "Table #", "Bill #",

@@ -149,8 +149,12 @@ Outlet describeBar()
     o.billTab.chargeToTyped = false;
     // Pay Mode is a drop-down list too: a mode is picked from it, never typed.
     o.billTab.payModeTyped = false;
-    // Every recall empties the advance labels: an advance is chosen after it.
+    // Every recall empties the advance labels (an advance is chosen after it)
+    // and shows a balance of 0.
     o.billTab.recallKeepsAdvance = false;
+    o.billTab.recallZeroesBalance = true;
+    // "&Advance" only opens the advance list: the cursor stays on the button.
+    o.billTab.advanceFocusesGuestName = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
     o.billTab.staffHalfTakesBackPayMode = false;
     // Its food box has no change handling: the beverage percent and the

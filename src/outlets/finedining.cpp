@@ -164,8 +164,12 @@ Outlet describeFineDining()
     o.billTab.discountAmountEnterMovesOn = true;
     // A card settlement with no account, or one the ledger lacks, asks for a card.
     o.billTab.cardRefusalNamesCard = true;
-    // Every recall empties the advance labels: an advance is chosen after it.
+    // Every recall empties the advance labels (an advance is chosen after it)
+    // and shows a balance of 0.
     o.billTab.recallKeepsAdvance = false;
+    o.billTab.recallZeroesBalance = true;
+    // "&Advance" only opens the advance list: the cursor stays on the button.
+    o.billTab.advanceFocusesGuestName = false;
     // Its food box has no change handling: the half price of "Staff Sales" leaves the mode chosen.
     o.billTab.staffHalfTakesBackPayMode = false;
     // Nor have its percent boxes: a bill loaded at other percents leaves the mode chosen.

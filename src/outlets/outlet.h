@@ -233,6 +233,10 @@ struct Outlet : pos::Desk {
         bool recallKeepsAdvance = true;  // a recalled bill with a header shows the advance its header holds
                                          //   (else every recall empties the advance labels: the advance is
                                          //   chosen again from the advance list)
+        bool advanceFocusesGuestName = true;  // "&Advance" puts the cursor in the guest name before the
+                                              //   advance list opens (else it stays where the click left it)
+        bool recallZeroesBalance = false;  // every recall shows a balance of "0" (else a recalled bill with a
+                                           //   header leaves the balance the tab showed before)
         bool chargeToTyped = true;       // Charge To takes typed text (else a drop-down list: an entry is
                                          //   only picked, and a refused one leaves nothing selected)
         bool payModeTyped = true;        // Pay Mode takes typed text (else a drop-down list: only a listed

@@ -10,6 +10,7 @@
 #include "outlets/windows/frmrestppaymode.h"
 #include "support/billtabruns.h"
 #include "desktop/entry.h"
+#include "desktop/windowinstance.h"
 #include "desktop/reportlaunch.h"
 #include "outlets/billstate.h"
 #include "outlets/billtab.h"
@@ -1005,6 +1006,50 @@ TEST_P(BillTab, ARecallShowsTheHeadersAdvanceOnlyWhereTheOutletsRecallRestoresIt
     w.txtPrTableNo_KeyPress();
     EXPECT_EQ(w.lblAdvId->text(), row->restored ? QStringLiteral("7") : QString());
     EXPECT_EQ(w.lblAdvance->text().isEmpty(), !row->restored) << w.lblAdvance->text().toStdString();
+}
+
+// "&Advance" clicked on a printed bill opens the outlet's advance list; the
+// cursor goes to the guest name where the outlet's button sends it there,
+// else it stays on the button the click gave it.
+TEST_P(BillTab, TheAdvanceButtonLeavesTheCursorWhereTheOutletsButtonPutsIt)
+{
+    struct Row {
+        const char* outlet;
+        bool toGuestName;
+    };
+    const Row rows[] = {{"restaurant", true}, {"bakery", true}, {"bar", false}, {"finedining", false}, {"poolbar", false}};
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
+    order("5", "1000");
+    OrderWindow& w = printedInFront("5");
+    ASSERT_TRUE(w.cmdAdvance->isEnabled());
+    QTest::mouseClick(w.cmdAdvance, Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* expected = row->toGuestName ? static_cast<QWidget*>(w.txtGuestName) : w.cmdAdvance;
+    EXPECT_EQ(w.focusWidget(), expected) << (w.focusWidget() ? w.focusWidget()->objectName().toStdString() : "none");
+    EXPECT_NE(windows::instanceOf(required(outlet().bookings).pickerWindow), nullptr);
+    forms::unloadAll();
+}
+
+// A printed bill recalled after the amount check left a balance: where the
+// outlet's recall sets the balance, it shows 0; the main restaurant's
+// recall of a bill with a header leaves it as it stood.
+TEST_P(BillTab, ARecallOfAPrintedBillShowsABalanceOfNoughtWhereTheOutletsRecallSetsIt)
+{
+    struct Row {
+        const char* outlet;
+        const char* balance;  // after the recall
+    };
+    const Row rows[] = {{"restaurant", "250"}, {"bakery", "0"}, {"bar", "0"}, {"finedining", "0"}, {"poolbar", "0"}};
+    const Row* row = test::rowOfOutlet(rows, GetParam());
+    ASSERT_NE(row, nullptr) << "no row for the desk " << GetParam().toStdString();
+    order("5", "1000");
+    OrderWindow& w = printedInFront("5");
+    // What the amount check left of a partial amount typed for this bill.
+    w.txtBalance->setText("250");
+    w.txtPrTableNo->setText("5");
+    w.txtPrTableNo_KeyPress();
+    EXPECT_EQ(w.txtBalance->text(), row->balance);
 }
 
 // A printed bill recalled shows its header's discount amount as the print

@@ -1004,6 +1004,53 @@ TEST_F(RestReportOptions, FineDiningsItemWiseAndSummaryFiguresAreItsOwnBillsWork
     EXPECT_EQ(rows(inventory, {"Kotno"}), numbers({101, 101, 102, 107, 103, 104, 109, 105, 110, 110}));
 }
 
+// Fine dining's individual item-wise report over its own lines (the main
+// restaurant's bills 1 to 11 stand beside them): its own template, the
+// pay-mode set of the choice, the item box counting for the revenue modes
+// alone, the quantities of each day worked by hand.
+TEST_F(RestReportOptions, FineDiningsIndividualItemReportListsItsOwnLinesByTheChoice)
+{
+    reportDesk = &test::outletOf("finedining");
+    settle(101, d1, "Cash", "SBA01", {{"F0001", 2, 600}, {"B0001", 1, 150}, {"F0002", 1, 400, true}});
+    settle(102, d1, "Credit Card", "SLA01", {{"F0001", 1, 600}});
+    settle(103, d2, "Void", "SDA01", {{"F0002", 1, 400}});
+    settle(104, d2, "House Use", "SSA01", {{"F0002", 2, 400}});
+    settle(105, d3, "Complimentary", "SSA01", {{"C0001", 1, 100}});
+    settle(106, d4, "Cash", "SBA01", {{"F0001", 1, 600}});  // after the period
+    settle(107, d1, "Staff Sales", "SBA01", {{"R0001", 3, 30}});
+    settle(109, d2, "Credit", "SBA01", {{"B0001", 2, 150}});
+    settle(110, d3, "Room Transfer", "SLA01", {{"F0002", 1, 400}, {"C0001", 1, 100}});
+    const QStringList revenue = sorted({"Cash", "Credit Card", "Credit", "M-Banking", "Bank Cheque", "Room Transfer",
+                                        "Multi Payment"});
+    const struct {
+        const char* button;
+        const char* item;
+        QStringList payModes;
+        const char* name;
+        QStringList rows;  // day|item|quantity
+    } cases[] = {
+        {"OptItemWiseRev", "ALL", revenue, "",
+         {"03-01|Chicken Curry|3", "03-01|Lemon Juice|1", "03-02|Lemon Juice|2", "03-03|Chef's Special|1",
+          "03-03|Fried Rice|1"}},
+        {"OptItemWiseRev", "Lemon Juice", revenue, "", {"03-01|Lemon Juice|1", "03-02|Lemon Juice|2"}},
+        {"OptItemWiseAll", "Chef's Special", revenue, "", {"03-03|Chef's Special|1"}},
+        {"OptItemWiseVoid", "Lemon Juice", {"Void"}, "Void", {"03-02|Fried Rice|1"}},
+        {"OptItemWiseHU", "ALL", {"House Use"}, "House Use", {"03-02|Fried Rice|2"}},
+        {"OptItemWiseCompl", "Lemon Juice", {"Complimentary"}, "Complimentary", {"03-03|Chef's Special|1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.item);
+        in.payModeButton = c.button;
+        in.lists["cboItemName"] = c.item;
+        const report::ReportRequest r = request("Option11");
+        EXPECT_EQ(r.templateName, "rptRestDateWiseSlae_R.rpt");
+        EXPECT_EQ(payModeList(), c.payModes);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forRestName"), c.name);
+        EXPECT_EQ(report::formulaValue(r.formulas, "forTitle"), "From 01-Mar-2024 To 03-Mar-2024");
+        EXPECT_EQ(rows(r, {"sDate", "Name", "Qty"}), c.rows);
+    }
+}
+
 // The bakery's item-wise, posting-view, summary, inventory and menu options
 // over its own bills, each figure worked by hand: the item-wise sales
 // report's pay-mode sets on the bakery's templates, the footer summing the

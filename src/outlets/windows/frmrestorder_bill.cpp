@@ -398,7 +398,8 @@ void OrderWindow::wireBillTab()
     onClick(cmdAdvance, this, &OrderWindow::cmdMembershipID_Click);
     disconnect(cmdAdvance, nullptr, nullptr, nullptr);
     onSignal(cmdAdvance, &QPushButton::clicked, this, [this] {
-        txtGuestName->setFocus();
+        if (m_outlet.billTab.advanceFocusesGuestName)
+            txtGuestName->setFocus();
         if (m_outlet.bookings)
             windows::open(required(m_outlet.bookings).pickerWindow);
     });
@@ -499,6 +500,10 @@ void OrderWindow::txtPrTableNo_KeyPress()
         // (a line added since would be left out of the payable shown).
         if (m_outlet.bills.recallShowsTotals)
             showState();
+        // A balance the amount check worked out for the bill shown before
+        // is no balance of this one.
+        if (m_outlet.billTab.recallZeroesBalance)
+            txtBalance->setText(QStringLiteral("0"));
         const bool keep = m_outlet.billTab.recallKeepsAdvance && b.advanceId > 0;
         lblAdvId->setText(keep ? QString::number(b.advanceId) : QString());
         lblAdvance->setText(keep ? b.advance.toString() : QString());
