@@ -1084,6 +1084,49 @@ TEST_F(Users, TheEditorsBoxesRefuseWhatIsTypedWronglyHoweverTheyAreLeft)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser"), 2);
 }
 
+// Esc in each box typed into runs Cancel: the entry is emptied and locked,
+// New User has the focus. The tick that ends the order takes neither Esc nor
+// Enter: what was entered stays and the focus with it.
+TEST_F(Users, EscCancelsFromEachTypedBoxButNotFromTheTick)
+{
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    const struct {
+        QWidget* box;
+        Qt::Key key;
+        bool cancels;
+    } cases[] = {
+        {f.txtUserName, Qt::Key_Escape, true},   {f.txtDesignation, Qt::Key_Escape, true},
+        {f.dtpJdate, Qt::Key_Escape, true},      {f.cboDepartment, Qt::Key_Escape, true},
+        {f.txtUserID, Qt::Key_Escape, true},     {f.cboStatus, Qt::Key_Escape, true},
+        {f.txtPassword, Qt::Key_Escape, true},   {f.txtConfirmPW, Qt::Key_Escape, true},
+        {f.changePassword, Qt::Key_Escape, false}, {f.changePassword, Qt::Key_Return, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " key " + std::to_string(int(c.key)));
+        f.cmdCancel_Click();
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+        test::settle();
+        f.txtUserName->setText("Cashier One");
+        f.txtDesignation->setText("Cashier");
+        f.txtUserID->setText("NEW1");
+        f.txtPassword->setText("pw");
+        f.txtConfirmPW->setText("pw");
+        f.changePassword->setChecked(true);
+        c.box->setFocus();
+        test::settle();
+        prompts.clear();
+        QTest::keyClick(c.box, c.key);
+        test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+        EXPECT_EQ(f.txtUserID->text(), c.cancels ? "" : "NEW1");
+        EXPECT_EQ(f.changePassword->isChecked(), !c.cancels);
+        EXPECT_EQ(f.txtUserID->isEnabled(), !c.cancels);
+        EXPECT_EQ(QApplication::focusWidget(), c.cancels ? static_cast<QWidget*>(f.cmdNew) : c.box);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser"), 1);
+}
+
 // A new user typed by keys and saved with Enter at each question (its
 // default): the row read back column by column. The joining date opens on
 // the workstation's today, whatever the business date.

@@ -170,11 +170,12 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
             return false;
         });
     }
-    // Enter moves on, Esc cancels.
+    // Enter moves on, Esc cancels, in the boxes typed into; the tick at the
+    // end of the order takes neither (Esc there keeps what was entered).
     const QList<QWidget*> order = {txtUserName, txtDesignation, dtpJdate, cboDepartment, txtUserID,
                                    cboStatus,   txtPassword,    txtConfirmPW, changePassword};
-    for (int i = 0; i < order.size(); ++i) {
-        QWidget* next = order[(i + 1) % order.size()];
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QWidget* next = order[i + 1];
         formkit::onKey(order[i], [this, next](QKeyEvent* k) {
             if (formkit::isEnter(k)) {
                 next->setFocus();
