@@ -490,6 +490,46 @@ TEST_F(Users, TheControlPanelAndItsRefreshOpenTheRightsEditorThroughTheOpener)
     EXPECT_EQ(again->ssTabPermission->currentIndex(), 0);
 }
 
+// "&Control Panel" shows when the form opens and follows "Administration
+// Setup" each time it is ticked or unticked, by the clerk or by a user loaded
+// or the boxes cleared; a user loaded with the tick as it already stood
+// leaves the button as it was.
+TEST_F(Users, TheControlPanelFollowsEachChangeOfTheAdministrationTick)
+{
+    addUser("CLERK", "pw", "User", {{"menu_Admin", "0"}});
+    addUser("SETUP", "pw", "User", {{"menu_Admin", "1"}});
+    frmUserPesk& u = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(u.window());
+    EXPECT_FALSE(u.cmdReports->isHidden()) << "shown as the form opens";
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool shown;
+    } steps[] = {
+        {"a user without the tick loaded", [&] { u.Find_User("CLERK"); }, true},
+        {"a user with the tick loaded", [&] { u.Find_User("SETUP"); }, true},
+        {"Cancel clears the tick", [&] { QTest::mouseClick(u.cmdCancel, Qt::LeftButton); }, false},
+        {"New User, the tick still clear", [&] {
+             QTest::mouseClick(u.cmdNew, Qt::LeftButton);
+             QTest::keyClicks(u.txtUserName, "Cashier One");  // left for the tick, so rightly
+         }, false},
+        {"the clerk ticks it", [&] { QTest::mouseClick(u.CheckAdmin, Qt::LeftButton); }, true},
+        {"a user without the tick loaded", [&] { u.Find_User("CLERK"); }, false},
+        {"the clerk ticks it by the space bar", [&] {
+             u.CheckAdmin->setFocus();
+             QTest::keyClick(u.CheckAdmin, Qt::Key_Space);
+         }, true},
+        {"and unticks it", [&] { QTest::mouseClick(u.CheckAdmin, Qt::LeftButton); }, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.run();
+        test::settle();
+        EXPECT_EQ(!u.cmdReports->isHidden(), s.shown);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+}
+
 TEST_F(Users, TwoFirstRightsSavesAtOnceLeaveOneSet)
 {
     addUser("CLERK", "pw", "User");

@@ -224,7 +224,8 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
     addTop(CheckGeneral, general);
     onSignal(CheckGeneral, &QCheckBox::clicked, this, [this] { TopBox_Click(QStringLiteral("CheckGeneral")); });
     addTop(CheckAdmin, nullptr);
-    onSignal(CheckAdmin, &QCheckBox::clicked, this, [this] { CheckAdmin_Click(); });
+    // Ticked or unticked, by the clerk or by a load or clear of the boxes.
+    onSignal(CheckAdmin, &QCheckBox::toggled, this, [this] { CheckAdmin_Click(); });
 
     // The report rights scroll in a box of their own, so that the module
     // rights above take the window's height.
@@ -507,7 +508,6 @@ bool frmUserPesk::Find_User(const QString& userId)
     }
     for (auto it = m_frameOfTop.cbegin(); it != m_frameOfTop.cend(); ++it)
         frame(it.value())->setEnabled(box(it.key())->isChecked());
-    cmdReports->setVisible(CheckAdmin->isChecked());
     return true;
 }
 
