@@ -530,6 +530,57 @@ TEST_F(Users, TheControlPanelFollowsEachChangeOfTheAdministrationTick)
     EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
 }
 
+// The report rows stand in two columns in the design's places, the
+// marketing rows one below the other in theirs; the hidden outlets' rows
+// take no place of a row shown.
+TEST_F(Users, ThePermissionRowsStandInTheirPlacesOnTheirTabs)
+{
+    ASSERT_TRUE(windows::open("frmReports"));
+    auto* r = qobject_cast<frmReports*>(forms::findInstance(typeid(frmReports)));
+    ASSERT_NE(r, nullptr);
+    r->resize(1366, 768);
+    const struct {
+        int tab;
+        QStringList columns[2];  // the captions shown, from the top
+    } tabs[] = {
+        {0,
+         {{"Revenue Statement", "Daily Collection", "Daily Collection All", "Booking Revenue RW", "Restaurant Reports",
+           "Tolvex Bar Reports", "SPA Service"},
+          {"Item Wise Revenue", "Room Wise Revenue", "Front Office Cash", "Foreign Exchange", "Housekeeping", "Banquet",
+           "Void Report", "Monthly/Daily Sales", "F & B Revenue"}}},
+        {5, {{"All Company List", "Referance Wise Company List", "Date To Date All Reports", "Date To Date User Wise"}, {}}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        r->ssTabPermission->setCurrentIndex(t.tab);
+        test::settle();
+        QWidget* page = r->ssTabPermission->widget(t.tab);
+        // Each shown caption label of a row (its frame holds the row's options).
+        QList<QPair<QPoint, QString>> shown;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (l->objectName().startsWith("lbl") && l->isVisibleTo(page))
+                shown.append({l->mapTo(page, QPoint(0, 0)), l->text()});
+        QList<int> lefts;
+        for (const auto& [at, text] : shown)
+            if (!lefts.contains(at.x()))
+                lefts << at.x();
+        std::sort(lefts.begin(), lefts.end());
+        ASSERT_EQ(lefts.size(), t.columns[1].isEmpty() ? 1 : 2);
+        for (int c = 0; c < lefts.size(); ++c) {
+            QList<QPair<QPoint, QString>> column;
+            for (const auto& s : shown)
+                if (s.first.x() == lefts[c])
+                    column << s;
+            std::sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.first.y() < b.first.y(); });
+            QStringList captions;
+            for (const auto& s : column)
+                captions << s.second;
+            EXPECT_EQ(captions, t.columns[c]) << "column " << c;
+        }
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+}
+
 TEST_F(Users, TwoFirstRightsSavesAtOnceLeaveOneSet)
 {
     addUser("CLERK", "pw", "User");
