@@ -160,29 +160,32 @@ void buildControlSheet(Database& db, const SheetRange& range)
         // due to arrive, the rooms out of order, and the stays and active
         // reservation rooms due to leave; each count grouped once and joined
         // to the grid of types and dates (no query per row).
+        // Every type is matched without the blanks around it, as the booked
+        // and out-of-order nights store it: a type stored with a trailing
+        // blank in one table and not in another still counts in its row.
         const QString due = QStringLiteral("fldCondition = 'Y' AND ar = 0 AND COALESCE(roomno, 0) NOT IN %1")
                                 .arg(pseudoRoomList());
         db.exec(QStringLiteral(
                     "WITH RECURSIVE %1, "
-                    "grid(d, t) AS (SELECT days.d, ty.Roomno_type FROM type ty CROSS JOIN days "
-                    "WHERE ty.Roomno_type NOT IN %5), "
+                    "grid(d, t) AS (SELECT days.d, TRIM(ty.Roomno_type) FROM type ty CROSS JOIN days "
+                    "WHERE TRIM(ty.Roomno_type) NOT IN %5), "
                     "b(d, t, n) AS (SELECT Date, roomtype, COUNT(*) FROM tblRoomControlPesk WHERE %2 = ? "
                     "GROUP BY Date, roomtype), "
-                    "a(d, t, n) AS (SELECT Arrival_Date, RoomType, COUNT(*) FROM reseSub, bounds WHERE %3 "
-                    "AND Arrival_Date >= bounds.f AND Arrival_Date <= bounds.l GROUP BY Arrival_Date, RoomType), "
+                    "a(d, t, n) AS (SELECT Arrival_Date, TRIM(RoomType), COUNT(*) FROM reseSub, bounds WHERE %3 "
+                    "AND Arrival_Date >= bounds.f AND Arrival_Date <= bounds.l GROUP BY Arrival_Date, TRIM(RoomType)), "
                     "o(d, t, n) AS (SELECT date, roomtype, COUNT(*) FROM tblRoomControlOut WHERE %2 = ? "
                     "GROUP BY date, roomtype), "
-                    "sd(d, t, n) AS (SELECT dod, room, COUNT(*) FROM Master, bounds WHERE gust = 1 "
-                    "AND COALESCE(roomno, 0) NOT IN %4 AND dod >= bounds.f AND dod <= bounds.l GROUP BY dod, room), "
-                    "rd(d, t, n) AS (SELECT Departure_Date, RoomType, COUNT(*) FROM reseSub, bounds WHERE %3 "
-                    "AND Departure_Date >= bounds.f AND Departure_Date <= bounds.l GROUP BY Departure_Date, RoomType) "
+                    "sd(d, t, n) AS (SELECT dod, TRIM(room), COUNT(*) FROM Master, bounds WHERE gust = 1 "
+                    "AND COALESCE(roomno, 0) NOT IN %4 AND dod >= bounds.f AND dod <= bounds.l GROUP BY dod, TRIM(room)), "
+                    "rd(d, t, n) AS (SELECT Departure_Date, TRIM(RoomType), COUNT(*) FROM reseSub, bounds WHERE %3 "
+                    "AND Departure_Date >= bounds.f AND Departure_Date <= bounds.l GROUP BY Departure_Date, TRIM(RoomType)) "
                     "INSERT INTO tblRoomControlFerrow(date, roomtype, booked, arrivals, outoforder, departures, "
                     "booked2, %2) "
-                    "SELECT g.d, TRIM(g.t), COALESCE(b.n, 0), COALESCE(a.n, 0), COALESCE(o.n, 0), "
+                    "SELECT g.d, g.t, COALESCE(b.n, 0), COALESCE(a.n, 0), COALESCE(o.n, 0), "
                     "COALESCE(sd.n, 0) + COALESCE(rd.n, 0), COALESCE(b.n, 0), ? FROM grid g "
                     "LEFT JOIN b ON b.d = g.d AND b.t = g.t LEFT JOIN a ON a.d = g.d AND a.t = g.t "
                     "LEFT JOIN o ON o.d = g.d AND o.t = g.t LEFT JOIN sd ON sd.d = g.d AND sd.t = g.t "
-                    "LEFT JOIN rd ON rd.d = g.d AND rd.t = g.t ORDER BY TRIM(g.t), g.d")
+                    "LEFT JOIN rd ON rd.d = g.d AND rd.t = g.t ORDER BY g.t, g.d")
                     .arg(dateSeries(d), ws(), due, pseudoRoomList(), QString::fromLatin1(kHiddenTypes)),
                 {range.first, range.last, w, w, w});
         t.commit();

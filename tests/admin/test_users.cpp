@@ -490,6 +490,97 @@ TEST_F(Users, TheControlPanelAndItsRefreshOpenTheRightsEditorThroughTheOpener)
     EXPECT_EQ(again->ssTabPermission->currentIndex(), 0);
 }
 
+// "&Control Panel" shows when the form opens and follows "Administration
+// Setup" each time it is ticked or unticked, by the clerk or by a user loaded
+// or the boxes cleared; a user loaded with the tick as it already stood
+// leaves the button as it was.
+TEST_F(Users, TheControlPanelFollowsEachChangeOfTheAdministrationTick)
+{
+    addUser("CLERK", "pw", "User", {{"menu_Admin", "0"}});
+    addUser("SETUP", "pw", "User", {{"menu_Admin", "1"}});
+    frmUserPesk& u = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(u.window());
+    EXPECT_FALSE(u.cmdReports->isHidden()) << "shown as the form opens";
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        bool shown;
+    } steps[] = {
+        {"a user without the tick loaded", [&] { u.Find_User("CLERK"); }, true},
+        {"a user with the tick loaded", [&] { u.Find_User("SETUP"); }, true},
+        {"Cancel clears the tick", [&] { QTest::mouseClick(u.cmdCancel, Qt::LeftButton); }, false},
+        {"New User, the tick still clear", [&] {
+             QTest::mouseClick(u.cmdNew, Qt::LeftButton);
+             QTest::keyClicks(u.txtUserName, "Cashier One");  // left for the tick, so rightly
+         }, false},
+        {"the clerk ticks it", [&] { QTest::mouseClick(u.CheckAdmin, Qt::LeftButton); }, true},
+        {"a user without the tick loaded", [&] { u.Find_User("CLERK"); }, false},
+        {"the clerk ticks it by the space bar", [&] {
+             u.CheckAdmin->setFocus();
+             QTest::keyClick(u.CheckAdmin, Qt::Key_Space);
+         }, true},
+        {"and unticks it", [&] { QTest::mouseClick(u.CheckAdmin, Qt::LeftButton); }, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.run();
+        test::settle();
+        EXPECT_EQ(!u.cmdReports->isHidden(), s.shown);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+}
+
+// The report rows stand in two columns in the design's places, the
+// marketing rows one below the other in theirs; the hidden outlets' rows
+// take no place of a row shown.
+TEST_F(Users, ThePermissionRowsStandInTheirPlacesOnTheirTabs)
+{
+    ASSERT_TRUE(windows::open("frmReports"));
+    auto* r = qobject_cast<frmReports*>(forms::findInstance(typeid(frmReports)));
+    ASSERT_NE(r, nullptr);
+    r->resize(1366, 768);
+    const struct {
+        int tab;
+        QStringList columns[2];  // the captions shown, from the top
+    } tabs[] = {
+        {0,
+         {{"Revenue Statement", "Daily Collection", "Daily Collection All", "Booking Revenue RW", "Restaurant Reports",
+           "Tolvex Bar Reports", "SPA Service"},
+          {"Item Wise Revenue", "Room Wise Revenue", "Front Office Cash", "Foreign Exchange", "Housekeeping", "Banquet",
+           "Void Report", "Monthly/Daily Sales", "F & B Revenue"}}},
+        {5, {{"All Company List", "Referance Wise Company List", "Date To Date All Reports", "Date To Date User Wise"}, {}}},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        r->ssTabPermission->setCurrentIndex(t.tab);
+        test::settle();
+        QWidget* page = r->ssTabPermission->widget(t.tab);
+        // Each shown caption label of a row (its frame holds the row's options).
+        QList<QPair<QPoint, QString>> shown;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (l->objectName().startsWith("lbl") && l->isVisibleTo(page))
+                shown.append({l->mapTo(page, QPoint(0, 0)), l->text()});
+        QList<int> lefts;
+        for (const auto& [at, text] : shown)
+            if (!lefts.contains(at.x()))
+                lefts << at.x();
+        std::sort(lefts.begin(), lefts.end());
+        ASSERT_EQ(lefts.size(), t.columns[1].isEmpty() ? 1 : 2);
+        for (int c = 0; c < lefts.size(); ++c) {
+            QList<QPair<QPoint, QString>> column;
+            for (const auto& s : shown)
+                if (s.first.x() == lefts[c])
+                    column << s;
+            std::sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.first.y() < b.first.y(); });
+            QStringList captions;
+            for (const auto& s : column)
+                captions << s.second;
+            EXPECT_EQ(captions, t.columns[c]) << "column " << c;
+        }
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+}
+
 TEST_F(Users, TwoFirstRightsSavesAtOnceLeaveOneSet)
 {
     addUser("CLERK", "pw", "User");
@@ -1082,6 +1173,49 @@ TEST_F(Users, TheEditorsBoxesRefuseWhatIsTypedWronglyHoweverTheyAreLeft)
     EXPECT_EQ(prompts.texts(), (QStringList{"User name should not be digit", "User name should not be digit"}));
     EXPECT_EQ(f.txtUserName->text(), "abc");
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser"), 2);
+}
+
+// Esc in each box typed into runs Cancel: the entry is emptied and locked,
+// New User has the focus. The tick that ends the order takes neither Esc nor
+// Enter: what was entered stays and the focus with it.
+TEST_F(Users, EscCancelsFromEachTypedBoxButNotFromTheTick)
+{
+    frmUserPesk& f = test::openForm<frmUserPesk>();
+    QApplication::setActiveWindow(f.window());
+    const struct {
+        QWidget* box;
+        Qt::Key key;
+        bool cancels;
+    } cases[] = {
+        {f.txtUserName, Qt::Key_Escape, true},   {f.txtDesignation, Qt::Key_Escape, true},
+        {f.dtpJdate, Qt::Key_Escape, true},      {f.cboDepartment, Qt::Key_Escape, true},
+        {f.txtUserID, Qt::Key_Escape, true},     {f.cboStatus, Qt::Key_Escape, true},
+        {f.txtPassword, Qt::Key_Escape, true},   {f.txtConfirmPW, Qt::Key_Escape, true},
+        {f.changePassword, Qt::Key_Escape, false}, {f.changePassword, Qt::Key_Return, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString() + " key " + std::to_string(int(c.key)));
+        f.cmdCancel_Click();
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+        test::settle();
+        f.txtUserName->setText("Cashier One");
+        f.txtDesignation->setText("Cashier");
+        f.txtUserID->setText("NEW1");
+        f.txtPassword->setText("pw");
+        f.txtConfirmPW->setText("pw");
+        f.changePassword->setChecked(true);
+        c.box->setFocus();
+        test::settle();
+        prompts.clear();
+        QTest::keyClick(c.box, c.key);
+        test::settle();
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+        EXPECT_EQ(f.txtUserID->text(), c.cancels ? "" : "NEW1");
+        EXPECT_EQ(f.changePassword->isChecked(), !c.cancels);
+        EXPECT_EQ(f.txtUserID->isEnabled(), !c.cancels);
+        EXPECT_EQ(QApplication::focusWidget(), c.cancels ? static_cast<QWidget*>(f.cmdNew) : c.box);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblUser"), 1);
 }
 
 // A new user typed by keys and saved with Enter at each question (its

@@ -138,6 +138,38 @@ TEST_F(ControlSheet, ARangeEndingBeforeItStartsLeavesTheSheetEmptyAndARebuildRep
     EXPECT_EQ(rows("tblRoomControlOut", "date = ?", {QDate(2024, 3, 1)}), 3);
 }
 
+// A type name stored with a blank after it, in the type list or in a
+// booking, a stay or a room, counts in the one row of its type: the booked
+// nights and rooms out of order are stored trimmed, and the arrivals and
+// departures of the same bookings land beside them.
+TEST_F(ControlSheet, ATypeStoredWithATrailingBlankCountsInItsOneRow)
+{
+    addType(QStringLiteral("GARDEN "));
+    outOfOrder(311, QStringLiteral("GARDEN "));
+    reserve(1, QStringLiteral("SUITE "), d10, d12);
+    reserve(2, QStringLiteral("GARDEN"), d11, d13);
+    stay(201, QStringLiteral("SUPERIOR "), QDate(2024, 3, 5), d11);
+    buildControlSheet(db(), {d9, d13, d10});
+
+    const Sheet got = sheet();
+    EXPECT_EQ(got.size(), 25u) << "five types, five dates, one row each";
+    const struct {
+        QDate d;
+        const char* type;
+        Counts counts;  // booked, arrivals, out of order, departures
+    } cases[] = {
+        {d10, "SUITE", {1, 1, 0, 0}},    {d11, "SUITE", {1, 0, 0, 0}},    {d12, "SUITE", {0, 0, 0, 1}},
+        {d9, "SUPERIOR", {1, 0, 0, 0}},  {d10, "SUPERIOR", {1, 0, 0, 0}}, {d11, "SUPERIOR", {0, 0, 0, 1}},
+        {d9, "GARDEN", {0, 0, 1, 0}},    {d11, "GARDEN", {1, 1, 1, 0}},   {d13, "GARDEN", {0, 0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.d.toString("dd ") + QString::fromLatin1(c.type)).toStdString());
+        const auto it = got.find({c.d, QString::fromLatin1(c.type)});
+        ASSERT_TRUE(it != got.end());
+        EXPECT_EQ(it->second, c.counts);
+    }
+}
+
 TEST_F(ControlSheet, AFailingRebuildLeavesTheEarlierRows)
 {
     story();

@@ -204,6 +204,61 @@ TEST_F(CallWindows, TheCompanyWiseReportCarriesTheHeadingOfTheCompanyPicked)
     EXPECT_TRUE(report::lastDocument().text().contains("O'CONNELL ST,  ROAD 2"));
 }
 
+// The company report is headed by the company whose calls it prints, picked
+// or typed: a company picked and then typed over, or typed and left by Enter,
+// heads its own calls; a name that is no company's heads nothing.
+TEST_F(CallWindows, TheCompanyReportIsHeadedByTheCompanyItPrints)
+{
+    addCompany("BETA TRADERS", "BETA", "RAHIM", "3434");
+    database().exec("UPDATE MKTVendors SET Addr1 = 'PLOT 9', Phone = '0181' WHERE IDName = 'BETA TRADERS'");
+    ASSERT_TRUE(windows::open("frmSalesMATKReport"));
+    frmSalesMATKReport& r = form<frmSalesMATKReport>();
+    r.activateWindow();
+    test::settle();
+    const struct {
+        const char* picked;  // picked from the list first, or nothing
+        const char* typed;   // then typed over it
+        Qt::Key leave;
+        const char* name;
+        const char* address;
+        const char* phone;
+    } cases[] = {
+        {"ACME LIMITED", nullptr, Qt::Key_unknown, "ACME", "HOUSE 1,  ROAD 2", "0171,  N/A,  a@b.c"},
+        {"ACME LIMITED", "BETA TRADERS", Qt::Key_unknown, "BETA", "PLOT 9,  ROAD 2", "0181,  N/A,  a@b.c"},
+        {nullptr, "BETA TRADERS", Qt::Key_Return, "BETA", "PLOT 9,  ROAD 2", "0181,  N/A,  a@b.c"},
+        {"BETA TRADERS", "NOBODY LTD", Qt::Key_Tab, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.picked ? c.picked : "-") + " / " + (c.typed ? c.typed : "-"));
+        QTest::mouseClick(r.OptAllCall, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), r.cboCIName);
+        if (c.picked) {
+            QTest::keyClick(r.cboCIName, Qt::Key_Home);
+            while (r.cboCIName->currentText() != QLatin1String(c.picked) && r.cboCIName->currentIndex() + 1 < r.cboCIName->count())
+                QTest::keyClick(r.cboCIName, Qt::Key_Down);
+            ASSERT_EQ(r.cboCIName->currentText(), c.picked);
+        }
+        if (c.typed) {
+            r.cboCIName->lineEdit()->selectAll();
+            QTest::keyClicks(r.cboCIName, c.typed);
+        }
+        if (c.leave != Qt::Key_unknown)
+            QTest::keyClick(r.cboCIName, c.leave);
+        test::settle();
+        QTest::mouseClick(r.cmdview, Qt::LeftButton);
+        test::settle();
+        const report::ReportRequest& req = report::lastRequest();
+        EXPECT_EQ(req.templateName, "rptCompanyWiseSales.rpt");
+        EXPECT_EQ(report::formulaValue(req.formulas, "forComName"), c.name);
+        EXPECT_EQ(report::formulaValue(req.formulas, "forComAddress"), c.address);
+        EXPECT_EQ(report::formulaValue(req.formulas, "forComPhone"), c.phone);
+        EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+        r.activateWindow();
+        test::settle();
+    }
+}
+
 // ---- the sales menu
 
 TEST_F(CallWindows, TheSalesMenuOpensEachSheetAfreshAndTheCallsInTheirKind)
@@ -415,6 +470,40 @@ TEST_F(CallWindows, TabAndEnterWalkTheBoxesInEntryOrderToSave)
     EXPECT_EQ(call.text("Pvisit"), "MET THE GM");
     EXPECT_EQ(call.text("Vreport"), "SEND RATES");
     EXPECT_EQ(call.text("NVReport"), "GOOD");
+}
+
+// A company's register name typed whole into the company box and left by
+// Enter or Tab is typing, not a pick: the name and address, the contacts and
+// the remarks stay as they were; Save still finds the company by the name.
+TEST_F(CallWindows, ACompanyTypedAndLeftByTheKeysIsNoPick)
+{
+    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        SCOPED_TRACE(int(leave));
+        database().exec("DELETE FROM tblMAct");
+        frmSalesMAct& f = callWindowsOpenSalesCalls();
+        ASSERT_NO_FATAL_FAILURE(callWindowsNewByKeys(f));
+        f.txtRemarks->setText("CALL BEFORE NOON");
+        QTest::keyClicks(f.cboCIName, "ACME LIMITED");
+        QTest::keyClick(f.cboCIName, leave);
+        test::settle();
+        EXPECT_EQ(QApplication::focusWidget(), f.txtCName);
+        EXPECT_EQ(f.cboCIName->currentText(), "ACME LIMITED");
+        EXPECT_EQ(f.txtCName->toPlainText(), "");
+        EXPECT_EQ(f.cboContactPerson->count(), 0);
+        EXPECT_EQ(f.txtRemarks->text(), "CALL BEFORE NOON");
+        f.txtPVisit->setPlainText("MET THE GM");
+        f.txtVReport->setPlainText("SEND RATES");
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), QStringList({"One record is saved...!!!"}));
+        prompts.clear();
+        const RecordSet call = database().query("SELECT Com_Id, comIdName, Com_name, ContactPerson, Remarks FROM tblMAct");
+        ASSERT_EQ(call.rowCount(), 1);
+        EXPECT_EQ(call.integer("Com_Id"), m_acme);
+        EXPECT_EQ(call.text("comIdName"), "ACME LIMITED");
+        EXPECT_EQ(call.text("Com_name"), "");
+        EXPECT_EQ(call.text("ContactPerson"), "");
+        EXPECT_EQ(call.text("Remarks"), "CALL BEFORE NOON");
+    }
 }
 
 // A call typed by the keys, blanks around its texts, is stored column by

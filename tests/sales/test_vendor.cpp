@@ -386,8 +386,9 @@ TEST_F(Vendor, TheOverrideIdentifiesOnlyTheStoredReferenceByItsPassword)
     f.txtUserID->setText("KARIM");
     f.cboUserOk_Click();
     EXPECT_EQ(prompts.lastText(), "Password is blank ...!!!");
-    // A wrong password, and a right one of a user who is not the reference.
-    for (const auto& [id, pw] : {std::pair{"KARIM", "wrong"}, std::pair{"RAHIM", "pw"}}) {
+    // A wrong password, an id no user has, and a right password of a user
+    // who is not the reference.
+    for (const auto& [id, pw] : {std::pair{"KARIM", "wrong"}, std::pair{"NOBODY", "pw"}, std::pair{"RAHIM", "pw"}}) {
         prompts.clear();
         f.txtUserID->setText(id);
         f.txtUserPW->setText(pw);

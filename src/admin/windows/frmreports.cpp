@@ -37,46 +37,47 @@ struct ReportDef {
     const char* single;
     const char* multi;
     bool hidden;
+    int side, place;  // the tab's left (0) or right (1) column and the place in it, from the top
 };
 
 // In ascending order of the stored names.
 const ReportDef kReports[] = {
-    {"Banquet", "Banquet", "lblBanquet", "OptBanquetNo", "OptBanquetSingle", "OptBanquetMulti", false},
+    {"Banquet", "Banquet", "lblBanquet", "OptBanquetNo", "OptBanquetSingle", "OptBanquetMulti", false, 1, 6},
     {"Daily Collection", "Daily Collection", "lblDailyCollection", "OptDailyCollectionNo", "OptDailyCollectionSingle",
-     "OptDailyCollectionMulti", false},
+     "OptDailyCollectionMulti", false, 0, 2},
     {"Daily Collection All", "Daily Collection All", "lblDailyCollectionAll", "OptDailyCollectAllNo",
-     "OptDailyCollectAllSingle", "OptDailyCollectAllMulti", false},
+     "OptDailyCollectAllSingle", "OptDailyCollectAllMulti", false, 0, 3},
     {"Foreign Exchange", "Foreign Exchange", "lblForeignExchange", "OptForeignExchangeNo", "OptForeignExchangeSingle",
-     "OptForeignExchangeMulti", false},
+     "OptForeignExchangeMulti", false, 1, 4},
     {"Front Office Cash", "Front Office Cash", "lblFrontOfficeCash", "OptFrontOfficeCashNo", "OptFrontOfficeCashSingle",
-     "OptFrontOfficeCashMulti", false},
+     "OptFrontOfficeCashMulti", false, 1, 3},
     {"Rest (Qird)", "Guest Ledger Control", "lblGuestLedgerControl", "OptGuestLedgerControlNo",
-     "OptGuestLedgerControlSinglr", "OptGuestLedgerControlMulti", true},
+     "OptGuestLedgerControlSinglr", "OptGuestLedgerControlMulti", true, 0, 9},
     {"Housekeeping", "Housekeeping", "lblHousekeeping", "OptHousekeepingNo", "OptHousekeepingSingle",
-     "OptHousekeepingMulti", false},
+     "OptHousekeepingMulti", false, 1, 5},
     {"Item Wise Revenue", "Item Wise Revenue", "lblItemWiseRevenue", "OptItemWiseRevenueNo", "OptItemWiseRevenueSingle",
-     "OptItemWiseRevenueMulti", false},
+     "OptItemWiseRevenueMulti", false, 1, 1},
     {"Monthly/Daily Sales", "Night Audit", "lblNightAudit", "OptNightAuditNo", "OptNightAuditSingle",
-     "OptNightAuditMulti", false},
+     "OptNightAuditMulti", false, 1, 8},
     {"Booking Revenue RW", "Recapitulation", "lblRecapitulation", "OptRecapitulationNo", "OptRecapitulationSingle",
-     "OptRecapitulationMulti", false},
+     "OptRecapitulationMulti", false, 0, 4},
     {"Restaurant Reports", "Restaurant", "lblRestaurant", "OptRestaurantNo", "OptRestaurantSingle",
-     "OptRestaurantMulti", false},
+     "OptRestaurantMulti", false, 0, 5},
     {"Bakery Reports", "Restaurant1", "lblRestaurant_B", "OptlblRestaurantBNO", "OptlblRestaurantBSingle",
-     "OptlblRestaurantBMulti", true},
+     "OptlblRestaurantBMulti", true, 0, 6},
     {"Tolvex Bar Reports", "Restaurant2", "lblRestaurant_K", "OptlblRestaurantKNo", "OptlblRestaurantKSingle",
-     "OptlblRestaurantKMulti", false},
+     "OptlblRestaurantKMulti", false, 0, 7},
     {"Rest (Velmor)", "Restaurant3", "lblRestaurant_R", "OptlblRestaurantRNo", "OptlblRestaurantRSingle",
-     "OptlblRestaurantRMulti", true},
+     "OptlblRestaurantRMulti", true, 0, 8},
     {"Revenue Statement", "Revenue Statement", "lblRevenueStatement", "OptRevenueStatementNo",
-     "OptRevenueStatementSingle", "OptRevenueStatementMulti", false},
+     "OptRevenueStatementSingle", "OptRevenueStatementMulti", false, 0, 1},
     {"F & B Revenue", "Room And FNB", "lblRoomAndFNB", "OptRoomAndFNBNo", "OptRoomAndFNBSingle", "OptRoomAndFNBMulti",
-     false},
+     false, 1, 9},
     {"Room Wise Revenue", "Room Wise Revenue", "lblRoomWiseRevenue", "OptRoomWiseRevenueNo", "OptRoomWiseRevenueSingle",
-     "OptRoomWiseRevenueMulti", false},
+     "OptRoomWiseRevenueMulti", false, 1, 2},
     {"SPA Service", "SPA Service", "lblServiceCharge", "OptServiceChargeNo", "OptServiceChargeSingle",
-     "OptServiceChargeMulti", false},
-    {"Void Report", "Void Report", "lblGovtVAT", "OptGovtVATNo", "OptGovtVATSingle", "OptGovtVATMulti", false},
+     "OptServiceChargeMulti", false, 0, 10},
+    {"Void Report", "Void Report", "lblGovtVAT", "OptGovtVATNo", "OptGovtVATSingle", "OptGovtVATMulti", false, 1, 7},
 };
 
 struct OptionDef {
@@ -126,15 +127,16 @@ struct MarketingDef {
     const char* label;
     const char* no;
     const char* yes;
+    int place;  // from the top of the tab
 };
 
 const MarketingDef kMarketing[] = {
-    {"All Company List", "lblAllCompanyList", "OptAllCompanyListNo", "OptAllCompanyListYes"},
+    {"All Company List", "lblAllCompanyList", "OptAllCompanyListNo", "OptAllCompanyListYes", 1},
     {"Date To Date All Reports", "lblDateToDateAllReportsMKT", "OptDateToDateAllReportsMKTNo",
-     "OptDateToDateAllReportsMKTYes"},
-    {"Date To Date User Wise", "lblDateToDateUserWiseMKT", "OptDateToDateUserWiseMKTNo", "OptDateToDateUserWiseMKTYes"},
+     "OptDateToDateAllReportsMKTYes", 3},
+    {"Date To Date User Wise", "lblDateToDateUserWiseMKT", "OptDateToDateUserWiseMKTNo", "OptDateToDateUserWiseMKTYes", 4},
     {"Referance Wise Company List", "lblReferanceWiseCompanyList", "OptReferanceWiseCompanyListNo",
-     "OptReferanceWiseCompanyListYes"},
+     "OptReferanceWiseCompanyListYes", 2},
 };
 
 const QString kMessage = QStringLiteral("Message");
@@ -175,32 +177,38 @@ frmReports::frmReports(QWidget* parent) : Form(parent)
 
     QStringList captions;
     QList<bool> hidden;
+    QList<QPoint> places;
     for (const ReportDef& d : kReports) {
         m_reportRows.push_back({QString::fromLatin1(d.stored), QString::fromLatin1(d.label),
                                 {QString::fromLatin1(d.no), QString::fromLatin1(d.single), QString::fromLatin1(d.multi)},
                                 {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}});
         captions << QString::fromUtf8(d.caption);
         hidden << d.hidden;
+        places << QPoint(d.side, d.place - 1);
     }
     auto* night = new QWidget;
     auto* nl = new QVBoxLayout(night);
     nl->addWidget(buildModule(night, ChkAuditAll, "ChkAuditAll", cmdNaOk, "cmdNaOk"));
-    nl->addWidget(buildRows(m_reportRows, captions, hidden, 2));
+    nl->addWidget(buildRows(m_reportRows, captions, hidden, places));
     ssTabPermission->addTab(night, QStringLiteral("Night Audit"));
 
     captions.clear();
     hidden.clear();
+    places.clear();
+    // The options in two columns, the first half on the left.
+    const int optionsPerColumn = int((std::size(kOptions) + 1) / 2);
     for (const OptionDef& d : kOptions) {
         m_adminRows.push_back({QString::fromLatin1(d.stored), QString::fromLatin1(d.label),
                                {QString::fromLatin1(d.yes), QString::fromLatin1(d.no)},
                                {QStringLiteral("1"), QStringLiteral("0")}});
         captions << QString::fromUtf8(d.caption);
         hidden << d.hidden;
+        places << QPoint(int(places.size()) / optionsPerColumn, int(places.size()) % optionsPerColumn);
     }
     auto* adminTab = new QWidget;
     auto* al = new QVBoxLayout(adminTab);
     al->addWidget(buildModule(adminTab, ChkAdminOk, "ChkAdminOk", cmdAdminOk, "cmdAdminOk"));
-    al->addWidget(buildRows(m_adminRows, captions, hidden, 2));
+    al->addWidget(buildRows(m_adminRows, captions, hidden, places));
     ssTabPermission->addTab(adminTab, QStringLiteral("Admin"));
 
     const std::tuple<const char*, QCheckBox**, const char*, QPushButton**, const char*> modules[] = {
@@ -217,17 +225,19 @@ frmReports::frmReports(QWidget* parent) : Form(parent)
 
     captions.clear();
     hidden.clear();
+    places.clear();
     for (const MarketingDef& d : kMarketing) {
         m_marketingRows.push_back({QString::fromLatin1(d.stored), QString::fromLatin1(d.label),
                                    {QString::fromLatin1(d.no), QString::fromLatin1(d.yes)},
                                    {QStringLiteral("0"), QStringLiteral("1")}});
         captions << QString::fromLatin1(d.stored);
         hidden << false;
+        places << QPoint(0, d.place - 1);
     }
     auto* mkt = new QWidget;
     auto* ml = new QVBoxLayout(mkt);
     ml->addWidget(buildModule(mkt, ChkMarketingAll, "ChkMarketingAll", cmdMaOk, "cmdMaOk"));
-    ml->addWidget(buildRows(m_marketingRows, captions, hidden, 1));
+    ml->addWidget(buildRows(m_marketingRows, captions, hidden, places));
     auto* flag = make<QGroupBox>(mkt, "FrameMarketingUser", QStringLiteral("Marketing User/Discount Update"));
     auto* fl = new QHBoxLayout(flag);
     OptYes = make<QRadioButton>(flag, "OptYes", QStringLiteral("Yes"));
@@ -267,11 +277,10 @@ frmReports::frmReports(QWidget* parent) : Form(parent)
 }
 
 QWidget* frmReports::buildRows(const QVector<Row>& rows, const QStringList& captions, const QList<bool>& hidden,
-                               int columns)
+                               const QList<QPoint>& places)
 {
     auto* w = new QWidget;
     auto* grid = new QGridLayout(w);
-    const int perColumn = (int(rows.size()) + columns - 1) / columns;
     for (int i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         auto* frame = new QWidget(w);
@@ -301,7 +310,8 @@ QWidget* frmReports::buildRows(const QVector<Row>& rows, const QStringList& capt
                     l->setProperty("tag", value);
             });
         }
-        grid->addWidget(frame, i % perColumn, i / perColumn);
+        // Each row at its place on the tab (a hidden one keeps its place).
+        grid->addWidget(frame, places[i].y(), places[i].x());
         if (hidden.value(i))
             frame->setVisible(false);
     }

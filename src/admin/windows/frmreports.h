@@ -15,6 +15,7 @@
 #include "desktop/forms.h"
 
 #include <QHash>
+#include <QPoint>
 
 class QButtonGroup;
 class QCheckBox;
@@ -81,7 +82,9 @@ private:
         QStringList options;    // No / Single / Multi, or No / Yes, or Yes / No for admin
         QStringList values;     // the value each option sets
     };
-    QWidget* buildRows(const QVector<Row>& rows, const QStringList& captions, const QList<bool>& hidden, int columns);
+    // `places`: each row's column (x) and place from the top (y) on its tab.
+    QWidget* buildRows(const QVector<Row>& rows, const QStringList& captions, const QList<bool>& hidden,
+                       const QList<QPoint>& places);
     QWidget* buildModule(QWidget* tab, QCheckBox*& all, const char* allName, QPushButton*& ok, const char* okName);
     void storeModule(QPushButton* ok, QCheckBox* all, const QString& module);
     bool userGiven();

@@ -170,11 +170,12 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
             return false;
         });
     }
-    // Enter moves on, Esc cancels.
+    // Enter moves on, Esc cancels, in the boxes typed into; the tick at the
+    // end of the order takes neither (Esc there keeps what was entered).
     const QList<QWidget*> order = {txtUserName, txtDesignation, dtpJdate, cboDepartment, txtUserID,
                                    cboStatus,   txtPassword,    txtConfirmPW, changePassword};
-    for (int i = 0; i < order.size(); ++i) {
-        QWidget* next = order[(i + 1) % order.size()];
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        QWidget* next = order[i + 1];
         formkit::onKey(order[i], [this, next](QKeyEvent* k) {
             if (formkit::isEnter(k)) {
                 next->setFocus();
@@ -223,7 +224,8 @@ void frmUserPesk::buildMenus(QWidget* permissions, QWidget* reports)
     addTop(CheckGeneral, general);
     onSignal(CheckGeneral, &QCheckBox::clicked, this, [this] { TopBox_Click(QStringLiteral("CheckGeneral")); });
     addTop(CheckAdmin, nullptr);
-    onSignal(CheckAdmin, &QCheckBox::clicked, this, [this] { CheckAdmin_Click(); });
+    // Ticked or unticked, by the clerk or by a load or clear of the boxes.
+    onSignal(CheckAdmin, &QCheckBox::toggled, this, [this] { CheckAdmin_Click(); });
 
     // The report rights scroll in a box of their own, so that the module
     // rights above take the window's height.
@@ -506,7 +508,6 @@ bool frmUserPesk::Find_User(const QString& userId)
     }
     for (auto it = m_frameOfTop.cbegin(); it != m_frameOfTop.cend(); ++it)
         frame(it.value())->setEnabled(box(it.key())->isChecked());
-    cmdReports->setVisible(CheckAdmin->isChecked());
     return true;
 }
 

@@ -128,7 +128,9 @@ frmSalesMAct::frmSalesMAct(QWidget* parent) : Form(parent)
     onClick(cmdClose, this, &frmSalesMAct::cmdClose_Click);
     onClick(cmdprint, this, &frmSalesMAct::cmdprint_Click);
     formkit::onPick(List1, guardedCall(this, &frmSalesMAct::List1_Click));
-    onSignal(cboCIName, &QComboBox::activated, this, guardedCall(this, &frmSalesMAct::cboCIName_Click));
+    // A company picked from the list, never a name typed and committed by
+    // Enter or Tab: typing leaves the address, contacts and remarks alone.
+    formkit::onPick(cboCIName, guardedCall(this, &frmSalesMAct::cboCIName_Click));
 }
 
 bool frmSalesMAct::eventFilter(QObject* o, QEvent* e)

@@ -69,7 +69,7 @@ frmSalesMATKReport::frmSalesMATKReport(QWidget* parent) : Form(parent)
             guardedCall(this, &frmSalesMATKReport::OptionSalesReportby_Click));
     onSignal(OptionSalesFollowupby, &QRadioButton::clicked, this,
             guardedCall(this, &frmSalesMATKReport::OptionSalesFollowupby_Click));
-    onSignal(cboCIName, &QComboBox::activated, this, guardedCall(this, &frmSalesMATKReport::cboCIName_Click));
+    formkit::onPick(cboCIName, guardedCall(this, &frmSalesMATKReport::cboCIName_Click));
     onClick(cmdview, this, &frmSalesMATKReport::cmdview_Click);
     onClick(cmdExit, this, &frmSalesMATKReport::cmdExit_Click);
 }
@@ -144,6 +144,12 @@ void frmSalesMATKReport::cmdview_Click()
     else
         return;
     BusyPointer busy;
+    if (which == sales::CallReport::CompanyWise) {
+        // The heading is the company whose calls are printed: one picked
+        // earlier and then typed over would head another company's calls.
+        sales::CompanyHeading h;
+        m_heading = sales::companyHeading(db(), cboCIName->currentText(), h) ? h : sales::CompanyHeading{};
+    }
     report::ReportLaunch(CrystalReport1, sales::callReportRequest(which, date1->date(), date2->date(),
                                                                   cboCIName->currentText(), cboUser->currentText(),
                                                                   m_heading));
