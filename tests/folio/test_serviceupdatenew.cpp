@@ -491,3 +491,58 @@ TEST_F(ServiceUpdateNewTest, ItOpensInTheAccessWordBoxWhichLocksTheSearchAlone)
     EXPECT_FALSE(w.MSFlexGridSearch->isEnabled());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
+
+// The gross box, entered by a click, is tinted like the amount boxes and
+// shows its text red; a gross split back, however the box is left, turns
+// the text black again; one refused keeps the box red with the focus. The
+// line's text is blue.
+TEST_F(ServiceUpdateNewTest, TheGrossBoxShowsRedWhileFocusedAndSplitsBackHoweverItIsLeft)
+{
+    const auto textColour = [](QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Text); };
+    for (const char* way : {"Tab", "Shift+Tab", "Enter", "a click on the bill number"}) {
+        SCOPED_TRACE(way);
+        forms::unloadAll();
+        frmServiceUpdateNew& w = test::openForm<frmServiceUpdateNew>();
+        QApplication::setActiveWindow(w.window());
+        test::settle();
+        EXPECT_EQ(textColour(w.txtSname), QColor(Qt::blue));
+        EXPECT_EQ(entry::focusTint(w.txtGross), QColor(192, 192, 255));
+        QTest::mouseClick(w.txtGross, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), w.txtGross);
+        EXPECT_EQ(textColour(w.txtGross), QColor(Qt::red));
+        QTest::keyClicks(w.txtGross, "1322.5");
+        const std::string wy(way);
+        if (wy == "Tab")
+            QTest::keyClick(w.txtGross, Qt::Key_Tab);
+        else if (wy == "Shift+Tab")
+            QTest::keyClick(w.txtGross, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (wy == "Enter")
+            QTest::keyClick(w.txtGross, Qt::Key_Return);
+        else
+            QTest::mouseClick(w.txtBillNo, Qt::LeftButton);
+        test::settle();
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        EXPECT_NE(QApplication::focusWidget(), w.txtGross);
+        if (wy == "Enter") {
+            EXPECT_EQ(QApplication::focusWidget(), w.cmdSave);
+        }
+        // srt2 here: 10 and 15.
+        EXPECT_EQ(w.txtAmount->text(), "1045.45");
+        EXPECT_EQ(w.txtService->text(), "104.54");
+        EXPECT_EQ(w.txtTax->text(), "172.5");
+        EXPECT_EQ(w.txtGross->text(), "1322.5");
+        EXPECT_EQ(textColour(w.txtGross), QColor(Qt::black));
+    }
+    frmServiceUpdateNew& w = form<frmServiceUpdateNew>();
+    QTest::mouseClick(w.txtGross, Qt::LeftButton);
+    test::settle();
+    QTest::keyClick(w.txtGross, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.txtGross, "12abc");
+    prompts.clear();
+    QTest::keyClick(w.txtGross, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please enter the Numeric Kye...!!!"});
+    EXPECT_EQ(QApplication::focusWidget(), w.txtGross);
+    EXPECT_EQ(textColour(w.txtGross), QColor(Qt::red));
+}

@@ -19,6 +19,19 @@ namespace hotel {
 
 using namespace folio;
 
+namespace {
+
+// The colour of the text a box shows, focused or not.
+void serviceUpdateNewTextColour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::Text, c);
+    w->setPalette(p);
+}
+
+}  // namespace
+
 frmServiceUpdateNew::frmServiceUpdateNew()
 {
     setObjectName(QStringLiteral("frmServiceUpdateNew"));
@@ -43,6 +56,7 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     txtServiceRoom->setEditable(true);
     txtServiceRoom->setEnabled(false);
     txtSname->setReadOnly(false);
+    serviceUpdateNewTextColour(txtSname, Qt::blue);
     txtGross->setEnabled(true);
     txtGross->setReadOnly(false);
     // Declared to the bound the correction takes, so that a refusal names it.
@@ -52,6 +66,10 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtGross, [this] { txtGross_LostFocus(); }, formkit::asField);
     formkit::onEnter(txtGross, [this] { cmdSave->setFocus(); }, formkit::asField);
+    // The gross box is tinted like the amount boxes while it has the focus,
+    // its text red until a gross is split back.
+    entry::tintOnFocus(txtGross, QColor(192, 192, 255));
+    formkit::onFocus(txtGross, [this] { serviceUpdateNewTextColour(txtGross, Qt::red); }, formkit::asField);
 }
 
 void frmServiceUpdateNew::Form_Load()
@@ -143,6 +161,7 @@ void frmServiceUpdateNew::txtGross_LostFocus()
     txtAmount->setText(a.amount.toString());
     txtService->setText(a.service.toString());
     txtTax->setText(a.tax.toString());
+    serviceUpdateNewTextColour(txtGross, Qt::black);
 }
 
 }  // namespace hotel
