@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 
 using namespace hotel;
@@ -545,4 +547,36 @@ TEST_F(ServiceUpdateNewTest, TheGrossBoxShowsRedWhileFocusedAndSplitsBackHowever
     EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please enter the Numeric Kye...!!!"});
     EXPECT_EQ(QApplication::focusWidget(), w.txtGross);
     EXPECT_EQ(textColour(w.txtGross), QColor(Qt::red));
+}
+
+// "&Cancle" with a line chosen and its boxes typed over: the form closes and
+// a fresh one opens, locked, every box empty, waiting in the access-word box;
+// nothing is written.
+TEST_F(ServiceUpdateNewTest, CancleOpensAFreshFormAndWritesNothing)
+{
+    const qint64 id = line(QDate(2026, 12, 17));
+    QPointer<frmServiceUpdateNew> old = &searched(QDate(2026, 12, 17), QDate(2026, 12, 17));
+    QApplication::setActiveWindow(old->window());
+    old->MSFlexGridSearch_Click(0);
+    old->txtAmount->setText(QStringLiteral("5"));
+    const QStringList before = test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id});
+    QTest::mouseClick(old->cmdNew, Qt::LeftButton);
+    test::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    auto* w = static_cast<frmServiceUpdateNew*>(forms::findInstance(typeid(frmServiceUpdateNew)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    QApplication::setActiveWindow(w->window());
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtPW);
+    EXPECT_FALSE(w->TextRoomNo->isEnabled());
+    EXPECT_EQ(w->LabelInvoice->text(), "...");
+    for (QLineEdit* box : {w->txtPW, w->TextRoomNo, w->txtAmount, w->txtService, w->txtTax, w->txtGross, w->txtBillNo,
+                           w->txtCredit})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_EQ(w->MSFlexGridSearch->rowCount(), 0);
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
 }
