@@ -3,6 +3,7 @@
 #include "accounts/desk/ledgeredit.h"
 #include "desktop/formkit.h"
 #include "desktop/entry.h"
+#include "desktop/listlock.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
 
@@ -52,9 +53,10 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     DTPicker2->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     DTPdateUpdate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     MSFlexGridSearch->setColumnHidden(10, true);
-    // The line keeps its room: the box only shows it.
+    // The line keeps its room: the box only shows it, locked, not disabled,
+    // so that it is still reached by Tab and tinted while it has the focus.
     txtServiceRoom->setEditable(true);
-    txtServiceRoom->setEnabled(false);
+    formkit::lockList(txtServiceRoom, true);
     txtSname->setReadOnly(false);
     serviceUpdateNewTextColour(txtSname, Qt::blue);
     txtGross->setEnabled(true);
