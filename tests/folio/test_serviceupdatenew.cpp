@@ -576,7 +576,11 @@ TEST_F(ServiceUpdateNewTest, CancleOpensAFreshFormAndWritesNothing)
     for (QLineEdit* box : {w->txtPW, w->TextRoomNo, w->txtAmount, w->txtService, w->txtTax, w->txtGross, w->txtBillNo,
                            w->txtCredit})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_EQ(w->MSFlexGridSearch->rowCount(), 0);
+    // Its header and one empty row, disabled, as before the first search.
+    ASSERT_EQ(w->MSFlexGridSearch->rowCount(), 1);
+    for (int c = 0; c < w->MSFlexGridSearch->columnCount(); ++c)
+        EXPECT_EQ(w->MSFlexGridSearch->item(0, c), nullptr) << c;
+    EXPECT_FALSE(w->MSFlexGridSearch->isEnabled());
     EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}), before);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
 }

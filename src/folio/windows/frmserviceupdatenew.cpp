@@ -78,6 +78,8 @@ void frmServiceUpdateNew::Form_Load()
 {
     frmServiceUpdateGuest::Form_Load();
     txtServiceRoom->clear();
+    // Until the first search the grid shows its header and one empty row.
+    MSFlexGridSearch->setRowCount(1);
     m_rates = frontOfficeRates(db());
     // The access word guards the search alone: the line's date picker is
     // open from the start and the word never switches it.
