@@ -180,10 +180,12 @@ TEST_F(RebillBackWindowTest, ACardRebillRunByKeysWritesTheLineAndItsFourRows)
     EXPECT_EQ(row("s1", "itemid = ?", {id}).text("payment"), "Card");
     EXPECT_EQ(row("s1", "itemid = ?", {id}).text("scode"), "SP006");
     const QString billno = row("s1", "itemid = ?", {id}).text("billno");
-    const QString tail = QStringLiteral(" | ref=305 | bill_no=%1 | by=Charge | date=12/17/2026 | type=FOOD").arg(billno);
+    const QString tail = QStringLiteral(" | ref=305 | bill_no=%1 | by=Charge | date=12/17/2026 | type=FOOD | fldshiftid=%2")
+                             .arg(billno)
+                             .arg(clerk().shiftId);
     EXPECT_EQ(test::storedRows(database(),
                                "SELECT AC_NO, AC_NAME, DR, CR, PERTICULAR, Card, CR_Type, LedgerType, REF, BILL_NO, "
-                               "BY, DATE, TYPE FROM city WHERE S1Id = ? ORDER BY ItemId",
+                               "BY, DATE, TYPE, fldShiftId FROM city WHERE S1Id = ? ORDER BY ItemId",
                                {id}),
               (QStringList{"ac_no=HA0001 | ac_name=AMEX CREDIT CARD | dr=1000 | cr=0 | "
                            "perticular=CITY BANK LIMITED (CARD) | card=AMEX CARD | cr_type=NULL | "
