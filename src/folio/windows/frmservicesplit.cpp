@@ -707,6 +707,9 @@ void frmServiceSplit::cmdClose_Click()
 
 void frmServiceSplit::cmdNew_Click()
 {
+    // The instance closing here is let go first: found by the opening, it
+    // would be shown again just before it is deleted.
+    forms::storeInstance(typeid(frmServiceSplit), nullptr);
     Unload();
     windows::open(QStringLiteral("frmServiceSplit"));
 }
