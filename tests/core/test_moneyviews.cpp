@@ -7,6 +7,7 @@
 // worked by hand.
 
 #include "core/money.h"
+#include "core/schema.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
@@ -39,6 +40,10 @@ struct MoneyViewsCase {
     Params readValues;
     std::vector<MoneyViewsFigure> figures;
     void (*build)(Database&) = nullptr;  // rows the builders write, before the seeds
+    // The module whose latest version made the view exact, and the version
+    // before it: a database made then gets the exact view at its next start.
+    const char* module = nullptr;
+    int before = 0;
 };
 
 const QDate kMoneyViewsDay{2024, 3, 30};
@@ -166,15 +171,15 @@ std::vector<MoneyViewsCase> moneyViewsCases()
          {{"Nights", "3"}, {"Revenue", "299999999999.97"}}, moneyViewsBooking},
         // 12.5 x 79,999,999,999.99 = 999,999,999,999.875 (in doubles ...9.8751), in each outlet's order lines.
         {"vwSales", moneyViewsSoldAtCost("sales"), "SELECT ItemCost, TotalCost FROM vwSales WHERE Kotno = 905", {},
-         {{"ItemCost", "79999999999.99"}, {"TotalCost", "999999999999.875"}}},
+         {{"ItemCost", "79999999999.99"}, {"TotalCost", "999999999999.875"}}, nullptr, "outlets", 17},
         {"vwSales_K", moneyViewsSoldAtCost("salesK"), "SELECT TotalCost FROM vwSales_K WHERE Kotno = 905", {},
-         {{"TotalCost", "999999999999.875"}}},
+         {{"TotalCost", "999999999999.875"}}, nullptr, "outlets", 17},
         {"vwSales_R", moneyViewsSoldAtCost("salesR"), "SELECT TotalCost FROM vwSales_R WHERE Kotno = 905", {},
-         {{"TotalCost", "999999999999.875"}}},
+         {{"TotalCost", "999999999999.875"}}, nullptr, "outlets", 17},
         // 2 x 3 x 0.1 x 99,999,999,999.99 = 59,999,999,999.994 (in doubles ...9.99401).
         {"vwBarStock04", moneyViewsIssuedStock(),
          "SELECT IssuedValue FROM vwBarStock04 WHERE Item_code = 'SX01' AND fldWorkstation = 'WS-MONEY'", {},
-         {{"IssuedValue", "59999999999.994"}}},
+         {{"IssuedValue", "59999999999.994"}}, nullptr, "inventory", 2},
     };
 }
 
@@ -190,10 +195,39 @@ TEST_P(MoneyViews, WorksItsAmountsOutExactly)
     }
     for (const MoneyViewsSeed& s : c.seeds)
         seed(s.sql, s.values);
-    const RecordSet rs = database().query(QString::fromLatin1(c.read), c.readValues);
-    ASSERT_EQ(rs.rowCount(), 1);
-    for (const MoneyViewsFigure& f : c.figures)
-        EXPECT_EQ(rs.money(QString::fromLatin1(f.column)), *Money::parse(QString::fromLatin1(f.amount))) << f.column;
+    const auto figuresRead = [&] {
+        const RecordSet rs = database().query(QString::fromLatin1(c.read), c.readValues);
+        ASSERT_EQ(rs.rowCount(), 1);
+        for (const MoneyViewsFigure& f : c.figures)
+            EXPECT_EQ(rs.money(QString::fromLatin1(f.column)), *Money::parse(QString::fromLatin1(f.amount))) << f.column;
+    };
+    figuresRead();
+    if (!c.module)
+        return;
+    // A database of the version before: the view that version left, of
+    // another body (here one of no rows), is made again at the next start.
+    SCOPED_TRACE("made again by the upgrade from the version before");
+    const QString view = QString::fromLatin1(c.view);
+    QString body;
+    if (database().dialect().backend() == Backend::SQLite) {
+        body = variantText(database().scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?"), {view}));
+        body = body.mid(body.indexOf(QLatin1String(" AS ")) + 4);
+    } else {
+        body = variantText(database().scalar(QStringLiteral("SELECT pg_get_viewdef(CAST(? AS regclass))"), {view.toLower()}));
+        body = body.trimmed();
+        if (body.endsWith(QLatin1Char(';')))
+            body.chop(1);
+    }
+    ASSERT_FALSE(body.isEmpty());
+    for (const QString& sql : database().dialect().replaceViewSql(view, QStringLiteral("SELECT * FROM (%1) v WHERE 1 = 0").arg(body)))
+        if (!sql.isEmpty())
+            database().exec(sql);
+    ASSERT_EQ(database().query(QString::fromLatin1(c.read), c.readValues).rowCount(), 0);
+    database().exec(QStringLiteral("UPDATE tblSchemaVersion SET fldVersion = ? WHERE fldModule = ?"),
+                    {c.before, QString::fromLatin1(c.module)});
+    schema::upgrade(database());
+    ASSERT_EQ(schema::installedVersion(database(), QString::fromLatin1(c.module)), c.before + 1);
+    figuresRead();
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, MoneyViews, ::testing::Range(size_t(0), moneyViewsCases().size()),
