@@ -203,8 +203,11 @@ class PickerOpeners : public test::RegisteredWindowWalk {};
 
 }  // namespace
 
+// The last shard runs it (the sweep's shards are dealt by what each takes).
 TEST_F(PickerOpeners, APickConfirmedAfterItsOpenerClosedGoesNowhere)
 {
+    if (!test::lastShardRunsHere())
+        GTEST_SKIP();
     shell::registerAll();
     for (const PickerOpenerRow& r : pickerOpenerRows()) {
         SCOPED_TRACE(std::string(r.picker) + " from " + r.opener);
