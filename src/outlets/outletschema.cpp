@@ -268,9 +268,8 @@ QString outletLineRows(const Outlet& o)
 }
 
 // A view an outlet may name: its name in the description (empty: the outlet
-// has none) and its rows.
-// A view whose amounts are worked for the dialect gives its rows by
-// `dialectRows` instead.
+// has none) and its rows; a view whose amounts are worked for the dialect
+// gives them by `dialectRows` instead.
 struct NamedView {
     QString (*name)(const Outlet&);
     QString (*rows)(const Outlet&);
