@@ -211,6 +211,8 @@ TEST_F(BanquetWindowTest, TheSheetRefusesAnEmptyFieldAndSaveIsOffWhileABookingIs
     sheet.txt[0]->setText("9");
     sheet.setdata();
     EXPECT_EQ(prompts.lastText(), "This booking no does not exits.");
+    EXPECT_EQ(prompts.shown().back().title, "Not Found");
+    EXPECT_EQ(prompts.shown().back().icon, ui::Icon::None);
 }
 
 TEST_F(BanquetWindowTest, TheShiftPickersWriteTheirListAndCountOrStayOpen)
@@ -1194,6 +1196,7 @@ TEST_F(BanquetWindowTest, TheSheetsSaveStoresTheReservationWholeAndAnUpdateOnlyW
     sheet.cmdSave_Click();
     ASSERT_EQ(prompts.texts(), QStringList{"Records have been saved successfully"});
     EXPECT_EQ(prompts.shown().at(0).title, "Saved");
+    EXPECT_EQ(prompts.shown().at(0).icon, ui::Icon::None);
     const QString query = QStringLiteral("SELECT * FROM tblfunmaster WHERE bookingno = 1");
     // The end date is held as a date (read below), shown "dd-MMM-yyyy".
     const QStringList saved = test::storedRows(database(), query, {}, {"enddate"});
@@ -1220,6 +1223,7 @@ TEST_F(BanquetWindowTest, TheSheetsSaveStoresTheReservationWholeAndAnUpdateOnlyW
     sheet.cmdEdit_Click();
     ASSERT_EQ(prompts.texts(), QStringList{"Record updated successfull"});
     EXPECT_EQ(prompts.shown().at(0).title, "Updated");
+    EXPECT_EQ(prompts.shown().at(0).icon, ui::Icon::None);
     const QStringList updated = test::storedRows(database(), query, {}, {"enddate"});
     ASSERT_EQ(updated.size(), 1);
     EXPECT_EQ(test::changedColumns(saved.at(0), updated.at(0)),
@@ -1406,16 +1410,19 @@ TEST_F(BanquetWindowTest, TheSheetsCancelAndRefundSayTheirWordsAndWriteOnlyOnYes
     frmfunction& sheet = hotel::test::openForm<frmfunction>();
     sheet.activateWindow();
     QApplication::setActiveWindow(sheet.window());
+    // A message names the information icon only where the sheet shows it;
+    // the others show none.
     struct Said {
         const char* text;
         const char* title;
         ui::Buttons buttons;
+        ui::Icon icon;
     };
     const auto expectSaid = [&](const Said& s) {
         ASSERT_EQ(prompts.shown().size(), 1) << qPrintable(prompts.texts().join('\n'));
         EXPECT_EQ(prompts.shown()[0].text, s.text);
         EXPECT_EQ(prompts.shown()[0].title, s.title);
-        EXPECT_EQ(prompts.shown()[0].icon, ui::Icon::Information);
+        EXPECT_EQ(prompts.shown()[0].icon, s.icon);
         EXPECT_EQ(prompts.shown()[0].buttons, s.buttons);
         if (s.buttons == ui::Buttons::YesNo) {
             EXPECT_EQ(prompts.shown()[0].defaultButton, ui::Answer::Yes);
@@ -1444,20 +1451,20 @@ TEST_F(BanquetWindowTest, TheSheetsCancelAndRefundSayTheirWordsAndWriteOnlyOnYes
     // No number on the sheet.
     prompts.clear();
     QTest::mouseClick(sheet.cmdClose, Qt::LeftButton);
-    expectSaid({"There is not any booking to cancel...!!!", "Warning", ui::Buttons::Ok});
+    expectSaid({"There is not any booking to cancel...!!!", "Warning", ui::Buttons::Ok, ui::Icon::None});
     QTest::mouseClick(sheet.cmdRefund, Qt::LeftButton);
-    expectSaid({"There is not any booking to refund advance...!!!", "Warning", ui::Buttons::Ok});
+    expectSaid({"There is not any booking to refund advance...!!!", "Warning", ui::Buttons::Ok, ui::Icon::None});
 
     // An advance not refunded holds the cancel.
     bookingTyped();
     QTest::mouseClick(sheet.cmdClose, Qt::LeftButton);
-    expectSaid({"Sorry, this reservation has advance amount ...!!!", "Message", ui::Buttons::Ok});
+    expectSaid({"Sorry, this reservation has advance amount ...!!!", "Message", ui::Buttons::Ok, ui::Icon::Information});
     EXPECT_EQ(booking(), QStringList{"bcancel=Y | cuser="});
 
     // Refund: No changes nothing, the cursor on Refresh; Yes refunds.
     prompts.answer(ui::Answer::No);
     QTest::mouseClick(sheet.cmdRefund, Qt::LeftButton);
-    expectSaid({"Are you sure to refund the advance..?", "Message", ui::Buttons::YesNo});
+    expectSaid({"Are you sure to refund the advance..?", "Message", ui::Buttons::YesNo, ui::Icon::Information});
     EXPECT_EQ(QApplication::focusWidget(), sheet.cmdCancel);
     EXPECT_EQ(advances(), QStringList{"refund=0 | refdate=01/01/1990 | refuserid="});
     prompts.answer(ui::Answer::Yes);
@@ -1465,6 +1472,7 @@ TEST_F(BanquetWindowTest, TheSheetsCancelAndRefundSayTheirWordsAndWriteOnlyOnYes
     hotel::test::settle();
     ASSERT_EQ(prompts.texts(), (QStringList{"Are you sure to refund the advance..?", "The advance is refund successfully...!!!"}));
     EXPECT_EQ(prompts.shown()[1].title, "Refund");
+    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::None);
     prompts.clear();
     EXPECT_EQ(advances(), QStringList{"refund=1 | refdate=01/05/2026 | refuserid=CLERK"});
 
@@ -1472,7 +1480,7 @@ TEST_F(BanquetWindowTest, TheSheetsCancelAndRefundSayTheirWordsAndWriteOnlyOnYes
     bookingTyped();
     prompts.answer(ui::Answer::No);
     QTest::mouseClick(sheet.cmdClose, Qt::LeftButton);
-    expectSaid({"Are You Sure to cancel reservation..?", "Message", ui::Buttons::YesNo});
+    expectSaid({"Are You Sure to cancel reservation..?", "Message", ui::Buttons::YesNo, ui::Icon::Information});
     EXPECT_EQ(QApplication::focusWidget(), sheet.cmdCancel);
     EXPECT_EQ(booking(), QStringList{"bcancel=Y | cuser="});
     prompts.answer(ui::Answer::Yes);
@@ -1480,5 +1488,6 @@ TEST_F(BanquetWindowTest, TheSheetsCancelAndRefundSayTheirWordsAndWriteOnlyOnYes
     hotel::test::settle();
     ASSERT_EQ(prompts.texts(), (QStringList{"Are You Sure to cancel reservation..?", "The booking is canceled successfully...!!!"}));
     EXPECT_EQ(prompts.shown()[1].title, "Cancel");
+    EXPECT_EQ(prompts.shown()[1].icon, ui::Icon::None);
     EXPECT_EQ(booking(), QStringList{"bcancel=N | cuser=CLERK"});
 }

@@ -10,6 +10,7 @@
 #include "pos/paymodes.h"
 #include "support/storedrows.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -533,6 +534,42 @@ TEST_F(SpaTest, ProcessChargesServiceOnTheNetAndVatOnNetAndService)
     EXPECT_EQ(report::formulaValue(p.processed.report.formulas, "forTotal"), "1,000.00");
     EXPECT_EQ(report::formulaValue(p.processed.report.formulas, "forGovtTax"), "165.00");
     EXPECT_EQ(test::rowCount(database(), "tblAudit", "fldDetails = 'Bill Receive Form'"), 1);
+}
+
+// The guest's bill as laid out says what to pay: the net, its service charge
+// and its VAT as printed, summed, in the bill's lakh grouping (each figure is
+// handed to the bill as grouped text).
+TEST_F(SpaTest, TheLaidOutBillSaysTheAmountPayable)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::tuple<QString, const char*, const char*>> lines;
+        const char* spaDiscount;
+        const char* net;
+        const char* payable;
+    };
+    const Case cases[] = {
+        {"a net of 1000 after a discount", {{"S01", "1.5", "600"}, {"B01", "1", "190"}}, "10", "1,000.00", "1,265.00"},
+        {"no discount", {{"S01", "1.5", "600"}, {"B01", "1", "190"}}, "0", "1,090.00", "1,378.85"},
+        {"past a lakh", {{"S01", "100", "1000"}}, "0", "1,00,000.00", "1,26,500.00"},
+    };
+    for (const Case& c : cases) {
+        const qint64 b = bill(c.lines);
+        Discounts d;
+        d.spa = money(c.spaDiscount);
+        const Priced p = price(b, d);
+        ASSERT_EQ(p.processed.kind, Processed::Done) << c.what;
+        ASSERT_EQ(report::formulaValue(p.processed.report.formulas, "forTotal"), c.net) << c.what;
+        const QString page = report::render(p.processed.report).pageText(0);
+        QStringList totals;
+        for (const QString& l : page.split(QLatin1Char('\n')))
+            if (QRegularExpression(QStringLiteral("^Total [0-9,.]+$")).match(l.simplified()).hasMatch())
+                totals << l.simplified();
+        EXPECT_EQ(totals, QStringList{QStringLiteral("Total ") + QLatin1String(c.payable)}) << c.what << "\n"
+                                                                                              << page.toStdString();
+        // Settled, so that the next case opens a bill of its own.
+        ASSERT_EQ(settleBill(database(), settle(p, "Cash"), clerk()).kind, pos::SettlementResult::Settled) << c.what;
+    }
 }
 
 // Each line's figures exact, none rounded but to the millionth an amount

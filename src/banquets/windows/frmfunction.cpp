@@ -354,7 +354,7 @@ void frmfunction::cmdSave_Click()
         ui::msgBox(QStringLiteral("Please insert numeric value"), ui::Icon::Information, QStringLiteral("Numeric"));
         return;
     }
-    ui::msgBox(QStringLiteral("Records have been saved successfully"), ui::Icon::Information, QStringLiteral("Saved"));
+    ui::msgBox(QStringLiteral("Records have been saved successfully"), ui::Icon::None, QStringLiteral("Saved"));
     reload();
 }
 
@@ -374,7 +374,7 @@ void frmfunction::setdata()
     const std::optional<qint64> typed = entry::wholeIn(txt[0]->text(), 1, 2147483647);
     const std::optional<RecordSet> rs = typed ? reservationForEdit(db(), *typed) : std::nullopt;
     if (!rs) {
-        ui::msgBox(QStringLiteral("This booking no does not exits."), ui::Icon::Information, QStringLiteral("Not Found"));
+        ui::msgBox(QStringLiteral("This booking no does not exits."), ui::Icon::None, QStringLiteral("Not Found"));
         txt[0]->clear();
         txt[0]->setFocus();
         return;
@@ -450,10 +450,10 @@ void frmfunction::cmdEdit_Click()
         return;
     }
     if (r.kind == ReservationResult::NotFound) {
-        ui::msgBox(QStringLiteral("This booking no does not exits."), ui::Icon::Information, QStringLiteral("Not Found"));
+        ui::msgBox(QStringLiteral("This booking no does not exits."), ui::Icon::None, QStringLiteral("Not Found"));
         return;
     }
-    ui::msgBox(QStringLiteral("Record updated successfull"), ui::Icon::Information, QStringLiteral("Updated"));
+    ui::msgBox(QStringLiteral("Record updated successfull"), ui::Icon::None, QStringLiteral("Updated"));
     Locktxt(true);
     m_editMode = false;
     cmdEdit->setText(QStringLiteral("Edit"));
@@ -464,7 +464,7 @@ void frmfunction::cmdCancel_Click() { reload(); }
 void frmfunction::cmdClose_Click()
 {
     if (txt[0]->text().isEmpty()) {
-        ui::msgBox(QStringLiteral("There is not any booking to cancel...!!!"), ui::Icon::Information,
+        ui::msgBox(QStringLiteral("There is not any booking to cancel...!!!"), ui::Icon::None,
                    QStringLiteral("Warning"));
         return;
     }
@@ -486,7 +486,7 @@ void frmfunction::cmdClose_Click()
         return;
     }
     if (r.kind == ReservationResult::Cancelled)
-        ui::msgBox(QStringLiteral("The booking is canceled successfully...!!!"), ui::Icon::Information,
+        ui::msgBox(QStringLiteral("The booking is canceled successfully...!!!"), ui::Icon::None,
                    QStringLiteral("Cancel"));
     reload();
 }
@@ -497,7 +497,7 @@ void frmfunction::cmdRefund_Click()
     if (!ui::dayStillOpen())
         return;
     if (txt[0]->text().isEmpty()) {
-        ui::msgBox(QStringLiteral("There is not any booking to refund advance...!!!"), ui::Icon::Information,
+        ui::msgBox(QStringLiteral("There is not any booking to refund advance...!!!"), ui::Icon::None,
                    QStringLiteral("Warning"));
         return;
     }
@@ -514,7 +514,7 @@ void frmfunction::cmdRefund_Click()
         return;
     }
     if (refundAdvances(db(), no, clerkContext()).kind == ReservationResult::Refunded)
-        ui::msgBox(QStringLiteral("The advance is refund successfully...!!!"), ui::Icon::Information,
+        ui::msgBox(QStringLiteral("The advance is refund successfully...!!!"), ui::Icon::None,
                    QStringLiteral("Refund"));
     reload();
 }
