@@ -887,3 +887,36 @@ TEST_F(SharingGuestForm, NewRefusesOnlyWhenTheGuestsInHouseEqualThePersons)
                   "SMITH|JOHN|UNITED KINGDOM");
     }
 }
+
+// A second guest of the room stored without his passport, address, visa and
+// the rest: Down onto his line shows none of them, not those of the guest
+// shown before (an Update would write them into his row).
+TEST_F(SharingGuestForm, AGuestStoredWithoutHisParticularsShowsNoneOfTheGuestShownBefore)
+{
+    frmhotel3& f = openOnStayOfTwoInFront();
+    const QString first = f.lstGuestPesk->item(0)->text().left(12);
+    database().exec("UPDATE MasterSub SET Passport_No = 'P123', haddr = 'DHAKA', fromc = 'CTG', remarks = 'QUIET', "
+                    "VisaNo = 'V77', Designation = 'MANAGER', gname1 = 'a@b.com', DropTime = '10 PM BG1', \"close\" = 9");
+    database().exec("INSERT INTO MasterSub (NewRegNo, rcard, roomno, gust, fname, lname) "
+                    "SELECT '999999999999', rcard, roomno, 1, 'ANN', 'LEE' FROM MasterSub WHERE NewRegNo = ?",
+                    {first});
+    f.prcAdditionalGuest();
+    ASSERT_EQ(f.lstGuestPesk->count(), 2);
+    ASSERT_EQ(f.txt1[2]->text(), "P123");
+    const struct {
+        const char* column;
+        QLineEdit* box;
+    } sharingEmptyColumns[] = {
+        {"Passport_No", f.txt1[2]}, {"haddr", f.txt1[7]},       {"fromc", f.txt1[11]},
+        {"close", f.txt1[18]},      {"remarks", f.txt1[28]},    {"VisaNo", f.txtVisaNo},
+        {"Designation", f.txtDesignation}, {"gname1", f.txtregno}, {"DropTime", f.txtDrop},
+    };
+    f.lstGuestPesk->setFocus();
+    QTest::keyClick(f.lstGuestPesk, Qt::Key_Down);
+    test::settle();
+    ASSERT_EQ(f.lblRcard->text(), "999999999999");
+    EXPECT_EQ(f.txt1[0]->text(), "LEE");
+    for (const auto& c : sharingEmptyColumns)
+        EXPECT_EQ(c.box->text(), QString()) << c.column;
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}

@@ -204,6 +204,8 @@ TEST_F(BillSplit, TableFiveSplitTenTimesNeverReachesTableSix)
     transfer(f, "5.10");
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '6'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM sales WHERE tableno = '5.10' AND kotno = 121"), 1);
+    // Its audit row names it as the lines carry it, not as 5.1, another sub-table.
+    EXPECT_EQ(database().scalar("SELECT fldWhat FROM tblAudit").toString(), "New bill#: 121, New Table#: 5.10");
 }
 
 TEST_F(BillSplit, TransferAsksFirstAndNeedsANewSubTableChoiceEachTime)
