@@ -247,10 +247,18 @@ TEST_F(GroupPickers, TheNewMasterRoomIsTickedByClickAndKeyAndOkByItsLetter)
 // A rent to set that reads as none is refused at the picker's Ok, naming the
 // box and keeping the picker: taken as no rent, the group would move with
 // its old rent and no word. A rent that reads goes on to the check-out.
+// Without the transfer the rent counts for nothing and holds up no Ok.
 TEST_F(GroupPickers, ARentToSetIsReadWholeAtTheOk)
 {
-    service();
+    frmservice& f = service();
     frmNewMasterRoom& m = form<frmNewMasterRoom>();
+    m.show();
+    m.chkNewSetRRent->setChecked(true);
+    m.txtNewRRentSet->setText(QStringLiteral("abc"));
+    m.cmdNewMOk_Click();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+    EXPECT_TRUE(m.isHidden());
+    EXPECT_TRUE(f.optCounterMaster->isChecked());
     m.show();
     m.chkNewMTransfer->setChecked(true);
     m.chkNewSetRRent->setChecked(true);

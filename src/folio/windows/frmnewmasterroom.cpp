@@ -71,8 +71,9 @@ void frmNewMasterRoom::cmdNewMOk_Click()
 {
     // A rent to set that reads as none is refused here, where the clerk can
     // mend it: taken as no rent, the group would move keeping its old rent
-    // with no word.
-    if (chkNewSetRRent->isChecked() && !entry::typedValue(txtNewRRentSet))
+    // with no word. Without the transfer the rent is never read (nothing
+    // moves), so the Ok goes on as it would with no rent ticked.
+    if (chkNewMTransfer->isChecked() && chkNewSetRRent->isChecked() && !entry::typedValue(txtNewRRentSet))
         return;
     hide();
     if (auto* s = static_cast<frmservice*>(forms::findInstance(typeid(frmservice)))) {
