@@ -26,7 +26,8 @@ const QDate d1(2024, 3, 1), d2(2024, 3, 2), d3(2024, 3, 3), d4(2024, 3, 4);
 
 struct Line {
     const char* code;
-    double qty, price;
+    int qty;
+    test::Taka price;
     bool cancelled = false;
 };
 
@@ -38,7 +39,7 @@ protected:
         addItem("C0001", "Chef's Special", 100, "Continental");
         database().exec("UPDATE Menu SET itemcost = 250 WHERE repid = 'F0001'");
         // bill, date, pay mode, service code, lines, discount, service, VAT
-        settle(1, d1, "Cash", "SBA01", {{"F0001", 2, 600}, {"B0001", 1, 150}, {"F0002", 1, 400, true}}, 10, 135, 202.4);
+        settle(1, d1, "Cash", "SBA01", {{"F0001", 2, 600}, {"B0001", 1, 150}, {"F0002", 1, 400, true}}, 10, 135, 202.4_tk);
         settle(2, d1, "Credit Card", "SLA02", {{"F0001", 1, 600}}, 0, 60, 90);
         settle(3, d2, "Void", "SDA01", {{"F0002", 1, 400}});
         settle(4, d2, "House Use", "SSA04", {{"F0002", 2, 400}});
@@ -61,9 +62,9 @@ protected:
 
     // A settled bill: its order lines, the settled row and its header.
     void settle(qint64 bill, const QDate& date, const char* payMode, const char* scode, const std::vector<Line>& lines,
-                double discount = 0, double service = 0, double tax = 0)
+                test::Taka discount = 0, test::Taka service = 0, test::Taka tax = 0)
     {
-        double total = 0;
+        Money total;
         for (const Line& l : lines) {
             const RecordSet item = database().query("SELECT repname, foodtype, kitchen FROM Menu WHERE repid = ?", {l.code});
             database().exec(QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, "
@@ -72,21 +73,23 @@ protected:
                                            "VALUES(?, ?, ?, ?, ?, ?, ?, '5', 0, ?, 'RESTAURANT', 'Y', 'Y', ?, 3, ?, ?, "
                                            "'Restaurant', ?)")
                                 .arg(desk().orders.linesTable),
-                            {l.code, bill, item.text(0), l.qty, l.price, l.qty * l.price, date,
+                            {l.code, bill, item.text(0), l.qty, l.price.value.toSql(), (l.price.value * l.qty).toSql(), date,
                              desk().tables->waiterByName ? "RAHIM" : "1", l.cancelled ? "Y" : "N", item.text(1),
                              item.text(2), payMode});
             if (!l.cancelled)
-                total += l.qty * l.price;
+                total += l.price.value * l.qty;
         }
-        const double net = total - discount;
+        const Money net = total - discount.value;
+        const Money billed = net + service.value + tax.value;
         database().exec(QStringLiteral("INSERT INTO %1(tableno, Roomno, date, kotno, totalprice, amount, paymode, scode, "
                                        "time, userid) VALUES('5', 0, ?, ?, ?, ?, ?, ?, 'RESTAURANT', 'CASHIER')")
                             .arg(desk().bills.settledTable),
-                        {date, bill, net, net + service + tax, payMode, scode});
+                        {date, bill, net.toSql(), billed.toSql(), payMode, scode});
         database().exec(QStringLiteral("INSERT INTO %1(date, tableno, kotno, damount, totalcost, gtotal, service, tax, "
                                        "ttotal) VALUES(?, '5', ?, ?, ?, ?, ?, ?, ?)")
                             .arg(desk().bills.headerTable),
-                        {date, bill, discount, net, total, service, tax, net + service + tax});
+                        {date, bill, discount.value.toSql(), net.toSql(), total.toSql(), service.value.toSql(), tax.value.toSql(),
+                         billed.toSql()});
     }
 
     // The desk whose tables settle() writes and whose options request() reads.
@@ -936,7 +939,7 @@ TEST_F(RestReportOptions, FineDiningsItemWiseAndSummaryFiguresAreItsOwnBillsWork
 {
     reportDesk = &test::outletOf("finedining");
     // 101: 1200 + 150 (a cancelled 400 aside), 10 off, 135 and 202.40; 102: 600, 60 and 90, tips 20.
-    settle(101, d1, "Cash", "SBA01", {{"F0001", 2, 600}, {"B0001", 1, 150}, {"F0002", 1, 400, true}}, 10, 135, 202.4);
+    settle(101, d1, "Cash", "SBA01", {{"F0001", 2, 600}, {"B0001", 1, 150}, {"F0002", 1, 400, true}}, 10, 135, 202.4_tk);
     settle(102, d1, "Credit Card", "SLA01", {{"F0001", 1, 600}}, 0, 60, 90);
     settle(103, d2, "Void", "SDA01", {{"F0002", 1, 400}});
     settle(104, d2, "House Use", "SSA01", {{"F0002", 2, 400}});
