@@ -850,9 +850,16 @@ QMetaObject::Connection onSignal(S* sender, Signal signal, H handler, Qt::Connec
 // list or reached by the arrow keys. An editable list also reports a typed
 // text that names an entry as picked once the text is committed (Enter, or
 // the focus leaving the box); that is typing, not a pick, and runs nothing.
+// Each list so connected carries the number of its pick handlers in the
+// property "formkitListPicks", and of the picks they ran in
+// "formkitListPicksRun".
 namespace formkit {
+inline constexpr char kListPicks[] = "formkitListPicks";
+inline constexpr char kListPicksRun[] = "formkitListPicksRun";
+
 inline void onPick(QComboBox* c, std::function<void()> f)
 {
+    c->setProperty(kListPicks, c->property(kListPicks).toInt() + 1);
     // Set while the box commits its typed text: from the focus leaving or
     // Enter reaching it until the event loop runs again.
     auto committing = std::make_shared<bool>(false);
@@ -876,9 +883,11 @@ inline void onPick(QComboBox* c, std::function<void()> f)
             return false;
         },
         asField);
-    onSignal(c, &QComboBox::activated, c, [committing, f = std::move(f)] {
-        if (!*committing)
-            f();
+    onSignal(c, &QComboBox::activated, c, [c, committing, f = std::move(f)] {
+        if (*committing)
+            return;
+        c->setProperty(kListPicksRun, c->property(kListPicksRun).toInt() + 1);
+        f();
     });
 }
 
