@@ -1,4 +1,5 @@
 #include "desktop/entry.h"
+#include "core/helpers.h"
 #include "desktop/formkit.h"
 
 #include "desktop/ui.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -1290,6 +1292,24 @@ qint64 wholeOr0(const QLineEdit* box)
 
 Money shownMoney(const QWidget* w) { return LeadingMoney(shownText(w)); }
 
+QString readerText(const QWidget* w, const char* reader)
+{
+    if (!w)
+        return {};
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        notTyped(c->isEditable() ? static_cast<const QWidget*>(c->lineEdit()) : w, reader);
+        return c->currentText();
+    }
+    notTyped(w, reader);
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (const auto* l = qobject_cast<const QListWidget*>(w))
+        return l->currentItem() ? l->currentItem()->text() : QString();
+    throw std::logic_error("readerText reads no text of " + w->objectName().toStdString());
+}
+
 qint64 shownWhole(const QWidget* w) { return shownMoney(w).millionths() / Money::kUnitsPerTaka; }
 
 namespace {
@@ -1589,3 +1609,10 @@ void focusByKey(QWidget* w)
 void pressEnter(QWidget* w) { doEnter(w); }
 
 }  // namespace hotel::entry
+
+namespace hotel {
+
+double LeadingNumber(const QWidget* w) { return LeadingNumber(entry::readerText(w, "LeadingNumber")); }
+Money LeadingMoney(const QWidget* w) { return LeadingMoney(entry::readerText(w, "LeadingMoney")); }
+
+}  // namespace hotel

@@ -181,6 +181,15 @@ Money shownMoney(const QWidget* w);
 // is 1234, "12.9" is 12, "N/A" is 0.
 qint64 shownWhole(const QWidget* w);
 
+// The text of a control handed to a free reader of a text (LeadingNumber,
+// LeadingMoney, roomNumberOf, which read the leading number of what the
+// program wrote): a label, a box, a combo box, a list's current line. A
+// typed box is a logic error naming it, as for shownMoney; a box a clerk can
+// type into (an editable combo box's too) is told to the untyped-read hook,
+// so that a test hears a typable box read so, as it hears wholeOr0. The
+// readers' text-only forms stay for stored values and list rows.
+QString readerText(const QWidget* w, const char* reader);
+
 // The whole number a box holds, read whole from 0 to 999999999999 (a bill, a
 // room, a line the program wrote into a box that is typable at times, or a
 // look-up number a clerk typed); 0, which names no row, for any other text
@@ -260,11 +269,24 @@ QString typedRefusal(const TypedBox& kind, const QString& text);
 std::optional<Money> typedRead(const TypedBox& kind, const QString& text);
 // What a test hears: every box a clerk can type into (not read-only) that a
 // reader other than the typed box's own read as a number (amountAccepted,
-// poisaAccepted, numberAccepted, wholeAccepted, boxAmount, wholeOr0), with
+// poisaAccepted, numberAccepted, wholeAccepted, boxAmount, wholeOr0, and the
+// free readers of a text handed the box: readerText), with
 // the reader's name: a box a save reads as a number that was never declared
 // a typed box. Empty (the program's own run): nothing is told.
 using UntypedReadHook = std::function<void(const QLineEdit* box, const char* reader)>;
 void setUntypedReadHook(UntypedReadHook hook);
+
+}  // namespace hotel::entry
+
+namespace hotel {
+
+// The free readers handed the control whose text they read (entry::readerText).
+double LeadingNumber(const QWidget* w);
+Money LeadingMoney(const QWidget* w);
+
+}  // namespace hotel
+
+namespace hotel::entry {
 
 // A refusal's field: the focus goes to it, a box's text selected, so that the
 // clerk types the missing value in place, with the focus frame drawn around

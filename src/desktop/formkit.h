@@ -131,6 +131,26 @@ inline void emptyList(QComboBox* c)
         c->setEditText(QString());
 }
 
+// Fills a list box afresh with `entries`, keeping the text its box holds:
+// it stands on the entry that text is, letter for letter, or on none. (Qt's
+// list takes the first entry added to an emptied list, and the text put
+// back over it hides that it stands there: Down would then take the second
+// entry as the first one the clerk sees.)
+inline void refillList(QComboBox* c, const QStringList& entries)
+{
+    const QString kept = c->currentText();
+    c->clear();
+    c->addItems(entries);
+    const int at = kept.isEmpty() ? -1 : c->findText(kept, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (at >= 0) {
+        c->setCurrentIndex(at);
+        return;
+    }
+    emptyList(c);
+    if (c->isEditable())
+        c->setEditText(kept);
+}
+
 inline QLabel* label(QWidget* parent, const char* name, const QString& text = {})
 {
     return make<QLabel>(parent, name, text);

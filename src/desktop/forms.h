@@ -112,6 +112,17 @@ T& form()
     return *f;
 }
 
+// The one instance of T while it is loaded and not closing, else null; it
+// never loads one. A picker or search hands its choice back to the window
+// that opened it through this: form<T>() would load an opener the clerk
+// closed meanwhile again, hidden, and fill it with a choice nobody made there.
+template <class T>
+T* loadedForm()
+{
+    QWidget* w = forms::findInstance(typeid(T));
+    return w && !forms::closing(w) ? static_cast<T*>(w) : nullptr;
+}
+
 // form<T>() then show it.
 template <class T>
 T& showForm()

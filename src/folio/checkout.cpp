@@ -227,7 +227,8 @@ CheckOutRead holdAndRead(Database& db, const ClerkContext& shown, ClerkContext& 
 }
 
 CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, bool hold,
-                            const MasterRoomMove* move = nullptr, bool groupWindow = false)
+                            const MasterRoomMove* move = nullptr, bool groupWindow = false,
+                            CheckOutAccess mode = CheckOutAccess::CheckOut)
 {
     Transaction t(db);
     // A new master room is held with the leaving one.
@@ -317,8 +318,9 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
         } else {
             releaseStay(db, clerk, room, stay);
         }
+        // The hold is open in the check-out mode alone.
         writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Hold a guest bill"),
-                   QStringLiteral(" Room No. : %1").arg(room));
+                   checkOutModeName(CheckOutAccess::CheckOut) + QStringLiteral(" Room No. : %1").arg(room));
     } else {
         r.kind = CheckOutResult::CheckedOut;
         // A group moved to its new master room is no longer the leaving
@@ -331,8 +333,8 @@ CheckOutResult checkOutOnce(Database& db, const ClerkContext& shown, int room, b
             writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Room Checkout"),
                        QStringLiteral("Room No. : %1 Card No.: %2").arg(room).arg(stay.rcard));
         else
-            writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Check Out"),
-                       QStringLiteral(" Room No. : %1").arg(room));
+            writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), checkOutModeName(mode),
+                       checkOutModeName(mode) + QStringLiteral(" Room No. : %1").arg(room));
         if (move)
             writeAudit(db, clerk, QString::fromLatin1(kAuditTitle), QStringLiteral("Group Out"),
                        QStringLiteral("Groupmaster Room No. : %1").arg(room));
@@ -401,10 +403,23 @@ CheckOutAccess checkOutAccess(Database& db, const QString& typed)
     return CheckOutAccess::None;
 }
 
-CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room)
+QString checkOutModeName(CheckOutAccess mode)
+{
+    switch (mode) {
+    case CheckOutAccess::CheckOut:
+        return QStringLiteral("Check Out");
+    case CheckOutAccess::GroupCheckOut:
+        return QStringLiteral("Group Check Out");
+    case CheckOutAccess::None:
+        break;
+    }
+    return QString();
+}
+
+CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room, CheckOutAccess mode)
 {
     CheckOutResult r;
-    db.retrying([&] { r = checkOutOnce(db, clerk, room, false); });
+    db.retrying([&] { r = checkOutOnce(db, clerk, room, false, nullptr, false, mode); });
     return r;
 }
 

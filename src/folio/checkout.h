@@ -39,6 +39,9 @@ inline QString houseAccountBill() { return QStringLiteral("000000000001"); }
 enum class CheckOutAccess { None, CheckOut, GroupCheckOut };
 // The mode an access word typed into Text29 opens (compared upper-cased).
 CheckOutAccess checkOutAccess(Database& db, const QString& typed);
+// The words a mode is named by, on the tab and in the check-out's audit row
+// (never the access word that opened it): "Check Out", "Group Check Out".
+QString checkOutModeName(CheckOutAccess mode);
 
 struct CheckOutResult {
     enum Kind {
@@ -59,8 +62,10 @@ struct CheckOutResult {
 };
 
 // The check-out of the room's stay: folio balance exactly zero, at least one
-// open line, no unsettled outlet bill of the business date.
-CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room);
+// open line, no unsettled outlet bill of the business date. Its audit row is
+// the mode's name with "<mode> Room No. : <room>".
+CheckOutResult checkOutRoom(Database& db, const ClerkContext& clerk, int room,
+                            CheckOutAccess mode = CheckOutAccess::CheckOut);
 // The same check-out of one room of a group from the group check-out window,
 // its balance nought to the whole Taka; its audit row is "Room Checkout",
 // naming the room and the card.

@@ -80,6 +80,7 @@ RebillStyle olderRebillStyle()
     s.companyWithheldSet = accounts::settingSets::rebillBackWithheld();
     s.otherRoomOnly = true;
     s.roomReadWhole = true;
+    s.transferTextAsTyped = true;
     s.anyDay = true;
     s.schemeCardNames = true;
     s.olderAudit = true;
@@ -152,7 +153,7 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
             text = QStringLiteral("Payment by foreign currency");
         } else {
             code = QStringLiteral("SPT05");
-            text = QStringLiteral("Transfer to ") + in.chargeTo.trimmed();
+            text = QStringLiteral("Transfer to ") + (style.transferTextAsTyped ? in.chargeTo : in.chargeTo.trimmed());
         }
 
         QString acNo, ledger;

@@ -51,6 +51,9 @@ struct RebillStyle {
     QString cardSet, companyWithheldSet;
     bool otherRoomOnly = false;   // "RT" to another room than the line's own
     bool roomReadWhole = false;   // the typed room whole, not its first four characters
+    // The transfer's text names the room as typed or picked, blanks and all
+    // (the older form); false: the room trimmed.
+    bool transferTextAsTyped = false;
     // A line of any day is rebilled, whatever the user's rights (the older
     // form); false: the business date's lines only.
     bool anyDay = false;

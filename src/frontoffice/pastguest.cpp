@@ -39,7 +39,9 @@ QStringList lines(const RecordSet& rs)
     QStringList out;
     for (int r = 0; r < rs.rowCount(); ++r)
         out << pastGuestLine(variantText(rs.at(r, "NewRegNo")), variantText(rs.at(r, "fname")),
-                             variantText(rs.at(r, "lname")), int(variantNumber(rs.at(r, "roomno"))),
+                             variantText(rs.at(r, "lname")),
+                             rs.at(r, "roomno").isNull() ? QString()
+                                                         : QString::number(qRound64(variantNumber(rs.at(r, "roomno")))),
                              variantDate(rs.at(r, "doar")));
     return out;
 }
@@ -115,11 +117,11 @@ QStringList searchPastGuestsByCompany(Database& db, const QString& company)
                           {int(t.size()), t}));
 }
 
-QString pastGuestLine(const QString& newRegNo, const QString& firstName, const QString& lastName, int room,
-                      const QDate& arrival)
+QString pastGuestLine(const QString& newRegNo, const QString& firstName, const QString& lastName,
+                      const QString& room, const QDate& arrival)
 {
-    return newRegNo + QStringLiteral("  ") + firstName + QLatin1Char(' ') + lastName + QLatin1Char(' ')
-        + QString::number(room) + QLatin1Char(' ') + dateText(arrival);
+    return newRegNo + QStringLiteral("  ") + firstName + QLatin1Char(' ') + lastName + QLatin1Char(' ') + room
+        + QLatin1Char(' ') + dateText(arrival);
 }
 
 // taka + 15 %, and that + 15 %: taka x 1.3225, rounded once to the Taka.

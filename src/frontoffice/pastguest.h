@@ -40,9 +40,10 @@ QStringList searchPastGuestsByCompany(Database& db, const QString& company);
 
 // One result row: the guest number, two blanks, first name, last name, room
 // and arrival date ("MM/dd/yyyy"), one blank between each; its first twelve
-// characters are the guest number.
-QString pastGuestLine(const QString& newRegNo, const QString& firstName, const QString& lastName, int room,
-                      const QDate& arrival);
+// characters are the guest number. A room or date the row does not hold is
+// an empty part.
+QString pastGuestLine(const QString& newRegNo, const QString& firstName, const QString& lastName,
+                      const QString& room, const QDate& arrival);
 
 // Gross rent: the rent plus 15 %, that plus 15 % again, to the whole Taka
 // (halves to the even neighbour): 1000 gives 1322, 1200 gives 1587. The two

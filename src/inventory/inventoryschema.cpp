@@ -1,5 +1,7 @@
 #include "inventoryschema.h"
 
+#include "core/dialect.h"
+#include "core/moneysql.h"
 #include "core/schema.h"
 #include "outlets/outlet.h"
 #include "outlets/outletschema.h"
@@ -126,18 +128,33 @@ void registerInventorySchema()
     // ledger's current recipe unit price.
     // The order lines of every installed outlet (the first version read the
     // main restaurant's alone; the second reads them all).
-    auto issues = [](const QString& lines) {
-        return QStringLiteral("CREATE VIEW vwBarStock04 AS "
-                              "SELECT r.itemcode AS Item_code, r.itemname AS Item_Name, l.RUnit AS RUnit, "
+    auto issuesSelect = [](const QString& lines, const QString& value) {
+        return QStringLiteral("SELECT r.itemcode AS Item_code, r.itemname AS Item_Name, l.RUnit AS RUnit, "
                               "SUM(s.quentity * r.gquentity) AS IssuedRTQuantity, "
-                              "SUM(s.quentity * r.gquentity * l.RUnitprice) AS IssuedValue, "
+                              "%2 AS IssuedValue, "
                               "l.RTQuantity AS RTQuantity, p.fldWorkstation AS fldWorkstation "
                               "FROM %1 s JOIN tblStock_Recipe r ON r.repid = s.itemcode "
                               "JOIN tblStock_Ledger l ON l.item_code = r.itemcode "
                               "JOIN ParaDate p ON s.date >= p.Fdate AND s.date <= p.Ldate "
                               "WHERE s.closer = 'Y' AND COALESCE(s.cancel, 'N') <> 'Y' "
                               "GROUP BY r.itemcode, r.itemname, l.RUnit, l.RTQuantity, p.fldWorkstation")
-            .arg(lines);
+            .arg(lines, value);
+    };
+    auto issues = [&](const QString& lines) {
+        return QStringLiteral("CREATE VIEW vwBarStock04 AS ") +
+               issuesSelect(lines, QStringLiteral("SUM(s.quentity * r.gquentity * l.RUnitprice)"));
+    };
+    // From the third version the issued value is worked in whole
+    // millionths: on SQLite each line's product of REALs lost the poisa of
+    // large amounts before the sum. The recipe quantity a line issues is
+    // taken to the millionth the columns keep, then valued at the price.
+    auto exactIssues = [issuesSelect](const Dialect& d) {
+        const QString issued = moneysql::mulDivSql(d, d.millionthsSql(QStringLiteral("s.quentity")),
+                                                   d.millionthsSql(QStringLiteral("r.gquentity")), QStringLiteral("1"),
+                                                   1000000);
+        const QString value = moneysql::mulDivSql(d, issued, d.millionthsSql(QStringLiteral("l.RUnitprice")),
+                                                  QStringLiteral("1"), 1000000);
+        return issuesSelect(outlets::outletLinesView(), moneysql::amountSql(QStringLiteral("SUM(%1)").arg(value)));
     };
     const QString vw04 = issues(outlets::mainRestaurant().orders.linesTable);
 
@@ -154,7 +171,8 @@ void registerInventorySchema()
                                     "CREATE INDEX ix_tblStock_Tran_item ON tblStock_Tran (Item_code, Tran_date)",
                                     "CREATE INDEX ix_tblStock_Recipe_dish ON tblStock_Recipe (repid, itemcode)",
                                     vw07, vw05, vw04}},
-                           Version{2, {"DROP VIEW vwBarStock04", issues(outlets::outletLinesView())}}}});
+                           Version{2, {"DROP VIEW vwBarStock04", issues(outlets::outletLinesView())}},
+                           Version{3, replaceView(QStringLiteral("vwBarStock04"), exactIssues)}}});
 }
 
 }  // namespace hotel::inventory

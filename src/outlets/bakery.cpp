@@ -10,6 +10,7 @@ Outlet describeBakery()
     // pay-mode table, the report rows, the message and audit texts), its own
     // below.
     Outlet o = describeMainRestaurant();
+    o.bills.chargeToAsTyped = true;  // the settled row keeps the charge-to as the cashier typed it
     o.billTab.givenAwayFocusesReason = true;  // every mode that brings no money: the reason box next
     o.billTab.staffHalfAfterChargeTo = false;  // "Staff Sales": the half price first, then the company list shown
     o.id.key = QStringLiteral("bakery");

@@ -87,6 +87,7 @@ Outlet describeBar()
     // rounding, the audit texts, the booking modes), its own below; what the
     // main restaurant has and the bar has not is taken away explicitly.
     Outlet o = describeMainRestaurant();
+    o.bills.chargeToAsTyped = true;  // the settled row keeps the charge-to as the cashier typed it
     o.billTab.givenAwayFocusesReason = true;  // every mode that brings no money: the reason box next
 
     // ---- identity and the order tab

@@ -42,6 +42,7 @@ QVector<pos::PayModeRule> fineDiningPayModes(QVector<pos::PayModeRule> modes)
 Outlet describeFineDining()
 {
     Outlet o = describeMainRestaurant();
+    o.bills.chargeToAsTyped = true;  // the settled row keeps the charge-to as the cashier typed it
     o.billTab.givenAwayFocusesReason = true;  // every mode that brings no money: the reason box next
     o.id.key = QStringLiteral("finedining");
     o.id.heading = QStringLiteral("Fine dine");

@@ -241,8 +241,8 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     cash.chargeToZero = true;
     cash.takesAdvance = true;
     // A cash bill's remark, and a room bill's, go in as the save quotes its
-    // texts: without the blanks at their ends. The modes that bring no money
-    // and the ledger modes store it as typed.
+    // texts: without the blanks at their ends (the company and card bills'
+    // too). The modes that bring no money store it as typed.
     cash.reasonTrimmed = true;
 
     pos::PayModeRule room;
@@ -271,6 +271,9 @@ static QVector<pos::PayModeRule> restaurantPayModes()
     };
     pos::PayModeRule credit = ledger("Credit", Ledger::Account, AmountColumn::Credit, "Company");
     pos::PayModeRule card = ledger("Credit Card", Ledger::Card, AmountColumn::Card, "Credit Card");
+    // The company and card bills quote their remark as the cash bill does.
+    credit.reasonTrimmed = true;
+    card.reasonTrimmed = true;
     card.receipt = true;
     card.routingCaller = caller;
     pos::PayModeRule others = ledger("", Ledger::Account, AmountColumn::Void, "Others");
@@ -294,6 +297,8 @@ static QVector<pos::PayModeRule> restaurantPayModes()
         r.cancelMark = cancelMark;
         r.ledgerType = r.mode;
         r.ref = Ref::KotNo;
+        // Its settled row stores the charge-to as typed, as it does the remark.
+        r.chargeToAsTyped = true;
         return r;
     };
     pos::PayModeRule complimentary =
@@ -392,8 +397,10 @@ Outlet describeMainRestaurant()
     required(o.tables).waiterByName = true;
 
     o.bills.headerTable = QStringLiteral("tbldiscount");
-    // The settled row keeps the charge-to as typed; the ledger takes it trimmed.
-    o.bills.chargeToAsTyped = true;
+    // The settled row takes the charge-to without the blanks at its ends, as
+    // the save quotes its texts; the money receipt names it as typed.
+    o.bills.chargeToAsTyped = false;
+    o.bills.receiptChargeToAsTyped = true;
     o.bills.discountTable = QStringLiteral("AllResDiscount");
     o.bills.linesTable = QStringLiteral("SalesSub");
     o.bills.settledTable = QStringLiteral("bill1");

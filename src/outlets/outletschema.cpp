@@ -7,6 +7,7 @@
 #include "bakery.h"
 #include "bar.h"
 #include "poolbar.h"
+#include "core/moneysql.h"
 #include "pos/chargeto.h"
 #include "pos/paymodes.h"
 
@@ -184,16 +185,22 @@ QString tipsRows(const Outlet& o)
 }
 
 // The order lines as the item-wise sales and inventory report reads them,
-// with the item's cost from the catalogue.
-QString salesRows(const Outlet& o)
+// with the item's cost from the catalogue. The line's cost, its quantity
+// times the item's cost, is worked in whole millionths: SQLite's product of
+// REALs lost the poisa of large amounts (12.5 x 79,999,999,999.99 gave
+// 999,999,999,999.8751), where PostgreSQL's NUMERIC is exact.
+QString salesRows(const Outlet& o, const Dialect& d)
 {
+    const QString cost = moneysql::amountSql(moneysql::mulDivSql(d, d.millionthsSql(QStringLiteral("s.quentity")),
+                                                                 d.millionthsSql(QStringLiteral("m.itemcost")),
+                                                                 QStringLiteral("1"), 1000000));
     return QStringLiteral("SELECT s.date AS Date, s.kotno AS Kotno, s.itemcode AS ItemCode, s.itemname AS ItemName, "
                           "s.quentity AS Qty, s.unitprice AS UnitPrice, s.totalprice AS TotalPrice, "
-                          "COALESCE(m.itemcost, 0) AS ItemCost, s.quentity * COALESCE(m.itemcost, 0) AS TotalCost, "
+                          "COALESCE(m.itemcost, 0) AS ItemCost, %2 AS TotalCost, "
                           "s.foodtype AS FoodType, s.kitchen AS Type, s.tableno AS TableNo, s.time AS OrderType, "
                           "s.paymode AS PayMode, s.closer, s.cancel, s.outlet "
                           "FROM %1 s LEFT JOIN Menu m ON m.repid = s.itemcode")
-        .arg(o.orders.linesTable);
+        .arg(o.orders.linesTable, cost);
 }
 
 // The item views: the lines of the bills settled within a workstation's
@@ -261,10 +268,21 @@ QString outletLineRows(const Outlet& o)
 }
 
 // A view an outlet may name: its name in the description (empty: the outlet
-// has none) and its rows.
+// has none) and its rows; a view whose amounts are worked for the dialect
+// gives them by `dialectRows` instead.
 struct NamedView {
     QString (*name)(const Outlet&);
     QString (*rows)(const Outlet&);
+    QString (*dialectRows)(const Outlet&, const Dialect&) = nullptr;
+
+    QString rowsOn(const Outlet& o, const Dialect* d) const
+    {
+        if (!dialectRows)
+            return rows(o);
+        if (!d)
+            throw std::logic_error("the rows of this view are made for a dialect");
+        return dialectRows(o, *d);
+    }
 };
 
 QString reportName(const Outlet& o, QString pos::Reports::*field) { return o.reports ? required(o.reports).*field : QString(); }
@@ -277,7 +295,7 @@ const NamedView kSalesViews[] = {
 };
 
 const NamedView kReportViews[] = {
-    {[](const Outlet& o) { return reportName(o, &pos::Reports::salesView); }, salesRows},
+    {[](const Outlet& o) { return reportName(o, &pos::Reports::salesView); }, nullptr, salesRows},
     {[](const Outlet& o) { return reportName(o, &pos::Reports::itemSalesView); },
      [](const Outlet& o) { return itemRows(o, false); }},
     {[](const Outlet& o) { return reportName(o, &pos::Reports::itemSalesDayView); },
@@ -292,16 +310,34 @@ const NamedView kAdvanceView[] = {
     {[](const Outlet& o) { return o.bookings ? required(o.bookings).reportView : QString(); }, advanceRows},
 };
 
-// The UNION ALL of the rows of `view` over the outlets that name it.
-QString unionOf(const NamedView& view, const QString& name, const QVector<const Outlet*>& outlets)
+// The UNION ALL of the rows of `view` over the outlets that name it (on
+// `dialect`, for a view whose rows are made for one).
+QString unionOf(const NamedView& view, const QString& name, const QVector<const Outlet*>& outlets,
+                const Dialect* dialect = nullptr)
 {
     QStringList parts;
     // Outlets that share the view's tables (the table bookings) give the same
     // rows once.
     for (const Outlet* o : outlets)
-        if (view.name(*o).compare(name, Qt::CaseInsensitive) == 0 && !parts.contains(view.rows(*o)))
-            parts << view.rows(*o);
+        if (view.name(*o).compare(name, Qt::CaseInsensitive) == 0 && !parts.contains(view.rowsOn(*o, dialect)))
+            parts << view.rowsOn(*o, dialect);
     return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+// The steps that replace `name` by the union of `view` over `outlets`, made
+// for the database's dialect when they run. They keep copies of the
+// descriptions: the list the pointers are into may grow before then.
+std::vector<Step> replaceByUnion(const NamedView& view, const QString& name, const QVector<const Outlet*>& outlets)
+{
+    QVector<Outlet> kept;
+    for (const Outlet* o : outlets)
+        kept << *o;
+    return replaceView(name, std::function<QString(const Dialect&)>([&view, name, kept](const Dialect& d) {
+                           QVector<const Outlet*> those;
+                           for (const Outlet& o : kept)
+                               those << &o;
+                           return unionOf(view, name, those, &d);
+                       }));
 }
 
 // The outlets installed up to and with `o`, in the order of
@@ -354,7 +390,7 @@ std::vector<Step> replaceNamedViews(const Outlet& o, const NamedView* views, int
     for (int k = 0; k < count; ++k) {
         const QString name = views[k].name(o);
         if (!name.isEmpty())
-            append(steps, replaceView(name, unionOf(views[k], name, installed)));
+            append(steps, replaceByUnion(views[k], name, installed));
     }
     return steps;
 }
@@ -568,7 +604,9 @@ std::vector<Step> reportViewSteps(const Outlet& o)
     std::vector<Step> steps;
     for (const NamedView& v : kReportViews)
         if (const QString name = v.name(o); !name.isEmpty())
-            steps.push_back(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, v.rows(o)));
+            steps.push_back(Step(std::function<QString(const Dialect&)>([&v, name, kept = o](const Dialect& d) {
+                return QStringLiteral("CREATE VIEW %1 AS %2").arg(name, v.rowsOn(kept, &d));
+            })));
     append(steps, reportIndexes(o));
     return steps;
 }
@@ -819,7 +857,7 @@ void registerOutletSchema()
             if (name.isEmpty() || done.contains(name, Qt::CaseInsensitive))
                 continue;
             done << name;
-            append(v13, replaceView(name, unionOf(kSalesViews[0], name, all)));
+            append(v13, replaceByUnion(kSalesViews[0], name, all));
         }
     }
     // Each desk's paths route their cards by callers of their own: the
@@ -870,7 +908,7 @@ void registerOutletSchema()
                     if (name.isEmpty() || views.contains(name, Qt::CaseInsensitive))
                         continue;
                     views << name;
-                    append(v16, replaceView(name, unionOf(group[k], name, all)));
+                    append(v16, replaceByUnion(group[k], name, all));
                 }
             };
             replaceNamed(kSalesViews, int(std::size(kSalesViews)));
@@ -890,8 +928,22 @@ void registerOutletSchema()
                 if (name.isEmpty() || done.contains(name, Qt::CaseInsensitive))
                     continue;
                 done << name;
-                append(v17, replaceView(name, unionOf(kSalesViews[k], name, all)));
+                append(v17, replaceByUnion(kSalesViews[k], name, all));
             }
+    }
+    // The order lines' views work each line's cost in whole millionths
+    // (salesRows): on SQLite it was a product of REALs.
+    std::vector<Step> v18;
+    {
+        const QVector<const Outlet*> all = installedOutlets();
+        QStringList done;
+        for (const Outlet* o : all) {
+            const QString name = kReportViews[0].name(*o);
+            if (name.isEmpty() || done.contains(name, Qt::CaseInsensitive))
+                continue;
+            done << name;
+            append(v18, replaceByUnion(kReportViews[0], name, all));
+        }
     }
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
@@ -901,7 +953,8 @@ void registerOutletSchema()
                            Version{11, std::move(v11)}, Version{12, std::move(v12)},
                            Version{13, std::move(v13)},
                            Version{14, std::move(v14)}, Version{15, std::move(v15)},
-                           Version{16, std::move(v16)}, Version{17, std::move(v17)}}});
+                           Version{16, std::move(v16)}, Version{17, std::move(v17)},
+                           Version{18, std::move(v18)}}});
 }
 
 }  // namespace hotel::outlets

@@ -13,6 +13,7 @@ QString haCode(int n) { return QStringLiteral("HA%1").arg(n, 4, 10, QLatin1Char(
 Outlet describePoolBar()
 {
     Outlet o = describeMainRestaurant();
+    o.bills.chargeToAsTyped = true;  // the settled row keeps the charge-to as the cashier typed it
     o.billTab.givenAwayFocusesReason = true;  // every mode that brings no money: the reason box next
     o.id.key = QStringLiteral("poolbar");
     o.id.heading = QStringLiteral("Qird");

@@ -271,8 +271,10 @@ struct Bills {
                                          //   VAT with two decimals, grouped, whatever the desk's rounding
     bool pricedWhole = false;       // the settlement compares the held lines' whole total with BillGross
                                     //   (the desk's groups are not the two pricedTypes)
-    bool chargeToAsTyped = false;   // the settled row and the money receipt keep the charge-to as the cashier
-                                    //   typed it (its blanks too); the account lookups and the ledger rows take it trimmed
+    bool chargeToAsTyped = false;   // the settled row keeps the charge-to as the cashier typed it (its
+                                    //   blanks too); else without the blanks at its ends. The account
+                                    //   lookups and the ledger rows take it trimmed either way
+    bool receiptChargeToAsTyped = false;  // the money receipt's BankName keeps the charge-to as typed; else trimmed
 };
 
 // What the desk's bills post, and how they are received.

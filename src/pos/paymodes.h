@@ -79,6 +79,8 @@ struct PayModeRule {
     bool chargeToZero = false;      // chargeto '0' instead of the charge-to text
     bool reason = true;             // the remark goes to CancelReason
     bool reasonTrimmed = false;     // the remark goes in without the blanks at its ends (false: as typed)
+    bool chargeToAsTyped = false;   // the settled row keeps the charge-to as typed, blanks too (the desk's
+                                    //   Bills::chargeToAsTyped does so for every mode); false: trimmed
     bool cancelMark = false;        // the bill's cancel record (ChallanNo.Cancelar) takes the mode
     // ---- the ledger rows
     QString ledgerType;             // LedgerType of the charge and tips rows

@@ -537,9 +537,9 @@ Row settledRow(const Run& x)
 {
     const Settlement& s = x.s;
     const PayModeRule& mode = x.mode();
-    // The row's own charge-to: as typed where the desk keeps it so, else the
-    // trimmed text its lookups used.
-    const QString chargeTo = x.d.bills.chargeToAsTyped ? s.chargeTo : x.route.chargeTo;
+    // The row's own charge-to: as typed where the desk or the mode keeps it
+    // so, else the trimmed text its lookups used.
+    const QString chargeTo = x.d.bills.chargeToAsTyped || mode.chargeToAsTyped ? s.chargeTo : x.route.chargeTo;
     Row bill;
     bill.set("tableno", x.route.toRoom ? QStringLiteral("0") : x.held.table)
         .set("Roomno", x.route.toRoom ? x.route.room : x.held.room)
@@ -867,9 +867,8 @@ void writeMoneyReceipt(Run& x)
     m.company = x.s.company;
     m.onAccountOf = x.s.guestName;
     m.payMode = x.s.payMode;
-    // The charge-to as the settled row keeps it: as typed where the desk
-    // keeps it so, else trimmed.
-    const QString chargeTo = x.d.bills.chargeToAsTyped ? x.s.chargeTo : x.route.chargeTo;
+    // The charge-to as typed where the desk's receipt keeps it so, else trimmed.
+    const QString chargeTo = x.d.bills.receiptChargeToAsTyped ? x.s.chargeTo : x.route.chargeTo;
     m.bankName = mode.chargeTo == ChargeTo::None && !x.d.postings.receiptBankIsChargeTo ? QString() : chargeTo;
     x.r.receiptNo = writeReceipt(x.db, x.d, m, x.clerk, *x.day);
 }

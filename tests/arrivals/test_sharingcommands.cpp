@@ -290,6 +290,37 @@ TEST_F(SharingCommands, TheRateFrameWorksForEveryClerkWhetherOrNotItsBoxesTakeTy
     EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
 }
 
+// With no rack rate in Taka the discount per cent is 0 and the discount the
+// whole offer below nothing; "Ok" with the three boxes empty keeps the frame
+// open and changes nothing.
+TEST_F(SharingCommands, TheRateFrameWithoutARackRateAndWithEmptyBoxes)
+{
+    frmhotel3& f = openOnStayOfTwo();
+    f.txtBtaka->clear();
+    f.txt1[19]->setText("100");
+    f.txt1[22]->setText("0");
+    f.txt1[21]->setText("5");
+    f.txt1[23]->setText("400");
+    f.txtNewDollerRate->setText("95");
+    const auto area = [&f] {
+        return f.txt1[22]->text() + "|" + f.txt1[23]->text() + "|" + f.txt1[21]->text() + "|"
+            + f.txtNewDollerRate->text();
+    };
+    f.cmdRoomRantModify_Click();
+    ASSERT_TRUE(f.FrameRoomRateModify->isVisibleTo(&f));
+    for (QLineEdit* box : {f.txtDollar, f.txtBanglaTaka, f.txtDiscount})
+        box->clear();
+    f.cmdOk_Click();
+    f.cmdSec_Click();
+    EXPECT_TRUE(f.FrameRoomRateModify->isVisibleTo(&f));
+    EXPECT_EQ(area(), "0|400|5|95");
+    f.txtBanglaTaka->setText("5000");
+    f.cmdOk_Click();
+    EXPECT_EQ(area(), "5000|-5000|0|62.5");
+    EXPECT_FALSE(f.FrameRoomRateModify->isVisibleTo(&f));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
 TEST_F(SharingCommands, TwoWorkstationsCardsKeepTheirOwnGroupLines)
 {
     frmhotel3& f = openOnStayOfTwo();
@@ -822,6 +853,10 @@ TEST_F(SharingCommands, TheRateFrameByItsKeysWritesTheWorkedOfferBack)
         {"an offer typed in Taka", f.txtBanglaTaka, "6900", "62.5|6900||0", Qt::Key_Return, "6900|1100|13.75|86.25"},
         {"a discount", f.txtDiscount, "10", "68.05|5444.23|10|800.00", Qt::Key_Space, "5444|2556|31.95|68.05"},
         {"another dollar rate", f.txtDollar, "90", "90|7200||0", Qt::Key_Return, "7200|800|10|90"},
+        // The rack rate's own dollars, or no discount, clear the discount and
+        // leave the Taka as the frame opened with it.
+        {"the rack rate's dollars", f.txtDollar, "100", "100|5000|0.00|0.00", Qt::Key_Return, "5000|3000|37.5|62.5"},
+        {"a discount of nought", f.txtDiscount, "0", "62.5|5000|0.00|0.00", Qt::Key_Return, "5000|3000|37.5|62.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

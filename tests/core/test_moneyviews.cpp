@@ -7,6 +7,7 @@
 // worked by hand.
 
 #include "core/money.h"
+#include "core/schema.h"
 #include "support/builders.h"
 #include "support/testdb.h"
 
@@ -23,7 +24,7 @@ namespace {
 QVariant moneyViewsTk(const char* text) { return Money::parse(QString::fromLatin1(text))->toSql(); }
 
 struct MoneyViewsSeed {
-    const char* sql;
+    QString sql;
     Params values;
 };
 
@@ -39,6 +40,10 @@ struct MoneyViewsCase {
     Params readValues;
     std::vector<MoneyViewsFigure> figures;
     void (*build)(Database&) = nullptr;  // rows the builders write, before the seeds
+    // The module whose latest version made the view exact, and the version
+    // before it: a database made then gets the exact view at its next start.
+    const char* module = nullptr;
+    int before = 0;
 };
 
 const QDate kMoneyViewsDay{2024, 3, 30};
@@ -103,6 +108,37 @@ void moneyViewsBooking(Database& db)
 
 const char* kGiftRead = "SELECT ammount, rounding FROM vwAllSalesGFTips WHERE itemid = ?";
 
+// Item MV001 at a cost of 79,999,999,999.99 and one line of 12.5 of it on
+// bill 905 in an outlet's order lines.
+std::vector<MoneyViewsSeed> moneyViewsSoldAtCost(const char* lines)
+{
+    return {{"INSERT INTO Menu(repid, repname, price, itemcost) VALUES('MV001', 'BANQUET CAKE', 1, ?)",
+             {moneyViewsTk("79999999999.99")}},
+            {QStringLiteral("INSERT INTO %1(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, closer, "
+                            "cancel) VALUES('MV001', 905, 'BANQUET CAKE', ?, 1, ?, ?, 'N', 'N')")
+                 .arg(QLatin1String(lines)),
+             {moneyViewsTk("12.5"), moneyViewsTk("12.5"), kMoneyViewsDay}}};
+}
+
+// Dish MV002 takes 0.1 of stock item SX01, valued at 99,999,999,999.99 a
+// unit: two settled lines of 3 in the workstation's period.
+std::vector<MoneyViewsSeed> moneyViewsIssuedStock()
+{
+    std::vector<MoneyViewsSeed> seeds = {
+        {"INSERT INTO tblStock_Ledger(item_code, item_name, RUnit, RUnitprice, RTQuantity) "
+         "VALUES('SX01', 'SAFFRON', 'GM', ?, 0)",
+         {moneyViewsTk("99999999999.99")}},
+        {"INSERT INTO tblStock_Recipe(repid, repname, itemcode, itemname, gquentity) "
+         "VALUES('MV002', 'SAFFRON RICE', 'SX01', 'SAFFRON', ?)",
+         {moneyViewsTk("0.1")}},
+        {"INSERT INTO ParaDate(fldWorkstation, Fdate, Ldate) VALUES('WS-MONEY', ?, ?)", {kMoneyViewsDay, kMoneyViewsDay}}};
+    for (qint64 bill : {906, 907})
+        seeds.push_back({"INSERT INTO sales(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, closer, "
+                         "cancel) VALUES('MV002', ?, 'SAFFRON RICE', ?, 1, ?, ?, 'Y', 'N')",
+                         {bill, moneyViewsTk("3"), moneyViewsTk("3"), kMoneyViewsDay}});
+    return seeds;
+}
+
 std::vector<MoneyViewsCase> moneyViewsCases()
 {
     return {
@@ -133,6 +169,17 @@ std::vector<MoneyViewsCase> moneyViewsCases()
         // 3 x 99,999,999,999.99 = 299,999,999,999.97.
         {"vwMasterReseRev", {}, "SELECT Nights, Revenue FROM vwMasterReseRev WHERE RegProof = '00000001-01'", {},
          {{"Nights", "3"}, {"Revenue", "299999999999.97"}}, moneyViewsBooking},
+        // 12.5 x 79,999,999,999.99 = 999,999,999,999.875 (in doubles ...9.8751), in each outlet's order lines.
+        {"vwSales", moneyViewsSoldAtCost("sales"), "SELECT ItemCost, TotalCost FROM vwSales WHERE Kotno = 905", {},
+         {{"ItemCost", "79999999999.99"}, {"TotalCost", "999999999999.875"}}, nullptr, "outlets", 17},
+        {"vwSales_K", moneyViewsSoldAtCost("salesK"), "SELECT TotalCost FROM vwSales_K WHERE Kotno = 905", {},
+         {{"TotalCost", "999999999999.875"}}, nullptr, "outlets", 17},
+        {"vwSales_R", moneyViewsSoldAtCost("salesR"), "SELECT TotalCost FROM vwSales_R WHERE Kotno = 905", {},
+         {{"TotalCost", "999999999999.875"}}, nullptr, "outlets", 17},
+        // 2 x 3 x 0.1 x 99,999,999,999.99 = 59,999,999,999.994 (in doubles ...9.99401).
+        {"vwBarStock04", moneyViewsIssuedStock(),
+         "SELECT IssuedValue FROM vwBarStock04 WHERE Item_code = 'SX01' AND fldWorkstation = 'WS-MONEY'", {},
+         {{"IssuedValue", "59999999999.994"}}, nullptr, "inventory", 2},
     };
 }
 
@@ -147,11 +194,40 @@ TEST_P(MoneyViews, WorksItsAmountsOutExactly)
         c.build(database());
     }
     for (const MoneyViewsSeed& s : c.seeds)
-        seed(QString::fromLatin1(s.sql), s.values);
-    const RecordSet rs = database().query(QString::fromLatin1(c.read), c.readValues);
-    ASSERT_EQ(rs.rowCount(), 1);
-    for (const MoneyViewsFigure& f : c.figures)
-        EXPECT_EQ(rs.money(QString::fromLatin1(f.column)), *Money::parse(QString::fromLatin1(f.amount))) << f.column;
+        seed(s.sql, s.values);
+    const auto figuresRead = [&] {
+        const RecordSet rs = database().query(QString::fromLatin1(c.read), c.readValues);
+        ASSERT_EQ(rs.rowCount(), 1);
+        for (const MoneyViewsFigure& f : c.figures)
+            EXPECT_EQ(rs.money(QString::fromLatin1(f.column)), *Money::parse(QString::fromLatin1(f.amount))) << f.column;
+    };
+    figuresRead();
+    if (!c.module)
+        return;
+    // A database of the version before: the view that version left, of
+    // another body (here one of no rows), is made again at the next start.
+    SCOPED_TRACE("made again by the upgrade from the version before");
+    const QString view = QString::fromLatin1(c.view);
+    QString body;
+    if (database().dialect().backend() == Backend::SQLite) {
+        body = variantText(database().scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?"), {view}));
+        body = body.mid(body.indexOf(QLatin1String(" AS ")) + 4);
+    } else {
+        body = variantText(database().scalar(QStringLiteral("SELECT pg_get_viewdef(CAST(? AS regclass))"), {view.toLower()}));
+        body = body.trimmed();
+        if (body.endsWith(QLatin1Char(';')))
+            body.chop(1);
+    }
+    ASSERT_FALSE(body.isEmpty());
+    for (const QString& sql : database().dialect().replaceViewSql(view, QStringLiteral("SELECT * FROM (%1) v WHERE 1 = 0").arg(body)))
+        if (!sql.isEmpty())
+            database().exec(sql);
+    ASSERT_EQ(database().query(QString::fromLatin1(c.read), c.readValues).rowCount(), 0);
+    database().exec(QStringLiteral("UPDATE tblSchemaVersion SET fldVersion = ? WHERE fldModule = ?"),
+                    {c.before, QString::fromLatin1(c.module)});
+    schema::upgrade(database());
+    ASSERT_EQ(schema::installedVersion(database(), QString::fromLatin1(c.module)), c.before + 1);
+    figuresRead();
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, MoneyViews, ::testing::Range(size_t(0), moneyViewsCases().size()),

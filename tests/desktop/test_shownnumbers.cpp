@@ -57,6 +57,43 @@ TEST(ShownNumbers, OnlyWhatAClerkCannotTypeIsReadByItsLeadingDigits)
     EXPECT_THROW((void)entry::shownWhole(&shown), std::logic_error);
 }
 
+// The free readers of a text handed the control they read: a label or a
+// read-only box is read by its leading digits unheard; a box a clerk can
+// type into (an editable list's box too) is read so and heard, as the
+// window tests fail on it; a typed box is refused, naming it.
+TEST(ShownNumbers, AFreeReaderHandedAControlIsHeardOnABoxAClerkTypesIn)
+{
+    QStringList heard;
+    entry::setUntypedReadHook([&heard](const QLineEdit* box, const char* reader) {
+        heard << box->objectName() + QLatin1Char(' ') + QString::fromLatin1(reader);
+    });
+    QLabel label(QStringLiteral("1,500 Tk"));
+    QLineEdit shown(QStringLiteral("305 DELUXE"));
+    shown.setReadOnly(true);
+    QLineEdit open(QStringLiteral("12abc"));
+    open.setObjectName(QStringLiteral("txtRate"));
+    QComboBox list;
+    list.setEditable(true);
+    list.lineEdit()->setObjectName(QStringLiteral("cboRoomEdit"));
+    list.setEditText(QStringLiteral("204abc"));
+    EXPECT_EQ(LeadingMoney(&label), Money::fromTaka(1));
+    EXPECT_EQ(LeadingNumber(&shown), 305);
+    EXPECT_TRUE(heard.isEmpty()) << heard.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(LeadingNumber(&open), 12);
+    EXPECT_EQ(entry::readerText(&list, "roomNumberOf"), QStringLiteral("204abc"));
+    EXPECT_EQ(heard, QStringList({QStringLiteral("txtRate LeadingNumber"), QStringLiteral("cboRoomEdit roomNumberOf")}));
+    QLineEdit typed(QStringLiteral("4,500"));
+    typed.setObjectName(QStringLiteral("txtBanglaTaka"));
+    entry::moneyBox(&typed, QStringLiteral("Taka"), AmountFloor::ZeroOrMore);
+    try {
+        (void)LeadingMoney(&typed);
+        ADD_FAILURE() << "a typed box was read by its leading digits";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("txtBanglaTaka"), std::string::npos) << e.what();
+    }
+    entry::setUntypedReadHook(nullptr);
+}
+
 namespace {
 
 // What a read of a number from text looks like in the source: every reader
@@ -91,6 +128,17 @@ bool shownNumbersControlTextConverted(const QString& line)
         QStringLiteral("(?:->|\\.)(?:text|currentText|displayText|toPlainText)\\(\\)(?:\\.trimmed\\(\\)|\\.simplified\\(\\))?"
                        "\\.(?:toInt|toDouble|toLongLong|toFloat|toUInt|toULongLong|toShort|toLong)\\("));
     return line.section(QStringLiteral("//"), 0, 0).contains(rx);
+}
+
+// A control's text handed to a free reader of a text as text: the reader
+// is handed the control (entry::readerText, LeadingNumber(const QWidget*)),
+// so that a box a clerk can type into is heard; a list item's text is a row.
+bool shownNumbersControlRead(const QString& code)
+{
+    static const QRegularExpression rx(
+        QStringLiteral("\\b(?:LeadingNumber|LeadingMoney|leadingMoney|leadingNumber|leadingDigits|roomNumberOf)\\s*\\([^;]*?"
+                       "(?<!Item\\(\\))(?<!item\\(\\w\\))(?:->|\\.)(?:text|currentText|displayText)\\(\\)"));
+    return rx.match(code).hasMatch();
 }
 
 // The reads of one file, each as "file: the line's code" (blanks simplified;
@@ -146,16 +194,13 @@ QStringList knownReads()
 // the program wrote goes on the list.
 TEST(ShownNumbers, EveryNumberReadInTheSourceIsOneLookedAt)
 {
-    static const QRegularExpression control(
-        QStringLiteral("\\b(?:LeadingNumber|LeadingMoney|leadingMoney|leadingNumber|leadingDigits)\\s*\\([^;]*?(?<!Item\\(\\))(?<!item\\(\\w\\))"
-                       "(?:->|\\.)(?:text|currentText|displayText)\\(\\)"));
     QStringList found, controls, converted;
     int files = 0;
     for (const test::SourceFile& file : test::sourceFiles()) {
         ++files;
         found << numberReadsIn(file.path, file.text);
         for (const QString& line : file.lines()) {
-            if (control.match(test::codeOf(line)).hasMatch())
+            if (shownNumbersControlRead(test::codeOf(line)))
                 controls << file.path + QStringLiteral(": ") + line.trimmed();
             if (shownNumbersControlTextConverted(line))
                 converted << file.path + QStringLiteral(": ") + line.trimmed();
@@ -209,6 +254,14 @@ TEST(ShownNumbers, TheScanCatchesTheReadsAChangeWouldAddNext)
     for (const char* m : {"    const qint64 n = entry::shownWhole(lblBillNew);", "    const int n = rs.text(\"no\").toInt();",
                           "    // lblBillNew->text().toInt() in a comment"})
         EXPECT_FALSE(shownNumbersControlTextConverted(QString::fromLatin1(m))) << m;
+    // A control's text handed to a free reader as text is found; the control
+    // handed to it, and a list row's text, are not.
+    for (const char* m : {"    const int room = roomNumberOf(Label34->text());", "    x = LeadingMoney(Text1->text());",
+                          "    n = LeadingNumber(cboRoom->currentText());"})
+        EXPECT_TRUE(shownNumbersControlRead(QString::fromLatin1(m))) << m;
+    for (const char* m : {"    const int room = roomNumberOf(entry::readerText(Label34, \"roomNumberOf\"));",
+                          "    n = LeadingNumber(lstfun->currentItem()->text());", "    x = LeadingMoney(Text1);"})
+        EXPECT_FALSE(shownNumbersControlRead(QString::fromLatin1(m))) << m;
     // Text that reads no number passes.
     for (const char* m : {"    txtAmount->setText(FormatMoney(m));", "    // LeadingMoney(Text1->text()) in a comment",
                           "    const QString t = box->text().trimmed();"})

@@ -99,7 +99,7 @@ TEST_F(CheckOut, ASettledFolioIsCheckedOutWithEveryRowItReleases)
     EXPECT_EQ(count("SELECT COUNT(*) FROM GroupDetails WHERE DGuest = 0 AND MasterNo = 100"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblFolio WHERE Booked = 0 AND Rcard = '0'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Check Out' AND fldWhat = ' Room No. : 101'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction = 'Check Out' AND fldWhat = 'Check Out Room No. : 101'"), 1);
 }
 
 TEST_F(CheckOut, AFolioThatDoesNotBalanceExactlyIsRefusedWithTheDirectionToSettle)
@@ -839,6 +839,51 @@ TEST_F(CheckOutTab, TheHoldOfASettledFolioSendsTheCashierToTheCheckOut)
                            "instead ...!!!"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Hold"), 0);
     EXPECT_EQ(forms::findInstance(typeid(frmfuplicate)), nullptr);
+}
+
+// Each check-out of the tab names its mode in its audit row, by the mode's own
+// words and never by the access word that opened it: the action is the mode
+// (the hold its own words), the detail the mode and the room.
+TEST_F(CheckOutTab, EachCheckOutsAuditRowNamesTheModeItRanIn)
+{
+    // 102 is a group's master room, its sub room 103 owing nothing; 104 owes.
+    for (int room : {102, 103, 104})
+        addGuestRoom(room);
+    database().exec("INSERT INTO GroupMaster(MasterNo, RoomNo, Guest) VALUES(5, 102, 1)");
+    database().exec("INSERT INTO GroupDetails(MasterNo, DRoomNo, DGuest) VALUES(5, 103, 1)");
+    for (int room : {101, 102, 104})
+        postToFolio(database(), clerk(), charge(room, "SR002", "TRANS", "1000", "100", "165"));
+    for (int room : {101, 102})
+        postToFolio(database(), clerk(), pay(room, "Cash", "SP004", "1265"));
+    struct {
+        const char* word;
+        const char* room;
+        bool hold;
+        const char* action;
+        const char* what;
+    } cases[] = {
+        {"checkout", "101", false, "Check Out", "Check Out Room No. : 101"},
+        {"groupout", "102", false, "Group Check Out", "Group Check Out Room No. : 102"},
+        {"checkout", "104", true, "Hold a guest bill", "Check Out Room No. : 104"},
+    };
+    frmservice& f = service();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + " " + c.room);
+        seed("DELETE FROM tblAudit");
+        f.SSTab1->setCurrentIndex(2);
+        enter(f.Text29, QString::fromLatin1(c.word));
+        enter(f.txtrrr, QString::fromLatin1(c.room));
+        prompts.clear();
+        if (c.hold)
+            prompts.answer(ui::Answer::Yes);  // "Do you want to hold the bill of room no: ..."
+        (c.hold ? f.cmdHold : f.cmdCheckOut)->click();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Master WHERE gust = 1 AND roomno = ?", {QString::fromLatin1(c.room).toInt()}), 0);
+        EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit"),
+                  QStringList{QStringLiteral("flddetails=Service Entry Form | fldaction=%1 | flddate=%2"
+                                             " | flduser=CLERK | fldwhat=%3")
+                                  .arg(QString::fromLatin1(c.action), variantText(QVariant(clerk().businessDate)),
+                                       QString::fromLatin1(c.what))});
+    }
 }
 
 // ---------------------------------------------------------------- receiving a held bill

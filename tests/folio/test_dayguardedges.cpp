@@ -68,7 +68,7 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
     const char* const kTheDate = "the business date itself, which only the day's close moves on";
     const char* const kGuest = "a guest's, a stay's or a booking's own date as the clerk enters it (arrival, departure, "
                                "birth, passport and visa dates)";
-    const char* const kTyped = "a date the clerk types (a cheque's, a card's expiry, a visit's, a joining date)";
+    const char* const kTyped = "a date the clerk types (a cheque's, a money receipt's, a card's expiry, a visit's, a joining date)";
     const char* const kPeriod = "the first or last day of a period the clerk sets (a room out of order, a discount)";
     const char* const kBookedFor = "the day a function or a table is booked for, which the clerk chooses";
     const char* const kStore = "a general store's receipt or issue date, in tables that no save of the program "
@@ -84,8 +84,8 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
                                      "closed day, and the whole save with it";
     const char* const kBillDay = "an outlet's or a function's bill day: a bill of an earlier day stays open past the "
                                  "close, and its lines, discounts and splits take its own date";
-    const char* const kLedger = "a ledger row dated by the bill or line it carries, one of an earlier day settled "
-                                "after the close included; the posting service writes it with that row";
+    const char* const kCase = "a collection case's own date, written with the case outside the program (which only "
+                              "updates its follow-up): a case of any earlier day is followed up after its close";
     const char* const kKeptSums = "a closed day the statements keep the sums of, made from that day's rows (only days "
                                   "before the business date) and dropped whenever one of them is written";
     const std::map<QString, const char*> chosen = {
@@ -167,9 +167,9 @@ TEST_F(DayGuardEdges, EveryDateColumnIsABusinessDayOrADateTheClerkChooses)
         {"tblmactofferletters.entrydate", kNote},
         {"tblmactguestentertainment.entrydate", kNote},
         {"tblmactotheractivities.entrydate", kNote},
-        {"citycollection.date", kLedger},
+        {"citycollection.date", kCase},
         {"citycollection.cheqdate", kTyped},
-        {"citycollection.receiptdate", kLedger},
+        {"citycollection.receiptdate", kTyped},
         {"citycollection.expdate", kTyped},
         {"front_cash.date", kWork},
         {"citydemo.date", kWork},

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -179,10 +180,12 @@ TEST_F(RebillBackWindowTest, ACardRebillRunByKeysWritesTheLineAndItsFourRows)
     EXPECT_EQ(row("s1", "itemid = ?", {id}).text("payment"), "Card");
     EXPECT_EQ(row("s1", "itemid = ?", {id}).text("scode"), "SP006");
     const QString billno = row("s1", "itemid = ?", {id}).text("billno");
-    const QString tail = QStringLiteral(" | ref=305 | bill_no=%1 | by=Charge | date=12/17/2026 | type=FOOD").arg(billno);
+    const QString tail = QStringLiteral(" | ref=305 | bill_no=%1 | by=Charge | date=12/17/2026 | type=FOOD | fldshiftid=%2")
+                             .arg(billno)
+                             .arg(clerk().shiftId);
     EXPECT_EQ(test::storedRows(database(),
                                "SELECT AC_NO, AC_NAME, DR, CR, PERTICULAR, Card, CR_Type, LedgerType, REF, BILL_NO, "
-                               "BY, DATE, TYPE FROM city WHERE S1Id = ? ORDER BY ItemId",
+                               "BY, DATE, TYPE, fldShiftId FROM city WHERE S1Id = ? ORDER BY ItemId",
                                {id}),
               (QStringList{"ac_no=HA0001 | ac_name=AMEX CREDIT CARD | dr=1000 | cr=0 | "
                            "perticular=CITY BANK LIMITED (CARD) | card=AMEX CARD | cr_type=NULL | "
@@ -285,4 +288,34 @@ TEST_F(RebillBackWindowTest, ALineOfAnotherDayIsPickedWhenTheBusinessDateHasNone
     EXPECT_EQ(w.txtCredit->text(), "500");
     EXPECT_EQ(w.txtId->text(), QString::number(m_old));
     EXPECT_EQ(w.lblPayStyle->text(), row("s1", "itemid = ?", {m_old}).text("payment"));
+}
+
+// "&Refresh" with a line picked and another day shown: the window closes
+// and a fresh one opens on the business date's lines, nothing picked,
+// Save disabled; nothing is written.
+TEST_F(RebillBackWindowTest, RefreshOpensAFreshWindowOnTheBusinessDatesLines)
+{
+    windows::open(QStringLiteral("frmFrontRebillBack"));
+    QPointer<frmFrontRebillBack> old = static_cast<frmFrontRebillBack*>(forms::findInstance(typeid(frmFrontRebillBack)));
+    ASSERT_FALSE(old.isNull());
+    QApplication::setActiveWindow(old->window());
+    old->dtpkdate->setDate(QDate(2026, 12, 10));
+    old->cmdShow_Click();
+    old->DataGrid1_Click(0);
+    ASSERT_FALSE(old->txtId->text().isEmpty());
+    const QStringList before = test::storedRows(database(), "SELECT * FROM s1 ORDER BY itemid");
+    QTest::mouseClick(old->cmdRef, Qt::LeftButton);
+    test::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    auto* w = static_cast<frmFrontRebillBack*>(forms::findInstance(typeid(frmFrontRebillBack)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(w->dtpkdate->date(), QDate(2026, 12, 17));
+    ASSERT_EQ(w->DataGrid1->rowCount(), 1);
+    EXPECT_EQ(w->DataGrid1->item(0, 5)->text(), "1000");
+    EXPECT_TRUE(w->txtId->text().isEmpty());
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 ORDER BY itemid"), before);
 }

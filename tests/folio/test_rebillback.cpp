@@ -122,8 +122,11 @@ TEST_F(RebillBackTest, ModeAccountAndRoomAreCheckedBeforeAnyWrite)
         EXPECT_EQ(row("s1", "itemid = ?", {m_line}).text("scode"), "SP006");
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), ++audited);
     }
-    // The room typed with blanks around it is still room 204.
+    // The room typed with blanks around it is still room 204; the line's
+    // text names it as typed.
     EXPECT_EQ(rebill("RT", " 204 ").kind, RebillResult::Saved);
+    EXPECT_EQ(row("s1", "itemid = ?", {m_line}).text("Sname"), "Transfer to  204 ");
+    EXPECT_EQ(row("s1", "scode = 'n'").integer("roomno"), 204);
 }
 
 TEST_F(RebillBackTest, RTSavedTwiceKeepsOneCounterLineOnTheOtherRoom)

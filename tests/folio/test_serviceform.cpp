@@ -321,6 +321,68 @@ TEST_F(ServiceForm, TheAdjustmentButtonAsksForAnInHouseRoom)
     EXPECT_TRUE(postingValues().AdjustMode);
 }
 
+// The adjustment as the clerk makes it on the shown form: its button by its
+// access letter, the room answered, the room box left by Tab (the lookup),
+// "Transport" clicked, the amount typed and Enter, then Save: the line is the
+// charge's adjustment twin, a credit on the guest bill with the passports
+// shown, and the mode ends with the save.
+TEST_F(ServiceForm, AnAdjustmentByTheKeysIsSavedAsItsChargesTwin)
+{
+    database().exec("UPDATE Master SET service = 10, tax = 15 WHERE roomno = 205");
+    test::openForm<frmservice>();
+    frmservice& f = service();
+    QApplication::setActiveWindow(f.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    f.SSTab1->setCurrentIndex(2);
+    f.Text29->setFocus();
+    test::settle();
+    prompts.clear();
+    prompts.type("205");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(200);  // the letter's click is animated
+    test::settle();
+    ASSERT_TRUE(postingValues().AdjustMode);
+    EXPECT_EQ(f.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.Text2);
+    EXPECT_EQ(f.Text2->text(), "205");
+    EXPECT_TRUE(f.Text3->toPlainText().isEmpty());
+    QTest::keyClick(f.Text2, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(f.Text3->toPlainText(), "MR.  ANNA  KARIM\n");
+    for (QRadioButton* o : {f.Option12, f.Option8, f.Option3})
+        EXPECT_FALSE(o->isEnabled()) << o->objectName().toStdString();
+    QRadioButton* transport = f.option("Option1");
+    QTest::mouseClick(transport, Qt::LeftButton, {}, QPoint(transport->height() / 2, transport->height() / 2));
+    test::settle();
+    EXPECT_EQ(postingValues().PostServiceCode, "DR002");
+    EXPECT_EQ(f.Text9->text(), "Adj. Transport");
+    f.txtbill->setFocus();
+    QTest::keyClicks(f.txtbill, "A-7");
+    f.Text11->setFocus();
+    QTest::keyClicks(f.Text11, "200");
+    QTest::keyClick(f.Text11, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(f.Text16->text(), "20");
+    EXPECT_EQ(f.Text15->text(), "33");
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.lastText(), "Record has been saved successfully");
+    EXPECT_FALSE(postingValues().AdjustMode);
+    const RecordSet l = row("s1", "scode = 'DR002'");
+    ASSERT_EQ(l.rowCount(), 1);
+    EXPECT_EQ(l.text("Sname"), "Adj. Transport");
+    EXPECT_EQ(Money::fromSql(l.value("ammount")).toString(), "0");
+    EXPECT_EQ(Money::fromSql(l.value("credit")).toString(), "200");
+    EXPECT_EQ(Money::fromSql(l.value("service")).toString(), "20");
+    EXPECT_EQ(Money::fromSql(l.value("tax")).toString(), "33");
+    EXPECT_EQ(l.integer("cto"), 0);
+    EXPECT_EQ(l.text("gtype"), "");
+    EXPECT_EQ(l.text("passno"), f.Text4->toPlainText());
+    EXPECT_EQ(l.text("trbillno"), "A-7");
+    EXPECT_EQ(l.integer("roomno"), 205);
+}
+
 TEST_F(ServiceForm, MoreKeepsTheRoomForTheNextLine)
 {
     frmservice& f = lookUp(101);

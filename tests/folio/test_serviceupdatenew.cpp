@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 
 using namespace hotel;
@@ -490,4 +492,95 @@ TEST_F(ServiceUpdateNewTest, ItOpensInTheAccessWordBoxWhichLocksTheSearchAlone)
     EXPECT_EQ(states(), QStringList({"DTPdateUpdate"}));
     EXPECT_FALSE(w.MSFlexGridSearch->isEnabled());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+// The gross box, entered by a click, is tinted like the amount boxes and
+// shows its text red; a gross split back, however the box is left, turns
+// the text black again; one refused keeps the box red with the focus. The
+// line's text is blue.
+TEST_F(ServiceUpdateNewTest, TheGrossBoxShowsRedWhileFocusedAndSplitsBackHoweverItIsLeft)
+{
+    const auto textColour = [](QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Text); };
+    for (const char* way : {"Tab", "Shift+Tab", "Enter", "a click on the bill number"}) {
+        SCOPED_TRACE(way);
+        forms::unloadAll();
+        frmServiceUpdateNew& w = test::openForm<frmServiceUpdateNew>();
+        QApplication::setActiveWindow(w.window());
+        test::settle();
+        EXPECT_EQ(textColour(w.txtSname), QColor(Qt::blue));
+        EXPECT_EQ(entry::focusTint(w.txtGross), QColor(192, 192, 255));
+        QTest::mouseClick(w.txtGross, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), w.txtGross);
+        EXPECT_EQ(textColour(w.txtGross), QColor(Qt::red));
+        QTest::keyClicks(w.txtGross, "1322.5");
+        const std::string wy(way);
+        if (wy == "Tab")
+            QTest::keyClick(w.txtGross, Qt::Key_Tab);
+        else if (wy == "Shift+Tab")
+            QTest::keyClick(w.txtGross, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (wy == "Enter")
+            QTest::keyClick(w.txtGross, Qt::Key_Return);
+        else
+            QTest::mouseClick(w.txtBillNo, Qt::LeftButton);
+        test::settle();
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+        EXPECT_NE(QApplication::focusWidget(), w.txtGross);
+        if (wy == "Enter") {
+            EXPECT_EQ(QApplication::focusWidget(), w.cmdSave);
+        }
+        // srt2 here: 10 and 15.
+        EXPECT_EQ(w.txtAmount->text(), "1045.45");
+        EXPECT_EQ(w.txtService->text(), "104.54");
+        EXPECT_EQ(w.txtTax->text(), "172.5");
+        EXPECT_EQ(w.txtGross->text(), "1322.5");
+        EXPECT_EQ(textColour(w.txtGross), QColor(Qt::black));
+    }
+    frmServiceUpdateNew& w = form<frmServiceUpdateNew>();
+    QTest::mouseClick(w.txtGross, Qt::LeftButton);
+    test::settle();
+    QTest::keyClick(w.txtGross, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w.txtGross, "12abc");
+    prompts.clear();
+    QTest::keyClick(w.txtGross, Qt::Key_Tab);
+    test::settle();
+    EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Please enter the Numeric Kye...!!!"});
+    EXPECT_EQ(QApplication::focusWidget(), w.txtGross);
+    EXPECT_EQ(textColour(w.txtGross), QColor(Qt::red));
+}
+
+// "&Cancle" with a line chosen and its boxes typed over: the form closes and
+// a fresh one opens, locked, every box empty, waiting in the access-word box;
+// nothing is written.
+TEST_F(ServiceUpdateNewTest, CancleOpensAFreshFormAndWritesNothing)
+{
+    const qint64 id = line(QDate(2026, 12, 17));
+    QPointer<frmServiceUpdateNew> old = &searched(QDate(2026, 12, 17), QDate(2026, 12, 17));
+    QApplication::setActiveWindow(old->window());
+    old->MSFlexGridSearch_Click(0);
+    old->txtAmount->setText(QStringLiteral("5"));
+    const QStringList before = test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id});
+    QTest::mouseClick(old->cmdNew, Qt::LeftButton);
+    test::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    auto* w = static_cast<frmServiceUpdateNew*>(forms::findInstance(typeid(frmServiceUpdateNew)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    QApplication::setActiveWindow(w->window());
+    test::settle();
+    EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.texts().join(" | ").toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtPW);
+    EXPECT_FALSE(w->TextRoomNo->isEnabled());
+    EXPECT_EQ(w->LabelInvoice->text(), "...");
+    for (QLineEdit* box : {w->txtPW, w->TextRoomNo, w->txtAmount, w->txtService, w->txtTax, w->txtGross, w->txtBillNo,
+                           w->txtCredit})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    // Its header and one empty row, disabled, as before the first search.
+    ASSERT_EQ(w->MSFlexGridSearch->rowCount(), 1);
+    for (int c = 0; c < w->MSFlexGridSearch->columnCount(); ++c)
+        EXPECT_EQ(w->MSFlexGridSearch->item(0, c), nullptr) << c;
+    EXPECT_FALSE(w->MSFlexGridSearch->isEnabled());
+    EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1 WHERE itemid = ?", {id}), before);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);
 }

@@ -11,6 +11,7 @@
 #include "folio/windows/frmservicesplit.h"
 #include "folio/windows/frmvoid.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include "reportengine/reportlayout.h"
@@ -470,9 +471,16 @@ TEST_F(SplitWindowTest, TheWindowOpensEmptyAndOnlyCloseEmptiesTheWorkTable)
     load();
     const int work = count("SELECT COUNT(*) FROM S1Split");
     ASSERT_EQ(work, 3);
+    QPointer<frmServiceSplit> old = &w;
     w.cmdNew_Click();
     hotel::test::settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
     EXPECT_EQ(count("SELECT COUNT(*) FROM S1Split"), work);
+    // A fresh window on show: the one New closed is not shown again.
+    auto* shown = static_cast<frmServiceSplit*>(forms::findInstance(typeid(frmServiceSplit)));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
     frmServiceSplit& again = form<frmServiceSplit>();
     EXPECT_EQ(again.lstVwService->topLevelItemCount(), 0);
     again.close();

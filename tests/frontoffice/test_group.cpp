@@ -383,6 +383,9 @@ TEST_F(GroupCheckIn, AGroupCostsTheSameStatementsForTwoRoomsAsForTen)
 
 TEST_F(GroupCheckIn, SheetOkWantsTheGroupRateWhenSetRoomRentIsTicked)
 {
+    // The registration form the sheet's Ok goes back to (one closed is not
+    // loaded again).
+    frmhotel2& reg = form<frmhotel2>();
     frmgrouproom& s = form<frmgrouproom>();
     s.Check1->setChecked(true);
     s.Check1_Click();
@@ -393,7 +396,7 @@ TEST_F(GroupCheckIn, SheetOkWantsTheGroupRateWhenSetRoomRentIsTicked)
     s.Check1_Click();
     EXPECT_TRUE(s.txtGroupRate->isHidden());
     s.cmdOk_Click();
-    EXPECT_TRUE(form<frmhotel2>().cmdSave->isEnabled());
+    EXPECT_TRUE(reg.cmdSave->isEnabled());
 }
 
 // The reservation's other rooms are listed again each time the guest type

@@ -106,6 +106,10 @@ TEST_F(PastGuest, EachFieldFindsTheGuestsBeginningWithTheKeywordOrOnTheDate)
     EXPECT_EQ(numbers(searchPastGuestsByCompany(database(), " N/A ")), QStringList{"000000000002"});
     EXPECT_EQ(searchPastGuests(database(), "Last Name", "SMITH").lines.value(0),
               "000000000001  ANNA SMITH 305 06/17/2021");
+    // A guest row holding no room and no arrival shows those parts empty,
+    // never a room 0 that nobody stayed in.
+    guest("000000000004", "202106190001", {{"lname", "DOE"}, {"fname", "JANE"}});
+    EXPECT_EQ(searchPastGuests(database(), "Last Name", "DOE").lines, QStringList{"000000000004  JANE DOE  "});
 }
 
 TEST_F(PastGuest, TheWindowSearchesShowsAGuestAndAsksWhenNothingIsFound)

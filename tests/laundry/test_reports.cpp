@@ -424,3 +424,39 @@ TEST_F(HKReports, TheClerksClicksAndKeysPrintOnlyWhatTheyAskFor)
     report::closePreviews();
     f.cmdClose_Click();
 }
+
+// The item typed into the editable item list is the item the individual
+// report looks for, as typed: blanks around a name are part of it, and only
+// "ALL" itself lists every item.
+TEST_F(HKReports, TheIndividualItemReportLooksForTheItemAsTyped)
+{
+    frmHKreport& f = window();
+    f.txtFdate->setDate(kDay);
+    f.txtLdate->setDate(kDay);
+    test::activateWindowOf(&f);
+    struct Case {
+        const char* typed;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"Water", {"Water", "Water"}},
+        {" Water ", {}},
+        {"ALL", {"Saree", "Shirt", "Water", "Water"}},
+        {" ALL", {}},
+        {"all", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.cboItemName->setFocus();
+        f.cboItemName->lineEdit()->selectAll();
+        QTest::keyClicks(f.cboItemName->lineEdit(), QString::fromLatin1(c.typed));
+        QTest::mouseDClick(f.options.value("OptionIndividualItem"), Qt::LeftButton);
+        const report::ReportRequest r = report::lastRequest();
+        ASSERT_EQ(r.templateName, "rptHKDateWiseSlae.rpt");
+        EXPECT_EQ(column(r, "Name"), c.names);
+        report::closePreviews();
+        test::activateWindowOf(&f);
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty()) << qPrintable(prompts.lastText());
+    f.cmdClose_Click();
+}

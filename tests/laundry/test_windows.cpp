@@ -185,10 +185,11 @@ TEST_F(Desk, ALaundryOrderProcessedExpressedAndReceivedToTheRoom)
 
 // After Express and its reprint the amount offers the order's room: Pay
 // Mode "Room Transfer", Charge To the room. Enter in Pay Mode opens Bill
-// Receive, and leaving Pay Mode lists the rooms again: the room the cashier
-// sees stays chosen, and Bill Receive posts the bill to it (it said the
-// guest in house had left). A room the new list does not hold is not shown;
-// with no room chosen Bill Receive says a room must be chosen.
+// Receive, and leaving Pay Mode lists the rooms again with none picked, the
+// focus in Charge To: Enter there stays while nothing is picked, and Bill
+// Receive with no room says a room must be chosen (it said the guest in
+// house had left). The room picked from the new list is the room the bill
+// goes to. Credit lists the companies, none picked.
 TEST_F(Desk, TheRoomChargeToShowsIsTheRoomTheBillGoesTo)
 {
     frmHLDOrder& f = opened();
@@ -214,22 +215,29 @@ TEST_F(Desk, TheRoomChargeToShowsIsTheRoomTheBillGoesTo)
     QApplication::sendEvent(f.cboPay, &enter);
     QApplication::processEvents();
     ASSERT_TRUE(f.cmdSave->isEnabled());
-    EXPECT_EQ(f.cbocharge->currentText(), "101");
-    EXPECT_EQ(f.lblgName->text(), "MR.  JOHN  SMITH");
-
-    // Credit lists the companies: the room is not among them, nor shown.
-    f.cboPay->setCurrentText("Credit");
-    f.cboPay_LostFocus();
+    EXPECT_EQ(f.cbocharge->findText("101"), 0);
+    EXPECT_EQ(f.cbocharge->currentIndex(), -1);
     EXPECT_TRUE(f.cbocharge->currentText().isEmpty());
-    // Back to Room Transfer, nothing chosen: Bill Receive asks for a room.
-    f.cboPay->setCurrentText("Room Transfer");
-    f.cboPay_LostFocus();
-    EXPECT_TRUE(f.cbocharge->currentText().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f.cbocharge);
+    QTest::keyClick(f.cbocharge, Qt::Key_Return);
+    test::settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.cbocharge);
     prompts.clear();
     f.cmdSave->click();
     EXPECT_EQ(prompts.texts(), QStringList{"Please select the room the bill goes to...!!!"});
     EXPECT_EQ(f.focusWidget(), f.cbocharge);
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE paid_out = 6"), 0);
+
+    // Credit lists the companies: the room is not among them, nor shown.
+    f.cboPay->setCurrentText("Credit");
+    f.cboPay_LostFocus();
+    EXPECT_TRUE(f.cbocharge->currentText().isEmpty());
+    EXPECT_GE(f.cbocharge->findText("ACME LTD"), 0);
+    // A company picked, then Room Transfer again: the rooms, none picked.
+    f.cbocharge->setCurrentIndex(f.cbocharge->findText("ACME LTD"));
+    f.cboPay->setCurrentText("Room Transfer");
+    f.cboPay_LostFocus();
+    EXPECT_EQ(f.cbocharge->currentIndex(), -1);
 
     f.cbocharge->setCurrentIndex(f.cbocharge->findText("101"));
     prompts.clear();

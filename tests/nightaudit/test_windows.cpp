@@ -723,6 +723,30 @@ TEST_F(AdminWindow, APrintingEntryAndTheProfileStatisticsPrintWhatTheInputsHold)
     report::closePreviews();
 }
 
+// The year typed into the year picker by the keys keeps the picker's day and
+// month: the whole date goes into the report's parameter row and the year
+// into its title.
+TEST_F(AdminWindow, TheProfileStatisticsYearTypedByTheKeysKeepsTheDayAndMonth)
+{
+    frmNightAudit& f = test::openForm<frmNightAudit>();
+    f.OptMarketing_Click();
+    QApplication::setActiveWindow(f.window());
+    ASSERT_EQ(f.dtpYear->date(), day);
+    f.dtpYear->setFocus();
+    QTest::keyClick(f.dtpYear, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.dtpYear, QStringLiteral("2023"));
+    QTest::keyClick(f.dtpYear, Qt::Key_Tab);
+    EXPECT_EQ(f.dtpYear->date(), QDate(2023, day.month(), day.day()));
+    QTest::mouseClick(f.cmdPPS, Qt::LeftButton);
+    EXPECT_EQ(report::formulaValue(report::lastRequest().formulas, "forTitle"), "FOR THE YEAR OF 2023");
+    EXPECT_EQ(test::storedRows(database(), "SELECT CurrDate, FDate FROM Params WHERE fldWorkstation = ?",
+                               {database().workstation()}),
+              QStringList{QStringLiteral("currdate=%1 | fdate=%1")
+                              .arg(variantText(QVariant(QDate(2023, day.month(), day.day()))))});
+    EXPECT_TRUE(prompts.shown().isEmpty());
+    report::closePreviews();
+}
+
 // ---------------------------------------------------------------- a close read row by row
 
 namespace {

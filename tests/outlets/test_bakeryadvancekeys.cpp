@@ -158,6 +158,65 @@ TEST_F(BakeryAdvanceKeys, EnterHandsTheChosenBookingToTheOrderWindow)
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
 }
 
+// The day's bookings marked refunded, cancelled or closed are not offered.
+// A double click hands over the line clicked, with the focus on the guest
+// name the list was opened from; "Close" hands nothing over. The empty
+// list's line double-clicked closes the list, the labels as they were.
+TEST_F(BakeryAdvanceKeys, ADoubleClickHandsOverItsLineAndCloseNothing)
+{
+    const qint64 open1 = booked(QDate(2024, 3, 30), "4", "300");
+    const qint64 open2 = booked(QDate(2024, 3, 30), "6", "450");
+    for (const char* mark : {"fldRefund", "fldCancel", "fldClose"}) {
+        const qint64 id = booked(QDate(2024, 3, 30), "8", "100");
+        database().exec(QStringLiteral("UPDATE tblRestaurantAdvanceB SET %1 = 'Y' WHERE fldAdvanceId = ?")
+                            .arg(QLatin1String(mark)),
+                        {id});
+    }
+    ASSERT_TRUE(windows::open("frmRestOrderB"));
+    auto* order = shown<OrderWindow>("frmRestOrderB");
+    ASSERT_NE(order, nullptr);
+    order->activateWindow();
+    QApplication::setActiveWindow(order);
+    order->Pesk->setCurrentIndex(1);
+    test::settle();
+
+    QListWidget* list = listed(*order);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(lines(list), (QStringList{QStringLiteral("%1  30-Mar-2024  4").arg(open1, 6, 10, QLatin1Char('0')),
+                                        QStringLiteral("%1  30-Mar-2024  6").arg(open2, 6, 10, QLatin1Char('0'))}));
+    EXPECT_EQ(order->focusWidget(), order->txtGuestName);
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    test::settle();
+    EXPECT_FALSE(pickerOpen());
+    EXPECT_EQ(order->lblAdvId->text(), QString::number(open2));
+    EXPECT_EQ(order->lblAdvance->text(), "450");
+
+    list = listed(*order);
+    ASSERT_NE(list, nullptr);
+    QWidget* picker = list->window();
+    auto* close = picker->findChild<QPushButton*>("cmdClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Close");
+    QTest::mouseClick(close, Qt::LeftButton);
+    test::settle();
+    EXPECT_FALSE(pickerOpen());
+    EXPECT_EQ(order->lblAdvId->text(), QString::number(open2));
+
+    database().exec("UPDATE tblRestaurantAdvanceB SET fldClose = 'Y'");
+    list = listed(*order);
+    ASSERT_NE(list, nullptr);
+    const QRect empty = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, empty.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty.center());
+    test::settle();
+    EXPECT_FALSE(pickerOpen());
+    EXPECT_EQ(order->lblAdvId->text(), QString::number(open2));
+    EXPECT_EQ(order->lblAdvance->text(), "450");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
+}
+
 TEST_F(BakeryAdvanceKeys, ABillReceivedByItsKeysLeavesTheBillTabEmpty)
 {
     report::setPrintHandler([](const report::ReportDocument&) { return true; });

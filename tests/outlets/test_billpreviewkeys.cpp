@@ -706,10 +706,11 @@ TEST_P(PayModeDialogByKeys, ThePayModeDialogIsAnsweredByItsKeys)
          {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}, AltO, "Option2", "House Use",
          "50", "0"},
         {"down to Complementary, Enter, Tab to Ok, Enter", "8", {Qt::Key_Down}, Enter, "Option1", "Complementary", "10", "0"},
+        // Closed by its frame right after a confirmed dialog: declined all the same.
+        {"its frame closed", "11", {}, Frame, "Option4", nullptr, "10", nullptr},
         {"Staff Sales, Esc", "9", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, Escape, "Option5", nullptr,
          "50", nullptr},
         {"Entertainment, Alt+C", "10", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, AltC, "Option3", nullptr, "10", nullptr},
-        {"its frame closed", "11", {}, Frame, "Option4", nullptr, "10", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -778,7 +779,7 @@ TEST_P(PayModeDialogByKeys, ThePayModeDialogIsAnsweredByItsKeys)
 
 INSTANTIATE_TEST_SUITE_P(Desks, PayModeDialogByKeys,
                          ::testing::Values(QStringLiteral("finedining"), QStringLiteral("bar"), QStringLiteral("bakery"),
-                                           QStringLiteral("restaurant")),
+                                           QStringLiteral("restaurant"), QStringLiteral("poolbar")),
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 INSTANTIATE_TEST_SUITE_P(Desks, PreviewByKeys,

@@ -332,6 +332,22 @@ TEST_F(RestReports, RefreshLoadsTheFormAfreshAfterTheClerkChangedIt)
     EXPECT_EQ(w.txtDuplicate->text(), "");
 }
 
+// Refresh loads the form as it opens: a menu emptied since the last load
+// leaves the kitchen and item lists empty, as a first opening would, never
+// the names read before.
+TEST_F(RestReports, RefreshAfterTheMenuWasEmptiedLeavesItsListsEmpty)
+{
+    auto& w = form<frmRestReport>();
+    ASSERT_GT(w.cboItemName->count(), 1);
+    ASSERT_GT(w.cboKType->count(), 1);
+    database().exec("DELETE FROM Menu");
+    QTest::mouseClick(w.cmdRefresh, Qt::LeftButton);
+    EXPECT_EQ(w.cboItemName->count(), 0);
+    EXPECT_EQ(w.cboItemName->currentText(), "");
+    EXPECT_EQ(w.cboKType->count(), 0);
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 // Each outlet's "&Last Date" on pickers its opener locked, and its
 // "&Refresh": the fine-dining form keeps a locked date and hands over to the
 // main restaurant's report form; the others move the dates and load afresh.

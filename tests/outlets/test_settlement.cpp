@@ -1054,8 +1054,8 @@ TEST_F(Settling, EachLedgerModeWritesItsRowsAndItsTipsUnderItsOwnLedgerType)
         QStringList rows;     // AC_NO | AC_NAME | BY | DR | CR | CR_Type | PERTICULAR | LedgerType | Card
         int receipts;
     } cases[] = {
-        // Picked with blanks around it: the ledger takes the account's
-        // name trimmed, the settled row and the receipt as it stood.
+        // Picked with blanks around it: the ledger and the settled row take
+        // the account's name trimmed, the receipt as it stood.
         {"Credit Card", " EBL MASTER ", "50", "0 | 0 | 1265 | 0 | 0 | why",
          {"HA0002 | MASTER CREDIT CARD | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | CREDIT CARD | EBL MASTER",
           "HA0025 | EASTERN BANK LTD. (CARD) | CHARGE | 1265 | 0 | NULL | RESTAURANT(LUNCH)_Restaurant | CREDIT CARD | EBL MASTER",
@@ -1096,7 +1096,7 @@ TEST_F(Settling, EachLedgerModeWritesItsRowsAndItsTipsUnderItsOwnLedgerType)
         Settlement s = previewed(parseTableRef("5"), "10", "15");
         s.payMode = c.mode;
         s.chargeTo = c.chargeTo;
-        s.remark = "why";
+        s.remark = " why ";  // stored without its blanks where the mode stores it
         s.tips = *Money::parse(c.tips);
         ASSERT_EQ(settle(s).kind, SettlementResult::Settled);
         EXPECT_EQ(plain(test::storedRows(database(),
@@ -1113,7 +1113,10 @@ TEST_F(Settling, EachLedgerModeWritesItsRowsAndItsTipsUnderItsOwnLedgerType)
                         {QString::number(bill), QDate(2024, 3, 30)}),
                   0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM tblMoneyReceipt") - receipts, c.receipts);
-        EXPECT_EQ(variantText(database().scalar("SELECT fldString FROM bill1 WHERE kotno = ?", {bill})), c.chargeTo);
+        for (const char* column : {"fldString", "chargeto"})
+            EXPECT_EQ(variantText(database().scalar(QStringLiteral("SELECT %1 FROM bill1 WHERE kotno = ?").arg(column), {bill})),
+                      QString::fromLatin1(c.chargeTo).trimmed())
+                << column;
         if (c.receipts > 0) {
             EXPECT_EQ(variantText(database().scalar("SELECT BankName FROM tblMoneyReceipt WHERE Taka = 1265 AND "
                                                     "PayMode = ? ORDER BY fldReceiptNo DESC",

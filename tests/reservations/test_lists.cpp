@@ -193,12 +193,13 @@ TEST_F(Lists, TheBookingSearchFindsEditsAndCopiesBookings)
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(s.Text1, &in);
     EXPECT_EQ(s.Text1->text(), QDate::currentDate().toString("MM/dd/yyyy"));
-    // Add To Res.: the copy takes the next number.
+    // Add To Res.: the copy takes the next number, on the reservation form
+    // the search was opened from (one closed is not loaded again).
+    frmhotel1& f = form<frmhotel1>();
     s.Combo1->setCurrentText("RegProof");
     s.Text1->setText("00000001-01");
     s.cmasearch_Click();
     s.cmdAddTo_Click();
-    frmhotel1& f = form<frmhotel1>();
     EXPECT_EQ(f.txtregno->text(), "00000041");
     EXPECT_EQ(frmhotel1::tag(f.txtregno), "00000041-01");
     EXPECT_EQ(f.txtLName->text(), "SMITH");

@@ -103,8 +103,9 @@ struct Finding {
 
 // The places in one file that show a registered window's class past the
 // opener: a template helper given the class (showForm<>, freshForm<>,
-// reloadForm<>, a window's own helper) other than form<> (which finds the
-// open instance), the class's own show or opener called from elsewhere, or
+// reloadForm<>, a window's own helper) other than form<> and loadedForm<>
+// (which find the open instance; the second never loads one), the class's
+// own show or opener called from elsewhere, or
 // forms::show of an instance taken with form<>().
 QVector<Finding> bypasses(const QString& file, const QString& text, const QSet<QString>& classes)
 {
@@ -124,7 +125,8 @@ QVector<Finding> bypasses(const QString& file, const QString& text, const QSet<Q
         auto h = helper.globalMatch(l);
         while (h.hasNext()) {
             const auto m = h.next();
-            if (m.captured(1) != QLatin1String("form") && classes.contains(m.captured(2)))
+            if (m.captured(1) != QLatin1String("form") && m.captured(1) != QLatin1String("loadedForm")
+                && classes.contains(m.captured(2)))
                 shownHere << m.captured(2);
         }
         auto o = ownOpener.globalMatch(l);
@@ -194,6 +196,7 @@ TEST(WindowGuard, TheScanFindsAWindowShownPastTheOpener)
         {"an outlet window", "void frmX::go() { showForm<ForOutlet<CWindow, Row>>(); }", 1},
         {"through the opener", "void frmX::cmdA_Click() { windows::open(QStringLiteral(\"frmA\")); }", 0},
         {"the open instance read", "void frmX::go()\n{\n    if (windows::open(QStringLiteral(\"frmA\")))\n        form<frmA>().fill();\n}", 0},
+        {"the open instance found, none loaded", "void frmX::pick()\n{\n    if (frmA* a = loadedForm<frmA>())\n        a->fill();\n}", 0},
         {"a window reloading itself", "frmA& frmA::reload()\n{\n    return reloadForm<frmA>();\n}", 0},
         {"its own static show", "void frmB::showModal()\n{\n    frmB dlg;\n}", 0},
         {"a window not registered", "void frmX::pick() { showForm<frmPicker>(); }", 0},

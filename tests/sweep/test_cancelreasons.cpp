@@ -1,8 +1,8 @@
 // The reason a desk stores with a settled bill, typed by the cashier with
 // blanks before and after it, read back from the settled row. Each desk
-// stores it as its own settlement quotes it: the main restaurant's cash and
-// room bills without the blanks at its ends, every other mode and desk as
-// typed. At the outlets the bill carries a food discount and no reason:
+// stores it as its own settlement quotes it: the main restaurant's cash,
+// room, company and card bills without the blanks at its ends, every other
+// mode and desk as typed. At the outlets the bill carries a food discount and no reason:
 // "&Bill Receive" asks for it, the cursor goes to the reason box, the
 // cashier types it and Enter takes him on to the save. At the laundry and
 // the gift shop the mode that brings no money opens the reason box.
@@ -91,7 +91,7 @@ TEST_F(CancelReasons, EachDeskStoresTheTypedReasonAsItsSettlementQuotesIt)
         {"restaurant", "Cash", "", "Staff meal", ""},
         {"restaurant", "Room Transfer", "101", "Staff meal", kCancelReasonPosted},
         {"restaurant", "Complimentary", "ACME LTD", kCancelReasonTyped, ""},
-        {"restaurant", "Credit", "ACME LTD", kCancelReasonTyped, ""},
+        {"restaurant", "Credit", "ACME LTD", "Staff meal", ""},
         {"bakery", "Cash", "", kCancelReasonTyped, ""},
         {"bakery", "Room Transfer", "101", kCancelReasonTyped, kCancelReasonPosted},
         {"bar", "Cash", "", kCancelReasonTyped, ""},

@@ -9,6 +9,7 @@
 // that come only with a stored line or a pick of the window's own rows are
 // held by the windows' own tests.
 
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "shell/windows/startup.h"
 #include "support/listlocks.h"
@@ -43,13 +44,14 @@ const LockedControlRow kLockedControlRows[] = {
     {"frmRoomChange", "cboSingleOccupied", nullptr},  // the room whose stay moves
     {"frmServiceUpdateGuest", "txtCredit", nullptr},  // a copied line's credit: nobody types it
     {"frmServiceUpdateGuest", "txtSname", nullptr},   // until its access word is in the password box
+    {"frmServiceUpdateNew", "txtServiceRoom", nullptr},  // the chosen line's room, shown only
     {"frmFrontRebill", "txtCredit", nullptr},
     {"frmSPAMenu", "cboType", "cmdNewEntry"},         // New chooses the one service and locks it
     {"frmGFMenu", "cboType", "cmdNewEntry"},
 };
 
-// Whether the clerk reaches `control` by the Tab keys: Shift+Tab from the
-// control after it in its form, or Tab from the one before it (a control
+// Whether the clerk reaches `control` by the Tab keys: Tab from the control
+// before it in its form, or Shift+Tab from the one after it (a control
 // first in its form's order has none before it there).
 bool lockedControlsReachedByTab(QWidget* form, QWidget* control)
 {
@@ -76,8 +78,10 @@ bool lockedControlsReachedByTab(QWidget* form, QWidget* control)
         test::settle();
         return inControl();
     };
-    return (at + 1 < chain.size() && from(chain.at(at + 1), Qt::Key_Backtab))
-        || (at > 0 && from(chain.at(at - 1), Qt::Key_Tab));
+    // Tab from the control before it first: a box after it that refuses
+    // being left empty (and keeps the focus) would otherwise hold the keys.
+    return (at > 0 && from(chain.at(at - 1), Qt::Key_Tab))
+        || (at + 1 < chain.size() && from(chain.at(at + 1), Qt::Key_Backtab));
 }
 
 // A box locked: no key, paste or undo changes its text.
@@ -106,8 +110,16 @@ void lockedControlsExpectBoxRefusesEveryChange(QLineEdit* box)
 void lockedControlsExpectListRefusesEveryChange(QComboBox* list)
 {
     const QPalette normal = QComboBox().palette();
-    for (auto role : {QPalette::Text, QPalette::Base, QPalette::ButtonText, QPalette::Button})
-        EXPECT_EQ(list->palette().color(QPalette::Active, role), normal.color(QPalette::Active, role));
+    // A list its window tints while it has the focus shows that tint as it
+    // has the focus here, a locked one too: its ground, and its face where
+    // it has no text box.
+    QWidget* focus = QApplication::focusWidget();
+    const std::optional<QColor> tint =
+        focus && (focus == list || list->isAncestorOf(focus)) ? entry::focusTint(list) : std::nullopt;
+    for (auto role : {QPalette::Text, QPalette::Base, QPalette::ButtonText, QPalette::Button}) {
+        const bool tinted = tint && (role == QPalette::Base || (role == QPalette::Button && !list->isEditable()));
+        EXPECT_EQ(list->palette().color(QPalette::Active, role), tinted ? *tint : normal.color(QPalette::Active, role));
+    }
     test::expectListRefusesEveryChange(list);
     if (QLineEdit* text = list->lineEdit()) {
         const QString shown = list->currentText();

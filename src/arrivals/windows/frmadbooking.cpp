@@ -120,6 +120,12 @@ void AdvanceBookingList::cmdcancle_Click() { Unload(); }
 
 void AdvanceBookingList::takeOver(Pick how)
 {
+    // A registration form closed meanwhile is not loaded again to take it.
+    frmhotel2* opener = loadedForm<frmhotel2>();
+    if (!opener) {
+        Unload();
+        return;
+    }
     QListWidgetItem* item = List1->currentItem();
     const QString line = item ? item->text() : QString();
     strRegProof = line.left(12);
@@ -127,7 +133,7 @@ void AdvanceBookingList::takeOver(Pick how)
         List1->setFocus();
         return;
     }
-    frmhotel2& reg = form<frmhotel2>();
+    frmhotel2& reg = *opener;
     frmhotel2::setTag(reg.txtadreg, strRegProof);
     if (how == Pick::Button || m_list.keyOnEveryPick)
         reg.strReserv = strRegProof;
@@ -137,7 +143,10 @@ void AdvanceBookingList::takeOver(Pick how)
 
 bool AdvanceBookingList::prcTakeOverReservation()
 {
-    frmhotel2& reg = form<frmhotel2>();
+    frmhotel2* opener = loadedForm<frmhotel2>();
+    if (!opener)
+        return false;
+    frmhotel2& reg = *opener;
     const TakeOver t = takeOverReservation(db(), m_list, strRegProof, G().BusinessDate, reg.txtBtaka->text());
     switch (t.kind) {
     case TakeOver::NotValid:
@@ -151,13 +160,12 @@ bool AdvanceBookingList::prcTakeOverReservation()
     case TakeOver::Filled:
         break;
     }
-    fillRegistration(t.values);
+    fillRegistration(reg, t.values);
     return true;
 }
 
-void fillRegistration(const TakeOverValues& v)
+void fillRegistration(frmhotel2& f, const TakeOverValues& v)
 {
-    frmhotel2& f = form<frmhotel2>();
     f.txt1[1]->setText(v.firstName);
     f.txt1[0]->setText(v.lastName);
     f.txt1[2]->setText(v.passport);

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace hotel {
 
+class frmhotel2;
+
 class AdvanceBookingList : public Form {
     Q_OBJECT
 public:
@@ -51,6 +53,6 @@ public:
 
 // Applies a take-over's values to the registration form's controls and
 // public values, in the order the form expects them.
-void fillRegistration(const arrivals::TakeOverValues& v);
+void fillRegistration(frmhotel2& f, const arrivals::TakeOverValues& v);
 
 }  // namespace hotel

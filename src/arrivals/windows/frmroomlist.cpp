@@ -93,9 +93,13 @@ frmRoomList::frmRoomList()
                            {txtOldRegNo, "txtOldRegNo"}});
 }
 
+// The sharing-guest form's room, read again at each load of the list; a
+// form closed meanwhile is not loaded again for it (the list keeps the room
+// it showed).
 void frmRoomList::Form_Load()
 {
-    lblRoom->setText(form<frmhotel3>().txt1[15]->text());
+    if (const frmhotel3* opener = loadedForm<frmhotel3>())
+        lblRoom->setText(opener->txt1[15]->text());
     txtRoom->clear();
     txtregno->clear();
     txtOldRegNo->clear();
@@ -115,7 +119,7 @@ void frmRoomList::Form_Load()
 
 void frmRoomList::prcCurrentRoomGuests()
 {
-    const RoomGuests g = currentRoomGuests(db(), int(entry::wholeIn(form<frmhotel3>().txt1[15]->text(), 0, entry::kLargestRoomNo).value_or(0)));
+    const RoomGuests g = currentRoomGuests(db(), int(entry::wholeIn(lblRoom->text(), 0, entry::kLargestRoomNo).value_or(0)));
     List1->blockSignals(true);
     List1->clear();
     if (!g.lines.isEmpty())
@@ -172,7 +176,8 @@ void frmRoomList::done(int kind, bool move)
 {
     const auto k = RoomListResult::Kind(kind);
     if (k == RoomListResult::Done)
-        form<frmhotel3>().prcAdditionalGuest();
+        if (frmhotel3* opener = loadedForm<frmhotel3>())
+            opener->prcAdditionalGuest();
     ui::msgBox(roomListResultText(k, move), ui::Icon::Information,
                k == RoomListResult::Done ? QStringLiteral("Information") : QStringLiteral("Warning"));
     Form_Load();

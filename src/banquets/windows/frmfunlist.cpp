@@ -53,9 +53,12 @@ void frmfunlist::cmdOk_Click()
 {
     QListWidgetItem* it = lstfun->currentItem();
     const qint64 no = it ? qint64(LeadingNumber(lstfun->currentItem()->text())) : 0;  // a list row the window filled
-    // The booking is read again: one registered meanwhile is not copied.
-    if (const std::optional<RecordSet> b = bookingToRegister(db(), no))
-        form<frmfunmaster>().takeBooking(*b, proposedFunctionNo(db()));
+    // The booking is read again: one registered meanwhile is not copied. A
+    // registration form closed meanwhile is not loaded again to take it.
+    frmfunmaster* opener = loadedForm<frmfunmaster>();
+    if (opener)
+        if (const std::optional<RecordSet> b = bookingToRegister(db(), no))
+            opener->takeBooking(*b, proposedFunctionNo(db()));
     Unload();
 }
 

@@ -170,13 +170,11 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     formkit::onEnter(txtCompany, [this] { txtCompany_Enter(); });
     formkit::onLeave(txtCompany, [this] { txtCompany->setEditText(txtCompany->currentText().toUpper()); });
     formkit::onFocus(txtCompany, [this] {
-        const QString keep = txtCompany->currentText();
-        txtCompany->clear();
-        txtCompany->addItem(QStringLiteral("N/A"));
+        QStringList companies{QStringLiteral("N/A")};
         RecordSet rs = db().query(companyNamesSql());
         for (; !rs.eof(); rs.moveNext())
-            txtCompany->addItem(rs.text("FullName"));
-        txtCompany->setEditText(keep);
+            companies << rs.text("FullName");
+        formkit::refillList(txtCompany, companies);
     });
     formkit::onLeave(txtnoofday, [this] {
         // Left empty the end date waits for a count; any other text the box

@@ -60,7 +60,7 @@ void FunctionShiftPicker::cmdClose_Click()
 // opening, a shift and a count nobody chose there.
 void frmfunshift::deliver(const QString& shifts, int count)
 {
-    auto* f = static_cast<frmfunction*>(forms::findInstance(typeid(frmfunction)));
+    frmfunction* f = loadedForm<frmfunction>();
     if (!f)
         return;
     f->cboshift->setEditText(shifts);
@@ -70,7 +70,7 @@ void frmfunshift::deliver(const QString& shifts, int count)
 
 void frmfunregsshift::deliver(const QString& shifts, int count)
 {
-    auto* f = static_cast<frmfunmaster*>(forms::findInstance(typeid(frmfunmaster)));
+    frmfunmaster* f = loadedForm<frmfunmaster>();
     if (!f)
         return;
     f->txtfunctionshift->setText(shifts);

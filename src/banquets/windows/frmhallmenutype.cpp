@@ -91,21 +91,7 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         g->addWidget(*s.frame, 1, 0, 1, 6);
         formkit::onPick(*s.ids, [this] { ui::guarded([this] { idChosen(); }); });
         QComboBox* ids = *s.ids;
-        formkit::onFocus(ids, [this, ids] {
-            // Refilled standing on no id (or on the one its text names), so
-            // Down takes the first id, never the second after the first the
-            // refill stood on unseen.
-            const QString keep = ids->currentText();
-            ids->clear();
-            ids->addItems(sectionIds(db(), table()));
-            const int at = ids->findText(keep);
-            if (at >= 0) {
-                ids->setCurrentIndex(at);
-            } else {
-                formkit::emptyList(ids);
-                ids->setEditText(keep);
-            }
-        });
+        formkit::onFocus(ids, [this, ids] { formkit::refillList(ids, sectionIds(db(), table())); });
     }
     cmdHallEntry = make<QPushButton>(this, "cmdHallEntry", QStringLiteral("Hall Entry"));
     cmdMenuEntry = make<QPushButton>(this, "cmdMenuEntry", QStringLiteral("Menu Entry"));

@@ -232,11 +232,12 @@ void frmForeignCurrency::txtRoomNo_Enter()
     if (!windows::open(QStringLiteral("frmrlistExchange")))
         return;
     frmrlistExchange& p = form<frmrlistExchange>();
-    p.takeInto = [this](int room, const std::optional<exchange::InHouseGuest>& guest) {
-        if (room == 0)
+    // The form may be closed before the pick: the pick then goes nowhere.
+    p.takeInto = [self = QPointer<frmForeignCurrency>(this)](int room, const std::optional<exchange::InHouseGuest>& guest) {
+        if (room == 0 || !self)
             return;
-        txtRoomNo->setText(QString::number(room));
-        rememberedRegNo = guest ? guest->rcard : QString();
+        self->txtRoomNo->setText(QString::number(room));
+        self->rememberedRegNo = guest ? guest->rcard : QString();
     };
 }
 

@@ -55,7 +55,11 @@ void frmrlistExchange::prcTakeRoom()
         takeInto(room, guest);
         return;
     }
-    frmCurrencyToday& slip = form<frmCurrencyToday>();
+    // A slip form closed meanwhile is not loaded again to take it.
+    frmCurrencyToday* opener = loadedForm<frmCurrencyToday>();
+    if (!opener)
+        return;
+    frmCurrencyToday& slip = *opener;
     if (room == 0) {
         slip.txtregno->clear();
         slip.txtPassport->clear();

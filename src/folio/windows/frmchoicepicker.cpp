@@ -36,7 +36,7 @@ void ChoicePicker::cmdClose_Click()
         if (Option1[i]->isChecked())
             chosen = i;
     const QString text = m_d.narration(chosen);
-    auto* s = static_cast<frmservice*>(forms::findInstance(typeid(frmservice)));
+    frmservice* s = loadedForm<frmservice>();
     // Closed for good: the next opening loads it afresh.
     forms::storeInstance(typeid(*this), nullptr);
     Unload();

@@ -275,7 +275,11 @@ void frmFrontRebill::Clear()
 
 void frmFrontRebill::cmdRef_Click()
 {
+    // A fresh window through its own opening: the instance closing here is
+    // no longer the one its name shows, or the opening would show it again
+    // just before it is deleted, and the window would be gone.
     const QString name = objectName();
+    forms::storeInstance(typeid(*this), nullptr);
     Unload();
     windows::open(name);
 }

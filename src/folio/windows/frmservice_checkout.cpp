@@ -138,7 +138,7 @@ void frmservice::Text29_KeyPress(int key)
         focusTo(Text29);
         return;
     }
-    CheckOutMode = mode == CheckOutAccess::CheckOut ? QStringLiteral("Check Out") : QStringLiteral("Group Check Out");
+    CheckOutMode = checkOutModeName(mode);
     cmdadjust->setEnabled(true);
     txtrrr->setEnabled(true);
     cmdCheckOut->setEnabled(true);
@@ -194,8 +194,10 @@ void frmservice::cmdCheckOut_Click()
         return;
     if (CheckOutMode == QLatin1String("Check Out") && offerNewMasterRoom(room))
         return;
-    finishCheckOut(checkOutRoom(db(), clerkContext(), room), room,
-                   CheckOutMode == QLatin1String("Group Check Out"));
+    const bool groupMode = CheckOutMode == checkOutModeName(CheckOutAccess::GroupCheckOut);
+    finishCheckOut(checkOutRoom(db(), clerkContext(), room,
+                                groupMode ? CheckOutAccess::GroupCheckOut : CheckOutAccess::CheckOut),
+                   room, groupMode);
 }
 
 // A master room leaving while its sub rooms stay: the picker chooses the new

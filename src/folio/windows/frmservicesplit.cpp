@@ -604,15 +604,21 @@ void frmServiceSplit::cboPay_LostFocus()
         offer(split::transferRooms(d, room()));
     } else if (mode == QLatin1String("Discount")) {
         // A Close keeps the adjustment picked before, a receive too.
-        frmAdjustmentSplit::openFor({[this](const QString& code, const QString& name) {
-                                         strAdjustCode = code;
-                                         strAdjustName = name;
-                                         txtAmount->setFocus();
+        // The split may be closed before the pick: the pick then goes nowhere.
+        QPointer<frmServiceSplit> self(this);
+        frmAdjustmentSplit::openFor({[self](const QString& code, const QString& name) {
+                                         if (!self)
+                                             return;
+                                         self->strAdjustCode = code;
+                                         self->strAdjustName = name;
+                                         self->txtAmount->setFocus();
                                      },
-                                     [this] {
-                                         cmdPaymentReceive->show();
-                                         cmdPaymentReceive->setEnabled(true);
-                                         cmdPaymentReceive->setFocus();
+                                     [self] {
+                                         if (!self)
+                                             return;
+                                         self->cmdPaymentReceive->show();
+                                         self->cmdPaymentReceive->setEnabled(true);
+                                         self->cmdPaymentReceive->setFocus();
                                      }});
     }
 }
@@ -707,6 +713,9 @@ void frmServiceSplit::cmdClose_Click()
 
 void frmServiceSplit::cmdNew_Click()
 {
+    // The instance closing here is let go first: found by the opening, it
+    // would be shown again just before it is deleted.
+    forms::storeInstance(typeid(frmServiceSplit), nullptr);
     Unload();
     windows::open(QStringLiteral("frmServiceSplit"));
 }

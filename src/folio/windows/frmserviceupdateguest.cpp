@@ -434,7 +434,11 @@ void frmServiceUpdateGuest::cmdRestaurant_Click()
 
 void frmServiceUpdateGuest::cmdNew_Click()
 {
+    // A fresh window through its own opening: the instance closing here is
+    // no longer the one its name shows, or the opening would show it again
+    // just before it is deleted, and the window would be gone.
     const QString name = objectName();
+    forms::storeInstance(typeid(*this), nullptr);
     Unload();
     windows::open(name);
 }

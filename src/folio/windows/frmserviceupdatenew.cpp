@@ -3,6 +3,7 @@
 #include "accounts/desk/ledgeredit.h"
 #include "desktop/formkit.h"
 #include "desktop/entry.h"
+#include "desktop/listlock.h"
 #include "core/globals.h"
 #include "desktop/ui.h"
 
@@ -18,6 +19,19 @@
 namespace hotel {
 
 using namespace folio;
+
+namespace {
+
+// The colour of the text a box shows, focused or not.
+void serviceUpdateNewTextColour(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::Text, c);
+    w->setPalette(p);
+}
+
+}  // namespace
 
 frmServiceUpdateNew::frmServiceUpdateNew()
 {
@@ -39,10 +53,12 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     DTPicker2->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     DTPdateUpdate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     MSFlexGridSearch->setColumnHidden(10, true);
-    // The line keeps its room: the box only shows it.
+    // The line keeps its room: the box only shows it, locked, not disabled,
+    // so that it is still reached by Tab and tinted while it has the focus.
     txtServiceRoom->setEditable(true);
-    txtServiceRoom->setEnabled(false);
+    formkit::lockList(txtServiceRoom, true);
     txtSname->setReadOnly(false);
+    serviceUpdateNewTextColour(txtSname, Qt::blue);
     txtGross->setEnabled(true);
     txtGross->setReadOnly(false);
     // Declared to the bound the correction takes, so that a refusal names it.
@@ -52,12 +68,18 @@ frmServiceUpdateNew::frmServiceUpdateNew()
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);
     formkit::onLeave(txtGross, [this] { txtGross_LostFocus(); }, formkit::asField);
     formkit::onEnter(txtGross, [this] { cmdSave->setFocus(); }, formkit::asField);
+    // The gross box is tinted like the amount boxes while it has the focus,
+    // its text red until a gross is split back.
+    entry::tintOnFocus(txtGross, QColor(192, 192, 255));
+    formkit::onFocus(txtGross, [this] { serviceUpdateNewTextColour(txtGross, Qt::red); }, formkit::asField);
 }
 
 void frmServiceUpdateNew::Form_Load()
 {
     frmServiceUpdateGuest::Form_Load();
     txtServiceRoom->clear();
+    // Until the first search the grid shows its header and one empty row.
+    MSFlexGridSearch->setRowCount(1);
     m_rates = frontOfficeRates(db());
     // The access word guards the search alone: the line's date picker is
     // open from the start and the word never switches it.
@@ -143,6 +165,7 @@ void frmServiceUpdateNew::txtGross_LostFocus()
     txtAmount->setText(a.amount.toString());
     txtService->setText(a.service.toString());
     txtTax->setText(a.tax.toString());
+    serviceUpdateNewTextColour(txtGross, Qt::black);
 }
 
 }  // namespace hotel

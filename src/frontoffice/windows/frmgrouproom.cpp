@@ -77,7 +77,11 @@ void GroupRoomSheet::cmdOk_Click()
         return;
     }
     hide();
-    frmhotel2& reg = form<frmhotel2>();
+    // A registration form closed meanwhile is not loaded again.
+    frmhotel2* opener = loadedForm<frmhotel2>();
+    if (!opener)
+        return;
+    frmhotel2& reg = *opener;
     reg.cmdSave->setEnabled(true);
     // The registration form that showed the dialog is brought forward, so
     // that the focus is on its Save, not on whichever window the hidden

@@ -271,7 +271,13 @@ void frmSearchGuest::Form_Load()
 
 void frmSearchGuest::cmdOk_Click()
 {
-    frmGuestInfo& d = form<frmGuestInfo>();
+    // A guest form closed meanwhile is not loaded again to take it.
+    frmGuestInfo* opener = loadedForm<frmGuestInfo>();
+    if (!opener) {
+        Unload();
+        return;
+    }
+    frmGuestInfo& d = *opener;
     const std::optional<GuestInfoEntry> e = findGuestInfoByContact(db(), txtSearchGuest->text());
     if (!e) {
         ui::msgBox(QStringLiteral("Sorry Invalid Data"), ui::Icon::None, QString());

@@ -105,7 +105,8 @@ void frmhService::Form_Load()
 {
     // The registration's room read whole: a text that is no room shows "0",
     // which Register refuses with its own message.
-    txtRoomNo->setText(QString::number(roomShown(form<frmhotel2>().txt1[15]->text())));
+    const frmhotel2* reg = loadedForm<frmhotel2>();
+    txtRoomNo->setText(QString::number(roomShown(reg ? reg->txt1[15]->text() : QString())));
     for (int i = 0; i < List1->count(); ++i)
         List1->item(i)->setCheckState(Qt::Unchecked);
     Option2->setChecked(true);
@@ -146,18 +147,21 @@ void frmhService::Command1_Click()
                    ui::Icon::Warning, QStringLiteral("Attention Please.."));
         return;
     }
-    frmhotel2& reg = form<frmhotel2>();
-    reg.Option1->setChecked(true);
+    // A registration form closed meanwhile is not loaded again.
+    frmhotel2* reg = loadedForm<frmhotel2>();
+    if (reg)
+        reg->Option1->setChecked(true);
     done(QDialog::Accepted);
     close();
-    reg.cmdRoomRantModify->setFocus();
+    if (reg)
+        reg->cmdRoomRantModify->setFocus();
 }
 
 // The registration's "Mode of Payments" cleared, where the registration form
 // is still open (a registration form closed meanwhile is not loaded again).
 static void clearModeOfPayments()
 {
-    if (auto* reg = static_cast<frmhotel2*>(forms::findInstance(typeid(frmhotel2))))
+    if (frmhotel2* reg = loadedForm<frmhotel2>())
         reg->Option1->setChecked(false);
 }
 

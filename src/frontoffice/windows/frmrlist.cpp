@@ -124,7 +124,13 @@ void frmrlist::prcTakeRoom()
         return;  // no vacant room to take
     const int room = roomOfLine(List1->currentItem()->text());
     Database& d = db();
-    frmhotel2& reg = form<frmhotel2>();
+    // A registration form closed meanwhile is not loaded again to take it.
+    frmhotel2* opener = loadedForm<frmhotel2>();
+    if (!opener) {
+        Unload();
+        return;
+    }
+    frmhotel2& reg = *opener;
     const QDate from = reg.dtpCheckInDate->date();
     const QDate to = reg.dtpCheckOutDate->date();
 

@@ -178,11 +178,13 @@ void RestReportWindow::Form_Load()
         d->setDate(G().BusinessDate);
         d->setEnabled(!m_locked.contains(d->objectName()));
     }
+    // Refresh loads the form as it opens: a list the menu no longer fills
+    // is left empty, as at a first opening, not with the names read before.
     auto fill = [this](QComboBox* box, const QString& sql) {
         const RecordSet rs = db().query(sql);
+        box->clear();
         if (rs.isEmpty())
             return;
-        box->clear();
         box->addItem(QStringLiteral("ALL"));
         // The list's entries are the read's one column, whatever it is named.
         for (const RecordRow& row : rs.each())

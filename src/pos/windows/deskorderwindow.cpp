@@ -683,20 +683,15 @@ void DeskOrderWindow::takePayMode(QWidget* reasonFrame, QWidget* reason)
     if (!rule)
         return;
     Database& d = db();
-    // The list the mode takes its charge-to from. A charge-to already picked
-    // that the list holds stays picked (the order's room the amount offered,
-    // a pick made before the pay mode was left again): the box shows only
-    // what the bill will take, and what it shows the bill takes. Any other
-    // starts with nothing picked.
+    // The list the mode takes its charge-to from, refilled with nothing
+    // picked: the cashier picks from the list the mode offers (a room the
+    // amount offered before is picked again from it).
     auto offer = [&](const QStringList& items) {
-        const QString picked = cbocharge->currentIndex() >= 0 ? cbocharge->currentText() : QString();
         cbocharge->show();
         Label3->show();
         cbocharge->clear();
         cbocharge->addItems(items);
-        cbocharge->setCurrentIndex(picked.isEmpty() ? -1 : int(items.indexOf(picked)));
-        if (cbocharge->currentIndex() >= 0)
-            cbocharge_Click();
+        cbocharge->setCurrentIndex(-1);
     };
     if (rule->freeOfServiceVat) {
         dropServiceAndVat();

@@ -151,10 +151,10 @@ void DeskReportWindow::cmdShow_Click()
     for (auto it = options.cbegin(); it != options.cend(); ++it)
         if (it.value()->isChecked())
             control = it.key();
-    const QString typed = cboItemName->currentText();
-    const QString item = m_f.itemNamesTyped ? typed.trimmed() : typed;
-    // The list's text as it stands: an empty list (nothing sold when the
-    // window loaded) names no item, so it selects none, never every item.
+    // The list's text as it stands, blanks and all, as the clerk typed or
+    // picked it: an empty list (nothing sold when the window loaded) names no
+    // item, so it selects none, never every item.
+    const QString item = cboItemName->currentText();
     const pos::DeskReportInput in{txtFdate->date(), txtLdate->date(), payModeSet(),
                                       cboItemType ? cboItemType->currentText() : QString(), item};
     BusyPointer busy;

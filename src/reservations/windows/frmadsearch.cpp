@@ -264,7 +264,13 @@ void frmadsearch::cmdAddTo_Click()
 {
     if (txtregno->text().isEmpty() || frmhotel1::tag(txtregno).isEmpty())
         return;
-    frmhotel1& f = form<frmhotel1>();
+    // A reservation form closed meanwhile is not loaded again to take it.
+    frmhotel1* opener = loadedForm<frmhotel1>();
+    if (!opener) {
+        Unload();
+        return;
+    }
+    frmhotel1& f = *opener;
     f.txtregno->setText(txtregno->text());
     frmhotel1::setTag(f.txtregno, frmhotel1::tag(txtregno));
     f.Display_rec();
@@ -280,7 +286,10 @@ void frmadsearch::cmdAddTo_Click()
 // booking of several rooms is checked there room by room.
 void frmadsearch::cmdMultiCheck_Click()
 {
-    frmhotel1& f = form<frmhotel1>();
+    frmhotel1* opener = loadedForm<frmhotel1>();
+    if (!opener)
+        return;
+    frmhotel1& f = *opener;
     f.txtReservation->setEnabled(true);
     f.cmdNew->setEnabled(false);
     f.txtReservation->setText(regnoText(entry::shownWhole(txtregno)));

@@ -80,9 +80,10 @@ void frmrlistRes::keyPressEvent(QKeyEvent* e)
 void frmrlistRes::List1_Click()
 {
     const int room = List1->currentItem() ? roomOfLine(List1->currentItem()->text()) : 0;
-    if (room == 0)
+    const frmhotel1* opener = loadedForm<frmhotel1>();
+    if (room == 0 || !opener)
         return;
-    TextDetails->setPlainText(roomDetails(db(), room, form<frmhotel1>().DTPicker1->date()));
+    TextDetails->setPlainText(roomDetails(db(), room, opener->DTPicker1->date()));
 }
 
 void frmrlistRes::List1_DblClick() { prcTakeRoom(); }
@@ -95,7 +96,13 @@ void frmrlistRes::cmdClose_Click()
 
 void frmrlistRes::prcTakeRoom()
 {
-    frmhotel1& f = form<frmhotel1>();
+    // A reservation form closed meanwhile is not loaded again to take it.
+    frmhotel1* opener = loadedForm<frmhotel1>();
+    if (!opener) {
+        Unload();
+        return;
+    }
+    frmhotel1& f = *opener;
     const int room = List1->currentItem() ? roomOfLine(List1->currentItem()->text()) : 0;
     if (room == 0) {
         f.txtRoomNo->setText(QStringLiteral("0"));
@@ -157,7 +164,12 @@ void frmrlistResSub::keyPressEvent(QKeyEvent* e)
 // box, txtNoOfRoom.
 void frmrlistResSub::List1_DblClick()
 {
-    frmhotel1& f = form<frmhotel1>();
+    frmhotel1* opener = loadedForm<frmhotel1>();
+    if (!opener) {
+        Unload();
+        return;
+    }
+    frmhotel1& f = *opener;
     const int room = List1->currentItem() ? roomOfLine(List1->currentItem()->text()) : 0;
     f.txtRoomNo->setText(QString::number(room));
     entry::pickedInto(f.txtRoomNo);

@@ -836,7 +836,7 @@ void frmroomcntl::setRoomReadyLink(int index)
     }
     ClickLabel* l = RoomLb.value(index);
     if (l && backgroundOf(l) == coloursOf(RoomClass::VacantDirty).background && !l->text().isEmpty()) {
-        Label34->setText(number(roomNumberOf(l->text())));
+        Label34->setText(number(roomNumberOf(entry::readerText(l, "roomNumberOf"))));
         Label18->setText(QStringLiteral("Room Number:"));
         lblOk->show();
     }
@@ -900,7 +900,7 @@ void frmroomcntl::prcApplyFrontDeskRights()
 
 void frmroomcntl::lblOk_Click()
 {
-    if (Label34->text().isEmpty() || !markRoomReady(db(), roomNumberOf(Label34->text()))) {
+    if (Label34->text().isEmpty() || !markRoomReady(db(), roomNumberOf(entry::readerText(Label34, "roomNumberOf")))) {
         ui::msgBox(QStringLiteral("Please select the dirty room ...!!!"), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
@@ -909,7 +909,7 @@ void frmroomcntl::lblOk_Click()
 
 // ------------------------------------------------------------------ actions on the selected room
 
-int frmroomcntl::headerRoom() const { return roomNumberOf(Label34->text()); }
+int frmroomcntl::headerRoom() const { return roomNumberOf(entry::readerText(Label34, "roomNumberOf")); }
 
 void frmroomcntl::cmdReservation_Click()
 {

@@ -353,6 +353,12 @@ frmSearchGroupRoom::frmSearchGroupRoom()
 
 void frmSearchGroupRoom::cmdOk_Click()
 {
+    // A group form closed meanwhile is not loaded again to take the group.
+    frmInHouseGroupEdit* opener = loadedForm<frmInHouseGroupEdit>();
+    if (!opener) {
+        Unload();
+        return;
+    }
     Database& d = db();
     // The room is its digits alone: "12abc" and "4,500" name no room.
     const std::optional<qint64> typed = entry::typedWhole(txtSearchMaster);
@@ -367,7 +373,7 @@ void frmSearchGroupRoom::cmdOk_Click()
                    windowTitle());
         return;
     }
-    frmInHouseGroupEdit& edit = form<frmInHouseGroupEdit>();
+    frmInHouseGroupEdit& edit = *opener;
     RecordSet rows = subRoomsOf(d, qint64(variantNumber(group)));
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
         edit.addRow(rows.text("DRoomNo"), rows.text("room"), rows.text("Gname"), true);
