@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFocusEvent>
@@ -867,18 +868,49 @@ QMetaObject::Connection onSignal(S* sender, Signal signal, H handler, Qt::Connec
 }
 
 // The handler runs when an entry of the list is picked: clicked in its open
-// list or reached by the arrow keys. An editable list also reports a typed
-// text that names an entry as picked once the text is committed (Enter, or
-// the focus leaving the box); that is typing, not a pick, and runs nothing.
+// list or reached by the arrow keys, or a completion taken from the list its
+// typing opened (the arrows there, then Enter or Tab). An editable list also
+// reports a typed text that names an entry as picked once the text is
+// committed (Enter, or the focus leaving the box); that is typing, not a
+// pick, and runs nothing. Each list so connected carries the number of its
+// pick handlers in the property "formkitListPicks", and of the picks they
+// ran in "formkitListPicksRun".
 namespace formkit {
+inline constexpr char kListPicks[] = "formkitListPicks";
+inline constexpr char kListPicksRun[] = "formkitListPicksRun";
+
 inline void onPick(QComboBox* c, std::function<void()> f)
 {
-    // Set while the box commits its typed text: from the focus leaving or
-    // Enter reaching it until the event loop runs again.
-    auto committing = std::make_shared<bool>(false);
-    const auto mark = [c, committing] {
-        *committing = true;
-        QTimer::singleShot(0, c, [committing] { *committing = false; });
+    c->setProperty(kListPicks, c->property(kListPicks).toInt() + 1);
+    struct State {
+        // Set while the box commits its typed text: from the focus leaving
+        // or Enter reaching it until the event loop runs again.
+        bool committing = false;
+        // Set while a completion taken from the completions' list is
+        // committed, by the same Enter or Tab, until the event loop runs.
+        bool completing = false;
+        QPointer<QCompleter> heard;
+    };
+    auto s = std::make_shared<State>();
+    const auto until = [c](bool State::*flag, const std::shared_ptr<State>& st) {
+        st.get()->*flag = true;
+        QTimer::singleShot(0, c, [st, flag] { st.get()->*flag = false; });
+    };
+    // The completer the list has now (a window may give it its own).
+    const auto hearCompleter = [c, s, until] {
+        QCompleter* now = c->completer();
+        if (!now || now == s->heard)
+            return;
+        s->heard = now;
+        QObject::connect(now, qOverload<const QModelIndex&>(&QCompleter::activated), c, [c, s, until] {
+            if (c->completer() == s->heard)
+                until(&State::completing, s);
+        });
+    };
+    hearCompleter();
+    const auto mark = [s, until] {
+        if (!s->completing)
+            until(&State::committing, s);
     };
     EventHook::install(
         c, QEvent::FocusOut,
@@ -890,15 +922,18 @@ inline void onPick(QComboBox* c, std::function<void()> f)
         asField);
     EventHook::install(
         c, QEvent::KeyPress,
-        [mark](QEvent* e) {
+        [mark, hearCompleter](QEvent* e) {
+            hearCompleter();
             if (isEnter(static_cast<QKeyEvent*>(e)))
                 mark();
             return false;
         },
         asField);
-    onSignal(c, &QComboBox::activated, c, [committing, f = std::move(f)] {
-        if (!*committing)
-            f();
+    onSignal(c, &QComboBox::activated, c, [c, s, f = std::move(f)] {
+        if (s->committing)
+            return;
+        c->setProperty(kListPicksRun, c->property(kListPicksRun).toInt() + 1);
+        f();
     });
 }
 

@@ -44,6 +44,7 @@
 
 #include <QMap>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -2263,9 +2264,27 @@ TEST_F(AccountWindows, ARoomCreditAdvanceOffersTheOccupiedRoomsAndStoresThePayin
 
 namespace {
 
-// The row editor as the clerk reaches a row: the account typed and taken
-// by Enter, the access code typed and Enter, Show pressed from the keys,
-// the first row of the list clicked.
+// The ledger editors' account as the clerk picks it: "ACME TRADING" typed
+// and Enter (which takes the typed name and picks nothing: the account
+// number stays unread), then its list opened by Alt+Down and the entry
+// taken there by Enter.
+void ledgerEditorAccountPicked(QComboBox* account, const QLabel* number)
+{
+    typeKeys("ACME TRADING");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(number->text(), "");
+    EXPECT_TRUE(account->hasFocus());
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* open = account->view();
+    ASSERT_TRUE(open && open->isVisible());
+    QTest::keyClick(open, Qt::Key_Return);
+    hotel::test::settle();
+}
+
+// The row editor as the clerk reaches a row: the account typed (Enter
+// takes the typed name, which picks nothing) and picked in its open list by
+// the keys, the access code typed and Enter, Show pressed from the keys, the
+// first row of the list clicked.
 frmDeleteAccLedger2& rowEditorAtItsFirstRow()
 {
     frmDeleteAccLedger2& f = hotel::test::openForm<frmDeleteAccLedger2>();
@@ -2274,8 +2293,7 @@ frmDeleteAccLedger2& rowEditorAtItsFirstRow()
     EXPECT_TRUE(QTest::qWaitForWindowActive(f.window()));
     QTest::mouseClick(f.cboCompanyName->lineEdit(), Qt::LeftButton, {}, f.cboCompanyName->lineEdit()->rect().center());
     hotel::test::settle();
-    typeKeys("ACME TRADING");
-    pressKey(Qt::Key_Return);
+    ledgerEditorAccountPicked(f.cboCompanyName, f.lblComId);
     EXPECT_EQ(f.lblComId->text(), "HA0300");
     EXPECT_TRUE(f.Text1->hasFocus());
     typeKeys("palm");
@@ -3032,8 +3050,7 @@ TEST_F(AccountWindows, TheRowEditorsDateRangeIsWalkedByEnterAndListsItsDaysRows)
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
     QTest::mouseClick(f.cboCompanyName->lineEdit(), Qt::LeftButton, {}, f.cboCompanyName->lineEdit()->rect().center());
     hotel::test::settle();
-    typeKeys("ACME TRADING");
-    pressKey(Qt::Key_Return);
+    ledgerEditorAccountPicked(f.cboCompanyName, f.lblComId);
     typeKeys("palm");
     pressKey(Qt::Key_Return);
     pressKey(Qt::Key_Space);
@@ -3191,8 +3208,7 @@ frmDeleteAccLedger* olderLedgerEditorListingAcme()
     EXPECT_TRUE(QTest::qWaitForWindowActive(f->window()));
     QTest::mouseClick(f->cboCompanyName->lineEdit(), Qt::LeftButton, {}, f->cboCompanyName->lineEdit()->rect().center());
     hotel::test::settle();
-    typeKeys("ACME TRADING");
-    pressKey(Qt::Key_Return);
+    ledgerEditorAccountPicked(f->cboCompanyName, f->lblComId);
     typeKeys("palm");
     pressKey(Qt::Key_Return);
     pressKey(Qt::Key_Space);

@@ -1513,6 +1513,40 @@ TEST_F(Exchange, TheOlderEntrysEmptyBoxQuestionsSendTheFocusByTheAnswer)
     }
 }
 
+// The older entry's currency is chosen from its list: the first code taken
+// by Down in the emptied list after New puts its rate into the rate box and
+// sends the clerk on to the amount; a code typed whole and left by Tab or
+// Enter is typing, which chooses nothing and leaves the rate box empty.
+TEST_F(Exchange, TheOlderEntrysCurrencyChosenFromItsListTakesItsRateAndATypedCodeNone)
+{
+    frmForeignCurrency& f = test::openForm<frmForeignCurrency>();
+    QApplication::setActiveWindow(f.window());
+    const struct {
+        const char* typed;  // empty: Down instead
+        Qt::Key key;
+        const char* rate;
+        bool toAmount;
+    } cases[] = {
+        {"USD", Qt::Key_Tab, "", false},
+        {"USD", Qt::Key_Return, "", false},
+        {"", Qt::Key_Down, "104.25", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " key " + std::to_string(int(c.key)));
+        QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+        test::settle();
+        ASSERT_TRUE(f.cboCurrencyName->hasFocus());
+        if (*c.typed)
+            QTest::keyClicks(f.cboCurrencyName, c.typed);
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        test::settle();
+        EXPECT_EQ(f.txtCurrencyRate->text(), c.rate);
+        EXPECT_EQ(f.txtAmount->hasFocus(), c.toAmount);
+        EXPECT_TRUE(prompts.shown().isEmpty());
+        f.cmdNew->setEnabled(true);
+    }
+}
+
 // The older entry's amount box left empty by Tab reads "0.00", and the save
 // then passes the amount test: the row holds an amount and a Taka of 0.
 TEST_F(Exchange, TheOlderEntrysAmountLeftEmptyIsNoughtAndSaves)

@@ -82,6 +82,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
@@ -942,6 +943,9 @@ protected:
     // line by a key: what the key's pick did to the focus where it did not
     // keep it in the list, or picked nothing (keyPicksLeavingTheList below).
     QStringList keyPicksLeavingTheList(QPointer<QWidget>& window);
+    // The editable lists of the window whose handler of a chosen entry runs
+    // for a typed text that names one (typedListPicks below).
+    QStringList typedListPicks(QPointer<QWidget>& window);
     QStringList figureFaults;
 };
 
@@ -1716,6 +1720,129 @@ TEST_P(WindowSweep, EveryListPickedByAKeyKeepsTheFocus)
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
+namespace {
+
+// The editable lists whose handler of a chosen entry runs for a typed text
+// that names an entry as well, when the clerk leaves the list: their forms
+// run it on the leave too ("window/list", and why).
+struct TypedListPickKept {
+    const char* where;
+    const char* why;
+};
+const std::vector<TypedListPickKept> kTypedListPickKept = {
+    {"frmfunsearch/Combo2", "the company search runs on a click, on Enter and on the leave alike"},
+    {"frmroomcntl/cboCompany", "the search by company or country runs on a click, on Enter and on the leave alike"},
+};
+
+bool typedListPickIsKept(const QString& where)
+{
+    return std::any_of(kTypedListPickKept.begin(), kTypedListPickKept.end(),
+                       [&](const TypedListPickKept& k) { return where == QLatin1String(k.where); });
+}
+
+// The handlers of a list's chosen entry past formkit::onPick's: the
+// connections to its activated beyond Qt's own (those of a fresh editable
+// list) and the kit's.
+int typedListPicksPastTheKit(const QComboBox* c)
+{
+    const QByteArray signal = QByteArray::number(QSIGNAL_CODE) + "activated(int)";
+    static const int qtOwn = [&] {
+        QComboBox fresh;
+        fresh.setEditable(true);
+        return LinePickSignalPeek::receiversOf(&fresh, signal);
+    }();
+    return LinePickSignalPeek::receiversOf(c, signal) - qtOwn - c->property(formkit::kListPicks).toInt();
+}
+
+// An entry's text other than the one the list stands on: a clerk's typing
+// that names an entry (empty: the list has none to type).
+QString typedListOtherEntry(const QComboBox* c)
+{
+    const QString current = c->currentIndex() >= 0 ? c->itemText(c->currentIndex()) : QString();
+    for (int i = c->count() - 1; i >= 0; --i)
+        if (const QString t = c->itemText(i); !t.trimmed().isEmpty() && t != current && c->findText(t) == i)
+            return t;
+    return {};
+}
+
+}  // namespace
+
+// A name typed into an editable list is the clerk's typing, not his choice
+// of an entry: what a chosen entry fills (a company's address, an item's
+// price) is not filled by a text typed key by key that happens to name an
+// entry, when the clerk leaves the list by Tab (Qt reports such a text as
+// an entry chosen). Every editable list of every window with entries: no
+// handler of its chosen entry is connected past formkit::onPick (which
+// tells a choice from typing), unless its form runs it on the leave too
+// (kTypedListPickKept); and an entry's text typed by the keys and left by
+// Tab runs none of the kit's.
+TEST_P(WindowSweep, EveryEditableListTypedAndLeftByTabRunsNoPick)
+{
+    QPointer<QWidget> window = openWhole();
+    if (!window)
+        return;
+    const QStringList wrong = typedListPicks(window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+QStringList WindowSweep::typedListPicks(QPointer<QWidget>& window)
+{
+    QStringList wrong;
+    QList<QPointer<QComboBox>> lists;
+    for (QComboBox* c : window->findChildren<QComboBox*>())
+        if (c->window() == window->window() && c->isEditable())
+            lists << c;
+    for (const QPointer<QComboBox>& c : lists) {
+        if (!window)
+            break;
+        if (!c)
+            continue;
+        const QString where = m_name + QLatin1Char('/') + c->objectName();
+        const int past = typedListPicksPastTheKit(c);
+        const bool kept = typedListPickIsKept(where);
+        if (past > 0 && !kept)
+            wrong << QStringLiteral("%1: %2 handler(s) of a chosen entry past formkit::onPick").arg(where).arg(past);
+        if (kept && past == 0)
+            wrong << QStringLiteral("%1: kept, but no handler past formkit::onPick").arg(where);
+        if (c->property(formkit::kListPicks).toInt() == 0 || !typable(c, window) || c->count() == 0)
+            continue;
+        const QString typed = typedListOtherEntry(c);
+        if (typed.isEmpty())
+            continue;
+        step(where + QStringLiteral(" shown"), [&] { showPageOf(c, window); });
+        if (!c || !window || !c->isVisible())
+            continue;
+        step(where + QStringLiteral(" entered"), [&] { c->setFocus(Qt::TabFocusReason); });
+        if (!c || !window || !c->hasFocus())
+            continue;  // its entry sent the focus on
+        const int runs = c->property(formkit::kListPicksRun).toInt();
+        step(where + QStringLiteral(" typed"), [&] {
+            c->lineEdit()->selectAll();
+            QTest::keyClicks(c->lineEdit(), typed);
+        });
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->hide();
+        settle();
+        if (!c || !window)
+            continue;
+        const int afterTyping = c->property(formkit::kListPicksRun).toInt();
+        step(where + QStringLiteral(" left by Tab"), [&] {
+            if (c && c->hasFocus())
+                key(c->lineEdit(), Qt::Key_Tab);
+        });
+        settle();
+        prompts.clear();
+        if (!c || !window)
+            continue;
+        if (c->property(formkit::kListPicksRun).toInt() != afterTyping)
+            wrong << QStringLiteral("%1: \"%2\" typed and left by Tab ran its pick").arg(where, typed);
+        else if (afterTyping != runs)
+            wrong << QStringLiteral("%1: \"%2\" typed ran its pick").arg(where, typed);
+    }
+    return wrong;
+}
+
 // A message or a dialog coming up over a window takes the focus from the
 // box the clerk is in with the window, and its answer gives it back: the
 // box is neither left nor entered. Every clerk's box of every window, given
@@ -2172,6 +2299,57 @@ TEST_F(WindowSweep, FindsAListWhoseKeyPickSendsTheFocusOnOrPicksNothing)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(wrong, QStringList({"frmKeyPickMutants/grdLater: the key's pick sent the focus to txtAfter",
                                   "frmKeyPickMutants/lstKeyless: the key picked no line"}));
+}
+
+namespace {
+
+// Editable lists the sweep of typed names is there to find beside one it
+// passes: a list whose chosen entry is heard past the kit, one counted as
+// the kit's whose handler runs for a text typed and left, and one picked
+// through the kit.
+class frmTypedListPickMutants : public Form {
+public:
+    frmTypedListPickMutants()
+    {
+        setObjectName(QStringLiteral("frmTypedListPickMutants"));
+        auto* v = new QVBoxLayout(this);
+        auto* heard = formkit::make<QComboBox>(this, "cboHeard");
+        auto* counted = formkit::make<QComboBox>(this, "cboCounted");
+        auto* picked = formkit::make<QComboBox>(this, "cboPicked");
+        for (QComboBox* c : {heard, counted, picked}) {
+            c->setEditable(true);
+            c->addItems({QStringLiteral("ACME TRADING LTD"), QStringLiteral("BETA FOODS")});
+            c->setCurrentIndex(-1);
+            v->addWidget(c);
+        }
+        v->addWidget(formkit::make<QLineEdit>(this, "txtAfter"));
+        onSignal(heard, &QComboBox::activated, this, [] {});
+        counted->setProperty(formkit::kListPicks, 1);
+        onSignal(counted, &QComboBox::activated, this, [counted] {
+            counted->setProperty(formkit::kListPicksRun, counted->property(formkit::kListPicksRun).toInt() + 1);
+        });
+        formkit::onPick(picked, [] {});
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowSweep, FindsAnEditableListWhosePickRunsForATypedName)
+{
+    if (sweepShard().index != 0)
+        GTEST_SKIP() << "the first shard runs the sweep's own tests";
+    windows::registerWindow(QStringLiteral("frmTypedListPickMutants"), [] { showForm<frmTypedListPickMutants>(); });
+    m_name = QStringLiteral("frmTypedListPickMutants");
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    m_before = QSet<QWidget*>(tops.begin(), tops.end());
+    QPointer<QWidget> window = open();
+    ASSERT_TRUE(window);
+    const QStringList wrong = typedListPicks(window);
+    windows::unregisterWindow(QStringLiteral("frmTypedListPickMutants"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(wrong, QStringList({"frmTypedListPickMutants/cboHeard: 1 handler(s) of a chosen entry past formkit::onPick",
+                                  "frmTypedListPickMutants/cboCounted: \"BETA FOODS\" typed and left by Tab ran its "
+                                  "pick"}));
 }
 
 namespace {

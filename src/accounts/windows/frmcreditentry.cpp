@@ -146,7 +146,7 @@ frmcreditentry::frmcreditentry(QWidget* parent) : Form(parent)
     onSignal(cboCompany->lineEdit(), &QLineEdit::editingFinished, this, [this] { guardedCall(this, &frmcreditentry::cboCompany_LostFocus)(); });
     onSignal(cboType, &QComboBox::currentTextChanged, this, [this] { cboType_LostFocus(); });
     onSignal(txtAmount, &QLineEdit::editingFinished, this, [this] { txtAmount_LostFocus(); });
-    onSignal(cboCard, &QComboBox::activated, this, [this] { FrameCard->show(); });
+    formkit::onPick(cboCard, [this] { FrameCard->show(); });
     // The entry type is left for the date (a debit) or for the credit type
     // (a credit, whose date stays locked), by Enter or any other way.
     formkit::onEnter(cboType, [this] { cboType_Leave(true); }, formkit::asField);

@@ -83,7 +83,7 @@ frmDeleteAccLedger2::frmDeleteAccLedger2(Style style, QWidget* parent) : Form(pa
 
     onSignal(OptAll, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptAll_Click));
     onSignal(OptByCom, &QRadioButton::clicked, this, guardedCall(this, &frmDeleteAccLedger2::OptByCom_Click));
-    onSignal(cboCompanyName, &QComboBox::activated, this, guardedCall(this, &frmDeleteAccLedger2::cboCompanyName_Click));
+    formkit::onPick(cboCompanyName, guardedCall(this, &frmDeleteAccLedger2::cboCompanyName_Click));
     // Entering a date chooses the range listing, entering the name the account's.
     for (QDateEdit* day : {date1, date2})
         onFocus(day, [this] {

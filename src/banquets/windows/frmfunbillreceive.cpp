@@ -93,8 +93,7 @@ frmFunBillReceive::frmFunBillReceive(QWidget* parent, SettleMode mode) : Form(pa
     entry::moneyBox(Text1[2], QStringLiteral("Amount"), AmountFloor::ZeroOrMore);
     onSignal(cboPayMode, qOverload<int>(&QComboBox::activated), this, [this](int) { cboPayMode_Click(); });
     formkit::onEnter(cboPayMode, [this] { cboPayMode_Enter(); });
-    onSignal(cboChargeTo, qOverload<int>(&QComboBox::activated), this,
-            [this](int) { ui::guarded([&] { cboChargeTo_Click(); }); });
+    formkit::onPick(cboChargeTo, [this] { ui::guarded([&] { cboChargeTo_Click(); }); });
     formkit::onEnter(cboChargeTo, [this] { cboChargeTo_Enter(); });
     onClick(cmdSave, this, &frmFunBillReceive::cmdSave_Click, QStringLiteral("The settlement could not be saved"));
     onClick(cmdCancel, this, &frmFunBillReceive::cmdCancel_Click);

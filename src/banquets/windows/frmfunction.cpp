@@ -160,7 +160,7 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     onClick(cmdSearch, this, &frmfunction::cmdSearch_Click);
     onSignal(cmdClode, &QPushButton::clicked, this, [this] { Unload(); });
     formkit::onPick(ListViewBookingNo, [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
-    onSignal(cbocomname, &QComboBox::activated, this, [this] { ui::guarded([this] { cbocomname_Click(); }); });
+    formkit::onPick(cbocomname, [this] { ui::guarded([this] { cbocomname_Click(); }); });
     onSignal(cboHallName, &QComboBox::activated, this, [this] { cboHallName_LostFocus(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
     formkit::onFocus(cboshift, [this] { cboshift_GotFocus(); });

@@ -121,7 +121,7 @@ FunctionItemsWindow::FunctionItemsWindow(const ItemBook& book, QWidget* parent) 
     formkit::onLeave(cbodtime, [this] { cbodtime_Click(); });
     onSignal(cboItemType, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemType_Click(); }); });
     formkit::onLeave(cboItemType, [this] { cboItemType_Click(); });
-    onSignal(cboItemName, &QComboBox::activated, this, [this] { ui::guarded([this] { cboItemName_Click(); }); });
+    formkit::onPick(cboItemName, [this] { ui::guarded([this] { cboItemName_Click(); }); });
     formkit::onLeave(Text1[2], [this] { total(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_LostFocus(); });
     formkit::onPick(DataGrid1, [this](int r) { ui::guarded([this, r] { DataGrid1_Click(r); }); });

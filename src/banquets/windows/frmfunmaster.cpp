@@ -166,7 +166,7 @@ frmfunmaster::frmfunmaster(QWidget* parent) : Form(parent)
     onSignal(cboHallName, &QComboBox::currentIndexChanged, this, [this] { cboHallName_Click(); });
     formkit::onLeave(cboHallName, [this] { cboHallName_Click(); });
     formkit::onPick(ListViewBookingNo, [this] { ui::guarded([this] { ListViewBookingNo_Click(); }); });
-    onSignal(txtCompany, &QComboBox::activated, this, [this] { ui::guarded([this] { txtCompany_Click(); }); });
+    formkit::onPick(txtCompany, [this] { ui::guarded([this] { txtCompany_Click(); }); });
     formkit::onEnter(txtCompany, [this] { txtCompany_Enter(); });
     formkit::onLeave(txtCompany, [this] { txtCompany->setEditText(txtCompany->currentText().toUpper()); });
     formkit::onFocus(txtCompany, [this] {

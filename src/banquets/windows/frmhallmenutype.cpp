@@ -89,7 +89,7 @@ frmHallMenuType::frmHallMenuType(QWidget* parent) : Form(parent)
         fg->addWidget(*s.ids, 1, 1);
         (*s.ids)->raise();
         g->addWidget(*s.frame, 1, 0, 1, 6);
-        onSignal(*s.ids, &QComboBox::activated, this, [this] { ui::guarded([this] { idChosen(); }); });
+        formkit::onPick(*s.ids, [this] { ui::guarded([this] { idChosen(); }); });
         QComboBox* ids = *s.ids;
         formkit::onFocus(ids, [this, ids] { formkit::refillList(ids, sectionIds(db(), table())); });
     }

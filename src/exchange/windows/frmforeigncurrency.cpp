@@ -81,7 +81,7 @@ frmForeignCurrency::frmForeignCurrency(QWidget* parent) : Form(parent)
     onClick(cmdSave, this, &frmForeignCurrency::cmdSave_Click, QStringLiteral("The exchange could not be saved"));
     onClick(cmdcancle, this, &frmForeignCurrency::cmdcancle_Click);
     onClick(cmdClose, this, &frmForeignCurrency::cmdClose_Click);
-    onSignal(cboCurrencyName, &QComboBox::activated, this, guardedCall(this, &frmForeignCurrency::cboCurrencyName_Click));
+    formkit::onPick(cboCurrencyName, guardedCall(this, &frmForeignCurrency::cboCurrencyName_Click));
     onSignal(txtAmount, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
     onSignal(txtCurrencyRate, &QLineEdit::textChanged, this, [this] { recomputeTaka(); });
     formkit::onLeave(txtAmount, [this] { txtAmount_LostFocus(); }, formkit::asField);

@@ -466,8 +466,8 @@ void frmhotel2::wire()
              txtReservation, txtDollar, txtDiscount, txtBanglaTaka, txtService, txtTax, txtBtaka, dtpPpIssueDate,
              dtpBirthDate, dtpVisaIssueDate, dtpCheckInTime, dtpCheckOutDate, dtpCheckOutTime, DTPickerDeparture})
         w->installEventFilter(this);
-    onSignal(cboCompany, &QComboBox::activated, this, [this] { cboCompany_Click(); });
-    onSignal(cboCompanyPesk, &QComboBox::activated, this, [this] { cboCompanyPesk_Click(); });
+    formkit::onPick(cboCompany, [this] { cboCompany_Click(); });
+    formkit::onPick(cboCompanyPesk, [this] { cboCompanyPesk_Click(); });
     onSignal(chkNoPost, &QCheckBox::clicked, this, [this] { chkNoPost_Click(); });
     onSignal(chkTravelAgency, &QCheckBox::clicked, this, [this] { chkTravelAgency_Click(); });
     onSignal(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });

@@ -168,7 +168,7 @@ BuffetMenuWindow::BuffetMenuWindow(const Outlet& outlet) : m_outlet(outlet)
     formkit::onEnter(txtTotPrice, [this] { txtTotPrice_KeyDown(); }, formkit::asField);
     formkit::onEnter(txtMenuName, [this] { focusTo(txtDisPercent); }, formkit::asField);
     formkit::onEnter(txtDisPercent, [this] { txtDisPercent_KeyDown(); }, formkit::asField);
-    onSignal(cboItemName, &QComboBox::activated, this, guardedCall(this, &BuffetMenuWindow::cboItemName_Click));
+    formkit::onPick(cboItemName, guardedCall(this, &BuffetMenuWindow::cboItemName_Click));
     onSignal(txtQty, &QLineEdit::textEdited, this, [this] { txtQty_Change(); });
     formkit::onPick(flgBuffet, [this](int row) { flgBuffet_Click(row); });
     formkit::onPick(lstBuffet, guardedCall(this, &BuffetMenuWindow::lstBuffet_Click));

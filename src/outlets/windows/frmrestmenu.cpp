@@ -141,7 +141,7 @@ OutletMenuWindow::OutletMenuWindow(const Outlet& outlet) : m_outlet(outlet)
         QApplication::sendEvent(DataGrid1, &tab);
         return true;
     });
-    onSignal(cboKType, &QComboBox::activated, this, guardedCall(this, &OutletMenuWindow::cboKType_Click));
+    formkit::onPick(cboKType, guardedCall(this, &OutletMenuWindow::cboKType_Click));
     formkit::onPick(DataGrid1, [this](const QModelIndex& i) { ui::guarded([this, i] { DataGrid1_Click(i.row()); }); });
     onClick(cmdNewEntry, this, &OutletMenuWindow::cmdNewEntry_Click);
     onClick(cmdEditEntry, this, &OutletMenuWindow::cmdEditEntry_Click);

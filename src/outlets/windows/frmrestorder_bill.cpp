@@ -327,7 +327,7 @@ void OrderWindow::wireBillTab()
             prcPayModeSetup();
         });
     }, formkit::asField);
-    onSignal(cbocharge, &QComboBox::activated, this, guard(&OrderWindow::cbocharge_Click));
+    formkit::onPick(cbocharge, guard(&OrderWindow::cbocharge_Click));
     formkit::onEnter(cbocharge, guard(&OrderWindow::cbocharge_KeyPress), formkit::asField);
     // The multi payment's account lists: Enter goes on to the receipt.
     for (QComboBox* list : {cboComCredit, cboCreditCard})

@@ -157,7 +157,7 @@ void DeskOrderWindow::wireHandlers()
     if (form.listEnterPicks)
         onEnter(ListMenuTarvi, [this] { ListMenuTarvi_DblClick(); });
     onSignal(ListMenuTarvi, &QListWidget::itemDoubleClicked, this, [this] { ui::guarded([&] { ListMenuTarvi_DblClick(); }); });
-    onSignal(cbocharge, &QComboBox::activated, this, [this] { ui::guarded([&] { cbocharge_Click(); }); });
+    formkit::onPick(cbocharge, [this] { ui::guarded([&] { cbocharge_Click(); }); });
     if (config.itemsByCode)
         formkit::onLeave(txtItemCode, [this] { txtItemCode_LostFocus(); });
     if (config.itemsByName) {

@@ -131,7 +131,7 @@ void ItemCatalogueWindow::wireHandlers()
     if (cmdRefresh)
         onClick(cmdRefresh, this, &ItemCatalogueWindow::cmdRefresh_Click);
     onClick(cmdClose, this, &ItemCatalogueWindow::cmdClose_Click);
-    onSignal(cboKType, &QComboBox::activated, this, [this] { ui::guarded([&] { cboKType_Click(); }); });
+    formkit::onPick(cboKType, [this] { ui::guarded([&] { cboKType_Click(); }); });
     formkit::onPick(DataGrid1, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
     QWidget* last = cboSerType ? static_cast<QWidget*>(cboSerType) : txtKitchenType;
     formkit::onLeave(cboType, [this] { cboType_LostFocus(); });

@@ -491,10 +491,10 @@ void frmhotel1::wire()
             }));
     // The clerk choosing the entry already shown picks it as well (a choice
     // that changed the entry is picked once more: the same row, the same boxes).
-    onSignal(txtCaller, &QComboBox::activated, this, guardedSlot([this] { txtCaller_Click(); }));
-    onSignal(cboCompanyNew, &QComboBox::activated, this, guardedSlot([this] { cboCompanyNew_Click(); }));
+    formkit::onPick(txtCaller, guardedSlot([this] { txtCaller_Click(); }));
+    formkit::onPick(cboCompanyNew, guardedSlot([this] { cboCompanyNew_Click(); }));
     onSignal(cboGuest, &QComboBox::activated, this, guardedSlot([this] { cboGuest_Click(); }));
-    onSignal(cboRType, &QComboBox::activated, this, guardedSlot([this] { prcRoomTypeRate(); }));
+    formkit::onPick(cboRType, guardedSlot([this] { prcRoomTypeRate(); }));
     formkit::onPick(ListRese, guardedSlot([this] {
         if (ListRese->currentRow() >= 0)
             ListRese_Click();

@@ -104,7 +104,7 @@ frmroomtype::frmroomtype(QWidget* parent) : Form(parent)
     onClick(cmdUpdate, this, &frmroomtype::cmdUpdate_Click);
     onClick(cmdRefresh, this, &frmroomtype::cmdRefresh_Click);
     onClick(cmdClose, this, &frmroomtype::cmdClose_Click);
-    onSignal(Combo1, &QComboBox::activated, this, [this] { ui::guarded([&] { Combo1_Click(); }); });
+    formkit::onPick(Combo1, [this] { ui::guarded([&] { Combo1_Click(); }); });
 }
 
 bool frmroomtype::eventFilter(QObject* o, QEvent* e)

@@ -399,7 +399,7 @@ void frmVendor::buildOfferTab(QWidget* tab)
     onClick(cmdOfferUpdate, this, &frmVendor::cmdOfferUpdate_Click);
     onClick(cmdOfferExit, this, &frmVendor::cmdOfferExit_Click);
     formkit::onPick(lstViewOffer, guardedCall(this, &frmVendor::lstViewOffer_Click));
-    onSignal(cboServiceName, &QComboBox::activated, this, guardedCall(this, &frmVendor::cboServiceName_Click));
+    formkit::onPick(cboServiceName, guardedCall(this, &frmVendor::cboServiceName_Click));
     onSignal(cboServiceName, &QComboBox::editTextChanged, this, guardedCall(this, &frmVendor::cboServiceName_Change));
 }
 
