@@ -95,17 +95,11 @@ void unloadAll();
 
 // The one instance of a window class, created (and loaded) on first use. A
 // load that throws leaves no instance behind; the error goes on to the caller.
-// An instance whose close is under way is never handed out: it is let go and
-// a new one made, or a window that reloads itself (Unload, then its own
-// opening) would show the closing one again just before it is deleted.
 template <class T>
 T& form()
 {
-    if (QWidget* w = forms::findInstance(typeid(T))) {
-        if (!forms::closing(w))
-            return *static_cast<T*>(w);
-        forms::storeInstance(typeid(T), nullptr);
-    }
+    if (QWidget* w = forms::findInstance(typeid(T)))
+        return *static_cast<T*>(w);
     T* f = new T();
     f->setAttribute(Qt::WA_DeleteOnClose);
     forms::storeInstance(typeid(T), f);
@@ -118,10 +112,16 @@ T& form()
     return *f;
 }
 
-// form<T>() then show it.
+// form<T>() then show it. An instance whose close is under way is never
+// shown again: it is let go and a new one made, or a window that reloads
+// itself (Unload, then its own opening) would show the closing one just
+// before it is deleted. (Reading a closing window's values through form<T>()
+// still finds it.)
 template <class T>
 T& showForm()
 {
+    if (QWidget* w = forms::findInstance(typeid(T)); w && forms::closing(w))
+        forms::storeInstance(typeid(T), nullptr);
     T& f = form<T>();
     forms::show(&f);
     return f;
