@@ -123,10 +123,16 @@ T* loadedForm()
     return w && !forms::closing(w) ? static_cast<T*>(w) : nullptr;
 }
 
-// form<T>() then show it.
+// form<T>() then show it. An instance whose close is under way is never
+// shown again: it is let go and a new one made, or a window that reloads
+// itself (Unload, then its own opening) would show the closing one just
+// before it is deleted. (Reading a closing window's values through form<T>()
+// still finds it.)
 template <class T>
 T& showForm()
 {
+    if (QWidget* w = forms::findInstance(typeid(T)); w && forms::closing(w))
+        forms::storeInstance(typeid(T), nullptr);
     T& f = form<T>();
     forms::show(&f);
     return f;

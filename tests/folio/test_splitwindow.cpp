@@ -506,7 +506,8 @@ TEST_F(SplitWindowTest, TheAdjustmentPickerHandsItsPickBackAndCloseKeepsIt)
         return static_cast<frmAdjustmentSplit*>(forms::findInstance(typeid(frmAdjustmentSplit)));
     };
     w.cboPay->setCurrentIndex(w.cboPay->findText("Discount"));
-    w.cboPay_LostFocus();
+    // Left as the clerk leaves it: the focus has gone on when the picker opens.
+    QTest::keyClick(w.cboPay, Qt::Key_Tab);
     frmAdjustmentSplit* p = picker();
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->ListService->count(), 2);
@@ -542,7 +543,8 @@ TEST_F(SplitWindowTest, ADiscountReceivedKeepsItsAdjustmentForTheNextOne)
         return static_cast<frmAdjustmentSplit*>(forms::findInstance(typeid(frmAdjustmentSplit)));
     };
     w.cboPay->setCurrentIndex(w.cboPay->findText("Discount"));
-    w.cboPay_LostFocus();
+    // Left as the clerk leaves it: the focus has gone on when the picker opens.
+    QTest::keyClick(w.cboPay, Qt::Key_Tab);
     ASSERT_NE(picker(), nullptr);
     QTest::keyClick(picker()->ListService, Qt::Key_Return);
     ASSERT_EQ(picker(), nullptr);

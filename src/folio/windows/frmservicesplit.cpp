@@ -713,9 +713,8 @@ void frmServiceSplit::cmdClose_Click()
 
 void frmServiceSplit::cmdNew_Click()
 {
-    // The instance closing here is let go first: found by the opening, it
-    // would be shown again just before it is deleted.
-    forms::storeInstance(typeid(frmServiceSplit), nullptr);
+    // A fresh window through its own opening (the closing instance is never
+    // the one the opening finds).
     Unload();
     windows::open(QStringLiteral("frmServiceSplit"));
 }

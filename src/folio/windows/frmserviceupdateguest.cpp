@@ -434,11 +434,9 @@ void frmServiceUpdateGuest::cmdRestaurant_Click()
 
 void frmServiceUpdateGuest::cmdNew_Click()
 {
-    // A fresh window through its own opening: the instance closing here is
-    // no longer the one its name shows, or the opening would show it again
-    // just before it is deleted, and the window would be gone.
+    // A fresh window through its own opening (the closing instance is never
+    // the one the opening finds).
     const QString name = objectName();
-    forms::storeInstance(typeid(*this), nullptr);
     Unload();
     windows::open(name);
 }
