@@ -263,12 +263,18 @@ TEST_F(Parameter, TheStayListsByKeysPrintTheirStaysAndTotals)
         const char* totals;
         bool rate;
         bool cards;  // the template prints the registration card
+        // The start of a listed line as printed, where the list is checked
+        // for a readable line (none: not checked).
+        const char* readable = nullptr;
     } cases[] = {
         {2, {101, 102, 2000}, "Total rooms: 2 Total PAX: 5", true, true},
         {3, {103}, "Total rooms: 1 Total PAX: 1", true, true},
         {5, {104}, "Rooms: 1", false, true},
         {9, {103}, "Rooms: 1", false, true},
-        {12, {101, 102, 2000}, "Rows: 3", false, false},
+        // The guest history shows each guest's check-in day, card, room and
+        // name whole (laid out over every column of the stay, it printed
+        // them cut to a few letters and its dates as "###").
+        {12, {101, 102, 2000}, "Rows: 3", false, true, "27-Feb-2024 R101 101 MR. JOHN SMITH N/A BRITISH"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selector);
@@ -285,6 +291,11 @@ TEST_F(Parameter, TheStayListsByKeysPrintTheirStaysAndTotals)
             lines << l.simplified();
         EXPECT_TRUE(lines.contains(c.rate ? title + QStringLiteral(" Dollar rate: 84.5") : title));
         EXPECT_TRUE(lines.contains(QString::fromLatin1(c.totals)));
+        if (c.readable) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const QString& l) { return l.startsWith(QLatin1String(c.readable)); }))
+                << qPrintable(page);
+        }
         RecordSet listed = database().query(report::lastRequest().selection, report::lastRequest().params);
         QList<int> rooms;
         for (listed.moveFirst(); !listed.eof(); listed.moveNext())
