@@ -333,7 +333,8 @@ void cardRows(const Rebilling& x, RebilledRows& w)
             e.crType = QVariant();
             e.ref = w.base.billNo;
             e.card = in.chargeTo;
-            e.perticular = chargeTo + part.postingSuffix;
+            // The card as the box holds it, as its Card column names it.
+            e.perticular = in.chargeTo + part.postingSuffix;
             city.push_back(e);
         }
         if (part.bankParticularAccounts.contains(x.acNo))

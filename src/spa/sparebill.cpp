@@ -28,6 +28,8 @@ pos::RebillPart spaRebillPart()
     p.backDate = false;
     p.postingSuffix = QStringLiteral(" _ SPA Service");
     p.ownRowNamesCard = true;
+    p.ownRowNameAsChosen = true;  // " MASTER HA0118  _ SPA Service", its AC_NAME trimmed
+    p.cardAsChosen = true;
     p.postingText = QString();
     p.gridOrder = QStringLiteral("Roomno");
     p.billColumn = QStringLiteral("SL No");

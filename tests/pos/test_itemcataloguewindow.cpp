@@ -258,3 +258,35 @@ TEST_F(ItemCatalogueWindows, EnterInTheGridMovesToTheNextCellAsTab)
         w->Unload();
     }
 }
+
+// A click on a grid row while the id box holds an id of the wrong length is
+// refused by the box's leave, once, and picks no row: the boxes stay as they
+// were and Delete stays off.
+TEST_F(ItemCatalogueWindows, AGridClickTheIdBoxRefusesPicksNoRow)
+{
+    for (const Desk& d : kDesks) {
+        const QString wrong = QString::fromLatin1(d.wrongLength);
+        if (wrong.isEmpty() || d.refusalToNew)
+            continue;  // no length to refuse, or the refusal leaves the box for New
+        SCOPED_TRACE(d.window);
+        ItemCatalogueWindow* w = open(QString::fromLatin1(d.window));
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w->window());
+        QApplication::processEvents();
+        QTest::mouseClick(w->cmdNewEntry, Qt::LeftButton);
+        w->txtItemId->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(w->txtItemId, wrong);
+        prompts.clear();
+        ASSERT_GE(w->DataGrid1->rowCount(), 1);
+        const QRect cell = w->DataGrid1->visualRect(w->DataGrid1->model()->index(0, 1));
+        QTest::mouseClick(w->DataGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.texts(), QStringList{d.catalogue().wrongLengthMessage});
+        EXPECT_EQ(QApplication::focusWidget(), w->txtItemId);
+        EXPECT_EQ(w->txtItemName->text(), QString());
+        EXPECT_EQ(w->txtItemId->text(), QString());
+        EXPECT_FALSE(w->Cmddelete->isEnabled());
+        w->Unload();
+    }
+}

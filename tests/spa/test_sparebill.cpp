@@ -344,3 +344,25 @@ TEST_F(SpaRebill, ARoomLineCarriesTheDiscountTheWindowShows)
     EXPECT_EQ(line.money("tax"), money("165"));
     EXPECT_EQ(database().query("SELECT amount FROM billSPA WHERE kotno = 57").money("amount"), money("900"));
 }
+
+// A card picked with blanks around its name: every row's PERTICULAR and
+// Card name it as the box holds it, the own row's AC_NAME trimmed (the name
+// it is found by); the routed pair's accounts are the settings' own.
+TEST_F(SpaRebill, ACardsRowsNameItAsTheBoxHoldsIt)
+{
+    const struct {
+        const char* chargeTo;
+        QStringList rows;  // AC_NO | AC_NAME | DR | PERTICULAR | REF | Card
+    } cases[] = {
+        {" VISA CITY SPA ",
+         {"HA0003 | VISA CREDIT CARD | 1265 |  VISA CITY SPA  _ SPA Service | 57 |  VISA CITY SPA ",
+          "HA0138 | CITY BANK LIMITED (CARD) | 1265 |  VISA CITY SPA  _ SPA Service | 57 |  VISA CITY SPA "}},
+        {" MASTER HA0118 ", {"HA0118 | MASTER HA0118 | 1265 |  MASTER HA0118  _ SPA Service | 101 |  MASTER HA0118 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chargeTo);
+        seed();
+        ASSERT_EQ(run(rebill("Credit Card", QString::fromLatin1(c.chargeTo))).kind, pos::RebillResult::Rebilled);
+        EXPECT_EQ(spaCity(), c.rows);
+    }
+}

@@ -132,7 +132,15 @@ void ItemCatalogueWindow::wireHandlers()
         onClick(cmdRefresh, this, &ItemCatalogueWindow::cmdRefresh_Click);
     onClick(cmdClose, this, &ItemCatalogueWindow::cmdClose_Click);
     formkit::onPick(cboKType, [this] { ui::guarded([&] { cboKType_Click(); }); });
-    formkit::onPick(DataGrid1, [this](int r) { ui::guarded([&] { DataGrid1_Click(r); }); });
+    // A click on the grid that the id box's leave refused (the focus kept in
+    // the box) picks nothing: copying the row would put an id the clerk never
+    // typed into the box and refuse it a second time as a duplicate, leaving
+    // the row's other fields beside an empty id.
+    formkit::onPick(DataGrid1, [this](int r) {
+        if (txtItemId->hasFocus())
+            return;
+        ui::guarded([&] { DataGrid1_Click(r); });
+    });
     QWidget* last = cboSerType ? static_cast<QWidget*>(cboSerType) : txtKitchenType;
     formkit::onLeave(cboType, [this] { cboType_LostFocus(); });
     // Leaving the last box places the focus on; a click into another box is
