@@ -1043,6 +1043,7 @@ TEST_F(Users, TheGuestMessageIsTypedByKeysAndItsRowReadBackWhole)
 {
     frmMessage& f = test::openForm<frmMessage>();
     QApplication::setActiveWindow(f.window());
+    EXPECT_EQ(f.size(), QSize(455, 391));   // 6825 x 5865 twips, as the form was drawn
     for (QWidget* w : std::initializer_list<QWidget*>{f.cboMessanger, f.txtMessage, f.DTPicker1, f.cboHour,
                                                       f.cboMinute, f.cmdSave})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();

@@ -67,7 +67,8 @@ frmMessage::frmMessage(QWidget* parent) : Form(parent)
 
 void frmMessage::Form_Load()
 {
-    move(167, 3);
+    move(167, 3);          // 2500 x 50 twips
+    resize(455, 391);      // 6825 x 5865 twips
     for (QWidget* w : std::initializer_list<QWidget*>{cboMessanger, txtMessage, DTPicker1, cboHour, cboMinute, cmdSave})
         w->setEnabled(false);
     DTPicker1->setDate(QDate::currentDate());
