@@ -1088,6 +1088,8 @@ TEST_F(AccountWindows, ABusinessSourceAndACompanyAreSavedUnderTheNextNumber)
     c.txtPostCode->setText("1212");
     c.cboSigment_GotFocus();
     c.cboGroup_GotFocus();
+    c.cboSigment->setCurrentIndex(0);
+    c.cboGroup->setCurrentIndex(0);
     c.txtRate->setText("2.5");
     c.cmdSave_Click();
     EXPECT_EQ(variantText(database().scalar("SELECT Com_name FROM tblCompany_Details WHERE Com_id = 1")), "O'NEIL LTD");
@@ -1146,7 +1148,7 @@ TEST_F(AccountWindows, CompanyDetailsKeyedAlongTheEnterChainAreStoredWhole)
         {c.txtCom_name, "   ", 0},  {c.txtAddress, "1 o'hara rd", 0}, {c.txtPostCode, "1212", 0},
         {c.txtPhone, "", 0},        {c.txtFax, "02-55", 0},           {c.txtEmail, "", 0},
         {c.txtKperson, "Mr. Kay", 0}, {c.txtCperson, "", 0},          {c.cboSigment, nullptr, 2},
-        {c.cboGroup, nullptr, 1},   {c.txtRate, "10.50", 0},
+        {c.cboGroup, nullptr, 2},   {c.txtRate, "10.50", 0},
     };
     for (const auto& k : keyed) {
         ASSERT_EQ(QApplication::focusWidget(), k.box) << k.box->objectName().toStdString();
@@ -1201,6 +1203,56 @@ TEST_F(AccountWindows, CompanyDetailsKeyedAlongTheEnterChainAreStoredWhole)
     EXPECT_EQ(QApplication::focusWidget(), c.cmdNew);
 }
 
+// The segment and group lists, emptied and filled as they are entered, stand
+// on no entry until the clerk chooses one: a company saved with what the
+// clerk passed by was stored under the first segment and group. A choice
+// made, the list entered again starts over on none.
+TEST_F(AccountWindows, CompanyDetailsListsStandOnNoEntryUntilTheClerkChoosesOne)
+{
+    database().exec("INSERT INTO tblcom_sigment(Sigment) VALUES('CORPORATE')");
+    database().exec("INSERT INTO tblBusiness_Group(Group_name) VALUES('LOCAL')");
+    frmCompanyEntry& c = hotel::test::openForm<frmCompanyEntry>();
+    hotel::test::activateWindowOf(&c);
+    QTest::mouseClick(c.cmdNew, Qt::LeftButton);
+    hotel::test::settle();
+    c.txtAddress->setText("Dhaka");
+    c.txtPostCode->setText("1212");
+    c.txtRate->setText("2");
+    QTest::keyClicks(c.txtCom_name, "ACME");
+    c.txtCperson->setFocus();
+    QTest::keyClick(c.txtCperson, Qt::Key_Return);
+    hotel::test::settle();
+    for (QComboBox* list : {c.cboSigment, c.cboGroup}) {
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        EXPECT_EQ(list->count(), 1) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentText(), "") << list->objectName().toStdString();
+        QTest::keyClick(list, Qt::Key_Return);
+        hotel::test::settle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), c.txtRate);
+    QTest::keyClick(c.txtRate, Qt::Key_Return);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), c.cmdSave);
+    QTest::keyClick(c.cmdSave, Qt::Key_Space);
+    hotel::test::settle();
+    ASSERT_EQ(prompts.shown().size(), 1);
+    EXPECT_EQ(prompts.shown().first().text, "Please Insert the Proper Value...");
+    EXPECT_EQ(prompts.shown().first().title, "EMPTY");
+    EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+    EXPECT_EQ(QApplication::focusWidget(), c.txtCom_name);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblCompany_Details"), 0);
+
+    c.cboSigment->setFocus();
+    hotel::test::settle();
+    QTest::keyClick(c.cboSigment, Qt::Key_Down);
+    EXPECT_EQ(c.cboSigment->currentText(), "CORPORATE");
+    QTest::keyClick(c.cboSigment, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(c.txtCperson, Qt::Key_Tab);
+    hotel::test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), c.cboSigment);
+    EXPECT_EQ(c.cboSigment->currentText(), "");
+}
+
 // The company's post code and rate are read whole on Save and on Update: a
 // text that is no number of its box is refused naming it, and nothing is
 // written (Update once stored "12abc" as a rate of 12).
@@ -1215,6 +1267,8 @@ TEST_F(AccountWindows, ACompanysPostCodeOrRateThatIsNoNumberIsRefusedOnSaveAndUp
         c.txtPostCode->setText("1212");
         c.cboSigment_GotFocus();
         c.cboGroup_GotFocus();
+        c.cboSigment->setCurrentIndex(0);
+        c.cboGroup->setCurrentIndex(0);
         c.txtRate->setText("2.5");
     };
     c.cmdNew_Click();

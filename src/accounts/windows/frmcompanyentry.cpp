@@ -261,16 +261,26 @@ void frmCompanyEntry::cmdClose_Click() { Unload(); }
 
 void frmCompanyEntry::cboSigment_GotFocus()
 {
-    if (!m_editing)
-        cboSigment->clear();
+    if (m_editing) {
+        cboSigment->addItems(accounts::companySegments(db()));
+        return;
+    }
+    // Emptied and filled again, the list stands on no segment until the
+    // clerk chooses one.
+    cboSigment->clear();
     cboSigment->addItems(accounts::companySegments(db()));
+    emptyList(cboSigment);
 }
 
 void frmCompanyEntry::cboGroup_GotFocus()
 {
-    if (!m_editing)
-        cboGroup->clear();
+    if (m_editing) {
+        cboGroup->addItems(accounts::businessGroups(db()));
+        return;
+    }
+    cboGroup->clear();
     cboGroup->addItems(accounts::businessGroups(db()));
+    emptyList(cboGroup);
 }
 
 void frmCompanyEntry::txtCom_name_LostFocus()
