@@ -457,6 +457,28 @@ TEST_F(SplitWindowTest, ARoomWithoutLinesARegistrationByItsNumberAndAnEmptySplit
     EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
 }
 
+// The service filter, filled afresh at each load, split and give back,
+// stands on no service until the clerk picks one; picked by the keys,
+// "All Service" lists the registration's unsplit lines, ticked.
+TEST_F(SplitWindowTest, TheServiceFilterStandsOnNoServiceUntilTheClerkPicksOne)
+{
+    frmServiceSplit& w = activeOnRoom305();
+    hotel::test::settle();
+    ASSERT_EQ(w.cboService->itemText(0), "All Service");
+    EXPECT_EQ(w.cboService->currentText(), "");
+    tick(w, 0);
+    QTest::mouseClick(w.cmdSeperate, Qt::LeftButton);
+    hotel::test::settle();
+    EXPECT_EQ(w.cboService->currentText(), "");
+    w.cboService->setFocus();
+    QTest::keyClick(w.cboService, Qt::Key_Down);
+    hotel::test::settle();
+    EXPECT_EQ(w.cboService->currentText(), "All Service");
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(w.lstVwService->topLevelItem(i)->checkState(0), Qt::Checked);
+}
+
 // The window opens with its payment frame, its split-bill label and its
 // guest list hidden; New reloads it and the close box closes it, both
 // leaving the work table as it was; Close empties it.

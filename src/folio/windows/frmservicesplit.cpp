@@ -285,6 +285,8 @@ void frmServiceSplit::prcFillServiceFilter()
     cboService->clear();
     for (const split::ServiceItem& s : split::serviceFilter(db()))
         cboService->addItem(s.name, s.code);
+    // Filled afresh, the filter stands on no service until the clerk picks one.
+    formkit::emptyList(cboService);
 }
 
 void frmServiceSplit::prcAdditionalGuest()
