@@ -1101,6 +1101,13 @@ TEST_F(Desk, OpeningListsEachUnpaidLaundryBillAndShowsZeros)
         EXPECT_EQ(formkit::cell(f.DataGrid1, 0, c), "0") << c;
     for (QLineEdit* box : {f.txtTotalPrice, f.txtnet, f.txtAmount})
         EXPECT_EQ(box->text(), "0") << box->objectName().toStdString();
+    // The Type and the Service Type stand on no entry until New Entry
+    // chooses their first.
+    for (QComboBox* list : {f.txtOrderTime, f.cboSerType})
+        EXPECT_EQ(list->currentText(), "") << list->objectName().toStdString();
+    f.cmdNewtable_Click();
+    EXPECT_EQ(f.txtOrderTime->currentText(), "LAUNDRY");
+    EXPECT_EQ(f.cboSerType->currentText(), "GENTS");
     EXPECT_TRUE(prompts.texts().isEmpty()) << qPrintable(prompts.texts().join('\n'));
 }
 

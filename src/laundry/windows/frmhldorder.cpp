@@ -276,6 +276,10 @@ void frmHLDOrder::loadDesk(const pos::Rates& r)
         cboSerType->clear();
         cboSerType->addItems(groups);
     }
+    // The kind of service and the garment group stand on none until New
+    // Entry chooses their first entries.
+    formkit::emptyList(cboSerType);
+    formkit::emptyList(txtOrderTime);
     OptionHK->setChecked(true);
     prcOpenBills();
     for (QLineEdit* e : {txtTotalPrice, txtnet, txtAmount})
