@@ -577,7 +577,7 @@ TEST_F(Vendor, TheOfferUpdateFollowsTheStoredReferenceAndThePasswordOfNow)
 TEST_F(Vendor, LeavingTheRoomTypeOfAnEditedOfferKeepsItsFiguresAndTheClickedBox)
 {
     database().exec("UPDATE srt2 SET rate = 85");
-    addOffer(addCompany("ACME LIMITED", "ACME"), "SUITE", 1, 0.84);
+    addOffer(addCompany("ACME LIMITED", "ACME"), "SUITE", 1, 0.84_tk);
     ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
     frmVendor& f = window();
     f.SSTab1->setCurrentIndex(2);
@@ -691,7 +691,7 @@ TEST_F(Vendor, TheDiscountListPrintsEachCompanyOnceAndSingleTheOneLastEdited)
     addCompany("ZETA LIMITED", "ZETA", "KARIM");
     addCompany("BETA LIMITED", "BETA", "RAHIM");
     addOffer(acme, "DELUXE", 10, 10);
-    addOffer(acme, "SUITE", 12.5, 10.56);
+    addOffer(acme, "SUITE", 12.5, 10.56_tk);
     ASSERT_TRUE(windows::open("frmVendor"));
     frmVendor& f = window();
     ASSERT_TRUE(f.OptAll->isChecked());
