@@ -7,6 +7,7 @@
 #include "banquets/windows/frmfunreppara.h"
 #include "desktop/forms.h"
 #include "desktop/windowinstance.h"
+#include "support/builders.h"
 #include "support/storedrows.h"
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportschema.h"
@@ -33,12 +34,12 @@ protected:
         forms::unloadAll();
         BillTest::TearDown();
     }
-    void addAdvance(qint64 booking, double amount, const char* scode, int refund, const QDate& d)
+    void addAdvance(qint64 booking, hotel::test::Taka amount, const char* scode, int refund, const QDate& d)
     {
         const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO tblfunadvance(advid, date, bookingno, amount, paytype, chargeto, userid, time, "
                         "close, transfer, scode, refund, fldOrigin) VALUES(?,?,?,?,?,?,'CLERK','10:00',0,0,?,?,?)",
-                        {++lastAdvance, d, booking, Money::fromDouble(amount).toSql(), QStringLiteral("Cash"),
+                        {++lastAdvance, d, booking, amount.value.toSql(), QStringLiteral("Cash"),
                          QStringLiteral("Cash"), QString::fromLatin1(scode), refund, QStringLiteral("BOOKING")});
     }
     qint64 lastAdvance = 0;
