@@ -47,8 +47,8 @@ protected:
 
 TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesBrought)
 {
-    addFunction(40, {{"FOOD", "DINNER", 10000.40}, {"OTHERS", "LUNCH", 0}});
-    addBill(40, 10000.40, 1000.30, 1650.35, 12651);
+    addFunction(40, {{"FOOD", "DINNER", 10000.40_tk}, {"OTHERS", "LUNCH", 0}});
+    addBill(40, 10000.40_tk, 1000.30_tk, 1650.35_tk, 12651);
     ASSERT_EQ(settle(40, "2651", "CASH").kind, SettlementResult::Saved);
     ASSERT_EQ(settle(40, "10000", "CREDIT", "ACME TRADING").kind, SettlementResult::Saved);
     const DuplicateBill d = duplicateBill(database(), "40", ctx.businessDate);

@@ -7,6 +7,7 @@
 #include "statements/inhousebill.h"
 #include "statements/ledgercontrol.h"
 #include "outlets/outlet.h"
+#include "support/builders.h"
 #include "support/failing.h"
 #include "support/reportcolumns.h"
 
@@ -44,17 +45,17 @@ struct LedgerControlTest : ReportsTest {
         insertRow(db, "s1", base.merge(r));
     }
     // The tips of the last restaurant bill.
-    void tips(double amount)
+    void tips(hotel::test::Taka amount)
     {
         const qint64 kot = qint64(variantNumber(database().scalar("SELECT MAX(kotno) FROM bill1")));
-        insertRow(database(), "AllResDiscount", Row{{"kotno", kot}, {"Tips", amount}});
+        insertRow(database(), "AllResDiscount", Row{{"kotno", kot}, {"Tips", amount.value.toSql()}});
     }
-    void stay(int room, const char* rcard, int inHouse = 1, double taka = 8500)
+    void stay(int room, const char* rcard, int inHouse = 1, hotel::test::Taka taka = 8500)
     {
         insertRow(database(), "Master",
                   Row{{"roomno", room}, {"rcard", rcard}, {"gname2", "Mr."}, {"fname", "John"}, {"lname", "O'Neil"},
                       {"doar", QDate(2024, 3, 5)}, {"toar", "2:05:09 PM"}, {"dod", QDate(2024, 3, 20)},
-                      {"tod", "12:00:00 PM"}, {"taka", taka}, {"gust", inHouse}});
+                      {"tod", "12:00:00 PM"}, {"taka", taka.value.toSql()}, {"gust", inHouse}});
     }
     double sheet(int flug, const char* column, Database* db = nullptr)
     {
@@ -257,7 +258,7 @@ TEST_F(LedgerControlTest, TheControlFigures)
     post({{"scode", "SP007"}, {"credit", 200}, {"payment", "Cheque"}, {"date", QDate(2024, 3, 1)}});
     post({{"scode", "SP007"}, {"credit", 999}, {"payment", "Com"}, {"Bfast", "Y"}});
     bill("SLA01", 500, 0, 0, 1);
-    tips(12.5);
+    tips(12.5_tk);
     bill("SLA01", 500, 0, 0, 1, "Void");
     tips(99);
 

@@ -4,6 +4,7 @@
 #include "statements/ledgercontrol.h"
 #include "statements/revenueheads.h"
 #include "statements/revenuestatement.h"
+#include "support/builders.h"
 #include "support/failing.h"
 
 #include <functional>
@@ -338,7 +339,7 @@ TEST_F(RevenueHeads, TheFirstGroupsOtherHeadsAndPeriods)
 // persons; a bill of the first of the month counts in the month and year.
 TEST_F(RevenueHeads, TolvexBarSalesTakeTheBarsBillsButTheFreeOnes)
 {
-    auto barBill = [&](const char* scode, double amount, double service, double tax, int covers, const char* pay,
+    auto barBill = [&](const char* scode, hotel::test::Taka amount, hotel::test::Taka service, hotel::test::Taka tax, int covers, const char* pay,
                        QDate date = {}) {
         Database& db = database();
         const test::FixtureRows rows(db);
@@ -346,12 +347,13 @@ TEST_F(RevenueHeads, TolvexBarSalesTakeTheBarsBillsButTheFreeOnes)
         const QDate d = date.isValid() ? date : day;
         insertRow(db, "billK",
                   Row{{"kotno", kot}, {"date", d}, {"scode", QString::fromLatin1(scode)},
-                      {"paymode", QString::fromLatin1(pay)}, {"totalprice", amount}});
+                      {"paymode", QString::fromLatin1(pay)}, {"totalprice", amount.value.toSql()}});
         insertRow(db, "tblDiscountK",
-                  Row{{"kotno", kot}, {"date", d}, {"service", service}, {"tax", tax}, {"PAX", covers}});
+                  Row{{"kotno", kot}, {"date", d}, {"service", service.value.toSql()}, {"tax", tax.value.toSql()},
+                      {"PAX", covers}});
     };
     barBill("SBA07", 1000, 100, 165, 4, "CASH");
-    barBill("", 500, 50, 82.5, 2, "Credit Card");
+    barBill("", 500, 50, 82.5_tk, 2, "Credit Card");
     for (const char* free : {"COMPLIMENTARY", "Void", "house use", "Entertainment"})
         barBill("SBA07", 800, 80, 132, 3, free);
     barBill("SLA07", 200, 20, 33, 1, "CASH", QDate(2024, 3, 1));
