@@ -1230,6 +1230,63 @@ TEST_F(BanquetWindowTest, TheSheetsSaveStoresTheReservationWholeAndAnUpdateOnlyW
               (QStringList{"minperson=100 -> 80", "bookby=MR. O'HARA -> MR. KARIM", "cuser= -> MANAGER"}));
 }
 
+// The sheet opened afresh - by Refresh, after a refund or a cancel answered
+// Yes - holds nothing of the booking shown before: a new booking saved next
+// stores no shift count and no company code of its own choosing, and the
+// hall list stands on no hall.
+TEST_F(BanquetWindowTest, ANewBookingAfterTheSheetStartsAfreshTakesNothingOfTheBookingShownBefore)
+{
+    const struct {
+        const char* name;
+        QPushButton* frmfunction::*button;
+        bool answered;  // a question answered Yes comes first
+    } ways[] = {
+        {"Refresh", &frmfunction::cmdCancel, false},
+        {"a refund", &frmfunction::cmdRefund, true},
+        {"a cancel", &frmfunction::cmdClose, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        database().exec("DELETE FROM tblfunmaster");
+        database().exec("DELETE FROM tblfunadvance");
+        const qint64 shown = book(marriage());
+        database().exec("UPDATE tblfunmaster SET comcode = 'C9', shiftcount = 4, BanCon = 'CON'");
+        if (way.button == &frmfunction::cmdRefund) {
+            ASSERT_EQ(saveBanquetAdvance(database(), reservationAdvance(), advance(shown, "500", BanquetPayMode::Cash),
+                                         ctx).kind,
+                      BanquetAdvanceResult::Saved);
+        }
+        frmfunction& sheet = hotel::test::openForm<frmfunction>();
+        QApplication::setActiveWindow(sheet.window());
+        sheet.cmdCancel_Click();
+        hotel::test::settle();
+        ASSERT_EQ(sheet.ListViewBookingNo->count(), 1);
+        QListWidget* list = sheet.ListViewBookingNo;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        hotel::test::settle();
+        ASSERT_EQ(sheet.Label3->text(), "4");
+        ASSERT_EQ(sheet.cboHallName->currentIndex(), 1);
+        prompts.clear();
+        if (way.answered)
+            prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(sheet.*way.button, Qt::LeftButton);
+        hotel::test::settle();
+        prompts.clear();
+        EXPECT_EQ(sheet.cboHallName->currentIndex(), -1);
+        QTest::mouseClick(sheet.cmdNew, Qt::LeftButton);
+        hotel::test::settle();
+        for (int i : {6, 7, 8, 10, 11, 12, 13})
+            sheet.txt[i]->setText(QStringLiteral("N/A"));
+        QTest::mouseClick(sheet.cmdSave, Qt::LeftButton);
+        hotel::test::settle();
+        ASSERT_EQ(prompts.texts(), QStringList{"Records have been saved successfully"});
+        prompts.clear();
+        EXPECT_EQ(test::storedRows(database(), "SELECT shiftcount, comcode, BanCon FROM tblfunmaster WHERE bookingno = ?",
+                                   {shown + 1}),
+                  QStringList{"shiftcount=0 | comcode= | bancon=BAN"});
+    }
+}
+
 // Today's list picked by the keys: only the day's open bookings, by number,
 // the first selected, so that Enter at once takes the lowest; the pick reads
 // the function number and the registration date afresh, copies the booking's
