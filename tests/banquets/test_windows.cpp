@@ -650,6 +650,12 @@ TEST_F(BanquetWindowTest, TheItemsWindowsShowTheirCaptions)
     }
 }
 
+// The chart opens at the size it was drawn at, 6165 x 4080 twips.
+TEST_F(BanquetWindowTest, TheChartOpensAtItsDrawnSize)
+{
+    EXPECT_EQ(hotel::test::openForm<frmFunControl>().size(), QSize(411, 272));
+}
+
 // Enter in the chart's hall box and in its two dates moves the focus on as
 // Tab does: hall, first date, last date, Preview.
 TEST_F(BanquetWindowTest, EnterMovesThroughTheChartsHallAndDates)
