@@ -393,8 +393,10 @@ TEST_F(BanquetWindowTest, AddToBookingCopiesTheNumberTheBoxHoldsIntoANewReservat
 TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)
 {
     hotel::test::openForm<frmfunmaster>().cmdReservation_Click();
-    EXPECT_EQ(prompts.lastText(), "No records found");
+    ASSERT_EQ(prompts.texts(), QStringList{"No records found"});
     EXPECT_EQ(prompts.lastTitle(), "Not Found");
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::None);
+    EXPECT_EQ(prompts.shown().front().buttons, ui::Buttons::Ok);
 }
 
 // The number a pick proposes is only shown: when another workstation saves a
