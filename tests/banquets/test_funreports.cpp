@@ -75,22 +75,21 @@ TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesB
 // and the net those leave.
 TEST_F(FunReportTest, TheDuplicateOfAFunctionNotBilledYetPrintsItsItemsTotalAndAdvances)
 {
+    addFunction(61, {{"FOOD", "DINNER", 1000}, {"BEVERAGE", "DINNER", 250}});
+    addFunction(62, {{"FOOD", "DINNER", 1000}, {"BEVERAGE", "DINNER", 250}}, {500});
     const struct {
-        const char* name;
-        std::vector<double> advances;
+        const char* function;
         const char* total;
         const char* advance;
         const char* net;
         const char* words;
     } cases[] = {
-        {"no advance", {}, "1,250.00", "0.00", "1,250.00", "Taka In Word : One Thousand Two Hundred Fifty Taka Only."},
-        {"an advance", {500}, "1,250.00", "500.00", "750.00", "Taka In Word : Seven Hundred Fifty Taka Only."},
+        {"61", "1,250.00", "0.00", "1,250.00", "Taka In Word : One Thousand Two Hundred Fifty Taka Only."},
+        {"62", "1,250.00", "500.00", "750.00", "Taka In Word : Seven Hundred Fifty Taka Only."},
     };
-    qint64 fn = 60;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        addFunction(++fn, {{"FOOD", "DINNER", 1000}, {"BEVERAGE", "DINNER", 250}}, c.advances);
-        const DuplicateBill d = duplicateBill(database(), QString::number(fn), ctx.businessDate);
+        SCOPED_TRACE(c.function);
+        const DuplicateBill d = duplicateBill(database(), QString::fromLatin1(c.function), ctx.businessDate);
         ASSERT_EQ(d.kind, DuplicateBill::Ready);
         EXPECT_EQ(formula(d.request, "forTotalAmt"), c.total);
         EXPECT_EQ(formula(d.request, "forDiscount"), "0.00");
