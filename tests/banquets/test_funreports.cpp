@@ -71,6 +71,38 @@ TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesB
     EXPECT_TRUE(prompts.shown().isEmpty());
 }
 
+// The duplicate of a function not billed yet prints its items' total and its
+// advances beside its item lines, with no discount, service charge or VAT,
+// and the net those leave.
+TEST_F(FunReportTest, TheDuplicateOfAFunctionNotBilledYetPrintsItsItemsTotalAndAdvances)
+{
+    addFunction(61, {{"FOOD", "DINNER", 1000}, {"BEVERAGE", "DINNER", 250}});
+    addFunction(62, {{"FOOD", "DINNER", 1000}, {"BEVERAGE", "DINNER", 250}}, {500});
+    const struct {
+        const char* function;
+        const char* total;
+        const char* advance;
+        const char* net;
+        const char* words;
+    } cases[] = {
+        {"61", "1,250.00", "0.00", "1,250.00", "Taka In Word : One Thousand Two Hundred Fifty Taka Only."},
+        {"62", "1,250.00", "500.00", "750.00", "Taka In Word : Seven Hundred Fifty Taka Only."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
+        const DuplicateBill d = duplicateBill(database(), QString::fromLatin1(c.function), ctx.businessDate);
+        ASSERT_EQ(d.kind, DuplicateBill::Ready);
+        EXPECT_EQ(formula(d.request, "forTotalAmt"), c.total);
+        EXPECT_EQ(formula(d.request, "forDiscount"), "0.00");
+        EXPECT_EQ(formula(d.request, "forTotAftDis"), c.total);
+        EXPECT_EQ(formula(d.request, "forServiceCharge"), "0.00");
+        EXPECT_EQ(formula(d.request, "forVAT"), "0.00");
+        EXPECT_EQ(formula(d.request, "forAdvance"), c.advance);
+        EXPECT_EQ(formula(d.request, "forNetPayable"), c.net);
+        EXPECT_EQ(formula(d.request, "forTakaInWord"), c.words);
+    }
+}
+
 // The duplicate as the cashier asks for it by keys: the number typed and
 // Enter takes the focus to the button, Enter on it prints and changes no bill,
 // item or settlement row; a number of no function is said and the focus
