@@ -273,12 +273,14 @@ TEST_F(FnbSummary, ThreeRowsOfSettledRevenueWhateverRanBefore)
     bill(from, "Cash", {{"FOOD", 600}, {"BEVERAGE", 300}, {"TOBACCO", 100}}, 50, 95, 142.5_tk, 20);
     bill(to, "Credit Card", {{"FOOD", 400}}, 0, 40, 60, 0);
     bill(to, "Complimentary", {{"FOOD", 5000}}, 0, 0, 0, 0);   // no revenue
+    bill(to, "VOID", {{"FOOD", 3000}}, 0, 30, 45, 5);          // nor in capitals
     bill(to, "Cash", {{"FOOD", 700}}, 0, 0, 0, 0, "N");        // not settled
     bill(business, "Cash", {{"FOOD", 900}}, 0, 0, 0, 0);       // after the period
     database().exec("UPDATE sales SET cancel = 'Y' WHERE kotno = 1 AND foodtype = 'TOBACCO'");
     item(1, "FOOD", "", 1000, 100, from);
     item(2, "BEVERAGE", "House Use", 200, 0, to);  // counted
     item(3, "FOOD", "VOID", 800, 0, to);
+    item(5, "BEVERAGE", "COMPLIMENTARY", 600, 0, to);  // as the banquet settles it
     item(4, "HALL", "", 5000, 0, to);              // no food, no beverage
 
     const LauncherReport l = launch(23);
