@@ -374,28 +374,41 @@ FunctionBillResult printFunctionBill(Database& db, const FunctionBillPrint& p, c
 StoredBill storedBill(Database& db, qint64 functionNo)
 {
     StoredBill b;
+    // The items' total and the advances are the function's own, billed or
+    // not: a function not billed yet prints them beside its item lines.
     const RecordSet rs = db.query(
-        QStringLiteral("SELECT b.discountamount, b.scharge, b.taxamt, b.grandtotal, "
-                       "(SELECT COALESCE(SUM(totalamount), 0) FROM tblfun_dtl_dtl d WHERE d.functionno = b.functionno) "
+        QStringLiteral("SELECT b.discountamount, b.scharge, b.taxamt, b.grandtotal, b.functionno AS billed, "
+                       "(SELECT COALESCE(SUM(totalamount), 0) FROM tblfun_dtl_dtl d WHERE d.functionno = f.functionno) "
                        "AS total, "
-                       "(SELECT COALESCE(SUM(credit), 0) FROM tblfun_dtl_dtl d WHERE d.functionno = b.functionno) "
+                       "(SELECT COALESCE(SUM(credit), 0) FROM tblfun_dtl_dtl d WHERE d.functionno = f.functionno) "
                        "AS advances, "
-                       "(SELECT COALESCE(SUM(amount), 0) FROM tblfunreceive r WHERE r.functionno = b.functionno) "
+                       "(SELECT COALESCE(SUM(amount), 0) FROM tblfunreceive r WHERE r.functionno = f.functionno) "
                        "AS received "
-                       "FROM tblfunbill b WHERE b.functionno = ?"),
+                       "FROM tblfun_mst_mst f LEFT JOIN tblfunbill b ON b.functionno = f.functionno WHERE f.functionno = ?"),
         {functionNo});
     if (rs.isEmpty())
         return b;
-    b.found = true;
     SheetFigures& f = b.figures;
+    f.total = rs.money("total");
+    f.advances = rs.money("advances");
+    b.received = rs.money("received");
+    b.found = !rs.isNull("billed");
+    if (!b.found) {
+        // No bill yet: no discount, service charge or VAT, the net the bill
+        // would store with none chosen.
+        BillChoice none;
+        none.total = f.total;
+        none.advances = f.advances;
+        const BillFigures worked = billFigures(none);
+        f.afterDiscount = worked.afterDiscount;
+        f.net = worked.grandTotal;
+        return b;
+    }
     f.discount = rs.money("discountamount");
     f.service = rs.money("scharge");
     f.vat = rs.money("taxamt");
     f.net = rs.money("grandtotal");
-    f.total = rs.money("total");
-    f.advances = rs.money("advances");
     f.afterDiscount = f.total - f.discount;
-    b.received = rs.money("received");
     return b;
 }
 

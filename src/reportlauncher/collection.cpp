@@ -25,8 +25,10 @@ const char* const kRefundedBookings[] = {"tblRestaurantAdvance", "tblRestaurantA
 const char* const kNotCardSchemes =
     "AC_NO NOT IN (SELECT AccountNo FROM CityAccountSettings WHERE SetName = 'CardSchemeAccounts')";
 
-// The pay modes whose sales count in no outlet figure.
-const char* const kNoRevenue = "('Complimentary', 'Void', 'House Use', 'Entertainment')";
+// The pay modes whose sales count in no outlet figure, folded: each is
+// compared with the LOWER of its column, in whatever case a desk stored it
+// ("VOID", "COMPLIMENTARY"); a row without a pay mode fails the NOT IN.
+const char* const kNoRevenue = "('complimentary', 'void', 'house use', 'entertainment')";
 
 QString longDate(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
 
@@ -180,7 +182,7 @@ void prcFnbAllOutlet(Database& db, const QDate& from, const QDate& to)
                 continue;
             }
             figures << QStringLiteral("(SELECT COALESCE(SUM(totalprice), 0) FROM %1 WHERE cancel <> 'Y' AND closer = 'Y' "
-                                      "AND COALESCE(paymode, '') NOT IN %2 AND date >= ? AND date <= ?%3)")
+                                      "AND LOWER(paymode) NOT IN %2 AND date >= ? AND date <= ?%3)")
                            .arg(o.lines, QLatin1String(kNoRevenue), QLatin1String(kind));
             p << from << to;
         }
@@ -189,7 +191,7 @@ void prcFnbAllOutlet(Database& db, const QDate& from, const QDate& to)
                                "COUNT(ammount), %2, %3, %4, COALESCE(SUM(disamount), 0), COALESCE(SUM(ammount), 0), "
                                "COALESCE(SUM(Tips), 0), COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0), "
                                "COALESCE(SUM(ammount + service + tax), 0) FROM %5 "
-                               "WHERE COALESCE(payment, '') NOT IN %6 AND date >= ? AND date <= ?")
+                               "WHERE LOWER(payment) NOT IN %6 AND date >= ? AND date <= ?")
                     .arg(columns, figures.at(0), figures.at(1), figures.at(2), o.bills, QLatin1String(kNoRevenue)),
                 p << from << to);
     };
@@ -206,7 +208,7 @@ void prcFnbAllOutlet(Database& db, const QDate& from, const QDate& to)
                                "COALESCE(SUM(totalamount), 0), COALESCE(SUM(DisAmt), 0), COALESCE(SUM(amount), 0), 0, "
                                "COALESCE(SUM(service), 0), COALESCE(SUM(tax), 0), "
                                "COALESCE(SUM(amount + service + tax), 0) FROM tblfun_dtl_dtl "
-                               "WHERE COALESCE(credittype, '') NOT IN ('Complimentary', 'VOID') "
+                               "WHERE LOWER(credittype) NOT IN ('complimentary', 'void') "
                                "AND itemtype IN ('FOOD', 'BEVERAGE') AND date >= ? AND date <= ?")
                     .arg(columns),
                 {ws, from, to});

@@ -507,8 +507,10 @@ BookingResult cancelBooking(Database& db, const ClerkContext& shownClerk, const 
         for (rooms.moveFirst(); !rooms.eof(); rooms.moveNext())
             keys << rooms.text("RegProof");
         deleteRoomNights(db, keys);
-        // An empty reason is stored as an empty text, not as no value.
-        Params p{clerk.userId, reason, clerk.businessDate};
+        // An empty reason is stored as an empty text, not as no value; the
+        // reason is quoted as every text of the booking form is, without the
+        // blanks at its ends.
+        Params p{clerk.userId, reason.trimmed(), clerk.businessDate};
         p << heldParams;
         db.exec(QStringLiteral("UPDATE reseSub SET fldCondition = 'N', CancelUser = ?, CancelReason = ?, CanDate = ? "
                                "WHERE %1 AND ar = 0 AND fldCondition = 'Y'")

@@ -32,16 +32,16 @@ protected:
         report::useReportDatabase(nullptr);
         AccountsTest::TearDown();
     }
-    void row(const char* ac, double dr, double cr, QDate date, const char* crType = "", const char* ledger = "COMPANY",
+    void row(const char* ac, hotel::test::Taka dr, hotel::test::Taka cr, QDate date, const char* crType = "", const char* ledger = "COMPANY",
              const char* name = "ACME TRADING")
     {
         CityEntry e;
         e.acNo = QString::fromLatin1(ac);
         e.acName = QString::fromLatin1(name);
         e.billNo = QStringLiteral("B1");
-        e.by = dr > 0 ? QStringLiteral("CHARGE") : QStringLiteral("PAYMENT");
-        e.dr = Money::fromDouble(dr);
-        e.cr = Money::fromDouble(cr);
+        e.by = dr.value > Money() ? QStringLiteral("CHARGE") : QStringLiteral("PAYMENT");
+        e.dr = dr.value;
+        e.cr = cr.value;
         e.crType = QString::fromLatin1(crType);
         e.ledgerType = QString::fromLatin1(ledger);
         e.date = date;
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(CityReports, TheTransactionReportsLeaveTheirAccountsOutAndSumCashInAnyCase)
 {
-    row("HA0300", 0, 100.25, d2, "Cash");
+    row("HA0300", 0, 100.25_tk, d2, "Cash");
     row("HA0300", 0, 50, d2, "CASH");
     row("HA0300", 0, 70, d2, "Bank Cheque");
     row("HA0001", 500, 0, d2, "", "Credit Card", "AMEX CREDIT CARD");
@@ -158,7 +158,7 @@ TEST_F(CityReports, TheStatementRunsFromZeroOverItsRangeAndHoldsItsAccountOnly)
 {
     row("HA0300", 1000, 0, d1.addDays(-5));
     row("HA0300", 300, 0, d1);
-    row("HA0300", 0, 120.5, d2);
+    row("HA0300", 0, 120.5_tk, d2);
     row("HA0300", 999, 0, d2.addDays(3));   // after the business date: in neither
     row("HA0117", 77, 0, d1, "", "BANK", "CHEQUE ACCOUNT");
     const Statement s = buildStatement(database(), "ACME TRADING", d1, d2, d2);
@@ -191,12 +191,12 @@ TEST_F(CityReports, TheBalanceListsLeaveOutHalfATakaEitherWay)
 {
     struct Case {
         const char* ac;
-        double balance;
+        Money balance;
         bool listed;
-    } cases[] = {{"HA0131", 0.5, false}, {"HA0129", -0.5, false}, {"HA0124", 0.51, true}, {"HA0114", -0.51, true},
-                 {"HA0116", 1000, true}};
+    } cases[] = {{"HA0131", 0.5_tk, false}, {"HA0129", -0.5_tk, false}, {"HA0124", 0.51_tk, true},
+                 {"HA0114", -0.51_tk, true}, {"HA0116", Money::fromTaka(1000), true}};
     for (const Case& c : cases)
-        row(c.ac, c.balance > 0 ? c.balance : 0, c.balance < 0 ? -c.balance : 0, d2, "", "CREDIT CARD", c.ac);
+        row(c.ac, c.balance > Money() ? c.balance : Money(), c.balance < Money() ? -c.balance : Money(), d2, "", "CREDIT CARD", c.ac);
     const report::ReportRequest r = currentLedgerReport(database(), "ALL", false, d1, d2, d2);
     const RecordSet rs = database().query(r.selection, r.params);
     ASSERT_EQ(rs.rowCount(), 3);

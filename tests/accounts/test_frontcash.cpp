@@ -30,14 +30,14 @@ protected:
                          QStringLiteral("17/12/2026 10:15:30 AM"), QStringLiteral("V1"), id});
         return id;
     }
-    void advance(qint64 id, const char* scode, double amount, const char* user = "CLERK", int refund = 0,
+    void advance(qint64 id, const char* scode, test::Taka amount, const char* user = "CLERK", int refund = 0,
                  QDate refDate = QDate(1990, 1, 1), QDate date = QDate(2026, 12, 17))
     {
         const test::FixtureRows rows(database());
         database().exec("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, "
                         "remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
                         "VALUES(?,?,?,?,?,?,?,0,0,?,?,?,3,?,?,'')",
-                        {id, date, QStringLiteral("00000031"), Money::fromDouble(amount).toSql(), QStringLiteral("PAY"),
+                        {id, date, QStringLiteral("00000031"), amount.value.toSql(), QStringLiteral("PAY"),
                          QString::fromLatin1(user), QStringLiteral("10:00:00 AM"), QString::fromLatin1(scode),
                          QStringLiteral("MR57"), refund, QStringLiteral("00000031-01"), refDate});
     }
@@ -223,21 +223,21 @@ TEST_F(FrontCash, TheTimeWindowComparesTimesOfDayAndSparesChequesAndAdvances)
                  {"SP004", "Cash", "17/12/2026 10:59:59 AM", 800, false},
                  {"SP006", "Card", "17/12/2026 9:15:00 PM", 1600, false},
                  {"SP007", "Cheque", "17/12/2026 9:15:00 PM", 3200, true}};
-    double want = 0;
+    Money want;
     for (const Case& c : cases) {
         const qint64 id = line(c.scode, c.payment, c.credit);
         seed("UPDATE s1 SET time = ? WHERE itemid = ?", {QString::fromLatin1(c.time), id});
         if (c.listed)
-            want += c.credit;
+            want += Money::fromTaka(c.credit);
     }
     advance(1, "CA001", 1000);   // at 10:00 AM: advances take whole days
-    want += 1000;
+    want += Money::fromTaka(1000);
     FrontCashFilter f = admin(day, day);
     f.timeFrom = QTime(11, 0);
     f.timeTo = QTime(13, 0);
     const FrontCashResult r = buildFrontCash(database(), f);
     EXPECT_EQ(r.rows, 5);
-    EXPECT_EQ(r.total, Money::fromDouble(want));
+    EXPECT_EQ(r.total, want);
     // Without the window every line counts.
     EXPECT_EQ(buildFrontCash(database(), admin(day, day)).rows, 7);
 }

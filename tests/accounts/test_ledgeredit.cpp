@@ -14,14 +14,14 @@ using namespace hotel::test;
 
 class LedgerEdit : public AccountsTest {
 protected:
-    qint64 row(const char* ac, const char* name, double dr, QDate date = QDate(2026, 12, 17))
+    qint64 row(const char* ac, const char* name, hotel::test::Taka dr, QDate date = QDate(2026, 12, 17))
     {
         CityEntry e;
         e.acNo = QString::fromLatin1(ac);
         e.acName = QString::fromLatin1(name);
         e.billNo = QStringLiteral("B1");
         e.by = QStringLiteral("CHARGE");
-        e.dr = Money::fromDouble(dr);
+        e.dr = dr.value;
         e.date = date;
         e.sourceKind = source::cashier();
         const hotel::test::FixtureRows seeded(database());

@@ -3,6 +3,7 @@
 #include "admin/ratesettings.h"
 #include "admin/windows/frmtaka.h"
 #include "desktop/statusnote.h"
+#include "support/builders.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,14 +34,14 @@ protected:
     QVariantList srt2() { RecordSet rs = database().query("SELECT * FROM srt2"); return {rs.number(0), rs.number(1), rs.number(2)}; }
     QVariantList setp() { RecordSet rs = database().query("SELECT * FROM tblSetp"); return {rs.number(0), rs.number(1)}; }
     // Each offer of its own company: a company has one offer per room type.
-    void addOffer(const QString& type, const QVariant& pct, double amount = 1)
+    void addOffer(const QString& type, const QVariant& pct, test::Taka amount = 1)
     {
         database().exec("INSERT INTO MKTDiscount(SType, DisPct, DisAmount, VID) VALUES(?, ?, ?, ?)",
-                        {type, pct, amount, ++m_company});
+                        {type, pct, amount.value.toSql(), ++m_company});
     }
-    double offerAmount(const QString& type)
+    Money offerAmount(const QString& type)
     {
-        return variantNumber(database().scalar("SELECT DisAmount FROM MKTDiscount WHERE SType = ?", {type}));
+        return database().query("SELECT DisAmount FROM MKTDiscount WHERE SType = ?", {type}).money("DisAmount");
     }
     frmtaka& window() { return form<frmtaka>(); }
     int m_company = 0;
@@ -96,7 +97,7 @@ TEST_F(Rates, TheDollarRateRepricesEveryRoomAndWritesItsHistoryAndAuditRow)
     EXPECT_EQ(rents(9000), QVariantList({0.0, 0.0, 0.0}));
     // The room type keeps its US$ rates and the offers are not touched.
     EXPECT_EQ(variantNumber(database().scalar("SELECT rate FROM type")), 85);
-    EXPECT_EQ(offerAmount("DELUXE"), 3);
+    EXPECT_EQ(offerAmount("DELUXE"), Money::fromTaka(3));
 
     RecordSet h = database().query("SELECT * FROM srt3");
     ASSERT_EQ(h.rowCount(), 1);
@@ -259,18 +260,18 @@ TEST_F(Rates, TheOfferRefreshRecomputesEveryAmountFromItsRoomType)
     struct Case {
         const char* type;
         QVariant pct;
-        double amount;
+        test::Taka amount;
     };
     const std::vector<Case> cases = {
-        {"DELUXE", 10, 12.00},
-        {"deluxe ", 12.5, 15.00},     // the type's name as typed: blanks and letter case do not matter
-        {"SUITE", 10, 10.03},         // 10.025 as FormatMoney shows it: a half away from zero
-        {"SUITE", 30, 30.08},         // 30.075
+        {"DELUXE", 10, 12.00_tk},
+        {"deluxe ", 12.5, 15.00_tk}, // the type's name as typed: blanks and letter case do not matter
+        {"SUITE", 10, 10.03_tk},         // 10.025 as FormatMoney shows it: a half away from zero
+        {"SUITE", 30, 30.08_tk},         // 30.075
         // 120 x 12.520833 % is 15.0249996, short of the half: 15.02, where its
         // millionths (15.025000) would show 15.03.
-        {"DELUXE", 12.520833, 15.02},
-        {"GONE", 10, 0.00},           // no such room type
-        {"DELUXE", QVariant(), 0.00}, // no percentage
+        {"DELUXE", 12.520833, 15.02_tk},
+        {"GONE", 10, 0.00_tk},           // no such room type
+        {"DELUXE", QVariant(), 0}, // no percentage
     };
     for (const Case& c : cases)
         addOffer(c.type, c.pct, 99);
@@ -282,7 +283,7 @@ TEST_F(Rates, TheOfferRefreshRecomputesEveryAmountFromItsRoomType)
         RecordSet rs = database().query("SELECT DisAmount FROM MKTDiscount ORDER BY DisID");
         ASSERT_EQ(rs.rowCount(), int(cases.size()));
         for (int i = 0; i < rs.rowCount(); ++i)
-            EXPECT_DOUBLE_EQ(variantNumber(rs.at(i, 0)), cases[i].amount) << cases[i].type;
+            EXPECT_EQ(rs.moneyAt(i, "DisAmount"), cases[i].amount.value) << cases[i].type;
     }
     EXPECT_TRUE(f.cmdRefresh->isEnabled());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit"), 0);

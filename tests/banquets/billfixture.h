@@ -7,6 +7,7 @@
 #include "banquets/funbill.h"
 #include "banquets/settlement.h"
 #include "reportengine/reportlayout.h"
+#include "support/builders.h"
 #include "support/readers.h"
 
 using hotel::test::amount;
@@ -15,13 +16,13 @@ using hotel::test::formula;
 struct BillItem {
     const char* type;
     const char* slot;
-    double total;
+    hotel::test::Taka total;
     const char* name = "ITEM";
 };
 
 class BillTest : public BanquetTest {
 protected:
-    void addFunction(qint64 fn, const std::vector<BillItem>& items, const std::vector<double>& advances = {},
+    void addFunction(qint64 fn, const std::vector<BillItem>& items, const std::vector<hotel::test::Taka>& advances = {},
                      const QString& hall = QStringLiteral("BAN"))
     {
         auto& db = database();
@@ -36,13 +37,13 @@ protected:
                     "shiftcount, totalamount, credit, dtime, date, close, paid, BanCon) "
                     "VALUES(?,?,?,?,?,?,1,1,?,0,?,?,0,0,?)",
                     {++lastItem, fn, QString::fromLatin1(i.type), QStringLiteral("FN1"), QString::fromLatin1(i.name),
-                     hotel::Money::fromDouble(i.total).toSql(), hotel::Money::fromDouble(i.total).toSql(),
+                     i.total.value.toSql(), i.total.value.toSql(),
                      QString::fromLatin1(i.slot), ctx.businessDate, hall});
-        for (double a : advances)
+        for (hotel::test::Taka a : advances)
             db.exec("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, itemname, unitprice, person, shiftcount, "
                     "totalamount, credit, date, close, paid, BanCon) "
                     "VALUES(?,?,'PAYMENT','RESERVATION ADVANCE',0,0,0,0,?,?,0,0,?)",
-                    {++lastItem, fn, hotel::Money::fromDouble(a).toSql(), QDate(2026, 1, 3), hall});
+                    {++lastItem, fn, a.value.toSql(), QDate(2026, 1, 3), hall});
     }
 
     hotel::banquets::FunctionBillResult printBill(qint64 fn, const char* rate = "0", const char* service = "10",
@@ -60,14 +61,13 @@ protected:
     }
 
     // A printed bill row with the given figures, written as the print writes it.
-    void addBill(qint64 fn, double after, double service, double vat, double net)
+    void addBill(qint64 fn, hotel::test::Taka after, hotel::test::Taka service, hotel::test::Taka vat, hotel::test::Taka net)
     {
         database().exec("INSERT INTO tblfunbill(date, functionno, totalprice, discountrate, discountamount, "
                         "afterdiscount, scrate, scharge, taxrate, taxamt, grandtotal, paid, close, PayMode, chargeTo) "
                         "VALUES(?,?,?,0,0,?,10,?,15,?,?,1,0,'','')",
-                        {ctx.businessDate, fn, hotel::Money::fromDouble(after).toSql(),
-                         hotel::Money::fromDouble(after).toSql(), hotel::Money::fromDouble(service).toSql(),
-                         hotel::Money::fromDouble(vat).toSql(), hotel::Money::fromDouble(net).toSql()});
+                        {ctx.businessDate, fn, after.value.toSql(), after.value.toSql(), service.value.toSql(), vat.value.toSql(),
+                         net.value.toSql()});
     }
 
     hotel::banquets::SettlementResult settle(qint64 fn, const QString& amount, const QString& mode,

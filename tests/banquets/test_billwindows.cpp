@@ -150,7 +150,7 @@ TEST_F(BillWindowTest, TheServiceAndVatPreviewsShowAHalfTakaRoundedAwayFromZero)
 // 73.49999975, short of the half, though its millionths (73.500000) are on it.
 TEST_F(BillWindowTest, TheServicePreviewIsRoundedOnceFromTheExactShare)
 {
-    addFunction(32, {{"FOOD", "DINNER", 1013.7931}});
+    addFunction(32, {{"FOOD", "DINNER", 1013.7931_tk}});
     frmFunBillPrint& print = hotel::test::openForm<frmFunBillPrint>();
     const int row = rowOf(print.grdFun, 32);
     ASSERT_GE(row, 0);

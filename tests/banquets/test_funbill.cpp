@@ -190,8 +190,8 @@ TEST_F(BillTest, TwoWorkstationsSheetsStandApart)
 TEST_F(BillTest, EveryPrintShowsTheStoredNet)
 {
     // 10000.40 + 1000.30 + 1650.35 = 12651.05: one net, 12,651.00, everywhere.
-    addFunction(13, {{"FOOD", "LUNCH", 10000.40}});
-    addBill(13, 10000.40, 1000.30, 1650.35, 12651);
+    addFunction(13, {{"FOOD", "LUNCH", 10000.40_tk}});
+    addBill(13, 10000.40_tk, 1000.30_tk, 1650.35_tk, 12651);
     const report::ReportRequest settled = settledBillRequest(database(), 13);
     EXPECT_EQ(formula(settled, "forNetPayable"), "12,651.00");
     EXPECT_EQ(formula(settled, "forServicePercent"), "Service Charge:");
@@ -209,7 +209,7 @@ TEST_F(BillTest, APrintAndTheCashSheetSendAsManyStatementsForManyItemsAsForFew)
             ++fn;
             std::vector<BillItem> items;
             for (int k = 0; k < size; ++k)
-                items.push_back({"FOOD", "DINNER", 100.0 + k});
+                items.push_back({"FOOD", "DINNER", 100 + k});
             addFunction(fn, items, {10});
         },
         [&] { ASSERT_EQ(printBill(fn, "10").kind, FunctionBillResult::Printed); });

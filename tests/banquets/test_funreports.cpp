@@ -7,6 +7,7 @@
 #include "banquets/windows/frmfunreppara.h"
 #include "desktop/forms.h"
 #include "desktop/windowinstance.h"
+#include "support/builders.h"
 #include "support/storedrows.h"
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportschema.h"
@@ -33,12 +34,12 @@ protected:
         forms::unloadAll();
         BillTest::TearDown();
     }
-    void addAdvance(qint64 booking, double amount, const char* scode, int refund, const QDate& d)
+    void addAdvance(qint64 booking, hotel::test::Taka amount, const char* scode, int refund, const QDate& d)
     {
         const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO tblfunadvance(advid, date, bookingno, amount, paytype, chargeto, userid, time, "
                         "close, transfer, scode, refund, fldOrigin) VALUES(?,?,?,?,?,?,'CLERK','10:00',0,0,?,?,?)",
-                        {++lastAdvance, d, booking, Money::fromDouble(amount).toSql(), QStringLiteral("Cash"),
+                        {++lastAdvance, d, booking, amount.value.toSql(), QStringLiteral("Cash"),
                          QStringLiteral("Cash"), QString::fromLatin1(scode), refund, QStringLiteral("BOOKING")});
     }
     qint64 lastAdvance = 0;
@@ -46,8 +47,8 @@ protected:
 
 TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesBrought)
 {
-    addFunction(40, {{"FOOD", "DINNER", 10000.40}, {"OTHERS", "LUNCH", 0}});
-    addBill(40, 10000.40, 1000.30, 1650.35, 12651);
+    addFunction(40, {{"FOOD", "DINNER", 10000.40_tk}, {"OTHERS", "LUNCH", 0}});
+    addBill(40, 10000.40_tk, 1000.30_tk, 1650.35_tk, 12651);
     ASSERT_EQ(settle(40, "2651", "CASH").kind, SettlementResult::Saved);
     ASSERT_EQ(settle(40, "10000", "CREDIT", "ACME TRADING").kind, SettlementResult::Saved);
     const DuplicateBill d = duplicateBill(database(), "40", ctx.businessDate);
@@ -68,6 +69,38 @@ TEST_F(FunReportTest, TheDuplicateShowsTheStoredNetTheReceiptsAndWhatOtherModesB
     w.txtDuplicate->setText("40");
     w.cmdpreview_Click();
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+// The duplicate of a function not billed yet prints its items' total and its
+// advances beside its item lines, with no discount, service charge or VAT,
+// and the net those leave.
+TEST_F(FunReportTest, TheDuplicateOfAFunctionNotBilledYetPrintsItsItemsTotalAndAdvances)
+{
+    addFunction(61, {{"FOOD", "DINNER", 1000}, {"BEVERAGE", "DINNER", 250}});
+    addFunction(62, {{"FOOD", "DINNER", 1000}, {"BEVERAGE", "DINNER", 250}}, {500});
+    const struct {
+        const char* function;
+        const char* total;
+        const char* advance;
+        const char* net;
+        const char* words;
+    } cases[] = {
+        {"61", "1,250.00", "0.00", "1,250.00", "Taka In Word : One Thousand Two Hundred Fifty Taka Only."},
+        {"62", "1,250.00", "500.00", "750.00", "Taka In Word : Seven Hundred Fifty Taka Only."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.function);
+        const DuplicateBill d = duplicateBill(database(), QString::fromLatin1(c.function), ctx.businessDate);
+        ASSERT_EQ(d.kind, DuplicateBill::Ready);
+        EXPECT_EQ(formula(d.request, "forTotalAmt"), c.total);
+        EXPECT_EQ(formula(d.request, "forDiscount"), "0.00");
+        EXPECT_EQ(formula(d.request, "forTotAftDis"), c.total);
+        EXPECT_EQ(formula(d.request, "forServiceCharge"), "0.00");
+        EXPECT_EQ(formula(d.request, "forVAT"), "0.00");
+        EXPECT_EQ(formula(d.request, "forAdvance"), c.advance);
+        EXPECT_EQ(formula(d.request, "forNetPayable"), c.net);
+        EXPECT_EQ(formula(d.request, "forTakaInWord"), c.words);
+    }
 }
 
 // The duplicate as the cashier asks for it by keys: the number typed and

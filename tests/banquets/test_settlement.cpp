@@ -289,7 +289,7 @@ TEST_F(SettlementTest, RoomCreditTakesTheWholeBalanceInTheBillsProportions)
     // 699.5250004..., past the half, though its millionths (699.525000) are
     // on it; 8000's is 6995.2500046..., 1320.01's 1154.2249948...
     addFunction(22, {{"CONFERENCE HALL", "HALL RENT", 8000}}, {}, QStringLiteral("CON"));
-    addBill(22, 8000, 800, 1320.01, 10120);
+    addBill(22, 8000, 800, 1320.01_tk, 10120);
     ASSERT_EQ(settle(22, "1271", "CASH", {}, true).kind, SettlementResult::Saved);
     ASSERT_EQ(settle(22, "8849", "ROOM CREDIT", "101", true).kind, SettlementResult::Saved);
     const RecordSet shares = database().query("SELECT ammount, service, tax FROM s1 WHERE paid_out = 22");

@@ -393,8 +393,10 @@ TEST_F(BanquetWindowTest, AddToBookingCopiesTheNumberTheBoxHoldsIntoANewReservat
 TEST_F(BanquetWindowTest, TodaysListSaysSoWhenNothingIsBookedForTheDay)
 {
     hotel::test::openForm<frmfunmaster>().cmdReservation_Click();
-    EXPECT_EQ(prompts.lastText(), "No records found");
+    ASSERT_EQ(prompts.texts(), QStringList{"No records found"});
     EXPECT_EQ(prompts.lastTitle(), "Not Found");
+    EXPECT_EQ(prompts.shown().front().icon, ui::Icon::None);
+    EXPECT_EQ(prompts.shown().front().buttons, ui::Buttons::Ok);
 }
 
 // The number a pick proposes is only shown: when another workstation saves a
@@ -648,6 +650,12 @@ TEST_F(BanquetWindowTest, TheItemsWindowsShowTheirCaptions)
             buttons << b->text();
         EXPECT_EQ(buttons, (QStringList{"&New", "&Save", "&More", "Edit", "&Refresh", "&Item Delete", "&Close"}));
     }
+}
+
+// The chart opens at the size it was drawn at, 6165 x 4080 twips.
+TEST_F(BanquetWindowTest, TheChartOpensAtItsDrawnSize)
+{
+    EXPECT_EQ(hotel::test::openForm<frmFunControl>().size(), QSize(411, 272));
 }
 
 // Enter in the chart's hall box and in its two dates moves the focus on as
@@ -1228,6 +1236,63 @@ TEST_F(BanquetWindowTest, TheSheetsSaveStoresTheReservationWholeAndAnUpdateOnlyW
     ASSERT_EQ(updated.size(), 1);
     EXPECT_EQ(test::changedColumns(saved.at(0), updated.at(0)),
               (QStringList{"minperson=100 -> 80", "bookby=MR. O'HARA -> MR. KARIM", "cuser= -> MANAGER"}));
+}
+
+// The sheet opened afresh - by Refresh, after a refund or a cancel answered
+// Yes - holds nothing of the booking shown before: a new booking saved next
+// stores no shift count and no company code of its own choosing, and the
+// hall list stands on no hall.
+TEST_F(BanquetWindowTest, ANewBookingAfterTheSheetStartsAfreshTakesNothingOfTheBookingShownBefore)
+{
+    const struct {
+        const char* name;
+        QPushButton* frmfunction::*button;
+        bool answered;  // a question answered Yes comes first
+    } ways[] = {
+        {"Refresh", &frmfunction::cmdCancel, false},
+        {"a refund", &frmfunction::cmdRefund, true},
+        {"a cancel", &frmfunction::cmdClose, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        database().exec("DELETE FROM tblfunmaster");
+        database().exec("DELETE FROM tblfunadvance");
+        const qint64 shown = book(marriage());
+        database().exec("UPDATE tblfunmaster SET comcode = 'C9', shiftcount = 4, BanCon = 'CON'");
+        if (way.button == &frmfunction::cmdRefund) {
+            ASSERT_EQ(saveBanquetAdvance(database(), reservationAdvance(), advance(shown, "500", BanquetPayMode::Cash),
+                                         ctx).kind,
+                      BanquetAdvanceResult::Saved);
+        }
+        frmfunction& sheet = hotel::test::openForm<frmfunction>();
+        QApplication::setActiveWindow(sheet.window());
+        sheet.cmdCancel_Click();
+        hotel::test::settle();
+        ASSERT_EQ(sheet.ListViewBookingNo->count(), 1);
+        QListWidget* list = sheet.ListViewBookingNo;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        hotel::test::settle();
+        ASSERT_EQ(sheet.Label3->text(), "4");
+        ASSERT_EQ(sheet.cboHallName->currentIndex(), 1);
+        prompts.clear();
+        if (way.answered)
+            prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(sheet.*way.button, Qt::LeftButton);
+        hotel::test::settle();
+        prompts.clear();
+        EXPECT_EQ(sheet.cboHallName->currentIndex(), -1);
+        QTest::mouseClick(sheet.cmdNew, Qt::LeftButton);
+        hotel::test::settle();
+        for (int i : {6, 7, 8, 10, 11, 12, 13})
+            sheet.txt[i]->setText(QStringLiteral("N/A"));
+        QTest::mouseClick(sheet.cmdSave, Qt::LeftButton);
+        hotel::test::settle();
+        ASSERT_EQ(prompts.texts(), QStringList{"Records have been saved successfully"});
+        prompts.clear();
+        EXPECT_EQ(test::storedRows(database(), "SELECT shiftcount, comcode, BanCon FROM tblfunmaster WHERE bookingno = ?",
+                                   {shown + 1}),
+                  QStringList{"shiftcount=0 | comcode= | bancon=BAN"});
+    }
 }
 
 // Today's list picked by the keys: only the day's open bookings, by number,

@@ -220,15 +220,15 @@ TEST_F(SplitFolioTest, VoidThenUndoRestoresExactlyTheCityRowsTheVoidRemoved)
 {
     const qint64 pay = line(0, "SP006", 1000);
     const qint64 other = line(0, "SP006", 200);
-    const auto entry = [&](const char* ac, double dr, double cr, qint64 s1, const QString& kind) {
+    const auto entry = [&](const char* ac, hotel::test::Taka dr, hotel::test::Taka cr, qint64 s1, const QString& kind) {
         accounts::CityEntry e;
         e.acNo = QString::fromLatin1(ac);
         e.acName = QStringLiteral("ACCOUNT ") + e.acNo;
         e.perticular = QStringLiteral("Room# 305");
         e.billNo = QStringLiteral("77");
         e.by = QStringLiteral("CHARGE");
-        e.dr = Money::fromDouble(dr);
-        e.cr = Money::fromDouble(cr);
+        e.dr = dr.value;
+        e.cr = cr.value;
         e.date = QDate(2026, 12, 17);
         e.s1Id = s1;
         e.sourceKind = kind;

@@ -63,7 +63,7 @@ protected:
     }
 
     // An advance paid on a reservation room (r1), by column name.
-    void addAdvance(qint64 itemid, const QString& proof, double amount, const QString& paytype, const QString& scode,
+    void addAdvance(qint64 itemid, const QString& proof, hotel::test::Taka amount, const QString& paytype, const QString& scode,
                     int refund = 0, int transfer = 0)
     {
         const hotel::test::FixtureRows rows(database());
@@ -71,7 +71,7 @@ protected:
                          hotel::Row{{QStringLiteral("itemid"), itemid},
                                     {QStringLiteral("date"), QDate(2024, 3, 20)},
                                     {QStringLiteral("billno"), proof.left(8)},
-                                    {QStringLiteral("amount"), hotel::Money::fromDouble(amount).toSql()},
+                                    {QStringLiteral("amount"), amount.value.toSql()},
                                     {QStringLiteral("paytype"), paytype},
                                     {QStringLiteral("userid"), QStringLiteral("CASHIER")},
                                     {QStringLiteral("time"), QStringLiteral("10:00:00 AM")},

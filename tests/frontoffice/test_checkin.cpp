@@ -645,7 +645,7 @@ TEST_F(CheckIn, EachMovedAdvancesFolioLineIsStoredWhole)
 {
     addRoom(305);
     addReservation(15, 1, 305, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
-    addAdvance(1, "00000015-01", 2000.5, "Cash", "CA001");
+    addAdvance(1, "00000015-01", 2000.5_tk, "Cash", "CA001");
     addAdvance(2, "00000015-01", 1500, "VISA CARD", "CC001");
     addAdvance(3, "00000015-01", 800, "Cash", "CA001", /*refund=*/0, /*transfer=*/1);
     {

@@ -655,14 +655,14 @@ protected:
     // A line posted to the room: it carries the card of the room's in-house
     // stay as its bill number, as every posting does.
     // A charge (room rent) or a cash payment on the room's folio.
-    void folioLine(int room, double amount, double credit, int close = 0)
+    void folioLine(int room, test::Taka amount, test::Taka credit, int close = 0)
     {
         const qint64 id = count("SELECT COALESCE(MAX(itemid), 0) FROM s1") + 1;
         const QString card = database().scalar("SELECT rcard FROM Master WHERE gust = 1 AND roomno = ?", {room}).toString();
         seed("INSERT INTO s1(itemid, date, billno, roomno, ammount, credit, service, tax, close, scode) "
                         "VALUES(?, ?, ?, ?, ?, ?, 0, 0, ?, ?)",
-                        {id, QDate(2024, 3, 30), card, room, amount, credit, close,
-                         credit != 0 ? QStringLiteral("SP004") : QStringLiteral("SR001")});
+                        {id, QDate(2024, 3, 30), card, room, amount.value.toSql(), credit.value.toSql(), close,
+                         credit.value != Money() ? QStringLiteral("SP004") : QStringLiteral("SR001")});
     }
 };
 
@@ -674,8 +674,8 @@ TEST_F(CancelCheckIn, ABalancedStayIsUndoneAfterTheLoginIdAndLeavesNoGuestInHous
     database().exec("INSERT INTO MasterSub(rcard, roomno, gust, NewRegNo) VALUES(?, 101, 1, '000000000099')", {rcard});
     database().exec("INSERT INTO GroupDetails VALUES(1, 101, NULL, 1, 5000, 'x')");
     database().exec("INSERT INTO GroupDetails VALUES(1, 101, NULL, 0, 5000, 'y')");
-    folioLine(101, 1000.40, 0);
-    folioLine(101, 0, 1000.00);
+    folioLine(101, 1000.40_tk, 0);
+    folioLine(101, 0, 1000);
     frmhotel2& f = loadForEdit(101);
     prompts.clear();
     prompts.type("clerk");  // lower case is accepted
@@ -809,7 +809,7 @@ TEST_F(CancelCheckIn, AnOpenBalanceOrAWrongLoginIdChangesNothing)
     addRoom(101);
     const QString rcard = checkedIn(101);
     struct Case {
-        double charge, credit;
+        int charge, credit;
         const char* typed;
         const char* message;
     };

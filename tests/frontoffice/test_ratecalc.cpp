@@ -1,5 +1,7 @@
 #include "frontoffice/ratecalc.h"
 
+#include "support/builders.h"
+
 #include <gtest/gtest.h>
 
 using namespace hotel::frontoffice;
@@ -7,14 +9,14 @@ using hotel::Money;
 
 namespace {
 
-// The cases are written as the clerk reads them; the frame holds them exactly.
-Money m(double v) { return Money::fromDouble(v); }
+// The cases are written as the clerk reads them, whole or as exact literals.
+Money m(hotel::test::Taka v) { return v.value; }
 
 enum class Op { Ok, Seg, EnterDiscount, EnterDollar, EnterDiscountThenOk };
 
 struct RateCase {
     const char* name;
-    double rack, k, s, v;
+    hotel::test::Taka rack, k, s, v;
     // What the clerk types before the button: Taka, %, US$ (nullptr: untouched).
     const char* typedTaka;
     const char* typedPct;
@@ -52,7 +54,7 @@ const RateCase kCases[] = {
     // 1296.5688 / 1.2965625 is 1000.00486, short of the half poisa: 1000.00.
     // Over the factor rounded to the millionth (1.296562) it was 1000.01. The
     // US$ 12.50 rewrites the Taka box to 1000 before the discount is taken.
-    {"SegOverAFactorFinerThanAnAmount_RoundsOnce", 1500, 80, 12.5, 15.25, "1296.5688", nullptr, nullptr, Op::Seg,
+    {"SegOverAFactorFinerThanAnAmount_RoundsOnce", 1500, 80, 12.5_tk, 15.25_tk, "1296.5688", nullptr, nullptr, Op::Seg,
      "1000.00", "12.50", "33.33", "500.00", "1000", "500", "33.33", "12.5"},
     {"SegWithoutTaxes_KeepsAmount", 5000, 80, 0, 0, "4000", nullptr, nullptr, Op::Seg,
      "4000.00", "50.00", "20", "1000.00", "4000", "1000", "20", "50"},
@@ -66,11 +68,11 @@ const RateCase kCases[] = {
     // the millionth the box holds (99.995) is a half and gave 100.00. US$
     // 1.25 (99.99 / 80 = 1.249875) rewrites the Taka box to 100: the amount
     // is 49.985, FormatMoney's 49.99.
-    {"DiscountRoundsTheExactRentOnce", 149.985, 80, 10, 15, nullptr, "33.33", nullptr, Op::EnterDiscount,
+    {"DiscountRoundsTheExactRentOnce", 149.985_tk, 80, 10, 15, nullptr, "33.33", nullptr, Op::EnterDiscount,
      "99.99", "1.25", "33.33", "49.99", nullptr, nullptr, nullptr, nullptr},
     // Without a dollar rate nothing rewrites the Taka box: the amount is the
     // rack less FormatMoney of the exact rent (99.99), 49.995, shown 50.00.
-    {"DiscountWithoutADollarRate_AmountOffTheExactRent", 149.985, 0, 10, 15, nullptr, "33.33", nullptr,
+    {"DiscountWithoutADollarRate_AmountOffTheExactRent", 149.985_tk, 0, 10, 15, nullptr, "33.33", nullptr,
      Op::EnterDiscount, "99.99", "0.00", "33.33", "50.00", nullptr, nullptr, nullptr, nullptr},
     {"DollarTyped_EnterRoundsTaka", 5000, 80, 10, 15, nullptr, nullptr, "54.6", Op::EnterDollar,
      "4368", "54.6", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -102,7 +104,7 @@ TEST_P(RateArithmetic, WorkedCases)
     case Op::Seg: f.rentSegregation(); break;
     case Op::EnterDiscount:
     case Op::EnterDiscountThenOk: f.rentFromDiscount(); break;
-    case Op::EnterDollar: f.rentFromDollar(m(62.5)); break;
+    case Op::EnterDollar: f.rentFromDollar(m(62.5_tk)); break;
     }
     if (c.op == Op::EnterDiscountThenOk) {
         // "Ok" after the discount: the US$ text is set to what it holds, so the
@@ -176,7 +178,7 @@ TEST(RateFrame, DollarEqualToRackRateClearsTheDiscount)
     f.setUsd("62.5");
     f.pct = "12";
     f.amount = "600";
-    f.rentFromDollar(m(62.5));
+    f.rentFromDollar(m(62.5_tk));
     EXPECT_EQ(f.pct, "0.00");
     EXPECT_EQ(f.amount, "0.00");
     EXPECT_EQ(f.taka, "5000");  // as the change rule wrote it
@@ -259,9 +261,9 @@ TEST(RateFrame, TaxFactorOfTenAndFifteenPercent)
     f.vatPct = m(15);
     EXPECT_EQ(f.taxProduct(), m(12650));
     // A factor one place finer than an amount holds stays whole.
-    f.servicePct = m(12.5);
-    f.vatPct = m(15.25);
-    EXPECT_EQ(f.taxProduct(), m(12965.625));
+    f.servicePct = m(12.5_tk);
+    f.vatPct = m(15.25_tk);
+    EXPECT_EQ(f.taxProduct(), m(12965.625_tk));
 }
 
 TEST(TakeOverRent, TheReservationsRateAtTheDollarRateAndTheDiscountAgainstTheTypesRack)
@@ -269,27 +271,27 @@ TEST(TakeOverRent, TheReservationsRateAtTheDollarRateAndTheDiscountAgainstTheTyp
     using Rack = RateFrame::RoomRack;
     struct Case {
         const char* name;
-        double rate;
+        hotel::test::Taka rate;
         const char* room;
-        std::optional<double> k;
+        std::optional<hotel::test::Taka> k;
         std::optional<Rack> rack;
         const char *newDollar, *taka, *discTaka, *usdRack, *rackTaka;  // nullptr: left as it was
     };
     const Case cases[] = {
         // 55.5 x 1.1 x 1.15 = 70.2075, 70 off the Taka rack rent.
-        {"RateAndRack", 55.5, "10", 80, Rack{m(62.5), m(5000)}, "55.5", "4440", "4930", "62.5", "5000"},
+        {"RateAndRack", 55.5_tk, "10", 80, Rack{m(62.5_tk), m(5000)}, "55.5", "4440", "4930", "62.5", "5000"},
         // 5862.625 Taka to the poisa, half to even; the room's US$ discount at K.
-        {"NoRoomOfTheType", 50, "0.5", 117.2525, std::nullopt, "50", "5862.62", "58.63", nullptr, nullptr},
+        {"NoRoomOfTheType", 50, "0.5", 117.2525_tk, std::nullopt, "50", "5862.62", "58.63", nullptr, nullptr},
         {"NoRateSettings", 50, "5", std::nullopt, Rack{m(60), m(4800)}, nullptr, nullptr, "4737", "60", "4800"},
         // 100 x 1.265 = 126.5, to the even Taka: 126.
         {"InclusiveHalfToEven", 100, "0", 80, Rack{m(120), m(9600)}, "100", "8000", "9474", "120", "9600"},
         // 103.952569 x 1.265 = 131.499999785, short of the half: 131, though
         // its service and VAT taken to the millionth on the way give 131.5.
-        {"InclusiveRoundedOnce", 103.952569, "0", 80, Rack{m(120), m(9600)}, "103.95", "8316.21", "9469", "120",
+        {"InclusiveRoundedOnce", 103.952569_tk, "0", 80, Rack{m(120), m(9600)}, "103.95", "8316.21", "9469", "120",
          "9600"},
         // A rate stored past the cent: the US$ to the cent, the Taka that of
         // the rate as stored (49.995 x 80).
-        {"RatePastTheCent", 49.995, "N/A", 80, std::nullopt, "50", "3999.6", "0", nullptr, nullptr},
+        {"RatePastTheCent", 49.995_tk, "N/A", 80, std::nullopt, "50", "3999.6", "0", nullptr, nullptr},
     };
     auto text = [](const std::optional<QString>& s) { return s ? s->toStdString() : std::string("(as it was)"); };
     auto want = [](const char* s) { return s ? std::string(s) : std::string("(as it was)"); };

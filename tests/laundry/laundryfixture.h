@@ -77,12 +77,12 @@ protected:
         return hotel::pos::cancelLine(db, hotel::laundry::laundryDesk(), lineId);
     }
 
-    void addItem(const QString& id, const QString& name, double price, const QString& group, const QString& kind,
+    void addItem(const QString& id, const QString& name, hotel::test::Taka price, const QString& group, const QString& kind,
                  const QString& service = "LAUNDRY")
     {
         database().exec("INSERT INTO Menu_HK(repid, repname, price, itemcost, kitchen, foodtype, serType) "
                         "VALUES(?, ?, ?, 0, ?, ?, ?)",
-                        {id, name, price, group, service, kind});
+                        {id, name, price.value.toSql(), group, service, kind});
     }
 
     void inHouse(int room, bool noPost = false)

@@ -47,7 +47,7 @@ TEST_F(Pricing_, FiguresOfABillByDiscountAndRates)
 
 TEST_F(Pricing_, GroupDiscountsRoundHalfToEvenPoisa)
 {
-    addItem("LK001", "Sock", 0.25, "KIDS", "LAUNDRY");
+    addItem("LK001", "Sock", 0.25_tk, "KIDS", "LAUNDRY");
     const qint64 b = addLine(database(), order("101", "LK001", "1"), clerk()).bill;
     Pricing p;
     ASSERT_TRUE(saveDiscount(database(), b, Money::fromTaka(10), Money(), p));

@@ -798,7 +798,7 @@ TEST_F(Desk, EnterInTheAmountAndTheChargeToLeadsToBillReceive)
 // shows its own rate, not the last line's.
 TEST_F(Desk, APickedItemShowsItsRateAndTotalBeforeTheLineIsAdded)
 {
-    addItem("LG009", "Tie", 100.01, "GENTS", "LAUNDRY");
+    addItem("LG009", "Tie", 100.01_tk, "GENTS", "LAUNDRY");
     frmHLDOrder& f = opened();
     f.cmdNewtable_Click();
     f.txtTableNo->setText("101");

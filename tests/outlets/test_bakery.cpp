@@ -35,7 +35,7 @@ protected:
     {
         OrderTest::prepare();
         addItem("K0001", "Cake", 500, "Continental", "FOOD", "Bakery");
-        addItem("K0002", "Pastry Box", 734.5, "Continental", "FOOD", "Bakery");
+        addItem("K0002", "Pastry Box", 734.5_tk, "Continental", "FOOD", "Bakery");
         addItem("K0003", "Coffee", 120, "Soft Drink", "BEVERAGE", "Bakery");
         database().exec("UPDATE tblSetp SET service = 10, tax = 15");
     }

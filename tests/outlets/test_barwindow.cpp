@@ -1845,7 +1845,7 @@ TEST_F(BarWindowTest, ACardBillsReceiptTakesTheDaysNextRestaurantNumberAndNamesT
              {"R202403300007", QDate(2024, 3, 30)}, {"F202403300009", QDate(2024, 3, 30)},
              {"R202403310012", QDate(2024, 3, 31)}})
         database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, Taka) VALUES(?, ?, 1)", {day, number});
-    addItem("K0009", "Shot", 150.75, "Hard Drink", "BEVERAGE", "BAR", "BAR");
+    addItem("K0009", "Shot", 150.75_tk, "Hard Drink", "BEVERAGE", "BAR", "BAR");
     OrderWindow& w = orderWindow();
     w.cmdNewtable_Click();
     w.txtTableNo->setText("4");

@@ -506,7 +506,7 @@ void buffetClick(QWidget* w)
 // the lines and the catalogue row, each read whole.
 TEST_F(BuffetMenus, AMenuComposedFromTheKeysIsStoredWhole)
 {
-    addItem("H0001", "Halwa", 33.35);
+    addItem("H0001", "Halwa", 33.35_tk);
     frmBuffetMenu& f = window();
     f.show();
     QApplication::setActiveWindow(f.window());

@@ -374,14 +374,14 @@ protected:
         return settleBill(database(), desk(), s, clerk());
     }
 
-    double headAmount(const reports::HeadTable& heads, const char* name)
+    Money headAmount(const reports::HeadTable& heads, const char* name)
     {
         const QDate day(2024, 3, 30);
         for (const reports::HeadFigures& f : reports::computeHeads(database(), heads, reports::Periods::of(day)))
             if (f.head->name == QLatin1String(name))
-                return f.period[0].amount.toDouble();
+                return f.period[0].amount;
         ADD_FAILURE() << "no head " << name;
-        return 0;
+        return {};
     }
 
 private:
@@ -442,8 +442,8 @@ TEST_F(SecondOutlet, ItsBillsCountInTheRevenueHeadsTheSummaryAndTheStockIssues)
 
     // Lunch orders: the restaurant's codes, read through the posting view
     // the description shares.
-    EXPECT_DOUBLE_EQ(headAmount(reports::revenueStatementHeads(), "Restaurant Sales"), 1600);
-    EXPECT_DOUBLE_EQ(headAmount(reports::serviceChargeHeads(), "Restaurant"), 1600);
+    EXPECT_EQ(headAmount(reports::revenueStatementHeads(), "Restaurant Sales"), Money::fromTaka(1600));
+    EXPECT_EQ(headAmount(reports::serviceChargeHeads(), "Restaurant"), Money::fromTaka(1600));
 
     const QDate day(2024, 3, 30);
     reportdesk::prcFnbAllOutlet(database(), day, day);

@@ -1926,8 +1926,8 @@ TEST_F(PoolBarWindow, AMembershipIdTypedGivesTheBillItsTypesPoolBarDiscount)
 // the cheque date 1 January 1900 and the cashier.
 TEST_F(PoolBarWindow, EachReceiptOfTheSeriesIsStoredWholeFromTheTab)
 {
-    addItem("Q0030", "Seafood Tower", 1234.5, "Continental", "FOOD", "Qird", "Bar");
-    addItem("Q0031", "Lobster", 1235.5, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0030", "Seafood Tower", 1234.5_tk, "Continental", "FOOD", "Qird", "Bar");
+    addItem("Q0031", "Lobster", 1235.5_tk, "Continental", "FOOD", "Qird", "Bar");
     database().exec("INSERT INTO tblMoneyReceipt(date, fldReceiptNo, fldGuestName, Taka, PayMode, UserId) "
                     "VALUES(?, 'R202403300001  ', '', 500, 'Cash', 'CASHIER')",
                     {QDate(2024, 3, 30)});

@@ -40,12 +40,12 @@ protected:
         seed("UPDATE s1 SET payment = ? WHERE itemid = ?", {payment, id});
         return id;
     }
-    void ledger(const char* acNo, const char* acName, double dr, double cr, const char* crType, const char* type,
+    void ledger(const char* acNo, const char* acName, test::Taka dr, test::Taka cr, const char* crType, const char* type,
                 const char* person, const char* card, const QDate& date)
     {
         seed("INSERT INTO city(AC_NO, AC_NAME, DR, CR, CR_Type, TYPE, PERSON, Card, DATE) "
                         "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                        {acNo, acName, dr, cr, crType, type, person, card, date});
+                        {acNo, acName, dr.value.toSql(), cr.value.toSql(), crType, type, person, card, date});
     }
 
     LauncherReport launch(int selector)
@@ -100,11 +100,11 @@ TEST_F(Collection, TheRefundTotalRoundsEachSourceAndCountsOnlyRefundsThatStand)
 
 TEST_F(Collection, TheCommissionsLeaveOutTheCardSchemesAndSplitInTheFullReport)
 {
-    ledger("HA0131", "AMEX CREDIT CARD (CBL)", 0, 37.5, "Adjustment", "FOOD", "", "AMEX CREDIT CARD (CBL)", from);
+    ledger("HA0131", "AMEX CREDIT CARD (CBL)", 0, 37.5_tk, "Adjustment", "FOOD", "", "AMEX CREDIT CARD (CBL)", from);
     // The settlements write their commission rows in capitals: the same kind.
     ledger("HA0131", "AMEX CREDIT CARD (CBL)", 0, 10, "ADJUSTMENT", "FOOD", "", "AMEX CREDIT CARD (CBL)", from);
     ledger("HA0200", "ABC TRAVELS", 0, 100, "Adjustment", "", "TDS", "", to);
-    ledger("HA0200", "ABC TRAVELS", 0, 12.25, "Adjustment", "", "", "", to);
+    ledger("HA0200", "ABC TRAVELS", 0, 12.25_tk, "Adjustment", "", "", "", to);
     ledger("HA0001", "AMEX CREDIT CARD", 0, 500, "Adjustment", "FOOD", "", "", to);  // a card scheme
     ledger("HA0200", "ABC TRAVELS", 0, 800, "Cash", "", "", "", to);                 // a payment
     ledger("HA0200", "ABC TRAVELS", 0, 900, "Adjustment", "", "", "", business);     // after the period
@@ -150,7 +150,7 @@ TEST_F(Collection, AQuietPeriodPrintsZerosAndEveryCardGroup)
 TEST_F(Collection, TheCardSettlementsSumChargesAndFoodCommissionPerGroup)
 {
     ledger("HA0136", "VISA CREDIT CARD (CBL)", 10000, 0, "", "", "", "", from);
-    ledger("HA0137", "MASTER CREDIT CARD (CBL)", 2500.5, 0, "", "", "", "", to);
+    ledger("HA0137", "MASTER CREDIT CARD (CBL)", 2500.5_tk, 0, "", "", "", "", to);
     ledger("HA0140", "ABC BANK", 0, 350, "Adjustment", "FOOD", "", "VISA CREDIT CARD (CBL)", to);
     ledger("HA0140", "ABC BANK", 0, 99, "Adjustment", "BANK", "", "VISA CREDIT CARD (CBL)", to);  // not a card commission
     ledger("HA0150", "JCB CREDIT CARD (PRB)", 800, 0, "", "", "", "", business);                  // after the period
@@ -225,29 +225,29 @@ protected:
     qint64 kot = 0;
     // A bill of the main restaurant: its lines (food type, amount) and its
     // settled row with service, VAT and tips.
-    void bill(const QDate& date, const char* paymode, std::initializer_list<std::pair<const char*, double>> lines,
-              double discount, double service, double tax, double tips, const char* closer = "Y")
+    void bill(const QDate& date, const char* paymode, std::initializer_list<std::pair<const char*, test::Taka>> lines,
+              test::Taka discount, test::Taka service, test::Taka tax, test::Taka tips, const char* closer = "Y")
     {
         ++kot;
-        double total = 0;
+        Money total;
         for (const auto& [type, amount] : lines) {
             database().exec("INSERT INTO sales(kotno, date, totalprice, foodtype, cancel, closer, paymode) "
                             "VALUES(?, ?, ?, ?, 'N', ?, ?)",
-                            {kot, date, amount, type, closer, paymode});
-            total += amount;
+                            {kot, date, amount.value.toSql(), type, closer, paymode});
+            total += amount.value;
         }
         if (QLatin1String(closer) != QLatin1String("Y"))
             return;
         database().exec("INSERT INTO bill1(kotno, date, paymode, totalprice, disamount) VALUES(?, ?, ?, ?, ?)",
-                        {kot, date, paymode, total - discount, discount});
-        database().exec("INSERT INTO tbldiscount(kotno, service, tax) VALUES(?, ?, ?)", {kot, service, tax});
-        database().exec("INSERT INTO AllResDiscount(kotno, Tips) VALUES(?, ?)", {kot, tips});
+                        {kot, date, paymode, (total - discount.value).toSql(), discount.value.toSql()});
+        database().exec("INSERT INTO tbldiscount(kotno, service, tax) VALUES(?, ?, ?)", {kot, service.value.toSql(), tax.value.toSql()});
+        database().exec("INSERT INTO AllResDiscount(kotno, Tips) VALUES(?, ?)", {kot, tips.value.toSql()});
     }
-    void item(int id, const char* type, const char* credit, double total, double discount, const QDate& date)
+    void item(int id, const char* type, const char* credit, test::Taka total, test::Taka discount, const QDate& date)
     {
         database().exec("INSERT INTO tblfun_dtl_dtl(itemid, functionno, itemtype, credittype, totalamount, DisAmt, amount, "
                         "service, tax, date) VALUES(?, 1, ?, ?, ?, ?, ?, 10, 5, ?)",
-                        {id, type, credit, total, discount, total - discount, date});
+                        {id, type, credit, total.value.toSql(), discount.value.toSql(), (total.value - discount.value).toSql(), date});
     }
     QStringList rows()
     {
@@ -270,15 +270,17 @@ protected:
 
 TEST_F(FnbSummary, ThreeRowsOfSettledRevenueWhateverRanBefore)
 {
-    bill(from, "Cash", {{"FOOD", 600}, {"BEVERAGE", 300}, {"TOBACCO", 100}}, 50, 95, 142.5, 20);
+    bill(from, "Cash", {{"FOOD", 600}, {"BEVERAGE", 300}, {"TOBACCO", 100}}, 50, 95, 142.5_tk, 20);
     bill(to, "Credit Card", {{"FOOD", 400}}, 0, 40, 60, 0);
     bill(to, "Complimentary", {{"FOOD", 5000}}, 0, 0, 0, 0);   // no revenue
+    bill(to, "VOID", {{"FOOD", 3000}}, 0, 30, 45, 5);          // nor in capitals
     bill(to, "Cash", {{"FOOD", 700}}, 0, 0, 0, 0, "N");        // not settled
     bill(business, "Cash", {{"FOOD", 900}}, 0, 0, 0, 0);       // after the period
     database().exec("UPDATE sales SET cancel = 'Y' WHERE kotno = 1 AND foodtype = 'TOBACCO'");
     item(1, "FOOD", "", 1000, 100, from);
     item(2, "BEVERAGE", "House Use", 200, 0, to);  // counted
     item(3, "FOOD", "VOID", 800, 0, to);
+    item(5, "BEVERAGE", "COMPLIMENTARY", 600, 0, to);  // as the banquet settles it
     item(4, "HALL", "", 5000, 0, to);              // no food, no beverage
 
     const LauncherReport l = launch(23);
@@ -345,14 +347,14 @@ TEST_F(FnbSummary, TheSummaryAndTheCollectionSendAsManyStatementsForFourHundredB
 TEST_F(Collection, TheBookingRevenueTakesItsRowsFromThePeriodAndItsTitleFromThePickers)
 {
     database().exec("UPDATE srt2 SET rate = 110.25");
-    auto booking = [&](int regno, const QDate& arrival, int nights, double rate, const char* condition) {
+    auto booking = [&](int regno, const QDate& arrival, int nights, test::Taka rate, const char* condition) {
         test::ReservationSpec r;
         r.regno = regno;
         r.arrival = arrival;
         r.departure = arrival.addDays(nights);
         test::addReservation(database(), r);
         database().exec("UPDATE reseSub SET rate = ?, fldCondition = ?, Departure_Date = ? WHERE Regno = ?",
-                        {rate, condition, arrival.addDays(nights), regno});
+                        {rate.value.toSql(), condition, arrival.addDays(nights), regno});
     };
     booking(1, business, 3, 4000, "Y");
     booking(2, from, 2, 5000, "Y");

@@ -21,12 +21,12 @@ protected:
     GuestLists() : ReportDeskTest(kGuestListDay) {}
 
     // A closed day's stay and its guest row.
-    void history(const QDate& day, int room, const char* company, const char* nat, int persons, double rent)
+    void history(const QDate& day, int room, const char* company, const char* nat, int persons, hotel::test::Taka rent)
     {
         const QString card = QStringLiteral("R%1").arg(room);
         seed("INSERT INTO PreviusMaster(SDATE, roomno, rcard, nameco, nat, gust, person, taka) "
              "VALUES(?, ?, ?, ?, ?, 1, ?, ?)",
-             {day, room, card, company, nat, persons, rent});
+             {day, room, card, company, nat, persons, rent.value.toSql()});
         seed("INSERT INTO PreviousGuest(SDATE, roomno, rcard, nameco, nat, gust, person, fname) "
              "VALUES(?, ?, ?, ?, ?, 1, ?, 'GUEST')",
              {day, room, card, company, nat, persons});
@@ -107,7 +107,7 @@ TEST_F(GuestLists, TheFirstNPrintExactlyNAndTheTotalCoversEveryCompany)
 {
     const struct {
         const char* company;
-        double rent;
+        hotel::test::Taka rent;
     } companies[] = {{"A", 700}, {"B", 600}, {"C", 500}, {"D", 400}, {"E", 300}, {"F", 300}, {"G", 100}};
     int room = 101;
     for (const auto& c : companies)

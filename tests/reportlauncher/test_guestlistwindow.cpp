@@ -69,7 +69,7 @@ protected:
     // A stay and its guest row: guest's first name, arrival, departure, in
     // house or gone, company, drop and the rent.
     void stay(int room, const char* guest, const QDate& arrival, const QDate& departure, int inHouse = 1,
-              const char* company = "N/A", const char* drop = "NO", double rate = 60, double taka = 5000)
+              const char* company = "N/A", const char* drop = "NO", test::Taka rate = 60, test::Taka taka = 5000)
     {
         test::StayRow s;
         s.rcard = QStringLiteral("R%1").arg(room);
@@ -82,7 +82,7 @@ protected:
             seed(QStringLiteral("UPDATE %1 SET doar = ?, dod = ?, gust = ?, PickupDrop = ?, rate = ?, "
                                 "taka = ?, person = 1 WHERE roomno = ?")
                      .arg(QLatin1String(t)),
-                 {arrival, departure, inHouse, drop, rate, taka, room});
+                 {arrival, departure, inHouse, drop, rate.value.toSql(), taka.value.toSql(), room});
     }
 
     // The first column of the last report's detail rows (as laid out and exported).
@@ -200,7 +200,7 @@ TEST_F(GuestListWindow, EachItemLeavesItsOwnFrameAndThePreviewPrintsItsTemplate)
 TEST_F(GuestListWindow, TheDailyGuestListShowsRatesOnlyForAUserWithTheRateRight)
 {
     stay(101, "ANNA", kGuestListWindowDay.addDays(-2), kGuestListWindowDay.addDays(2), 1, "ACME LIMITED", "NO", 60, 5000);
-    stay(102, "BORIS", kGuestListWindowDay.addDays(-1), kGuestListWindowDay.addDays(1), 1, "GLOBEX", "NO", 75.5, 6350.25);
+    stay(102, "BORIS", kGuestListWindowDay.addDays(-1), kGuestListWindowDay.addDays(1), 1, "GLOBEX", "NO", 75.5_tk, 6350.25_tk);
     stay(103, "CLARA", kGuestListWindowDay.addDays(-4), kGuestListWindowDay.addDays(-1), 0);  // gone
     {
         frmMDIHotel& m = asClerk("1");

@@ -39,12 +39,12 @@ protected:
         return id;
     }
 
-    void advance(int id, const char* booking, double amount, const QDate& received, int refund = 0,
+    void advance(int id, const char* booking, test::Taka amount, const QDate& received, int refund = 0,
                  const char* scode = "CA001")
     {
         database().exec("INSERT INTO r1(itemid, date, billno, amount, scode, remarks, refund, userid) "
                         "VALUES(?, ?, ?, ?, ?, ?, ?, 'CLERK')",
-                        {id, received, booking, Money::fromDouble(amount).toSql(), scode,
+                        {id, received, booking, amount.value.toSql(), scode,
                          QStringLiteral("%1").arg(id), refund});
     }
 

@@ -9,6 +9,7 @@
 #include "core/context.h"
 #include "reservations/booking.h"
 #include "rooms/roomrecords.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -46,11 +47,11 @@ protected:
         return hotel::ClerkContext{QDate(2024, 3, 30), QStringLiteral("CLERK"), 1, QStringLiteral("TEST")};
     }
 
-    void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), double drate = 100)
+    void addRoom(int no, const QString& type = QStringLiteral("DELUXE"), hotel::test::Taka drate = 100)
     {
         database().exec("INSERT INTO rlist(Room_No, Room_Type, Drate, extra, Rent_taka, gust, fldMark, status, "
                         "Passport_No) VALUES(?, ?, ?, 0, ?, 0, 0, 'Ok', ?)",
-                        {no, type, drate, drate * 80, QStringLiteral("TAG%1").arg(no)});
+                        {no, type, drate.value.toSql(), (drate.value * 80).toSql(), QStringLiteral("TAG%1").arg(no)});
         hotel::rooms::addRoutingRows(database(), no);
     }
 
@@ -83,14 +84,14 @@ protected:
                         {rcard, room, in, out});
     }
 
-    void addAdvance(qint64 itemid, const QString& key, double amount, int refund = 0,
+    void addAdvance(qint64 itemid, const QString& key, hotel::test::Taka amount, int refund = 0,
                     const QString& paytype = QStringLiteral("Cash"), const QString& remarks = QStringLiteral("MR-17"))
     {
         const hotel::test::FixtureRows rows(database());
         database().exec("INSERT INTO r1(itemid, date, billno, amount, paytype, userid, time, close, transfer, scode, "
                         "remarks, refund, fldShiftId, RegProof, refDate, refUserId) "
                         "VALUES(?,?,?,?,?,'CASHIER','10:00:00 AM',0,0,'FO',?,?,1,?,?,'')",
-                        {itemid, QDate(2024, 3, 20), key.left(8), amount, paytype, remarks, refund, key,
+                        {itemid, QDate(2024, 3, 20), key.left(8), amount.value.toSql(), paytype, remarks, refund, key,
                          QDate(1990, 1, 1)});
     }
 

@@ -665,3 +665,44 @@ TEST_F(Change, AnUpdateByTheKeysWritesTheBoxesAsTyped)
                            "inclusions=N/A -> BB"}));
     EXPECT_EQ(f.focusTarget(), f.cmdNew);
 }
+
+// The second room of a booking cancelled by the clerk's keys and clicks: the
+// reason is stored without the blanks typed at its ends, its apostrophe kept,
+// under the clerk and the business date; the booking's other room and its
+// nights stay as they were.
+TEST_F(Change, ARoomCancelledByTheKeysStoresItsReasonTrimmed)
+{
+    for (int room : {101, 102})
+        addRoom(room);
+    ASSERT_EQ(saveBooking(database(), clerk(), booking(101, QDate(2024, 4, 13), 2)).kind, BookingResult::Saved);
+    ASSERT_EQ(reservations::addRoom(database(), clerk(), "00000001", booking(102, QDate(2024, 4, 13), 2)).kind,
+              BookingResult::Saved);
+    frmhotel1& f = test::openForm<frmhotel1>();
+    QTest::mouseClick(f.txtReservation, Qt::LeftButton);
+    QTest::keyClicks(f.txtReservation, "1");
+    QTest::keyClick(f.txtReservation, Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(f.ListRese->count(), 2);
+    test::clickRow(f.ListRese, f.ListRese->item(1));
+    test::settle();
+    ASSERT_EQ(frmhotel1::tag(f.txtregno), "00000001-02");
+    prompts.clear();
+    prompts.answer(ui::Answer::Yes);
+    QTest::mouseClick(f.Cmddelete, Qt::LeftButton);
+    test::settle();
+    ASSERT_TRUE(f.FrameReseCancel->isVisible());
+    QTest::keyClicks(f.txtReseCancel, "  guest's flight changed  ");
+    prompts.answer(ui::Answer::No);  // the shown room only
+    QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(prompts.texts(), (QStringList{"Are You Sure to cancel reservation..?",
+                                            "Yes to group reservation cancel, No to single reservation cancel ...!!!",
+                                            "Booking has been canceled"}));
+    EXPECT_EQ(test::storedRows(database(), "SELECT RegProof, fldCondition, CancelUser, CancelReason, CanDate FROM reseSub "
+                                           "ORDER BY RegProof"),
+              (QStringList{"regproof=00000001-01 | fldcondition=Y | canceluser=NULL | cancelreason=NULL | candate=NULL",
+                           "regproof=00000001-02 | fldcondition=N | canceluser=CLERK | cancelreason=guest's flight changed"
+                           " | candate=" + variantText(QVariant(QDate(2024, 3, 30)))}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-01'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM tblRoomControlTARN WHERE CardNo = '00000001-02'"), 0);
+}

@@ -923,3 +923,52 @@ TEST_F(Fields, TheTextsABookingsDisplayLooksUpGoInWithoutTheBlanksAroundThem)
     }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
+
+// The nights typed by the keys and left by Tab or Shift+Tab: a whole count
+// moves the departure date; a text that is no count of nights (letters, a
+// number followed by letters, a fraction, a count below 0, nothing) is told
+// titled "NUMBER", the box emptied and kept, the departure left where it was,
+// and the box entered again shows "1".
+TEST_F(Fields, TheNightsTypedAndLeftByTheKeysMoveTheDepartureOrAreRefused)
+{
+    frmhotel1& f = hotel::test::openForm<frmhotel1>();
+    f.cmdNew->click();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    hotel::test::settle();
+    f.DTPicker1->setDate(QDate(2024, 3, 10));
+    f.txtDep_date->setDate(QDate(2024, 3, 12));
+    const struct {
+        const char* typed;
+        QDate departure;  // QDate(): refused, the departure kept
+    } cases[] = {{"3", QDate(2024, 3, 13)}, {"abc", QDate()}, {"12abc", QDate()}, {"2.5", QDate()},
+                 {"-2", QDate()},            {"", QDate()},    {"0", QDate(2024, 3, 10)}};
+    for (const auto& c : cases) {
+        for (Qt::Key leave : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            SCOPED_TRACE(std::string(c.typed) + (leave == Qt::Key_Tab ? " Tab" : " Shift+Tab"));
+            const QDate before = f.txtDep_date->date();
+            enterBox(f.txtNo_Night);
+            f.txtNo_Night->selectAll();
+            QTest::keyClick(f.txtNo_Night, Qt::Key_Delete);
+            QTest::keyClicks(f.txtNo_Night, QString::fromLatin1(c.typed));
+            prompts.clear();
+            QTest::keyClick(f.txtNo_Night, leave);
+            hotel::test::settle();
+            if (c.departure.isValid()) {
+                EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
+                EXPECT_EQ(f.txtDep_date->date(), c.departure);
+                EXPECT_EQ(f.txtNo_Night->text(), QString::fromLatin1(c.typed));
+                EXPECT_NE(QApplication::focusWidget(), f.txtNo_Night);
+            } else {
+                ASSERT_EQ(prompts.shown().size(), 1);
+                EXPECT_EQ(prompts.shown().first().text,
+                          "Please Put Numeric Value.\nNights must be a number from 0 to 999, without decimals ...!!!");
+                EXPECT_EQ(prompts.shown().first().title, "NUMBER");
+                EXPECT_EQ(prompts.shown().first().icon, ui::Icon::Information);
+                EXPECT_EQ(f.txtDep_date->date(), before);
+                EXPECT_EQ(QApplication::focusWidget(), f.txtNo_Night);
+                EXPECT_EQ(f.txtNo_Night->text(), "1");  // emptied, and entered again
+            }
+        }
+    }
+}

@@ -190,7 +190,7 @@ TEST_F(RoomChange, TheRateIsTakenOrKeptAsAnswered)
         const char* what;
         QString to;
         bool keep;
-        double taka, rate, dis, discount, takaNow;
+        int taka, rate, dis, discount, takaNow;
         int upgrade;
         const char* upgradeText;
     };
@@ -216,17 +216,17 @@ TEST_F(RoomChange, TheRateIsTakenOrKeptAsAnswered)
             ASSERT_EQ(rs.rowCount(), QLatin1String(table) == QLatin1String("Master") ? 1 : 2);
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                 EXPECT_EQ(rs.integer(0), c.to.toInt());
-                EXPECT_DOUBLE_EQ(rs.number(1), c.taka);
-                EXPECT_DOUBLE_EQ(rs.number(2), c.rate);
-                EXPECT_DOUBLE_EQ(rs.number(3), c.dis);
-                EXPECT_DOUBLE_EQ(rs.number(4), c.discount);
+                EXPECT_EQ(rs.money(1), Money::fromTaka(c.taka));
+                EXPECT_EQ(rs.money(2), Money::fromTaka(c.rate));
+                EXPECT_EQ(rs.money(3), Money::fromTaka(c.dis));
+                EXPECT_EQ(rs.money(4), Money::fromTaka(c.discount));
                 EXPECT_EQ(rs.integer(5), c.upgrade);
             }
         }
         RecordSet log = database().query("SELECT TakaWas, TakaNow, Upgrade, RoomWas, RoomNow FROM tblRoomChange");
         ASSERT_EQ(log.rowCount(), 1);
-        EXPECT_DOUBLE_EQ(log.number(0), 4000);
-        EXPECT_DOUBLE_EQ(log.number(1), c.takaNow);
+        EXPECT_EQ(log.money(0), Money::fromTaka(4000));
+        EXPECT_EQ(log.money(1), Money::fromTaka(c.takaNow));
         EXPECT_EQ(log.text(2), c.upgradeText);
         EXPECT_FALSE(log.value(2).isNull());  // a rent not kept is marked with the empty text
         EXPECT_EQ(text("SELECT CheckOutBy FROM Master WHERE gust = 1"), "CLERK");

@@ -14,7 +14,7 @@ protected:
         DbTest::prepare();
     }
 
-    void setDollarRate(double rate) { database().exec("UPDATE srt2 SET rate = ?", {rate}); }
+    void setDollarRate(hotel::test::Taka rate) { database().exec("UPDATE srt2 SET rate = ?", {rate.value.toSql()}); }
 
     void addType(const QString& name, const QVariant& rate, const QString& shortName, const QVariant& rate2)
     {

@@ -110,7 +110,7 @@ TEST_F(RoomEntry, TheTypeFillsTheRentsAtTheDollarRate)
 // product, as its box takes it: the room is saved, and modified, as shown.
 TEST_F(RoomEntry, TheTakaRentAtAnOddDollarRateIsSavedAndModifiedAsShown)
 {
-    setDollarRate(117.35);
+    setDollarRate(117.35_tk);
     database().exec("UPDATE type SET rate = 62.5 WHERE Roomno_type = 'DELUXE'");
     frmroomentry& f = enterRoom("101", "DELUXE");
     EXPECT_EQ(f.Text2->text(), "7334.375");

@@ -92,7 +92,7 @@ TEST_F(RoomType, SaveAddsATypeOnceAndLeavesTheRoomsAlone)
 
 TEST_F(RoomType, UpdatePushesTheRatesToTheRoomsOfTheType)
 {
-    setDollarRate(79.5);
+    setDollarRate(79.5_tk);
     addType("STANDARD", 70, "STD", 90);
     addType("SUITE", 200, "STE", QVariant());
     addRoom(101, "STANDARD");

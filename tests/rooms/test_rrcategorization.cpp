@@ -2,6 +2,7 @@
 #include "reportengine/reportschema.h"
 #include "rooms/windows/frmRRCategorization.h"
 #include "rooms/roomreports.h"
+#include "support/builders.h"
 #include "support/reference.h"
 #include "support/testdb.h"
 #include "support/windowtest.h"
@@ -36,12 +37,12 @@ protected:
         DbTest::TearDown();
     }
 
-    void stay(const QString& rcard, int room, double rate, const QDate& arrival, const QDate& departure)
+    void stay(const QString& rcard, int room, hotel::test::Taka rate, const QDate& arrival, const QDate& departure)
     {
         database().exec("INSERT INTO Master (rcard, roomno, gname2, fname, lname, room, gtype, nameco, doar, dod, "
                         "no_of_night, rate, taka, gust) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
                         {rcard, room, "Mr.", "Guest", QString::number(room), "DELUXE", "WALK-IN", "N/A", arrival,
-                         departure, arrival.daysTo(departure), rate, rate * 85, 1});
+                         departure, arrival.daysTo(departure), rate.value.toSql(), (rate.value * 85).toSql(), 1});
     }
 
     // The stays of the last report, as their room numbers in printed order.
@@ -91,7 +92,7 @@ TEST_F(RRCategorization, StaysOfTheRangeWithinTheBandNewestDepartureFirst)
 {
     stay("202603010001", 101, 100, QDate(2026, 3, 1), QDate(2026, 3, 5));
     stay("202603010002", 102, 50, QDate(2026, 3, 2), QDate(2026, 3, 7));
-    stay("202603010003", 103, 100.5, QDate(2026, 3, 1), QDate(2026, 3, 4));   // above the band
+    stay("202603010003", 103, 100.5_tk, QDate(2026, 3, 1), QDate(2026, 3, 4));   // above the band
     stay("202602200001", 104, 60, QDate(2026, 2, 20), QDate(2026, 2, 25));    // left before the range
     stay("202603010004", 2000, 10, QDate(2026, 3, 1), QDate(2026, 3, 9));     // house account
     frmRRCategorization& f = preview(QDate(2026, 3, 1), QDate(2026, 3, 4), "1", "100");
@@ -115,7 +116,7 @@ TEST_F(RRCategorization, TheRateBandIsInclusive)
 {
     stay("202603010001", 101, 100, QDate(2026, 3, 1), QDate(2026, 3, 5));
     stay("202603010002", 102, 0, QDate(2026, 3, 1), QDate(2026, 3, 6));
-    stay("202603010003", 103, 99.5, QDate(2026, 3, 1), QDate(2026, 3, 7));
+    stay("202603010003", 103, 99.5_tk, QDate(2026, 3, 1), QDate(2026, 3, 7));
     struct Case {
         QString low, high;
         QStringList rooms;
@@ -203,9 +204,9 @@ void rrcTypeInto(QLineEdit* box, const QString& text)
 // message naming its box, the focus put back in it, nothing printed.
 TEST_F(RRCategorization, TheBandTypedByTheKeysPrintsItsStaysAndTheirSum)
 {
-    stay("202603010001", 101, 99.5, QDate(2026, 3, 1), QDate(2026, 3, 5));
-    stay("202603010002", 102, 50.25, QDate(2026, 3, 2), QDate(2026, 3, 7));
-    stay("202603010003", 103, 99.51, QDate(2026, 3, 1), QDate(2026, 3, 4));  // above the band
+    stay("202603010001", 101, 99.5_tk, QDate(2026, 3, 1), QDate(2026, 3, 5));
+    stay("202603010002", 102, 50.25_tk, QDate(2026, 3, 2), QDate(2026, 3, 7));
+    stay("202603010003", 103, 99.51_tk, QDate(2026, 3, 1), QDate(2026, 3, 4));  // above the band
     ASSERT_TRUE(windows::open("frmRRCategorization"));
     frmRRCategorization& f = form<frmRRCategorization>();
     QApplication::setActiveWindow(&f);

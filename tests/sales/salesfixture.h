@@ -6,6 +6,7 @@
 #include "core/db.h"
 #include "core/globals.h"
 #include "reportengine/report.h"
+#include "support/builders.h"
 #include "support/testdb.h"
 
 #include <QDate>
@@ -70,11 +71,11 @@ protected:
         return qRound64(hotel::variantNumber(
             database().scalar("SELECT MAX(ID) FROM MKTVendorsContactPerson WHERE VID = ?", {vid})));
     }
-    qint64 addOffer(qint64 vid, const QString& type, double pct, double amount)
+    qint64 addOffer(qint64 vid, const QString& type, double pct, hotel::test::Taka amount)
     {
         database().exec("INSERT INTO MKTDiscount(SType, DisPct, DisAmount, FromDate, ToDate, VID, Desription) "
                         "VALUES(?, ?, ?, ?, ?, ?, 'CORPORATE')",
-                        {type, pct, amount, QDate(2024, 1, 1), QDate(2024, 12, 31), vid});
+                        {type, pct, amount.value.toSql(), QDate(2024, 1, 1), QDate(2024, 12, 31), vid});
         return qRound64(hotel::variantNumber(
             database().scalar("SELECT DisID FROM MKTDiscount WHERE VID = ? AND SType = ?", {vid, type})));
     }

@@ -185,7 +185,7 @@ TEST_F(Offers, AnUpdateNeedsTheMarketingRightOrTheCompanysReference)
     addUser("BOSS", "pw", "User", {{"Mm", "1"}});
     const qint64 theirs = addCompany("OTHER LIMITED", "OTHER", "KARIM");
     const qint64 id = addOffer(theirs, "DELUXE", 10, 10);
-    addOffer(theirs, "SUITE", 5, 4.23);
+    addOffer(theirs, "SUITE", 5, 4.23_tk);
     const OfferBoxes shown{"20", "20", "80", "6400"};
     EXPECT_EQ(updateOffer(database(), id, offer("DELUXE", "20", "20"), shown, "RAHIM", "pw", "pw").kind,
               OfferResult::NotEntitled);
@@ -204,7 +204,7 @@ TEST_F(Offers, TheSearchListsTheOffersOfOneCompany)
     const qint64 a = addCompany("A LIMITED", "ACME");
     const qint64 b = addCompany("B LIMITED", "ACMEX");
     addOffer(a, "DELUXE", 10, 10);
-    addOffer(b, "SUITE", 5, 4.23);
+    addOffer(b, "SUITE", 5, 4.23_tk);
     OfferList l = listOffers(database(), "ACM");
     ASSERT_TRUE(l.found);
     EXPECT_EQ(l.shortName, "ACME");

@@ -19,7 +19,7 @@ TEST_F(CompanyLists, EachCompanysContactsAndOffersBecomeOneLineOfThisWorkstation
     const qint64 nameless = addContact(acme, "X", "Y", "3");
     database().exec("UPDATE MKTVendorsContactPerson SET Name = NULL WHERE ID = ?", {nameless});
     addOffer(acme, "DELUXE", 10, 10);
-    addOffer(acme, "SUITE", 12.5, 10.56);
+    addOffer(acme, "SUITE", 12.5, 10.56_tk);
     // Another workstation's rows stay as they are.
     database().exec("INSERT INTO tblContactPerson(VID, ContactPerson, fldWorkstation) VALUES(?, 'OLD', 'other')", {acme});
 
@@ -53,7 +53,7 @@ TEST_F(CompanyLists, ThePrintsSelectAllCompaniesOrOneOrOneReferenceUser)
     addCompany("ZETA LIMITED", "ZETA", "KARIM");
     addCompany("BETA LIMITED", "BETA", "RAHIM");
     addOffer(acme, "DELUXE", 10, 10);
-    addOffer(acme, "SUITE", 5, 4.23);
+    addOffer(acme, "SUITE", 5, 4.23_tk);
     auto shortNames = [&](const ListPrint& p) {
         const RecordSet rs = database().query(p.request.selection, p.request.params);
         QStringList l;

@@ -577,7 +577,7 @@ TEST_F(Vendor, TheOfferUpdateFollowsTheStoredReferenceAndThePasswordOfNow)
 TEST_F(Vendor, LeavingTheRoomTypeOfAnEditedOfferKeepsItsFiguresAndTheClickedBox)
 {
     database().exec("UPDATE srt2 SET rate = 85");
-    addOffer(addCompany("ACME LIMITED", "ACME"), "SUITE", 1, 0.84);
+    addOffer(addCompany("ACME LIMITED", "ACME"), "SUITE", 1, 0.84_tk);
     ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
     frmVendor& f = window();
     f.SSTab1->setCurrentIndex(2);
@@ -691,7 +691,7 @@ TEST_F(Vendor, TheDiscountListPrintsEachCompanyOnceAndSingleTheOneLastEdited)
     addCompany("ZETA LIMITED", "ZETA", "KARIM");
     addCompany("BETA LIMITED", "BETA", "RAHIM");
     addOffer(acme, "DELUXE", 10, 10);
-    addOffer(acme, "SUITE", 12.5, 10.56);
+    addOffer(acme, "SUITE", 12.5, 10.56_tk);
     ASSERT_TRUE(windows::open("frmVendor"));
     frmVendor& f = window();
     ASSERT_TRUE(f.OptAll->isChecked());
@@ -814,12 +814,15 @@ TEST_F(Vendor, TheOverrideLeavesTheCompanyEditedLastAloneOnceTheTabShowsAnother)
 
 // The company list through its "..." button: the work tables are rebuilt
 // every time, also when "Single" is refused; "Single" prints every company
-// of the user the reference box shows, the one loaded or the one put there.
+// of the user the reference box shows, the one loaded or the one put there,
+// as the box shows it (a reference stored with a blank in front is matched
+// with its blank).
 TEST_F(Vendor, TheCompanyListRebuildsItsTextsAndSinglePrintsTheReferenceUsersCompanies)
 {
     const qint64 acme = addCompany("ACME LIMITED", "ACME", "RAHIM");
     addCompany("BETA LIMITED", "BETA", "RAHIM");
     addCompany("ZETA LIMITED", "ZETA", "KARIM");
+    addCompany("OMEGA LIMITED", "OMEGA", " KARIM");
     addContact(acme, "KAMAL", "CEO", "0171");
     ASSERT_NO_FATAL_FAILURE(vendorOpenInFront());
     frmVendor& f = window();
@@ -834,15 +837,17 @@ TEST_F(Vendor, TheCompanyListRebuildsItsTextsAndSinglePrintsTheReferenceUsersCom
               "KAMAL (CEO)");
 
     const struct {
+        const char* company;
         const char* reference;  // empty: as Edit loaded it
         QStringList printed, left;
     } cases[] = {
-        {"", {"ACME LIMITED", "BETA LIMITED"}, {"ZETA LIMITED"}},
-        {"KARIM", {"ZETA LIMITED"}, {"ACME LIMITED", "BETA LIMITED"}},
+        {"ACME", "", {"ACME LIMITED", "BETA LIMITED"}, {"ZETA LIMITED", "OMEGA LIMITED"}},
+        {"ACME", "KARIM", {"ZETA LIMITED"}, {"ACME LIMITED", "BETA LIMITED", "OMEGA LIMITED"}},
+        {"OMEGA", "", {"OMEGA LIMITED"}, {"ACME LIMITED", "BETA LIMITED", "ZETA LIMITED"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(*c.reference ? c.reference : "as loaded");
-        searchAndEdit(f, "ACME");
+        SCOPED_TRACE(std::string(c.company) + " " + (*c.reference ? c.reference : "as loaded"));
+        searchAndEdit(f, c.company);
         if (*c.reference)
             f.CboUserId->setEditText(c.reference);
         prompts.clear();

@@ -30,11 +30,11 @@ protected:
         DbTest::TearDown();
     }
     // One stay with its guests; every guest row carries the stay's values.
-    void stay(const QString& rcard, int room, int persons, const QString& nat, double taka = 0, double dis = 0,
+    void stay(const QString& rcard, int room, int persons, const QString& nat, hotel::test::Taka taka = 0, hotel::test::Taka dis = 0,
               const QString& gtype = "WALK-IN", int gust = 1)
     {
         const QString cols = "rcard, roomno, person, gust, gtype, taka, dis, nat, doar, dod, gname2, fname, lname, nameco";
-        Params v{rcard, room, persons, gust, gtype, taka, dis, nat.isEmpty() ? QVariant() : QVariant(nat),
+        Params v{rcard, room, persons, gust, gtype, taka.value.toSql(), dis.value.toSql(), nat.isEmpty() ? QVariant() : QVariant(nat),
                  QDate(2026, 12, 18), QDate(2026, 12, 21), "Mr.", "Guest" + QString::number(room), "Of" + rcard.right(2),
                  "N/A"};
         database().exec("INSERT INTO Master (" + cols + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)", v);
@@ -64,8 +64,8 @@ TEST_F(GuestLists, OccupancyAndAveragesRoundHalvesToEven)
 {
     for (int room = 101; room <= 164; ++room)
         test::addRoom(database(), {.no = room});
-    stay("202612180001", 101, 2, "BANGLADESH", 50.0, 1.0);
-    stay("202612180002", 102, 1, "BRITISH", 50.25, 0.5);
+    stay("202612180001", 101, 2, "BANGLADESH", 50.0_tk, 1.0_tk);
+    stay("202612180002", 102, 1, "BRITISH", 50.25_tk, 0.5_tk);
     guestlists::mnuDGLWR_Click();
     EXPECT_EQ(formula("forTotalRoom"), "2");
     EXPECT_EQ(formula("forTotalPAX"), "3");

@@ -81,10 +81,10 @@ protected:
         return hotel::pos::cancelLine(db, hotel::spa::spaDesk(), lineId);
     }
 
-    void addItem(const QString& id, const QString& name, double price, const QString& foodType, const QString& group)
+    void addItem(const QString& id, const QString& name, hotel::test::Taka price, const QString& foodType, const QString& group)
     {
         database().exec("INSERT INTO MenuSPA(repid, repname, price, foodtype, kitchen) VALUES(?, ?, ?, ?, ?)",
-                        {id, name, price, foodType, group});
+                        {id, name, price.value.toSql(), foodType, group});
     }
 
     void inHouse(int room, bool noPost = false)

@@ -135,7 +135,7 @@ protected:
 
 TEST_F(SpaProcessKeys, AHalfPoisaOfServiceIsChargedAsTheBillShowsItAndTheCardReceiptIsStoredWhole)
 {
-    addItem("S09", "Hot Stone", 600.05, "SPA", "SPA");
+    addItem("S09", "Hot Stone", 600.05_tk, "SPA", "SPA");
     frmSPAOrder& f = ordered({{"S09", "1"}});
     recalled(f, "0");
     press(f.cmdBillPrint);
@@ -184,7 +184,7 @@ TEST_F(SpaProcessKeys, AHalfPoisaOfServiceIsChargedAsTheBillShowsItAndTheCardRec
 // half to the even Taka, and the amount in its shortest form.
 TEST_F(SpaProcessKeys, DontAddChargesNothingAndAHalfTakaReceiptIsWordedToTheEvenTaka)
 {
-    addItem("S10", "Aroma Ritual", 1501.50, "SPA", "SPA");
+    addItem("S10", "Aroma Ritual", 1501.50_tk, "SPA", "SPA");
     frmSPAOrder& f = ordered({{"S10", "1"}});
     recalled(f, "0");
     press(f.cmdDontAdd);

@@ -474,7 +474,7 @@ TEST_F(SpaWindow, TheFormCarriesItsCaptions)
 // 93.50935 x 0.15 = 14.0264025 is stored 14.026402), on both databases.
 TEST_F(SpaWindow, ProcessStoresTheLinesFiguresExactToTheMillionth)
 {
-    addItem("F09", "Fruit Platter", 100.01, "SPA", "FOOD");
+    addItem("F09", "Fruit Platter", 100.01_tk, "SPA", "FOOD");
     frmSPAOrder& f = opened();
     take(f, "101", {{"F09", "1"}});
     ASSERT_EQ(count("SELECT COUNT(*) FROM salesSPA WHERE itemcode = 'F09'"), 1);

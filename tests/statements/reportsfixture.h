@@ -5,6 +5,7 @@
 
 #include "core/db.h"
 #include "core/rows.h"
+#include "support/builders.h"
 #include "support/fixturerows.h"
 #include "support/testdb.h"
 
@@ -16,7 +17,7 @@ protected:
 
     struct Line {
         const char* scode = "SR001";
-        double ammount = 0, credit = 0, service = 0, tax = 0;
+        hotel::test::Taka ammount = 0, credit = 0, service = 0, tax = 0;
         QDate date = {};
         int room = 101;
         const char* bfast = "N";
@@ -34,10 +35,10 @@ protected:
                                     {"date", l.date.isValid() ? l.date : day},
                                     {"billno", l.billno},
                                     {"roomno", l.room},
-                                    {"ammount", l.ammount},
-                                    {"credit", l.credit},
-                                    {"service", l.service},
-                                    {"tax", l.tax},
+                                    {"ammount", l.ammount.value.toSql()},
+                                    {"credit", l.credit.value.toSql()},
+                                    {"service", l.service.value.toSql()},
+                                    {"tax", l.tax.value.toSql()},
                                     {"scode", QString::fromLatin1(l.scode)},
                                     {"Bfast", l.bfast ? QVariant(QString::fromLatin1(l.bfast)) : QVariant()},
                                     {"gtype", QString::fromLatin1(l.gtype)},
@@ -45,7 +46,7 @@ protected:
                                     {"close", 0}});
     }
     // A settled restaurant bill with its header (covers in PAX).
-    void bill(const char* scode, double amount, double service, double tax, int covers, const QString& pay = "CASH",
+    void bill(const char* scode, hotel::test::Taka amount, hotel::test::Taka service, hotel::test::Taka tax, int covers, const QString& pay = "CASH",
               QDate date = {})
     {
         hotel::Database& db = database();
@@ -54,12 +55,12 @@ protected:
         const QDate d = date.isValid() ? date : day;
         hotel::insertRow(db, "bill1",
                          hotel::Row{{"kotno", kot}, {"date", d}, {"scode", QString::fromLatin1(scode)},
-                                    {"paymode", pay.isNull() ? QVariant() : QVariant(pay)}, {"totalprice", amount}});
+                                    {"paymode", pay.isNull() ? QVariant() : QVariant(pay)}, {"totalprice", amount.value.toSql()}});
         hotel::insertRow(db, "tbldiscount",
-                         hotel::Row{{"kotno", kot}, {"date", d}, {"service", service}, {"tax", tax}, {"PAX", covers}});
+                         hotel::Row{{"kotno", kot}, {"date", d}, {"service", service.value.toSql()}, {"tax", tax.value.toSql()}, {"PAX", covers}});
     }
     // A function item (or payment) row.
-    void item(const char* type, const char* hall, double amount, double service = 0, double tax = 0,
+    void item(const char* type, const char* hall, hotel::test::Taka amount, hotel::test::Taka service = 0, hotel::test::Taka tax = 0,
               const char* credittype = "CASH", QDate date = {})
     {
         hotel::Database& db = database();
@@ -67,8 +68,8 @@ protected:
         const qint64 id = qint64(hotel::variantNumber(db.scalar("SELECT COALESCE(MAX(itemid), 0) + 1 FROM tblfun_dtl_dtl")));
         hotel::insertRow(db, "tblfun_dtl_dtl",
                          hotel::Row{{"itemid", id}, {"functionno", 1}, {"itemtype", QString::fromLatin1(type)},
-                                    {"BanCon", QString::fromLatin1(hall)}, {"Amount", amount}, {"service", service},
-                                    {"tax", tax},
+                                    {"BanCon", QString::fromLatin1(hall)}, {"Amount", amount.value.toSql()}, {"service", service.value.toSql()},
+                                    {"tax", tax.value.toSql()},
                                     {"credittype", credittype ? QVariant(QString::fromLatin1(credittype)) : QVariant()},
                                     {"date", date.isValid() ? date : day}});
     }

@@ -936,7 +936,7 @@ TEST_F(DaySums, AnyOneOfADaysRowsGivenAnotherCodeIsFoundByTheCheck)
 {
     closedDayRows();
     for (const int amount : {11, 12, 13, 14, 15, 16})
-        line({.scode = "SL002", .ammount = double(amount), .date = earlier});
+        line({.scode = "SL002", .ammount = amount, .date = earlier});
     const QString past = QStringLiteral("'%1'").arg(earlier.toString(Qt::ISODate));
     const QString swap = QStringLiteral("UPDATE s1 SET scode = CASE WHEN scode = 'SR001' THEN 'SL002' ELSE 'SR001' END "
                                         "WHERE ammount = %1 AND date = %2");

@@ -19,33 +19,33 @@ struct FnbRevenue : ReportsTest {
 
     // A settled restaurant bill with its tips and its live lines by food type
     // (and a cancelled line that counts nowhere).
-    void restaurantBill(const char* scode, double amount, double service, double tax, const QString& pay, double tips,
-                        double food, double beverage, QDate date = {})
+    void restaurantBill(const char* scode, test::Taka amount, test::Taka service, test::Taka tax, const QString& pay,
+                        test::Taka tips, test::Taka food, test::Taka beverage, QDate date = {})
     {
         bill(scode, amount, service, tax, 1, pay, date);
         Database& db = database();
         const qint64 kot = qint64(variantNumber(db.scalar("SELECT MAX(kotno) FROM bill1")));
-        insertRow(db, "AllResDiscount", Row{{"kotno", kot}, {"Food", 0}, {"Beverage", 0}, {"Tips", tips}});
-        const std::pair<const char*, double> lines[] = {{"FOOD", food}, {"BEVERAGE", beverage}};
+        insertRow(db, "AllResDiscount", Row{{"kotno", kot}, {"Food", 0}, {"Beverage", 0}, {"Tips", tips.value.toSql()}});
+        const std::pair<const char*, Money> lines[] = {{"FOOD", food.value}, {"BEVERAGE", beverage.value}};
         for (const auto& [type, price] : lines)
-            if (price != 0)
-                insertRow(db, "sales", Row{{"kotno", kot}, {"foodtype", type}, {"totalprice", price}, {"cancel", "N"}});
+            if (price != Money())
+                insertRow(db, "sales", Row{{"kotno", kot}, {"foodtype", type}, {"totalprice", price.toSql()}, {"cancel", "N"}});
         insertRow(db, "sales", Row{{"kotno", kot}, {"foodtype", "FOOD"}, {"totalprice", 999}, {"cancel", "Y"}});
     }
-    void functionBill(double afterDiscount, double service, double tax, const QVariant& payMode, QDate date = {})
+    void functionBill(test::Taka afterDiscount, test::Taka service, test::Taka tax, const QVariant& payMode, QDate date = {})
     {
         Database& db = database();
         const qint64 no = qint64(variantNumber(db.scalar("SELECT COALESCE(MAX(functionno), 0) + 1 FROM tblfunbill")));
         insertRow(db, "tblfunbill",
-                  Row{{"functionno", no}, {"date", date.isValid() ? date : day}, {"afterdiscount", afterDiscount},
-                      {"scharge", service}, {"taxamt", tax}, {"PayMode", payMode}});
+                  Row{{"functionno", no}, {"date", date.isValid() ? date : day}, {"afterdiscount", afterDiscount.value.toSql()},
+                      {"scharge", service.value.toSql()}, {"taxamt", tax.value.toSql()}, {"PayMode", payMode}});
     }
     // A function's food or beverage item at its total before discount.
-    void functionFood(const char* type, double total, const char* credittype)
+    void functionFood(const char* type, test::Taka total, const char* credittype)
     {
-        item(type, "BAN", total * 0.9, 0, 0, credittype);
+        item(type, "BAN", total.value.times(9, 10), 0, 0, credittype);
         database().exec("UPDATE tblfun_dtl_dtl SET totalamount = ? WHERE itemid = (SELECT MAX(itemid) FROM tblfun_dtl_dtl)",
-                        {total});
+                        {total.value.toSql()});
     }
     double fig(const char* head, const char* column, Database* db = nullptr)
     {
@@ -88,7 +88,7 @@ TEST_F(FnbRevenue, WorkedCases)
     // Room Revenue: 1000 with an adjustment of 100 / 10 / 16.5; room 2000, a
     // voided line, a complimentary line and lines outside the period left out.
     line({.scode = "SR001", .ammount = 1000, .service = 100, .tax = 165, .date = first});
-    line({.scode = "DR001", .credit = 100, .service = 10, .tax = 16.5});
+    line({.scode = "DR001", .credit = 100, .service = 10, .tax = 16.5_tk});
     line({.scode = "SR001", .ammount = 500, .room = 2000});
     line({.scode = "DN001", .credit = 40, .room = 2000});
     line({.scode = "SR001", .ammount = 300, .bfast = "Y"});
@@ -96,25 +96,25 @@ TEST_F(FnbRevenue, WorkedCases)
     line({.scode = "SR001", .ammount = 70, .date = before});
     line({.scode = "SR001", .ammount = 70, .date = after});
     // Telephone: two calls, DP001 and DP002 taken off.
-    line({.scode = "SP001", .ammount = 100, .service = 10, .tax = 16.5});
+    line({.scode = "SP001", .ammount = 100, .service = 10, .tax = 16.5_tk});
     line({.scode = "SP002", .ammount = 200, .service = 20, .tax = 33});
-    line({.scode = "DP001", .credit = 50, .service = 5, .tax = 8.25});
+    line({.scode = "DP001", .credit = 50, .service = 5, .tax = 8.25_tk});
     line({.scode = "DP002", .credit = 30});
     // Restaurant: a cash bill and a buffet bill to a room; a complimentary
     // bill nowhere. Net from the bills, food and beverage from the lines.
     restaurantBill("SLA01", 1000, 100, 165, "Cash", 20, 600, 400);
     restaurantBill("SBF01", 200, 0, 0, "Room Transfer", 0, 250, 0);
-    restaurantBill("SDA01", 500, 50, 82.5, "COMPLIMENTARY", 9, 500, 0);
+    restaurantBill("SDA01", 500, 50, 82.5_tk, "COMPLIMENTARY", 9, 500, 0);
     line({.scode = "DRS01", .credit = 50});
     // Fribo Bar: an adjustment alone goes below zero.
-    line({.scode = "DRS02", .credit = 10, .service = 1, .tax = 1.65});
+    line({.scode = "DRS02", .credit = 10, .service = 1, .tax = 1.65_tk});
     // Banquet: a restaurant banquet bill, a printed unsettled function bill
     // and its items; a complimentary bill and void or unsettled items nowhere.
     restaurantBill("SDA05", 300, 30, 0, "Room Transfer", 5, 300, 0);
     restaurantBill("SLA05", 300, 30, 0, "House Use", 5, 300, 0);
-    functionBill(900, 90, 148.5, QStringLiteral(""));  // printed, not settled: the print stores PayMode ''
+    functionBill(900, 90, 148.5_tk, QStringLiteral(""));  // printed, not settled: the print stores PayMode ''
     functionBill(400, 40, 66, QVariant());              // no pay word at all: the NOT IN leaves it out
-    functionBill(500, 50, 82.5, "COMPLIMENTARY");
+    functionBill(500, 50, 82.5_tk, "COMPLIMENTARY");
     functionFood("FOOD", 700, "CASH");
     functionFood("BEVERAGE", 200, nullptr);
     functionFood("FOOD", 100, "VOID");
@@ -139,8 +139,8 @@ TEST_F(FnbRevenue, WorkedCases)
     // Beverage (boating): beverage and gross.
     line({.scode = "JSS05", .ammount = 80});
     // 0.1 + 0.2 stores 0.3.
-    line({.scode = "SL002", .ammount = 0.1});
-    line({.scode = "SL002", .ammount = 0.2});
+    line({.scode = "SL002", .ammount = 0.1_tk});
+    line({.scode = "SL002", .ammount = 0.2_tk});
 
     run();
 
@@ -188,7 +188,7 @@ TEST_F(FnbRevenue, TheOtherHeadsWorkedCases)
     // one nowhere, an adjustment of 40.
     restaurantBill("SLA04", 400, 40, 66, "Cash", 8, 300, 100);
     restaurantBill("SDA04", 250, 25, 0, "Complimentary", 0, 250, 0);
-    line({.scode = "DTA01", .credit = 40, .service = 4, .tax = 6.6});
+    line({.scode = "DTA01", .credit = 40, .service = 4, .tax = 6.6_tk});
     // Conference hall and equipment: a folio charge and a function item each.
     line({.scode = "JSC01", .ammount = 2000, .service = 200, .tax = 330});
     item("CONFERENCE HALL", "CON", 1500, 150, 0);
@@ -203,10 +203,10 @@ TEST_F(FnbRevenue, TheOtherHeadsWorkedCases)
         const char* adjustment;
     } folio[] = {{"SR002", "DR002"}, {"JSS13", "DJS13"}, {"BC001", "DBC01"}, {"SM002", "DM002"}};
     for (const auto& f : folio) {
-        line({.scode = f.charge, .ammount = 100, .service = 10, .tax = 16.5});
+        line({.scode = f.charge, .ammount = 100, .service = 10, .tax = 16.5_tk});
         line({.scode = f.charge, .ammount = 60, .date = first});
         line({.scode = f.charge, .ammount = 500, .payment = "House Use"});
-        line({.scode = f.adjustment, .credit = 20, .service = 2, .tax = 3.3});
+        line({.scode = f.adjustment, .credit = 20, .service = 2, .tax = 3.3_tk});
         line({.scode = f.adjustment, .credit = 70, .payment = "Void"});
     }
 

@@ -52,12 +52,12 @@ struct FnbWindows : ReportsTest {
 // Show prints the twenty heads of the chosen period.
 TEST_F(FnbWindows, TheRevenueFormPrintsThePeriod)
 {
-    line({.scode = "SR001", .ammount = 1234.567, .date = QDate(2024, 3, 14)});
+    line({.scode = "SR001", .ammount = 1234.567_tk, .date = QDate(2024, 3, 14)});
     line({.scode = "SR001", .ammount = 99, .date = QDate(2024, 3, 13)});
     // Telephone: two calls less one allowance, every figure of its row printed.
-    line({.scode = "SP001", .ammount = 100, .service = 10, .tax = 16.5, .date = QDate(2024, 3, 14)});
+    line({.scode = "SP001", .ammount = 100, .service = 10, .tax = 16.5_tk, .date = QDate(2024, 3, 14)});
     line({.scode = "SP002", .ammount = 200, .service = 20, .tax = 33, .date = QDate(2024, 3, 14)});
-    line({.scode = "DP001", .credit = 50, .service = 5, .tax = 8.25, .date = QDate(2024, 3, 14)});
+    line({.scode = "DP001", .credit = 50, .service = 5, .tax = 8.25_tk, .date = QDate(2024, 3, 14)});
     frmRevenueFNB& f = form<frmRevenueFNB>();
     EXPECT_EQ(f.dtpFirst->date(), day);
     EXPECT_EQ(f.DTPdate->date(), day);
@@ -228,7 +228,7 @@ TEST_F(FnbWindows, SingleItemLinesPickedByKeysListOnlyLiveLinesAboveZeroInTheRan
         {16, -666, "N", false}, // below 0
     };
     for (const ItemLine& l : lines)
-        line({.scode = "SL002", .ammount = double(l.amount), .date = QDate(2024, 3, l.day), .bfast = l.bfast});
+        line({.scode = "SL002", .ammount = l.amount, .date = QDate(2024, 3, l.day), .bfast = l.bfast});
     line({.scode = "SR001", .ammount = 888, .date = day});
     ASSERT_TRUE(windows::open("frmItemWise"));
     frmItemWise& f = form<frmItemWise>();
@@ -271,7 +271,7 @@ TEST_F(FnbWindows, SingleItemLinesPickedByKeysListOnlyLiveLinesAboveZeroInTheRan
 TEST_F(FnbWindows, TheRevenueFormsAccessLettersRunItsButtons)
 {
     line({.scode = "SR001", .ammount = 750, .date = QDate(2024, 3, 14)});
-    line({.scode = "SP001", .ammount = 300, .service = 30, .tax = 49.5, .date = QDate(2024, 3, 14)});
+    line({.scode = "SP001", .ammount = 300, .service = 30, .tax = 49.5_tk, .date = QDate(2024, 3, 14)});
     QPointer<frmRevenueFNB> f = &test::openForm<frmRevenueFNB>();
     const auto letter = [](Qt::Key k) {
         QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier);

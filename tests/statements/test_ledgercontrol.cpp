@@ -7,6 +7,7 @@
 #include "statements/inhousebill.h"
 #include "statements/ledgercontrol.h"
 #include "outlets/outlet.h"
+#include "support/builders.h"
 #include "support/failing.h"
 #include "support/reportcolumns.h"
 
@@ -44,17 +45,17 @@ struct LedgerControlTest : ReportsTest {
         insertRow(db, "s1", base.merge(r));
     }
     // The tips of the last restaurant bill.
-    void tips(double amount)
+    void tips(hotel::test::Taka amount)
     {
         const qint64 kot = qint64(variantNumber(database().scalar("SELECT MAX(kotno) FROM bill1")));
-        insertRow(database(), "AllResDiscount", Row{{"kotno", kot}, {"Tips", amount}});
+        insertRow(database(), "AllResDiscount", Row{{"kotno", kot}, {"Tips", amount.value.toSql()}});
     }
-    void stay(int room, const char* rcard, int inHouse = 1, double taka = 8500)
+    void stay(int room, const char* rcard, int inHouse = 1, hotel::test::Taka taka = 8500)
     {
         insertRow(database(), "Master",
                   Row{{"roomno", room}, {"rcard", rcard}, {"gname2", "Mr."}, {"fname", "John"}, {"lname", "O'Neil"},
                       {"doar", QDate(2024, 3, 5)}, {"toar", "2:05:09 PM"}, {"dod", QDate(2024, 3, 20)},
-                      {"tod", "12:00:00 PM"}, {"taka", taka}, {"gust", inHouse}});
+                      {"tod", "12:00:00 PM"}, {"taka", taka.value.toSql()}, {"gust", inHouse}});
     }
     double sheet(int flug, const char* column, Database* db = nullptr)
     {
@@ -99,8 +100,8 @@ TEST_F(LedgerControlTest, TheHeadsOfTheDayAndTheMonth)
     post({{"scode", "SR001"}, {"ammount", 300}, {"date", QDate(2024, 3, 16)}});  // after the report date
     post({{"scode", "SN001"}, {"ammount", 300}, {"date", QDate(2024, 2, 29)}});  // the month before
     post({{"scode", "SR001"}, {"ammount", 500}, {"Bfast", "Y"}});                // voided
-    bill("SLA01", 500, 50, 82.5, 2, "Room Transfer");  // a restaurant sale whatever the settlement
-    bill("SDA02", 300, 30, 49.5, 1, "House Use");
+    bill("SLA01", 500, 50, 82.5_tk, 2, "Room Transfer");  // a restaurant sale whatever the settlement
+    bill("SDA02", 300, 30, 49.5_tk, 1, "House Use");
     bill("SDA02", 200, 20, 33, 1, "Credit Card");
     bill("SLA05", 400, 40, 66, 1, "Room Transfer");  // its folio line counts, not the bill
     bill("SLA05", 600, 60, 99, 1, "Cash");
@@ -109,16 +110,16 @@ TEST_F(LedgerControlTest, TheHeadsOfTheDayAndTheMonth)
     tips(25);
     database().exec("UPDATE bill1 SET amount = totalprice");  // the settled amount the bill rows keep
     post({{"scode", "SBA05"}, {"ammount", 1000}, {"service", 100}, {"tax", 165}});
-    item("FOOD", "BAN", 300, 30, 49.5);
-    item("BEVERAGE", "CON", 250, 25, 41.25);
+    item("FOOD", "BAN", 300, 30, 49.5_tk);
+    item("BEVERAGE", "CON", 250, 25, 41.25_tk);
     item("FOOD", "BAN", 999, 99, 99, "VOID");
     item("FOOD", "BAN", 999, 99, 99, nullptr);
     post({{"scode", "SP002"}, {"ammount", 80}});
     post({{"scode", "JSS01"}, {"ammount", 50}});
-    item("EQUIPEMENT", "CON", 100, 10, 16.5);
-    item("EQUIPEMENT", "CON", 100, 10, 16.5, "Complimentary");
+    item("EQUIPEMENT", "CON", 100, 10, 16.5_tk);
+    item("EQUIPEMENT", "CON", 100, 10, 16.5_tk, "Complimentary");
     post({{"scode", "SC001"}, {"ammount", 1000}, {"service", 100}, {"tax", 165}});
-    item("BANQUET HALL", "BAN", 500, 50, 82.5);
+    item("BANQUET HALL", "BAN", 500, 50, 82.5_tk);
     item("CONFERENCE HALL", "BAN", 700);
     post({{"scode", "JSS04"}, {"ammount", 400}});
     post({{"scode", "SM002"}, {"ammount", 40}, {"Sname", "Flowers"}});
@@ -179,8 +180,8 @@ TEST_F(LedgerControlTest, TheHeadsOfTheDayAndTheMonth)
 // to them (one settled to a room counts through its folio line).
 TEST_F(LedgerControlTest, TheBanquetAndConferenceHeadsReadTheMainRestaurantsBillsAlone)
 {
-    bill("SLA05", 100, 10, 16.5, 1, "Cash");
-    bill("SDA06", 40, 4, 6.6, 1, "Cash");
+    bill("SLA05", 100, 10, 16.5_tk, 1, "Cash");
+    bill("SDA06", 40, 4, 6.6_tk, 1, "Cash");
     database().exec("UPDATE bill1 SET amount = totalprice");
     const QString main = outlets::mainRestaurant().bills.settledTable;
     for (const outlets::Outlet& o : outlets::outletDescriptions()) {
@@ -257,7 +258,7 @@ TEST_F(LedgerControlTest, TheControlFigures)
     post({{"scode", "SP007"}, {"credit", 200}, {"payment", "Cheque"}, {"date", QDate(2024, 3, 1)}});
     post({{"scode", "SP007"}, {"credit", 999}, {"payment", "Com"}, {"Bfast", "Y"}});
     bill("SLA01", 500, 0, 0, 1);
-    tips(12.5);
+    tips(12.5_tk);
     bill("SLA01", 500, 0, 0, 1, "Void");
     tips(99);
 
@@ -729,7 +730,7 @@ TEST_F(LedgerControlTest, AKeptTablesStatementsBuiltOnceGiveTheFiguresOfOnesBuil
         return out;
     };
     post({{"scode", "SR001"}, {"ammount", 1000}, {"service", 100}, {"tax", 165}});
-    bill("SLA01", 500, 50, 82.5, 2, "Cash");
+    bill("SLA01", 500, 50, 82.5_tk, 2, "Cash");
     QStringList before;
     for (SumGroups sums : {SumGroups::InProgram, SumGroups::InStatement}) {
         SCOPED_TRACE(int(sums));

@@ -168,6 +168,12 @@ TEST_F(RecapMenu, TheCentresItemStaysUntilTheMenuIsClosedAndNeverEnablesAnOption
     ASSERT_TRUE(windows::open("frmRecapPara", monthToDate));
     EXPECT_FALSE(again.Option1->isHidden());
     EXPECT_FALSE(again.Option1->isEnabled());
+    // Shown but disabled, it prints nothing on the clerk's double click.
+    test::activateWindowOf(&again);
+    const qsizetype previews = report::openPreviews().size();
+    QTest::mouseDClick(again.Option1, Qt::LeftButton);
+    test::settle();
+    EXPECT_EQ(report::openPreviews().size(), previews);
     EXPECT_EQ(prompts.texts(), QStringList());
 }
 

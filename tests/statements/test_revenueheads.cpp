@@ -4,6 +4,7 @@
 #include "statements/ledgercontrol.h"
 #include "statements/revenueheads.h"
 #include "statements/revenuestatement.h"
+#include "support/builders.h"
 #include "support/failing.h"
 
 #include <functional>
@@ -48,10 +49,10 @@ TEST_F(RevenueHeads, WorkedCases)
     line({.scode = "SR001", .ammount = 300, .room = 2000});                // house account
     line({.scode = "SR001", .ammount = 250, .date = QDate(2023, 12, 31)}); // last year
     // Room adjustment 150.50.
-    line({.scode = "DR001", .credit = 150.5, .service = 15.05, .tax = 2});
+    line({.scode = "DR001", .credit = 150.5_tk, .service = 15.05_tk, .tax = 2});
     // F&B adjustment DBQ01, and the same on room 2000 (not counted).
-    line({.scode = "DBQ01", .credit = 100, .service = 10, .tax = 16.5});
-    line({.scode = "DBQ01", .credit = 100, .service = 10, .tax = 16.5, .room = 2000});
+    line({.scode = "DBQ01", .credit = 100, .service = 10, .tax = 16.5_tk});
+    line({.scode = "DBQ01", .credit = 100, .service = 10, .tax = 16.5_tk, .room = 2000});
     // Banquet: three SBA05 lines (one on room 2000) and four items, with a
     // voided line and items that belong elsewhere.
     for (int r : {101, 102, 2000})
@@ -75,7 +76,7 @@ TEST_F(RevenueHeads, WorkedCases)
     // Restaurant bills: free pay words left out, and a bill without a pay
     // word, which fails the NOT IN.
     bill("SLA01", 1000, 100, 165, 4);
-    bill("SDA01", 500, 50, 82.5, 2, QString());
+    bill("SDA01", 500, 50, 82.5_tk, 2, QString());
     bill("SLA01", 800, 0, 0, 3, "Complimentary");
     bill("SLA01", 800, 0, 0, 3, "HOUSE USE");
     bill("SLA02", 300, 30, 0, 1);
@@ -89,8 +90,8 @@ TEST_F(RevenueHeads, WorkedCases)
     line({.scode = "DP002", .credit = 7});
     line({.scode = "DP003", .credit = 3});
     // 0.1 + 0.2 stores 0.3.
-    line({.scode = "SL002", .ammount = 0.1});
-    line({.scode = "SL002", .ammount = 0.2});
+    line({.scode = "SL002", .ammount = 0.1_tk});
+    line({.scode = "SL002", .ammount = 0.2_tk});
 
     run();
 
@@ -155,23 +156,23 @@ TEST_F(RevenueHeads, SummingTheGroupsInTheProgramGivesTheSameFigures)
 {
     line({.scode = "SR001", .ammount = 1000, .service = 100, .tax = 165});
     line({.scode = "SR001", .ammount = -50});
-    line({.scode = "SR001", .ammount = 500.25, .date = QDate(2024, 3, 1)});
+    line({.scode = "SR001", .ammount = 500.25_tk, .date = QDate(2024, 3, 1)});
     line({.scode = "SR001", .ammount = 400, .date = QDate(2024, 1, 1)});
     line({.scode = "SR001", .ammount = 300, .bfast = "Y"});
     line({.scode = "SR001", .ammount = 300, .room = 2000});
-    line({.scode = "DR001", .credit = 150.5, .service = 15.05, .tax = 2});
+    line({.scode = "DR001", .credit = 150.5_tk, .service = 15.05_tk, .tax = 2});
     line({.scode = "SBA05", .ammount = 10, .service = 1, .tax = 1, .date = QDate(2024, 2, 3)});
-    line({.scode = "SM002", .ammount = 12.5});
+    line({.scode = "SM002", .ammount = 12.5_tk});
     line({.scode = "SM002", .ammount = 99, .payment = nullptr});
-    line({.scode = "SL002", .ammount = 0.1});
-    line({.scode = "SL002", .ammount = 0.2, .date = QDate(2024, 3, 4)});
+    line({.scode = "SL002", .ammount = 0.1_tk});
+    line({.scode = "SL002", .ammount = 0.2_tk, .date = QDate(2024, 3, 4)});
     item("FOOD", "BAN", 100, 10, 15);
     item("BEVERAGE", "ban", 50, 0, 0, "CASH", QDate(2024, 2, 2));
     item("FOOD", "BAN", 999, 0, 0, "COMPLIMENTARY");
     item("CONFERENCE HALL", "BAN", 3000);
     item("EQUIPEMENT", "MRM", 200);
     bill("SLA01", 1000, 100, 165, 4);
-    bill("SDA01", 500, 50, 82.5, 2, QString());
+    bill("SDA01", 500, 50, 82.5_tk, 2, QString());
     bill("SLA01", 800, 0, 0, 3, "Complimentary");
     bill("SLA02", 300, 30, 0, 1, "CASH", QDate(2024, 3, 2));
 
@@ -276,7 +277,7 @@ TEST_F(RevenueHeads, TheStatementCountDoesNotGrowWithTheLines)
 // words Entertainment and Void and a January bill (the year only).
 TEST_F(RevenueHeads, TheFirstGroupsOtherHeadsAndPeriods)
 {
-    line({.scode = "SM003", .ammount = 700, .service = 70, .tax = 115.5});
+    line({.scode = "SM003", .ammount = 700, .service = 70, .tax = 115.5_tk});
     line({.scode = "SM003", .ammount = 700, .bfast = "Y"});
     line({.scode = "SM003", .ammount = 700, .room = 2000});
     line({.scode = "SM003", .ammount = -100, .date = QDate(2024, 3, 2)});
@@ -284,8 +285,8 @@ TEST_F(RevenueHeads, TheFirstGroupsOtherHeadsAndPeriods)
     line({.scode = "DN001", .credit = 20, .service = 2, .tax = 3, .date = QDate(2024, 2, 1)});
     line({.scode = "DM003", .credit = 30, .room = 2000});
     bill("SBA04", 200, 20, 33, 5);
-    bill("SDA04", 100, 10, 16.5, 2, "Entertainment");
-    bill("SSA04", 100, 10, 16.5, 2, "Void");
+    bill("SDA04", 100, 10, 16.5_tk, 2, "Entertainment");
+    bill("SSA04", 100, 10, 16.5_tk, 2, "Void");
     bill("SLA04", 50, 0, 0, 1, "Card", QDate(2024, 1, 5));
     bill("SSA01", 10, 1, 1, 1, "CASH", QDate(2024, 3, 1));
     bill("SBA02", 40, 4, 6, 2, "COMPANY");
@@ -338,7 +339,7 @@ TEST_F(RevenueHeads, TheFirstGroupsOtherHeadsAndPeriods)
 // persons; a bill of the first of the month counts in the month and year.
 TEST_F(RevenueHeads, TolvexBarSalesTakeTheBarsBillsButTheFreeOnes)
 {
-    auto barBill = [&](const char* scode, double amount, double service, double tax, int covers, const char* pay,
+    auto barBill = [&](const char* scode, hotel::test::Taka amount, hotel::test::Taka service, hotel::test::Taka tax, int covers, const char* pay,
                        QDate date = {}) {
         Database& db = database();
         const test::FixtureRows rows(db);
@@ -346,17 +347,18 @@ TEST_F(RevenueHeads, TolvexBarSalesTakeTheBarsBillsButTheFreeOnes)
         const QDate d = date.isValid() ? date : day;
         insertRow(db, "billK",
                   Row{{"kotno", kot}, {"date", d}, {"scode", QString::fromLatin1(scode)},
-                      {"paymode", QString::fromLatin1(pay)}, {"totalprice", amount}});
+                      {"paymode", QString::fromLatin1(pay)}, {"totalprice", amount.value.toSql()}});
         insertRow(db, "tblDiscountK",
-                  Row{{"kotno", kot}, {"date", d}, {"service", service}, {"tax", tax}, {"PAX", covers}});
+                  Row{{"kotno", kot}, {"date", d}, {"service", service.value.toSql()}, {"tax", tax.value.toSql()},
+                      {"PAX", covers}});
     };
     barBill("SBA07", 1000, 100, 165, 4, "CASH");
-    barBill("", 500, 50, 82.5, 2, "Credit Card");
+    barBill("", 500, 50, 82.5_tk, 2, "Credit Card");
     for (const char* free : {"COMPLIMENTARY", "Void", "house use", "Entertainment"})
         barBill("SBA07", 800, 80, 132, 3, free);
     barBill("SLA07", 200, 20, 33, 1, "CASH", QDate(2024, 3, 1));
     // The restaurant's bills are not the bar's.
-    bill("SLA01", 300, 30, 49.5, 2);
+    bill("SLA01", 300, 30, 49.5_tk, 2);
     run();
     struct Case {
         const char* column;
@@ -412,7 +414,7 @@ TEST_F(RevenueHeads, EachCodeOfTheHallAndServiceHeadsLandsInItsOwnHead)
             database().exec("DELETE FROM s1");
         }
         for (int room : {101, 2000})
-            line({.scode = c.code, .ammount = c.adjustment ? 0.0 : 100.0, .credit = c.adjustment ? 100.0 : 0.0, .service = 10,
+            line({.scode = c.code, .ammount = c.adjustment ? 0 : 100, .credit = c.adjustment ? 100 : 0, .service = 10,
                   .tax = 15, .room = room});
         line({.scode = c.code, .ammount = 900, .credit = 900, .service = 90, .tax = 90, .bfast = "Y"});
         run();

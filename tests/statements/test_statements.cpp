@@ -45,19 +45,19 @@ TEST_F(Statements, ServiceChargeAndVatHeads)
 {
     line({.scode = "SC001", .ammount = 1000, .service = 100, .tax = 165});
     line({.scode = "SC001", .ammount = 1000, .service = 100, .tax = 165, .bfast = "Y"});  // voided
-    item("BANQUET HALL", "BAN", 500, 50, 82.5);   // hall rent: head 12 only, not head 7
+    item("BANQUET HALL", "BAN", 500, 50, 82.5_tk);   // hall rent: head 12 only, not head 7
     item("FOOD", "BAN", 200, 20, 33);             // head 7
-    item("EQUIPEMENT", "BAN", 100, 10, 16.5);     // head 9 only
+    item("EQUIPEMENT", "BAN", 100, 10, 16.5_tk);     // head 9 only
     item("PAYMENT", "BAN", 0, 5, 5);              // no head
     item("FOOD", "BAN", 200, 20, 33, "VOID");     // no head
     line({.scode = "DM001", .credit = 40, .service = 4, .tax = 6});    // minibar adjustment: head 24
-    line({.scode = "DP002", .credit = 10, .service = 1, .tax = 1.5});  // telephone adjustment: head 24
+    line({.scode = "DP002", .credit = 10, .service = 1, .tax = 1.5_tk});  // telephone adjustment: head 24
     // Adjustments on the house account of held bills: the outlets' (head 14)
     // and the services' (head 24) count, the room heads' (head 2) do not.
     line({.scode = "DBQ01", .credit = 50, .service = 5, .tax = 8, .room = 2000});
     line({.scode = "DL002", .credit = 20, .service = 2, .tax = 3, .room = 2000});
     line({.scode = "DR001", .credit = 90, .service = 9, .tax = 13, .room = 2000});
-    line({.scode = "SR001", .ammount = 100, .service = 10, .tax = 16.5, .date = QDate(2024, 3, 1)});
+    line({.scode = "SR001", .ammount = 100, .service = 10, .tax = 16.5_tk, .date = QDate(2024, 3, 1)});
     bill("", 100, 7, 8, 1);                                            // Ball Room: a bill without a code
 
     struct Case {
@@ -109,9 +109,9 @@ TEST_F(Statements, NightAuditFiguresOfTheDay)
     line({.scode = "SM003", .ammount = 200, .room = 101});  // extra bed: revenue, no room
     line({.scode = "SR001", .ammount = 500, .room = 103, .gtype = "House Use"});
     bill("SLA01", 1000, 100, 165, 4);
-    bill("SLA01", 500, 50, 82.5, 2);
+    bill("SLA01", 500, 50, 82.5_tk, 2);
     // A laundry adjustment parked on the house account counts in head 24.
-    line({.scode = "DL002", .credit = 100, .service = 10, .tax = 16.5, .room = 2000});
+    line({.scode = "DL002", .credit = 100, .service = 10, .tax = 16.5_tk, .room = 2000});
     const NightAudit a = runNightAudit(database(), day, 60);
     EXPECT_DOUBLE_EQ(rev(24, "Adjustment", "fldRevTod"), -126.5);
     EXPECT_DOUBLE_EQ(rev(24, "Adjustment", "fldRevMtd"), -10);
@@ -151,11 +151,11 @@ TEST_F(Statements, NightAuditHeadsTakeTheirOwnLinesOfTheDayOnly)
 {
     line({.scode = "SC001", .ammount = 1000, .service = 100, .tax = 165, .payment = "Cash"});
     line({.scode = "SC001", .ammount = 500, .payment = "Complimentary"});
-    item("BANQUET HALL", "BAN", 500, 50, 82.5);
+    item("BANQUET HALL", "BAN", 500, 50, 82.5_tk);
     item("FOOD", "CON", 200, 20, 33);
-    item("FOOD", "BAN", 300, 30, 49.5, "VOID");
+    item("FOOD", "BAN", 300, 30, 49.5_tk, "VOID");
     line({.scode = "SM001", .ammount = 40, .payment = "Complimentary"});
-    line({.scode = "DJS05", .credit = 100, .service = 10, .tax = 16.5});
+    line({.scode = "DJS05", .credit = 100, .service = 10, .tax = 16.5_tk});
     line({.scode = "SP001", .ammount = 70, .date = day.addDays(-1)});
     line({.scode = "SP001", .ammount = 30, .date = day.addDays(1)});
     runNightAudit(database(), day, 60);

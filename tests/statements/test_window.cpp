@@ -42,7 +42,7 @@ struct RevenueWindow : ReportsTest {
 TEST_F(RevenueWindow, ThePresetChoiceShowsAndPrints)
 {
     line({.scode = "SR001", .ammount = 1000});
-    bill("SLA01", 500, 50, 82.5, 2);
+    bill("SLA01", 500, 50, 82.5_tk, 2);
     item("FOOD", "BAN", 300);
     line({.scode = "DRS01", .credit = 50});
     frmRevenueReport& f = form<frmRevenueReport>();

@@ -7,6 +7,7 @@
 #include "desktop/formkit.h"
 #include "core/globals.h"
 #include "desktop/reportlaunch.h"
+#include "desktop/windowsize.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -49,6 +50,7 @@ frmFunControl::frmFunControl(QWidget* parent) : Form(parent)
 
 void frmFunControl::Form_Load()
 {
+    formkit::resizeWindow(this, QSize(411, 272));  // 6165 x 4080 twips, as the form was drawn
     dateFirst->setDate(G().BusinessDate);
     date2->setDate(G().BusinessDate);
     cboHallName->clear();

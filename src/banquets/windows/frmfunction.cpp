@@ -244,6 +244,12 @@ void frmfunction::reload()
 {
     Form_Load();
     cleartxt();
+    // The sheet opened afresh holds nothing of the booking shown before:
+    // its shift count and company code would go into the next new booking.
+    Label3->clear();
+    lblcomcode->clear();
+    cboHallName->setCurrentIndex(-1);
+    m_shownBookingDate = QDate();
     cmdNew->setFocus();
 }
 

@@ -42,7 +42,7 @@ void frmfunlist::Form_Load()
     lstfun->clear();
     const QStringList today = todaysBookings(db(), G().BusinessDate);
     if (today.isEmpty()) {
-        ui::msgBox(QStringLiteral("No records found"), ui::Icon::Information, QStringLiteral("Not Found"));
+        ui::msgBox(QStringLiteral("No records found"), ui::Icon::None, QStringLiteral("Not Found"));
         return;
     }
     lstfun->addItems(today);

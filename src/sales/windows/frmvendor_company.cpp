@@ -328,8 +328,10 @@ void frmVendor::cmdPreview2_Click()
 {
     BusyPointer busy;
     const sales::ContactTexts written = sales::rebuildContactTables(db());
+    // The reference as the box shows it: Save stores it as typed, so a
+    // reference kept with a blank around it is matched with that blank.
     const sales::ListPrint p =
-        sales::companyList(db(), OptSingle2->isChecked(), vendorId(), CboUserId->currentText().trimmed(), written);
+        sales::companyList(db(), OptSingle2->isChecked(), vendorId(), CboUserId->currentText(), written);
     if (p.refused) {
         ui::msgBox(sales::noCompanyText(), Icon::Information, QStringLiteral("Warning"));
         return;

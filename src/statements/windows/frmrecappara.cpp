@@ -117,7 +117,9 @@ bool frmRecapPara::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (event->type() == QEvent::MouseButtonDblClick) {
+    // A disabled option takes no double click: an option a wrong password
+    // disabled and a centre's item showed again prints nothing.
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QWidget*>(watched)->isEnabled()) {
         if (watched == Option4)
             ui::guarded([&] { Option4_DblClick(); });
         else if (watched == Option1)
