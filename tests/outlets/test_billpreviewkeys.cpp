@@ -982,13 +982,16 @@ INSTANTIATE_TEST_SUITE_P(Desks, DinerBoxesByKeys,
                          [](const ::testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
 
 // The order tab's "&Refresh" loads the window again, as the bill tab's
-// does: the window stays open, back at its start, the order tab in front
-// and the bill tab's figures gone; every desk alike.
+// does: the window stays open, back at its start, the order tab in front,
+// the bill tab's figures and the bill recalled gone, and no box of either
+// tab holds what the cashier left there; "&Process" pressed then has no
+// bill to store a discount on, and the bill's discount row stays as it was.
+// Every desk alike.
 class RefreshByClick : public PreviewByKeys {};
 
 TEST_P(RefreshByClick, EitherRefreshLoadsTheWindowAgainAndNeitherClosesIt)
 {
-    orderTable();
+    const qint64 bill = orderTable();
     for (const char* button : {"cmdRef2", "cmdRef"}) {
         SCOPED_TRACE(button);
         OrderWindow& w = window();
@@ -1006,6 +1009,23 @@ TEST_P(RefreshByClick, EitherRefreshLoadsTheWindowAgainAndNeitherClosesIt)
         EXPECT_TRUE(w.txtnet->text().isEmpty());
         EXPECT_FALSE(w.cmdpreview->isEnabled());
         EXPECT_EQ(hotel::test::filledGridRows(w.msgBillPending).size(), 1);
+        for (QLineEdit* box : {w.txtPrTableNo, w.txtPrBillno, w.txtPrKotNo, w.txtFoodDis, w.txtBeverageDis, w.txtTips,
+                               w.txtGuestName, w.txtTableNo})
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_EQ(w.lstVwItem->topLevelItemCount(), 0);
+        EXPECT_EQ(w.lstVwService->topLevelItemCount(), 0);
+        w.Pesk->setCurrentIndex(1);
+        QApplication::processEvents();
+        retype(w.txtFoodDis, "20");
+        prompts.clear();
+        QTest::keyClick(w.txtFoodDis, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(focusName(), "cmdOk");
+        QTest::keyClick(w.cmdOk, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Warning: Enter the table No...!!!"});
+        EXPECT_EQ(discountRow(bill), QStringList{QStringLiteral("%1, 10, 5, 50, 0").arg(bill)});
+        prompts.clear();
     }
 }
 

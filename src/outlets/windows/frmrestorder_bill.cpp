@@ -22,6 +22,7 @@
 #include "outlets/billstate.h"
 #include "boxtitles.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -1233,6 +1234,25 @@ void OrderWindow::cmdRef_Click()
     lblAdvId->clear();
     lblAdvance->clear();
     lblgName->clear();
+    // Every other box of both tabs empty too, as the window opened afresh
+    // shows it: a bill number left in the bill tab would let "&Process" store
+    // the discounts of the bill the cashier had just dropped, and the order
+    // tab would still show the table and lines of the order left.
+    for (QLineEdit* b : findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(b->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(b->parentWidget()))
+            b->clear();
+    lstVwService->clear();
+    for (QComboBox* list : {cboPay, cboRemarks, cboRoomNo, cboCompany, waiterList})
+        if (list)
+            formkit::emptyList(list);
+    txtOrderTime->clear();
+    cbocharge->clear();
+    m_selectedLine = 0;
+    m_menuPickText.clear();
+    m_roomsGuest.clear();
+    m_roomsCompany.clear();
+    m_serVatMode.clear();
+    m_storedTips = Money();
     Form_Load();
 }
 
