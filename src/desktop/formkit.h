@@ -258,6 +258,8 @@ public:
         : QObject(owner), m_type(type), m_f(std::move(f))
     {
     }
+    // The event it runs on.
+    QEvent::Type type() const { return m_type; }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() != m_type || forms::closing(o))

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
@@ -55,11 +56,84 @@ const QWidget* workingWindowOf(const QWidget* w)
     return w ? w->window() : nullptr;
 }
 
+// The set's options in the order the keyboard meets them: the focus order.
+QList<QAbstractButton*> inFocusOrder(const QList<QAbstractButton*>& set)
+{
+    QList<QAbstractButton*> out;
+    if (set.isEmpty())
+        return out;
+    QWidget* start = set.first();
+    QWidget* w = start;
+    do {
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && set.contains(b) && !out.contains(b))
+            out << b;
+        w = w->nextInFocusChain();
+    } while (w && w != start && out.size() < set.size());
+    for (QAbstractButton* b : set)
+        if (!out.contains(b))
+            out << b;
+    return out;
+}
+
+// The option's own key handlers, given the key first (the last installed
+// first, as Qt asks them): true where one of them took it.
+bool takenByItsOwnKeyHandler(QAbstractButton* option, QKeyEvent* k)
+{
+    const QList<formkit::EventHook*> hooks = option->findChildren<formkit::EventHook*>(Qt::FindDirectChildrenOnly);
+    for (auto it = hooks.crbegin(); it != hooks.crend(); ++it)
+        if ((*it)->type() == QEvent::KeyPress && (*it)->eventFilter(option, k))
+            return true;
+    return false;
+}
+
+// An arrow key on the option with the focus, where the option's own key
+// handlers leave it: the option before or after it in its set, wrapping,
+// past those hidden or disabled, is chosen (its click runs while the focus
+// is still on the one left, as Qt's own arrow does) and takes the focus.
+// False where the key is not the set's.
+bool steppedThroughTheSet(QObject* o, QKeyEvent* k)
+{
+    int step = 0;
+    switch (k->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    default: return false;
+    }
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* b = qobject_cast<QAbstractButton*>(o);
+    if (!b || b != QApplication::focusWidget())
+        return false;
+    const QList<QAbstractButton*> set = inFocusOrder(optionSetOf(b));
+    const int at = set.indexOf(b);
+    if (set.size() < 2 || at < 0)
+        return false;
+    // Asked here, they are not asked again: the key is the set's from now on.
+    if (takenByItsOwnKeyHandler(b, k))
+        return true;
+    QPointer<QAbstractButton> next;
+    for (int i = 1; i < set.size() && !next; ++i) {
+        QAbstractButton* c = set[(at + step * i + set.size() * i) % set.size()];
+        if (c->window() == b->window() && c->isVisible() && c->isEnabled() && c->focusPolicy() != Qt::NoFocus)
+            next = c;
+    }
+    if (!next)
+        return true;
+    next->click();
+    if (next && next->isVisible() && next->isEnabled())
+        next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
 class OptionFocus : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (e->type() == QEvent::KeyPress)
+            return steppedThroughTheSet(o, static_cast<QKeyEvent*>(e));
         if (e->type() == QEvent::FocusIn) {
             auto* w = qobject_cast<QWidget*>(o);
             const bool within = m_held && m_held != w && workingWindowOf(m_held) == workingWindowOf(w);

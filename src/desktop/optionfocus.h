@@ -9,8 +9,14 @@
 // window's code moving the focus onto an option from another of the window's
 // widgets:
 // the focus lands there and the choice stays as it was (choosing it would
-// mark a choice whose click never ran). Held for every set of every window:
-// the application object installs it once for the whole program.
+// mark a choice whose click never ran). Every arrow key steps through the
+// set in its order (the focus order of its options): Up and Left to the
+// option before, Down and Right to the one after, wrapping from the last to
+// the first and back, choosing the option it comes to (its click runs), past
+// options hidden or disabled, whichever way the options are laid out. An
+// option with a key handler of its form's own keeps it. Held for every set
+// of every window: the application object installs it once for the whole
+// program.
 
 class QApplication;
 class QAbstractButton;

@@ -29,6 +29,7 @@ Outlet describePoolBar()
     required(o.catalogue).serviceTypes = {"Bar", "Restaurant", "Coffee Shop", "Fine Dine", "BBQ", "Buffet Menu", "Others"};
     required(o.catalogue).defaultServiceType = QStringLiteral("Bar");
     required(o.catalogue).questionsShowIcon = true;  // Update's and Delete's questions
+    required(o.catalogue).newEnablesGrid = true;
     required(o.catalogue).printTitle = QStringLiteral("Restaurant Menu (Qird)");
     required(o.catalogue).shortCode = QStringLiteral("QRD");
     required(o.catalogue).excludedOutlet.clear();

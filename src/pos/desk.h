@@ -153,6 +153,7 @@ struct Catalogue {
     QString deleteControl = QStringLiteral("Cmddelete");  // the menu master's "&Delete", by its control name
     QString printControl = QStringLiteral("cmdprint");    // its "&Menu Print"
     bool saveAndDeleteAtLoad = false;  // Save and Delete usable as the window opens, before New
+    bool newEnablesGrid = false;    // New enables the grid a menu without items opened disabled
     bool questionsShowIcon = true;  // Update's and Delete's questions carry the question icon; false: no icon
     QVector<WindowButton> inventoryButtons;
     bool inventoryButtonsShown = false;

@@ -639,18 +639,18 @@ TEST_F(ServiceForm, OpensFromTheMainWindowAndShowsTheDateOnItsToolbar)
 }
 
 // A charge reached by the arrow keys sends the focus on as a click does:
-// Down from "Transport" chooses "Misc" and the cursor stands in the bill
-// number, not on the option.
+// Down from "Mini Bar" chooses the next charge, "Misc", and the cursor
+// stands in the bill number, not on the option.
 TEST_F(ServiceForm, AChargeReachedByTheArrowKeysMovesOnToItsBox)
 {
     test::openForm<frmservice>();
     frmservice& f = lookUp(101);
     f.window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
-    QRadioButton* transport = f.option(QStringLiteral("Option1"));
-    transport->click();
-    transport->setFocus();
-    QTest::keyClick(transport, Qt::Key_Down);
+    QRadioButton* miniBar = f.option(QStringLiteral("Option4"));
+    miniBar->click();
+    miniBar->setFocus();
+    QTest::keyClick(miniBar, Qt::Key_Down);
     QApplication::processEvents();
     EXPECT_EQ(postingValues().PostServiceCode, "SM002");
     EXPECT_EQ(f.focusWidget(), f.txtbill);

@@ -675,6 +675,44 @@ TEST_F(MenuMaster, EachDesksSaveAndDeleteAreReadyAsItsWindowOpensOrNot)
     }
 }
 
+// A desk's menu without an item of its own opens with its grid disabled;
+// New enables it again at the pool bar alone, each row from that desk's own
+// window: there the item stored next is picked by a click on its row, at the
+// other desks the grid stays disabled and the click picks nothing.
+TEST_F(MenuMaster, EachDesksNewEnablesTheGridOfAnEmptyMenuOrNot)
+{
+    const struct {
+        const char* key;
+        bool enables;
+    } rows[] = {{"restaurant", false}, {"bakery", false}, {"bar", false}, {"finedining", false}, {"poolbar", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        const pos::Catalogue& c = required(test::outletOf(QString::fromLatin1(row.key)).catalogue);
+        ASSERT_TRUE(windows::open(c.window));
+        auto* f = dynamic_cast<OutletMenuWindow*>(windows::instanceOf(c.window));
+        ASSERT_NE(f, nullptr);
+        f->show();
+        test::activateWindowOf(f);
+        ASSERT_FALSE(f->DataGrid1->isEnabled());
+        f->cmdClose->setFocus();
+        menuAlt(Qt::Key_N);
+        ASSERT_EQ(QApplication::focusWidget(), f->cboOutlet);
+        EXPECT_EQ(f->DataGrid1->isEnabled(), row.enables);
+
+        addItem("NG001", "Lemonade", 90, "Soft Drink", "BEVERAGE", c.outlet, c.serviceTypes.first());
+        menuAlt(Qt::Key_N);
+        ASSERT_EQ(f->gridRows(), 1);
+        QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton, {},
+                          f->DataGrid1->visualRect(f->DataGrid1->model()->index(0, 2)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(f->txtItemId->text(), row.enables ? "NG001" : "");
+        EXPECT_EQ(f->cmdUpdate->isEnabled(), row.enables);
+        database().exec("DELETE FROM Menu WHERE repid = 'NG001'");
+        forms::unloadAll();
+        QApplication::processEvents();
+    }
+}
+
 // The filter lists every item only for "ALL" as it stands: the bakery with
 // no item opens with an empty filter, and the menu printed after an item is
 // added lists the items of that empty item type, none; "all" typed filters

@@ -2589,6 +2589,120 @@ TEST_P(WindowSweep, EveryOptionSetIsEnteredOnItsChosenOption)
 
 namespace {
 
+// The options of a set in the order the keyboard meets them (the focus
+// order), those shown and enabled when asked.
+QList<QPointer<QAbstractButton>> arrowStepOrder(const QList<QPointer<QAbstractButton>>& set, QWidget* window)
+{
+    QList<QPointer<QAbstractButton>> out;
+    if (set.isEmpty() || !set.first())
+        return out;
+    QWidget* start = set.first();
+    QWidget* w = start;
+    for (int i = 0; i < 5000 && w; ++i) {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        if (b && optionSetHolds(set, b) && !out.contains(b) && shownOnItsPage(b, window) && b->isEnabled())
+            out << b;
+        w = w->nextInFocusChain();
+        if (w == start)
+            break;
+    }
+    return out;
+}
+
+// Each set of options of the window, walked by the four arrows where they
+// wrap: from its last option Down and Right choose its first, from its first
+// Up and Left its last, however the options are laid out (a row of options
+// answered Left and Right alone, and an arrow at either end did nothing).
+// What is wrong, each line a set and a key; `walked` names each set.
+QStringList arrowStepsOffTheSetsOrder(QPointer<QWidget>& window, const QString& name, QStringList& faults,
+                                      ui::ScriptedPrompter& prompts, QStringList& walked)
+{
+    QStringList wrong;
+    const QList<QList<QPointer<QAbstractButton>>> sets = optionSetsShown(window);
+    for (const QList<QPointer<QAbstractButton>>& set : sets) {
+        if (!window)
+            break;
+        const QList<QPointer<QAbstractButton>> order = arrowStepOrder(set, window);
+        if (order.size() < 2)
+            continue;
+        const QString what = QStringLiteral("%1/{%2}").arg(name, optionSetNames(order));
+        const struct {
+            int key;
+            const char* caption;
+            bool fromLast;
+        } steps[] = {{Qt::Key_Down, "Down", true}, {Qt::Key_Up, "Up", false},
+                     {Qt::Key_Right, "Right", true}, {Qt::Key_Left, "Left", false}};
+        QStringList keys;
+        for (const auto& st : steps) {
+            if (!window)
+                break;
+            QPointer<QAbstractButton> from = st.fromLast ? order.last() : order.first();
+            QPointer<QAbstractButton> to = st.fromLast ? order.first() : order.last();
+            if (!from || !to || !shownOnItsPage(from, window) || !from->isEnabled() || !shownOnItsPage(to, window)
+                || !to->isEnabled())
+                break;  // the window's code took an option away
+            test::walkStep(faults, what + QStringLiteral(" chosen"), [&] {
+                showPageOf(from, window);
+                if (!from->isChecked())
+                    from->click();
+                // An option that prints at its click put the preview in front.
+                if (from && QApplication::activeWindow() != from->window()) {
+                    QApplication::setActiveWindow(from->window());
+                    settle();
+                }
+                if (from)
+                    from->setFocus(Qt::OtherFocusReason);
+            });
+            prompts.clear();
+            settle();
+            if (!window || !from || QApplication::focusWidget() != from || !from->isChecked())
+                continue;  // its click sent the focus on, or chose another
+            test::walkStep(faults, what + QStringLiteral(" ") + QString::fromLatin1(st.caption),
+                           [&] { key(from, st.key); });
+            prompts.clear();
+            settle();
+            if (!window)
+                break;
+            keys << QString::fromLatin1(st.caption);
+            QAbstractButton* chosen = optionSetChosen(set);
+            if (to && chosen != to)
+                wrong << QStringLiteral("%1: %2 on %3 chose %4, not %5")
+                             .arg(what, QString::fromLatin1(st.caption), from ? from->objectName() : QString(),
+                                  chosen ? chosen->objectName() : QStringLiteral("none"), to->objectName());
+        }
+        walked << QStringLiteral("%1 walked by %2").arg(what, keys.isEmpty() ? QStringLiteral("no key")
+                                                                            : keys.join(QLatin1Char(' ')));
+    }
+    return wrong;
+}
+
+}  // namespace
+
+// Every arrow key steps through every set of options of every window in the
+// set's order, wrapping at either end and choosing as it goes, the way the
+// forms' platform walks an option set (held once for all by
+// desktop/optionfocus).
+TEST_P(WindowSweep, EveryArrowStepsThroughItsOptionSetAndWraps)
+{
+    // An option that prints as it is chosen finds its template.
+    const QString folder = report::reportsFolder();
+    report::setReportsFolder(QStringLiteral(HOTEL_SOURCE_DIR "/Reports"));
+    QPointer<QWidget> window = openWhole();
+    if (!window)
+        return report::setReportsFolder(folder);
+    QStringList walked;
+    const QStringList wrong = arrowStepsOffTheSetsOrder(window, m_name, faults, prompts, walked);
+    report::setReportsFolder(folder);
+    for (const QString& w : walked)
+        std::printf("[ arrows ] %s\n", qPrintable(w));
+    step(QStringLiteral("unloaded"), [&] { forms::unloadAll(); });
+    report::closePreviews();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
 // A set of three options and a box on each side, its second chosen by the
 // window's code as it opens, with the keyboard put on its first.
 class frmOptionFocusMutants : public Form {

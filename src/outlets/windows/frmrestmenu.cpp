@@ -225,6 +225,8 @@ void OutletMenuWindow::cboKType_Click() { refreshGrid(cboKType->currentText()); 
 
 void OutletMenuWindow::cmdNewEntry_Click()
 {
+    if (required(m_outlet.catalogue).newEnablesGrid)
+        DataGrid1->setEnabled(true);
     refreshGrid(kAllKitchens);
     enableEntry(true);
     txtItemId->clear();

@@ -29,6 +29,13 @@ frmRestpPaymode::frmRestpPaymode(const outlets::Outlet& outlet, const QString& q
     // The ordinary bill stands first and is the choice the dialog opens on.
     for (QRadioButton* o : {Option4, Option1, Option2, Option3, Option5})
         layout->addWidget(o);
+    // The keys meet the choices in the order they stand (the arrows step
+    // through them in the focus order): made in the order of their names,
+    // Down from the ordinary bill chose the staff's half price, shown last.
+    QWidget::setTabOrder(Option4, Option1);
+    QWidget::setTabOrder(Option1, Option2);
+    QWidget::setTabOrder(Option2, Option3);
+    QWidget::setTabOrder(Option3, Option5);
     Option4->setChecked(true);
     // The keyboard starts on the choice shown: on another, the arrow keys
     // would walk the options without choosing any while the mark stood on
