@@ -35,6 +35,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QToolBar>
 #include "support/windowtest.h"
 #include <QPointer>
 #include <QPushButton>
@@ -512,6 +515,13 @@ TEST_F(FineDiningWindow, TheMealChooserStaysOpenBesideTheOrderWindow)
     };
     // Fine dining's own type is in its chooser's table; the pool bar's "BAR"
     // is not, so its chooser leaves the code the room-service order left.
+    // The main window as the clerk has it, its menu and tool bars above the
+    // work area the chooser is placed in.
+    QMainWindow main;
+    QMdiArea* area = test::showWorkingArea(main);
+    main.menuBar()->addMenu(QStringLiteral("&File"));
+    main.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Order"));
+    QApplication::processEvents();
     for (const Case& c : {Case{"finedining", "FINE DINE", "frmRestaurantModuleR", "SBA01"},
                           Case{"poolbar", "BAR", "frmRestaurantModuleS", "SSA02"}}) {
         SCOPED_TRACE(c.outlet);
@@ -530,6 +540,8 @@ TEST_F(FineDiningWindow, TheMealChooserStaysOpenBesideTheOrderWindow)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(chooser->lblName->text(), c.orderType);
         EXPECT_TRUE(w->txtOrderTime->isEnabled());
+        // 3500 twips from the left of the work area and 2500 from its top.
+        EXPECT_EQ(chooser->pos(), area->viewport()->mapToGlobal(QPoint(233, 167)));
 
         chooser->Option3->click();  // DINNER
         w->txtOrderTime_LostFocus();

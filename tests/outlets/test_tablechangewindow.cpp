@@ -102,6 +102,7 @@ TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormLeavesItsOrderWindowClose
             if (t->isVisible() && t->objectName() == required(o.tables).changeWindow)
                 change = t;
         ASSERT_NE(change, nullptr);
+        EXPECT_EQ(change->size(), QSize(425, 304)) << "6375 x 4560 twips, as the form was drawn";
         // At the top of the room it opens in, centred across it: a window of
         // its own on its screen (below its opener's title bar), else the
         // work area.
@@ -385,6 +386,10 @@ TEST_F(TableChangeWindows, TheBarsChangeFormRefusesAsItSaysAndLogsAChangeThenATr
                     {mine.bill}),
               1);
 
+    // The transfer frame follows the bill to the room: its lines will join it there.
+    EXPECT_EQ(change->txtOld2->text(), "0");
+    EXPECT_EQ(change->lblRoomNo->text(), "305");
+
     // Table 7's bill taken over onto this one.
     const int at = change->cboNewTable2->findText("7");
     ASSERT_GE(at, 0);
@@ -398,7 +403,7 @@ TEST_F(TableChangeWindows, TheBarsChangeFormRefusesAsItSaysAndLogsAChangeThenATr
     EXPECT_EQ(prompts.shown().last().text, "The table is transferred successfully ...!!!");
     EXPECT_EQ(prompts.shown().last().title, "Message");
     EXPECT_TRUE(change->cmdTableTransfer->isEnabled());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = ?", {mine.bill}), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM salesK WHERE kotno = ? AND tableno = '0' AND roomno = 305", {mine.bill}), 2);
     EXPECT_EQ(test::storedRows(database(),
                                "SELECT fldId, fldFromName, fldTable, fldRoom, fldBillNo, fldKotNo, fldItemName, "
                                "fldItemCode, fldItemPrice, fldQuentity, fldEvent, fldUser FROM tblUserReport ORDER BY fldId"),
@@ -407,11 +412,10 @@ TEST_F(TableChangeWindows, TheBarsChangeFormRefusesAsItSaysAndLogsAChangeThenATr
                                           "flditemcode= | flditemprice= | fldquentity= | fldevent=%2 | flduser=CASHIER")
                                .arg(mine.bill)
                                .arg(type),
-                           QStringLiteral("fldid=2 | fldfromname= | fldtable=Old Tbl:%1, New Tbl:7 | "
-                                          "fldroom=Old Bill No.:%2, New Bill No.:%3 | fldbillno= | fldkotno= | "
+                           QStringLiteral("fldid=2 | fldfromname= | fldtable=Old Tbl:0, New Tbl:7 | "
+                                          "fldroom=Old Bill No.:%1, New Bill No.:%2 | fldbillno= | fldkotno= | "
                                           "flditemname= | flditemcode= | flditemprice= | fldquentity= | fldevent= | "
                                           "flduser=CASHIER")
-                               .arg(change->txtOld2->text())
                                .arg(other.bill)
                                .arg(mine.bill)}));
 }
@@ -460,6 +464,9 @@ TEST_F(TableChangeWindows, TheBakerysChangeFormMovesARoomOrderToATableAndTakesAn
     EXPECT_EQ(test::storedRows(database(), "SELECT kotno, tableno, roomno FROM tblDiscountB ORDER BY kotno"),
               (QStringList{QStringLiteral("kotno=%1 | tableno=3 | roomno=0").arg(mine.bill),
                            QStringLiteral("kotno=%1 | tableno=8 | roomno=0").arg(other.bill)}));
+    // The transfer frame stands where the bill now stands.
+    EXPECT_EQ(change->txtOld2->text(), "3");
+    EXPECT_EQ(change->lblRoomNo->text(), ".");
 
     prompts.clear();
     test::pressAccessLetter(*change, Qt::Key_H);
@@ -489,7 +496,7 @@ TEST_F(TableChangeWindows, TheBakerysChangeFormMovesARoomOrderToATableAndTakesAn
               QStringList{QStringLiteral("kotno=%1 | tableno=3 | roomno=0").arg(mine.bill)});
     EXPECT_EQ(test::storedRows(database(), "SELECT fldTable, fldRoom FROM tblUserReport ORDER BY fldId"),
               (QStringList{"fldtable=Old Tbl:R205, New Tbl:3 | fldroom=Old Pax:2, New Pax:5",
-                           QStringLiteral("fldtable=Old Tbl:0, New Tbl:8 | fldroom=Old Bill No.:%1, New Bill No.:%2")
+                           QStringLiteral("fldtable=Old Tbl:3, New Tbl:8 | fldroom=Old Bill No.:%1, New Bill No.:%2")
                                .arg(other.bill)
                                .arg(mine.bill)}));
     // Close takes the form away: it is gone, or at least no longer shown.

@@ -22,6 +22,7 @@
 #include "desktop/textfit.h"
 #include "outlets/billstate.h"
 #include "core/rows.h"
+#include "core/placement.h"
 #include "desktop/ui.h"
 #include "boxtitles.h"
 
@@ -34,6 +35,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -748,9 +750,12 @@ void OrderWindow::showMealChooser()
     } else {
         auto* chooser = new frmRestaurantModule(m_outlet, txtOrderTime->currentText(), this);
         chooser->setModal(false);
-        // Where the chooser always stood: near the top left of the main window's work area.
-        if (QWidget* top = window())
-            chooser->move(top->mapToGlobal(QPoint(233, 167)));
+        // Where the chooser always stood: 3500 twips from the left and 2500
+        // from the top of the main window's work area, below its menu and
+        // tool bars.
+        QWidget* client = forms::mdiArea() ? forms::mdiArea()->viewport() : window();
+        if (client)
+            chooser->move(client->mapToGlobal(QPoint(twipsToPixels(3500), twipsToPixels(2500))));
         m_mealChooser = chooser;
         // A fresh chooser stands on BREAKFAST, with its code where the order type has one.
         if (!chooser->serviceCode().isEmpty())

@@ -74,7 +74,12 @@ TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
     t->addWidget(new QLabel(QStringLiteral("Room No."), transfer), 1, 0);
     t->addWidget(lblRoomNo, 1, 1);
     t->addWidget(cmdTableTransfer, 2, 4);
+    // The form as drawn, 6375 x 4560 twips: its boxes no wider than leaves
+    // it that size.
+    for (QWidget* box : std::initializer_list<QWidget*>{txtOld, txtNewTabe, txtPAXOld, txtPAXNew, txtOld2, cboNewTable2})
+        box->setMaximumWidth(96);
     auto* v = new QVBoxLayout(this);
+    v->setSpacing(4);
     v->addWidget(change);
     v->addWidget(transfer);
     v->addWidget(cmdClose);
@@ -111,8 +116,13 @@ void TableChangeWindow::prepare(const QVariantMap& how)
     txtNewTabe->setText(v("table"));
     txtPAXOld->setText(v("pax"));
     txtPAXNew->setText(v("pax"));
+    showTransferTarget(v("table"));
+}
+
+void TableChangeWindow::showTransferTarget(const QString& table)
+{
     // The transfer brings another bill onto this one, at this table.
-    const TableRef here = parseTableRef(m_outlet, v("table"));
+    const TableRef here = parseTableRef(m_outlet, table);
     txtOld2->setText(here.kind == TableRef::Room ? QStringLiteral("0") : here.table);
     // "." as the label stands: the bill is at no room.
     lblRoomNo->setText(here.kind == TableRef::Room ? QString::number(here.room) : QStringLiteral("."));
@@ -167,6 +177,8 @@ void TableChangeWindow::cmdSave_Click()
         break;
     }
     m_log = ItemLog{};
+    // A transfer after the change takes its lines to where the bill stands now.
+    showTransferTarget(c.newTable);
     ui::msgBox(QStringLiteral("The table/PAX is changed successfully ...!!!"), ui::Icon::Information,
                QStringLiteral("Message"));
     cmdSave->setEnabled(false);

@@ -39,6 +39,9 @@ public:
     void cmdClose_Click();
 
 private:
+    // The transfer frame's table and room: where the bill stands.
+    void showTransferTarget(const QString& table);
+
     const outlets::Outlet& m_outlet;
     outlets::ItemLog m_log;
 };
