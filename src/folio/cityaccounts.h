@@ -78,7 +78,7 @@ struct CityRow {
     QString ledgerType;
     int shiftId = 0;
     qint64 s1Id = 0;
-    QString type = QStringLiteral("FOOD");
+    QVariant type = QStringLiteral("FOOD");  // null where the writer names none
 };
 
 // All rows in one statement (none: no statement), through the city

@@ -297,6 +297,11 @@ RebillResult saveRebill(Database& db, const ClerkContext& clerk, const Rebill& i
                 .set(QStringLiteral("st"), 0)
                 .set(QStringLiteral("paid_out"), 1)
                 .set(QStringLiteral("regno"), transferMark(in.itemid));
+            // The transfer-in line names no rate, mark, pay word, balance,
+            // print or shift: those stay as the table leaves them.
+            l.unwritten = {QStringLiteral("DollarRate"), QStringLiteral("TRno"),    QStringLiteral("CheckoRate"),
+                           QStringLiteral("payment"),    QStringLiteral("Balance"), QStringLiteral("print"),
+                           QStringLiteral("fldShiftId")};
             insertFolioLines(db, clerk, {l});
         }
         audit();

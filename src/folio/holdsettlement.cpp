@@ -181,6 +181,9 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
         rows.erase(std::remove_if(rows.begin(), rows.end(),
                                   [](const CityRow& c) { return c.by == QLatin1String("PAYMENT"); }),
                    rows.end());
+        // Nor does it name a revenue type: its charges leave TYPE empty.
+        for (CityRow& c : rows)
+            c.type = QVariant();
         insertCityRows(db, rows);
     }
     writeAudit(db, clerk, QStringLiteral("Hold Bill Receive Form"), QStringLiteral("Receive a Hold Bill, Reg No.: ") + in.auditRegNo,

@@ -34,6 +34,15 @@ std::optional<int> foodRouting(Database& db, int room)
     return int(r.integer("cto"));
 }
 
+// The columns of the folio line builder that neither line of a split
+// payment names (the shift is kept: the shift's cash report counts by it).
+QStringList splitUnnamedColumns()
+{
+    return {QStringLiteral("regno"), QStringLiteral("DollarRate"), QStringLiteral("TRno"),  QStringLiteral("CheckoRate"),
+            QStringLiteral("sel"),   QStringLiteral("st"),         QStringLiteral("Balance"), QStringLiteral("print"),
+            QStringLiteral("paid_out")};
+}
+
 FolioLine lineFor(const StayLine& s, const QDate& date)
 {
     FolioLine l;
@@ -129,8 +138,8 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
         c.scode = QStringLiteral("SPT05");
         c.trbillno = QString::number(in.room);
         // The counter-line names no remark and no reference: they keep the
-        // table's defaults.
-        c.unwritten = {QStringLiteral("regno"), QStringLiteral("MgRemarks"), QStringLiteral("GstRemarks")};
+        // table's defaults, as the columns neither line names do.
+        c.unwritten = splitUnnamedColumns() + QStringList{QStringLiteral("MgRemarks"), QStringLiteral("GstRemarks")};
         lines.push_back(c);
     }
     FolioLine pay = lineFor(paying, day);
@@ -140,8 +149,9 @@ SplitPaymentResult receiveOnce(Database& db, const ClerkContext& clerk, const Sp
     pay.cto = *payingCto;
     pay.payment = mode;
     pay.trbillno = QString::number(in.room);
-    // The payment line carries no reference: regno keeps the table's default.
-    pay.unwritten = {QStringLiteral("regno")};
+    // The payment line carries no reference, rate, mark, bill number,
+    // discount, balance, print or outlet: they keep the table's defaults.
+    pay.unwritten = splitUnnamedColumns();
     if (mode == QLatin1String("Cash")) {
         pay.scode = QStringLiteral("SP004");
         pay.sname = QStringLiteral("Cash Payment");

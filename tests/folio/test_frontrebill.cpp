@@ -417,6 +417,9 @@ TEST_F(FrontRebillTest, TheRowsOfACardAndOfATransferAreWrittenWhole)
     EXPECT_EQ(in.text("MgRemarks"), "N/A");
     EXPECT_EQ(in.text("GstRemarks"), "N/A");
     EXPECT_EQ(in.text("Bfast"), "N");
+    // The columns the transfer-in line does not name keep the table's default.
+    for (const char* column : {"DollarRate", "TRno", "CheckoRate", "payment", "Balance", "print", "fldShiftId"})
+        EXPECT_TRUE(in.value(column).isNull()) << column << " = " << variantText(in.value(column)).toStdString();
     const RecordSet paying = row("s1", "itemid = ?", {m_line});
     EXPECT_EQ(paying.text("payment"), "RT");
     EXPECT_EQ(paying.text("scode"), "SPT05");

@@ -92,6 +92,16 @@ TEST_F(HoldWindow, AHeldBillIsReceivedInPartByCashThenInFullByCardAndLeavesTheLi
     EXPECT_EQ(w->DataGrid1->rowCount(), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM city"), 3);
     EXPECT_EQ(roomBalance(database(), 2000).balance(), Money());
+    // The three charges of a card on the card-account table, as the receipt
+    // names their columns: no revenue type, the card name on the scheme and
+    // bank rows, an empty credit type on the bank row alone.
+    EXPECT_EQ(test::storedRows(database(), "SELECT AC_NO, DR, CR, LedgerType, TYPE, Card, CR_Type, S1Id FROM city ORDER BY ItemId"),
+              QStringList({"ac_no=HA0002 | dr=1000 | cr=0 | ledgertype=Credit Card | type=NULL | card=CITY MASTER CARD | cr_type=NULL | s1id="
+                               + QString::number(count("SELECT MAX(itemid) - 1 FROM s1")),
+                           "ac_no=HA0138 | dr=1000 | cr=0 | ledgertype=Credit Card | type=NULL | card=CITY MASTER CARD | cr_type= | s1id="
+                               + QString::number(count("SELECT MAX(itemid) - 1 FROM s1")),
+                           "ac_no=HA0133 | dr=1000 | cr=0 | ledgertype=Credit Card | type=NULL | card=NULL | cr_type=NULL | s1id="
+                               + QString::number(count("SELECT MAX(itemid) - 1 FROM s1"))}));
 
     w->txtHollRegNo->setText(rcardOf(102));
     w->txtHollRegNo_KeyPress(Qt::Key_Return);

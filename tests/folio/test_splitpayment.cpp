@@ -224,6 +224,13 @@ TEST_F(SplitPaymentTest, ATransfersTwoLinesAndTheSplitCopyAreStoredWhole)
                                QStringLiteral("SELECT %1, fldFlug, fldNewBill FROM S1SplitRecord WHERE itemid = ?").arg(cols),
                                {r.lineNo}, {"time"}),
               QStringList{payment + QStringLiteral(" | fldflug=1 | fldnewbill=1")});
+    // The columns neither line names stay as the table leaves them.
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT DollarRate, TRno, CheckoRate, sel, st, Balance, print, paid_out FROM s1 "
+                               "WHERE itemid >= ? ORDER BY itemid",
+                               {r.lineNo - 1}),
+              QStringList(2, "dollarrate=NULL | trno=NULL | checkorate=NULL | sel=NULL | st=NULL | balance=NULL | "
+                             "print=NULL | paid_out=NULL"));
 }
 
 TEST_F(SplitPaymentTest, APaymentAfterTheRoomChangedHandsGoesToTheRegistrationShown)
