@@ -413,9 +413,10 @@ TEST_F(HubReports, TheProfileProductionStatisticsAreForThePickedYear)
     EXPECT_NO_THROW(report::run(shown));
 }
 
-// The guest, company, country and reference histories laid out as a reader
-// gets the page: a guest of long names, a long company and a long source
-// has each value printed whole, no date or card number turned to "###".
+// The guest, company, country and reference histories and the productivity
+// lists laid out as a reader gets the page: a guest of long names, a long
+// company and a long source has each value printed whole, no date, card
+// number or amount turned to "###".
 TEST_F(HubReports, TheHistoryPagesPrintAFilledGuestRowWhole)
 {
     const QString company = QStringLiteral("INTERNATIONAL TRADING CORPORATION LTD");
@@ -432,6 +433,9 @@ TEST_F(HubReports, TheHistoryPagesPrintAFilledGuestRowWhole)
                     "lname = 'BARTHOLOMEW-FITZWILLIAM', nat = 'NEW ZEALANDER', nameco = ?, local = 'TRAVEL AGENT WEBSITE', "
                     "doar = ?, dod = ?, person = 2, taka = '1234567.5' WHERE roomno = 1204",
                     {stay, rcard, company, stay, leaves});
+    database().exec("INSERT INTO PreviusMaster(SDATE, rcard, roomno, nameco, nat, taka, gust) "
+                    "VALUES(?, ?, 1204, ?, 'NEW ZEALANDER', '1234567.5', 1)",
+                    {stay, rcard, company});
     in.misFrom = in.misTo = stay;
     const QStringList guest = {"ALEXANDRA KATHERINE", "BARTHOLOMEW-FITZWILLIAM", "NEW ZEALANDER", rcard, "1204",
                                company, "21-Dec-2026", "09-Jan-2027"};
@@ -447,6 +451,8 @@ TEST_F(HubReports, TheHistoryPagesPrintAFilledGuestRowWhole)
          guest + QStringList{"TRAVEL AGENT WEBSITE", "MOHAMMAD RAHIMUDDIN"}},
         {"lblAllReferenceandIndividualReferenceHistoryProductivityReport", true,
          guest + QStringList{"TRAVEL AGENT WEBSITE", "MOHAMMAD RAHIMUDDIN"}},
+        {"lblCompanyNameWise", false, {company, "1234567.5"}},
+        {"lblCountryNameWise", false, {"NEW ZEALANDER", "1234567.5"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.control << (c.bySalesExecutive ? " by sales executive" : ""));
