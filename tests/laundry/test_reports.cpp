@@ -10,6 +10,7 @@
 #include "reportengine/reportschema.h"
 #include "laundry/reports.h"
 #include "laundry/windows/frmhkreport.h"
+#include "support/printedwhole.h"
 #include "support/windowtest.h"
 
 #include <QComboBox>
@@ -293,6 +294,19 @@ TEST_F(HKReports, TheIndividualItemReportAndTheOrderLineReport)
     EXPECT_EQ(menu.templateName, "rptRestMenu_HK.rpt");
     EXPECT_EQ(fv(menu, "forRestName"), "HOUSE KEEPING MENU");
     EXPECT_EQ(column(menu, "repid"), (QStringList{"LL001", "LG001", "LG002", "MB001"}));
+}
+
+// The order-line report as printed: a line of a long service, a price in
+// the lakhs and the kind has each value whole (laid out over every column
+// of the order lines, each was cut to a few letters).
+TEST_F(HKReports, TheOrderLineReportPrintsALongLineWhole)
+{
+    const QString item = QStringLiteral("DRY CLEAN THREE PIECE SUIT WITH SILK LINING");
+    addLine(10, {"LG010", "DRY CLEAN THREE PIECE SUIT WITH SILK LINING", 12, 99999}, "LAUNDRY", kDay, "N");
+    const report::ReportRequest r = hkReport(database(), "OptItemWiseDetails", kDay, kDay, "OptItemWiseAll", "LAUNDRY");
+    hotel::test::expectPrintedWhole(report::render(r),
+                                    {item, "LAUNDRY", "LG010", "10", "12", "99,999.00", "11,99,988.00",
+                                     kDay.toString("dd-MMM-yyyy")});
 }
 
 TEST_F(HKReports, EachWorkstationKeepsItsOwnRangeAndPayModes)
