@@ -296,17 +296,29 @@ TEST_F(HKReports, TheIndividualItemReportAndTheOrderLineReport)
     EXPECT_EQ(column(menu, "repid"), (QStringList{"LL001", "LG001", "LG002", "MB001"}));
 }
 
-// The order-line report as printed: a line of a long service, a price in
-// the lakhs and the kind has each value whole (laid out over every column
-// of the order lines, each was cut to a few letters).
-TEST_F(HKReports, TheOrderLineReportPrintsALongLineWhole)
+// The order-line report and the individual item report as printed: a bill
+// of a long service, a price in the lakhs and the kind has each value whole
+// (laid out over every column of their selections, each was cut to a few
+// letters).
+TEST_F(HKReports, TheOrderLineAndItemReportsPrintALongLineWhole)
 {
     const QString item = QStringLiteral("DRY CLEAN THREE PIECE SUIT WITH SILK LINING");
-    addLine(10, {"LG010", "DRY CLEAN THREE PIECE SUIT WITH SILK LINING", 12, 99999}, "LAUNDRY", kDay, "N");
-    const report::ReportRequest r = hkReport(database(), "OptItemWiseDetails", kDay, kDay, "OptItemWiseAll", "LAUNDRY");
-    hotel::test::expectPrintedWhole(report::render(r),
-                                    {item, "LAUNDRY", "LG010", "10", "12", "99,999.00", "11,99,988.00",
-                                     kDay.toString("dd-MMM-yyyy")});
+    settled(10, "LAUNDRY", "Credit Card", {{"LG010", "DRY CLEAN THREE PIECE SUIT WITH SILK LINING", 12, 99999}});
+    const QStringList line = {item, "LAUNDRY", "LG010", "10", "99,999.00", "11,99,988.00", kDay.toString("dd-MMM-yyyy")};
+    const struct {
+        const char* control;
+        const char* kind;
+        QString item;
+        QStringList whole;
+    } cases[] = {
+        {"OptItemWiseDetails", "LAUNDRY", "ALL", line},
+        {"OptionIndividualItem", "ALL", item, line + QStringList{"Credit Card"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const report::ReportRequest r = hkReport(database(), c.control, kDay, kDay, "OptItemWiseAll", c.kind, c.item);
+        hotel::test::expectPrintedWhole(report::render(r), c.whole);
+    }
 }
 
 TEST_F(HKReports, EachWorkstationKeepsItsOwnRangeAndPayModes)
