@@ -12,6 +12,7 @@
 #include "giftshop/duplicatebill.h"
 #include "giftshop/reports.h"
 #include "pos/orderdesk.h"
+#include "support/printedwhole.h"
 #include "support/readers.h"
 #include "support/storedrows.h"
 
@@ -607,6 +608,22 @@ TEST_F(GiftShopSale, TheSalesReportPrintsCaptionsMoneyAndItsTotal)
         EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << "\n" << page.toStdString();
     for (const char* column : {"Ammount", "Disamount", "Itemid"})
         EXPECT_FALSE(page.contains(QLatin1String(column))) << column << "\n" << page.toStdString();
+}
+
+// The item wise sales from the order lines as printed: a line of a long
+// item, a long walk-in label, the widest order number and an amount in the
+// lakhs has each value whole (laid out over every column of the order
+// lines, each was cut to a few letters and its dates set as "###").
+TEST_F(GiftShopSale, TheOrderLineSalesReportPrintsALongLineWhole)
+{
+    const QString item = QStringLiteral("HAND-WOVEN NAKSHI KANTHA SILK BEDSPREAD (KING SIZE)");
+    addItem("GS009", item, hotel::test::amount("99999"));
+    const LineResult a = line("W987654321", "GS009", 12, 0, "2147483647");
+    ASSERT_EQ(a.kind, LineResult::Added);
+    const report::ReportRequest r =
+        giftShopReport(database(), "OptItemWiseDetails", QDate(2024, 3, 30), QDate(2024, 3, 30));
+    hotel::test::expectPrintedWhole(report::render(r), {item, "W987654321", "2147483647", QString::number(a.bill),
+                                                        "GS009", "30-Mar-2024", "99,999.00", "11,99,988.00"});
 }
 
 // The order book bounds what it stores itself, not only the window: a

@@ -10,6 +10,7 @@
 #include "reportengine/reportschema.h"
 #include "laundry/reports.h"
 #include "laundry/windows/frmhkreport.h"
+#include "support/printedwhole.h"
 #include "support/windowtest.h"
 
 #include <QComboBox>
@@ -293,6 +294,31 @@ TEST_F(HKReports, TheIndividualItemReportAndTheOrderLineReport)
     EXPECT_EQ(menu.templateName, "rptRestMenu_HK.rpt");
     EXPECT_EQ(fv(menu, "forRestName"), "HOUSE KEEPING MENU");
     EXPECT_EQ(column(menu, "repid"), (QStringList{"LL001", "LG001", "LG002", "MB001"}));
+}
+
+// The order-line report and the individual item report as printed: a bill
+// of a long service, a price in the lakhs and the kind has each value whole
+// (laid out over every column of their selections, each was cut to a few
+// letters).
+TEST_F(HKReports, TheOrderLineAndItemReportsPrintALongLineWhole)
+{
+    const QString item = QStringLiteral("DRY CLEAN THREE PIECE SUIT WITH SILK LINING");
+    settled(10, "LAUNDRY", "Credit Card", {{"LG010", "DRY CLEAN THREE PIECE SUIT WITH SILK LINING", 12, 99999}});
+    const QStringList line = {item, "LAUNDRY", "LG010", "10", "99,999.00", "11,99,988.00", kDay.toString("dd-MMM-yyyy")};
+    const struct {
+        const char* control;
+        const char* kind;
+        QString item;
+        QStringList whole;
+    } cases[] = {
+        {"OptItemWiseDetails", "LAUNDRY", "ALL", line},
+        {"OptionIndividualItem", "ALL", item, line + QStringList{"Credit Card"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        const report::ReportRequest r = hkReport(database(), c.control, kDay, kDay, "OptItemWiseAll", c.kind, c.item);
+        hotel::test::expectPrintedWhole(report::render(r), c.whole);
+    }
 }
 
 TEST_F(HKReports, EachWorkstationKeepsItsOwnRangeAndPayModes)

@@ -8,6 +8,7 @@
 #include "desktop/reportlaunch.h"
 #include "reportengine/reportschema.h"
 #include "nightaudit/hubreports.h"
+#include "support/printedwhole.h"
 
 using namespace hotel;
 using namespace hotel::nightaudit;
@@ -410,4 +411,53 @@ TEST_F(HubReports, TheProfileProductionStatisticsAreForThePickedYear)
     shown.destination = report::Destination::None;
     shown.throwOnError = true;
     EXPECT_NO_THROW(report::run(shown));
+}
+
+// The guest, company, country and reference histories and the productivity
+// lists laid out as a reader gets the page: a guest of long names, a long
+// company and a long source has each value printed whole, no date, card
+// number or amount turned to "###".
+TEST_F(HubReports, TheHistoryPagesPrintAFilledGuestRowWhole)
+{
+    const QString company = QStringLiteral("INTERNATIONAL TRADING CORPORATION LTD");
+    const QString rcard = QStringLiteral("202612171204");
+    const QDate stay(2026, 12, 21), leaves(2027, 1, 9);
+    database().exec("INSERT INTO MKTVendors(FullName, ComOwner) VALUES(?, 'MOHAMMAD RAHIMUDDIN')", {company});
+    database().exec("INSERT INTO PreviousGuest(SDATE, date, roomno, rcard, gname2, fname, lname, nat, nameco, local, "
+                    "Passport_No, person, doar, dod, NewRegNo, gust) "
+                    "VALUES(?, ?, 1204, ?, 'MR.', 'ALEXANDRA KATHERINE', 'BARTHOLOMEW-FITZWILLIAM', 'NEW ZEALANDER', ?, "
+                    "'TRAVEL AGENT WEBSITE', 'AB1234567890', 2, ?, ?, '2026121712041', 1)",
+                    {stay, stay, rcard, company, stay, leaves});
+    guestRoom(1204);
+    database().exec("UPDATE Master SET date = ?, rcard = ?, gname2 = 'MR.', fname = 'ALEXANDRA KATHERINE', "
+                    "lname = 'BARTHOLOMEW-FITZWILLIAM', nat = 'NEW ZEALANDER', nameco = ?, local = 'TRAVEL AGENT WEBSITE', "
+                    "doar = ?, dod = ?, person = 2, taka = '1234567.5' WHERE roomno = 1204",
+                    {stay, rcard, company, stay, leaves});
+    database().exec("INSERT INTO PreviusMaster(SDATE, rcard, roomno, nameco, nat, taka, gust) "
+                    "VALUES(?, ?, 1204, ?, 'NEW ZEALANDER', '1234567.5', 1)",
+                    {stay, rcard, company});
+    in.misFrom = in.misTo = stay;
+    const QStringList guest = {"ALEXANDRA KATHERINE", "BARTHOLOMEW-FITZWILLIAM", "NEW ZEALANDER", rcard, "1204",
+                               company, "21-Dec-2026", "09-Jan-2027"};
+    const struct {
+        const char* control;
+        bool bySalesExecutive;
+        QStringList whole;
+    } cases[] = {
+        {"lblAllGuestandIndividualGuestHistoryReport", false, guest + QStringList{"AB1234567890", "2026121712041"}},
+        {"lblAllCompanyandIndividualCompanyHistoryReport", false, guest + QStringList{"TRAVEL AGENT WEBSITE"}},
+        {"lblAllCountryandIndividualCountryHistoryReport", false, guest + QStringList{"TRAVEL AGENT WEBSITE"}},
+        {"lblAllReferenceandIndividualReferenceHistoryProductivityReport", false,
+         guest + QStringList{"TRAVEL AGENT WEBSITE", "MOHAMMAD RAHIMUDDIN"}},
+        {"lblAllReferenceandIndividualReferenceHistoryProductivityReport", true,
+         guest + QStringList{"TRAVEL AGENT WEBSITE", "MOHAMMAD RAHIMUDDIN"}},
+        {"lblCompanyNameWise", false, {company, "1234567.5"}},
+        {"lblCountryNameWise", false, {"NEW ZEALANDER", "1234567.5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.control << (c.bySalesExecutive ? " by sales executive" : ""));
+        in.bySalesExecutive = c.bySalesExecutive;
+        report::ReportRequest r = hubReportRequest(database(), c.control, in);
+        test::expectPrintedWhole(report::render(r), c.whole);
+    }
 }
