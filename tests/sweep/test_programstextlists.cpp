@@ -81,6 +81,20 @@ bool programsTextUsable(const QWidget* w, const QWidget* window)
     return w && window && w->isVisibleTo(window) && w->isEnabled();
 }
 
+// A list the clerk sees in the window, enabled or not, or sees once he
+// clicks the tab that holds it.
+bool programsTextShownOrTabbed(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* at = w; at && at != window; at = at->parentWidget()) {
+        if (!at->isHidden())
+            continue;
+        const QWidget* stack = at->parentWidget();
+        if (!stack || !qobject_cast<const QTabWidget*>(stack->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
 // The first entry a list's Down can take from no entry (-1: none).
 int programsTextFirstEntry(const QComboBox* list)
 {
@@ -137,6 +151,8 @@ protected:
         // A new entry's New, which fills the boxes of a new record.
         for (QPushButton* b : window->findChildren<QPushButton*>())
             if (!b->objectName().isEmpty() && b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("New"))
+            {
+                fixedListsNewNames.insert(name + QStringLiteral("/after %1 clicked").arg(b->objectName()));
                 choices.push_back({QStringLiteral("after %1 clicked").arg(b->objectName()), [&window, n = b->objectName()] {
                                        QPointer<QPushButton> b = window->findChild<QPushButton*>(n);
                                        if (b)
@@ -144,6 +160,7 @@ protected:
                                        if (programsTextUsable(b, window))
                                            QTest::mouseClick(b, Qt::LeftButton);
                                    }});
+            }
         for (QRadioButton* r : window->findChildren<QRadioButton*>())
             if (!r->objectName().isEmpty())
                 choices.push_back({QStringLiteral("after %1 clicked").arg(r->objectName()), [&window, n = r->objectName()] {
@@ -240,6 +257,7 @@ protected:
     // that entry's text.
     void firstEntriesShown(const QString& name, QWidget* window, const QString& after)
     {
+        fixedFirstEntriesShown(name, window, after);
         for (QComboBox* list : window->findChildren<QComboBox*>()) {
             if (!list->isEditable() || !programsTextUsable(list, window) || chosenByWalk->contains(list) ||
                 list->currentIndex() != 0 ||
@@ -252,6 +270,30 @@ protected:
         }
     }
 
+    // Each drop-down list (not editable) of the window standing on its
+    // first entry as it opens or after its New, before the walk takes any
+    // entry of a list by the keys: Qt's list takes the first entry a filling
+    // adds to an empty list, where the clerk's list stands on none until he
+    // or the window's own code chooses one.
+    void fixedFirstEntriesShown(const QString& name, QWidget* window, const QString& after)
+    {
+        if (after != QLatin1String("at opening") &&
+            !(after.startsWith(QLatin1String("after ")) && after.endsWith(QLatin1String(" clicked")) &&
+              fixedListsNewNames.contains(name + QLatin1Char('/') + after)))
+            return;
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (list->isEditable() || !programsTextShownOrTabbed(list, window) || list->currentIndex() != 0 ||
+                list->count() == 0)
+                continue;
+            const QString at = QStringLiteral("%1/%2").arg(name, programsTextListName(window, list));
+            if (fixedFirstShown.contains(at))
+                continue;
+            fixedFirstShown.insert(at, QStringLiteral("%1 \"%2\" (%3)").arg(at, list->currentText(), after));
+        }
+    }
+
+    QMap<QString, QString> fixedFirstShown;
+    QSet<QString> fixedListsNewNames;
     QStringList found, wrong;
     QSet<QString> checked;
     QMap<QString, QString> firstShown;
@@ -321,6 +363,53 @@ TEST_F(ProgramsTextLists, AListTheWindowFillsStandsOnNoEntryUntilTheClerkChooses
             unkept << it.value();
     }
     std::cout << "Lists standing on their first entry:\n" << shown.join(QLatin1Char('\n')).toStdString() << "\n";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(unkept.isEmpty()) << unkept.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ProgramsTextLists, ADropDownListTheWindowFillsStandsOnNoEntryUntilChosen)
+{
+    if (!test::lastShardRunsHere())
+        GTEST_SKIP() << "the last shard runs the drop-down lists a window fills";
+    shell::registerAll();
+    for (const QString& name : windows::registeredNames())
+        openAndWalk(name);
+    closeAll();
+    // The drop-down lists whose window chooses their first entry itself.
+    const QSet<QString> kept = {
+        // The front office report's load shows the shift "All" and chooses
+        // "All User".
+        "frmfrontofficenew/cboUser", "frmfrontofficenew/cboshift",
+        // The gift shop catalogue's New chooses its one service (a kept
+        // choice named in the point-of-sale README).
+        "frmgfmenu/cboType",
+        // The SPA catalogue's New chooses its first service, "SPA".
+        "frmspamenu/cboType",
+        // The laundry report's load selects "ALL".
+        "frmhkreport/cboItemType",
+        // The booking's New chooses the first country.
+        "frmhotel1/cboNational",
+        // The outlet catalogues' New chooses their outlet.
+        "frmrestmenu/cboOutlet", "frmrestmenub/cboOutlet", "frmrestmenuk/cboOutlet", "frmrestmenur/cboOutlet",
+        "frmrestmenus/cboOutlet",
+        // The outlet reports' load selects "ALL" in the food or beverage
+        // filter, the order type and the kitchen, "BREAKFAST" in the meal.
+        "frmrestreport/cboFoodBeverage", "frmrestreport/cboTime", "frmrestreport/txtWaiterNo",
+        "frmrestreport/cboKType", "frmrestreportb/cboFoodBeverage", "frmrestreportb/cboTime",
+        "frmrestreportk/cboFoodBeverage", "frmrestreportk/cboTime", "frmrestreportr/cboFoodBeverage",
+        "frmrestreportr/cboTime", "frmrestreportr/cboKType", "frmrestreports/cboFoodBeverage",
+        "frmrestreports/cboKType", "frmrestreports/cboTime",
+        // The service entry's load selects the company list's "N/A".
+        "frmservice/cboCompany",
+    };
+    QStringList shown, unkept;
+    for (auto it = fixedFirstShown.cbegin(); it != fixedFirstShown.cend(); ++it) {
+        shown << it.value();
+        if (!kept.contains(it.key()))
+            unkept << it.value();
+    }
+    std::cout << "Drop-down lists standing on their first entry (" << shown.size() << "):\n"
+              << shown.join(QLatin1Char('\n')).toStdString() << "\n";
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(unkept.isEmpty()) << unkept.join(QLatin1Char('\n')).toStdString();
 }
