@@ -47,6 +47,9 @@ namespace {
 // every option of a search's parameter list.
 constexpr int kProgramsTextPicksWalked = 12;
 
+// Marks a list the walk took an entry of by the keys.
+constexpr const char* kProgramsTextWalkedList = "programsTextWalkedList";
+
 // A list's name in the walk: its own, or its place among the window's lists
 // where it has none.
 QString programsTextListName(QWidget* window, const QComboBox* list)
@@ -151,8 +154,6 @@ protected:
         // A new entry's New, which fills the boxes of a new record.
         for (QPushButton* b : window->findChildren<QPushButton*>())
             if (!b->objectName().isEmpty() && b->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("New"))
-            {
-                fixedListsNewNames.insert(name + QStringLiteral("/after %1 clicked").arg(b->objectName()));
                 choices.push_back({QStringLiteral("after %1 clicked").arg(b->objectName()), [&window, n = b->objectName()] {
                                        QPointer<QPushButton> b = window->findChild<QPushButton*>(n);
                                        if (b)
@@ -160,7 +161,6 @@ protected:
                                        if (programsTextUsable(b, window))
                                            QTest::mouseClick(b, Qt::LeftButton);
                                    }});
-            }
         for (QRadioButton* r : window->findChildren<QRadioButton*>())
             if (!r->objectName().isEmpty())
                 choices.push_back({QStringLiteral("after %1 clicked").arg(r->objectName()), [&window, n = r->objectName()] {
@@ -181,6 +181,7 @@ protected:
                                  programsTextShowTabsOf(window, list);
                              if (!programsTextUsable(list, window) || i >= list->count())
                                  return;
+                             list->setProperty(kProgramsTextWalkedList, true);
                              list->setFocus(Qt::TabFocusReason);
                              settle();
                              QTest::keyClick(list, Qt::Key_Home);
@@ -271,29 +272,23 @@ protected:
     }
 
     // Each drop-down list (not editable) of the window standing on its
-    // first entry as it opens or after its New, before the walk takes any
-    // entry of a list by the keys: Qt's list takes the first entry a filling
-    // adds to an empty list, where the clerk's list stands on none until he
-    // or the window's own code chooses one.
+    // first entry as it opens and after each of the walk's choices, but for
+    // the lists the walk itself took an entry of: Qt's list takes the first
+    // entry a filling adds to an empty list, where the clerk's list stands
+    // on none until he or the window's own code chooses one.
     void fixedFirstEntriesShown(const QString& name, QWidget* window, const QString& after)
     {
-        if (after != QLatin1String("at opening") &&
-            !(after.startsWith(QLatin1String("after ")) && after.endsWith(QLatin1String(" clicked")) &&
-              fixedListsNewNames.contains(name + QLatin1Char('/') + after)))
-            return;
         for (QComboBox* list : window->findChildren<QComboBox*>()) {
             if (list->isEditable() || !programsTextShownOrTabbed(list, window) || list->currentIndex() != 0 ||
-                list->count() == 0)
+                list->count() == 0 || list->property(kProgramsTextWalkedList).toBool())
                 continue;
             const QString at = QStringLiteral("%1/%2").arg(name, programsTextListName(window, list));
-            if (fixedFirstShown.contains(at))
-                continue;
-            fixedFirstShown.insert(at, QStringLiteral("%1 \"%2\" (%3)").arg(at, list->currentText(), after));
+            if (!fixedFirstShown.contains(at))
+                fixedFirstShown.insert(at, QStringLiteral("%1 \"%2\" (%3)").arg(at, list->currentText(), after));
         }
     }
 
     QMap<QString, QString> fixedFirstShown;
-    QSet<QString> fixedListsNewNames;
     QStringList found, wrong;
     QSet<QString> checked;
     QMap<QString, QString> firstShown;
@@ -377,6 +372,12 @@ TEST_F(ProgramsTextLists, ADropDownListTheWindowFillsStandsOnNoEntryUntilChosen)
     closeAll();
     // The drop-down lists whose window chooses their first entry itself.
     const QSet<QString> kept = {
+        // The city ledger report's Daily Ledger fills the ledger list and
+        // selects its "ALL".
+        "frmaccounts_report/cboLedger",
+        // The laundry order's option runs New Entry, which chooses the first
+        // type and service type.
+        "frmhldorder/cboSerType", "frmhldorder/txtOrderTime",
         // The front office report's load shows the shift "All" and chooses
         // "All User".
         "frmfrontofficenew/cboUser", "frmfrontofficenew/cboshift",
