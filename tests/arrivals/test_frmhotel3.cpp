@@ -234,12 +234,14 @@ TEST_F(SharingGuestForm, TheEntryCheckStopsTheSaveAtTheFirstMissingValue)
         {"", "WALK-IN", "305", "Please Chose The Guest Nationality..."},
         {"N/A", "WALK-IN", "305", "Please Chose The Guest Nationality..."},
         {"BANGLADESH", "", "305", "Please Chose The Guest Type..."},
+        // The type list as the window opens, standing on no entry.
+        {"BANGLADESH", "(no entry)", "305", "Please Chose The Guest Type..."},
         {"BANGLADESH", "WALK-IN", "0", "Please Chose The Room..."},
     };
     frmhotel3& f = openOnStayOfTwo();
     for (const Case& c : cases) {
         f.Combo1->setCurrentIndex(c.nat.isEmpty() ? -1 : f.Combo1->findText(c.nat));
-        f.Combo2->setCurrentIndex(c.type.isEmpty() ? 0 : f.Combo2->findText(c.type));
+        f.Combo2->setCurrentIndex(c.type.isEmpty() ? 0 : c.type == "(no entry)" ? -1 : f.Combo2->findText(c.type));
         f.txt1[15]->setText(c.room);
         prompts.clear();
         EXPECT_FALSE(f.prcCheckGuestEntry()) << c.message.toStdString();

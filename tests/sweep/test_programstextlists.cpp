@@ -47,6 +47,9 @@ namespace {
 // every option of a search's parameter list.
 constexpr int kProgramsTextPicksWalked = 12;
 
+// Marks a list the walk took an entry of by the keys.
+constexpr const char* kProgramsTextWalkedList = "programsTextWalkedList";
+
 // A list's name in the walk: its own, or its place among the window's lists
 // where it has none.
 QString programsTextListName(QWidget* window, const QComboBox* list)
@@ -79,6 +82,20 @@ void programsTextShowTabsOf(QWidget* window, QWidget* w)
 bool programsTextUsable(const QWidget* w, const QWidget* window)
 {
     return w && window && w->isVisibleTo(window) && w->isEnabled();
+}
+
+// A list the clerk sees in the window, enabled or not, or sees once he
+// clicks the tab that holds it.
+bool programsTextShownOrTabbed(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* at = w; at && at != window; at = at->parentWidget()) {
+        if (!at->isHidden())
+            continue;
+        const QWidget* stack = at->parentWidget();
+        if (!stack || !qobject_cast<const QTabWidget*>(stack->parentWidget()))
+            return false;
+    }
+    return true;
 }
 
 // The first entry a list's Down can take from no entry (-1: none).
@@ -164,6 +181,7 @@ protected:
                                  programsTextShowTabsOf(window, list);
                              if (!programsTextUsable(list, window) || i >= list->count())
                                  return;
+                             list->setProperty(kProgramsTextWalkedList, true);
                              list->setFocus(Qt::TabFocusReason);
                              settle();
                              QTest::keyClick(list, Qt::Key_Home);
@@ -240,6 +258,7 @@ protected:
     // that entry's text.
     void firstEntriesShown(const QString& name, QWidget* window, const QString& after)
     {
+        fixedFirstEntriesShown(name, window, after);
         for (QComboBox* list : window->findChildren<QComboBox*>()) {
             if (!list->isEditable() || !programsTextUsable(list, window) || chosenByWalk->contains(list) ||
                 list->currentIndex() != 0 ||
@@ -252,6 +271,24 @@ protected:
         }
     }
 
+    // Each drop-down list (not editable) of the window standing on its
+    // first entry as it opens and after each of the walk's choices, but for
+    // the lists the walk itself took an entry of: Qt's list takes the first
+    // entry a filling adds to an empty list, where the clerk's list stands
+    // on none until he or the window's own code chooses one.
+    void fixedFirstEntriesShown(const QString& name, QWidget* window, const QString& after)
+    {
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (list->isEditable() || !programsTextShownOrTabbed(list, window) || list->currentIndex() != 0 ||
+                list->count() == 0 || list->property(kProgramsTextWalkedList).toBool())
+                continue;
+            const QString at = QStringLiteral("%1/%2").arg(name, programsTextListName(window, list));
+            if (!fixedFirstShown.contains(at))
+                fixedFirstShown.insert(at, QStringLiteral("%1 \"%2\" (%3)").arg(at, list->currentText(), after));
+        }
+    }
+
+    QMap<QString, QString> fixedFirstShown;
     QStringList found, wrong;
     QSet<QString> checked;
     QMap<QString, QString> firstShown;
@@ -321,6 +358,59 @@ TEST_F(ProgramsTextLists, AListTheWindowFillsStandsOnNoEntryUntilTheClerkChooses
             unkept << it.value();
     }
     std::cout << "Lists standing on their first entry:\n" << shown.join(QLatin1Char('\n')).toStdString() << "\n";
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(unkept.isEmpty()) << unkept.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ProgramsTextLists, ADropDownListTheWindowFillsStandsOnNoEntryUntilChosen)
+{
+    if (!test::lastShardRunsHere())
+        GTEST_SKIP() << "the last shard runs the drop-down lists a window fills";
+    shell::registerAll();
+    for (const QString& name : windows::registeredNames())
+        openAndWalk(name);
+    closeAll();
+    // The drop-down lists whose window chooses their first entry itself.
+    const QSet<QString> kept = {
+        // The city ledger report's Daily Ledger fills the ledger list and
+        // selects its "ALL".
+        "frmaccounts_report/cboLedger",
+        // The laundry order's option runs New Entry, which chooses the first
+        // type and service type.
+        "frmhldorder/cboSerType", "frmhldorder/txtOrderTime",
+        // The front office report's load shows the shift "All" and chooses
+        // "All User".
+        "frmfrontofficenew/cboUser", "frmfrontofficenew/cboshift",
+        // The gift shop catalogue's New chooses its one service (a kept
+        // choice named in the point-of-sale README).
+        "frmgfmenu/cboType",
+        // The SPA catalogue's New chooses its first service, "SPA".
+        "frmspamenu/cboType",
+        // The laundry report's load selects "ALL".
+        "frmhkreport/cboItemType",
+        // The booking's New chooses the first country.
+        "frmhotel1/cboNational",
+        // The outlet catalogues' New chooses their outlet.
+        "frmrestmenu/cboOutlet", "frmrestmenub/cboOutlet", "frmrestmenuk/cboOutlet", "frmrestmenur/cboOutlet",
+        "frmrestmenus/cboOutlet",
+        // The outlet reports' load selects "ALL" in the food or beverage
+        // filter, the order type and the kitchen, "BREAKFAST" in the meal.
+        "frmrestreport/cboFoodBeverage", "frmrestreport/cboTime", "frmrestreport/txtWaiterNo",
+        "frmrestreport/cboKType", "frmrestreportb/cboFoodBeverage", "frmrestreportb/cboTime",
+        "frmrestreportk/cboFoodBeverage", "frmrestreportk/cboTime", "frmrestreportr/cboFoodBeverage",
+        "frmrestreportr/cboTime", "frmrestreportr/cboKType", "frmrestreports/cboFoodBeverage",
+        "frmrestreports/cboKType", "frmrestreports/cboTime",
+        // The service entry's load selects the company list's "N/A".
+        "frmservice/cboCompany",
+    };
+    QStringList shown, unkept;
+    for (auto it = fixedFirstShown.cbegin(); it != fixedFirstShown.cend(); ++it) {
+        shown << it.value();
+        if (!kept.contains(it.key()))
+            unkept << it.value();
+    }
+    std::cout << "Drop-down lists standing on their first entry (" << shown.size() << "):\n"
+              << shown.join(QLatin1Char('\n')).toStdString() << "\n";
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(unkept.isEmpty()) << unkept.join(QLatin1Char('\n')).toStdString();
 }

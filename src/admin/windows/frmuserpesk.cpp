@@ -57,6 +57,8 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
     txtUserID = make<QLineEdit>(FrameUserIdPassword, "txtUserID");
     cboStatus = make<QComboBox>(FrameUserIdPassword, "cboStatus");
     cboStatus->addItems({QStringLiteral("Administrator"), QStringLiteral("User")});
+    // No status and no validity shown until New User or a picked user gives them.
+    formkit::emptyList(cboStatus);
     txtPassword = make<QLineEdit>(FrameUserIdPassword, "txtPassword");
     txtConfirmPW = make<QLineEdit>(FrameUserIdPassword, "txtConfirmPW");
     txtPassword->setEchoMode(QLineEdit::Password);
@@ -64,6 +66,7 @@ frmUserPesk::frmUserPesk(QWidget* parent) : Form(parent)
     changePassword = make<QCheckBox>(FrameUserIdPassword, "changePassword", QStringLiteral("Can change password at first log on"));
     cboValidity = make<QComboBox>(FrameUserIdPassword, "cboValidity");
     cboValidity->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+    formkit::emptyList(cboValidity);
     CheckGuestRoomrentUpdate = make<QCheckBox>(FrameUserIdPassword, "CheckGuestRoomrentUpdate", QStringLiteral("Guest roomrent update"));
     CheckMarketingComRefSerVATUpdate = make<QCheckBox>(FrameUserIdPassword, "CheckMarketingComRefSerVATUpdate",
                                                        QStringLiteral("Marketing Company Reference/Service/VAT Update"));

@@ -124,6 +124,8 @@ frmhotel3::frmhotel3()
     cboDrop = combo(this, true, {"YES", "NO"});
     cboGuestInfo = combo(this, true);
     Combo2 = combo(this, false, QStringList{QString()} + frontoffice::guestTypes());
+    // The window opens on no guest type; Cancel is what picks the empty first one.
+    formkit::emptyList(Combo2);
     for (QComboBox* c : {cboTitle, Combo4, cboCompany})
         keepCapitals(c);
     // The fixed lists open on no entry: the form gives them no opening text,

@@ -166,6 +166,7 @@ void FunctionItemsWindow::Form_Load()
     cboItemType->clear();
     if (m_book.registration)
         cboItemType->addItems(itemTypes());
+    formkit::emptyList(cboItemType);
 }
 
 void FunctionItemsWindow::loctxt(bool locked)

@@ -189,6 +189,8 @@ void frmGFOrder::fillServiceLists()
     txtWaiterNo->addItem(QStringLiteral("MINI BAR"));
     txtOrderTime->clear();
     txtOrderTime->addItems({"GENTS", "LADIES", "KIDS", "OTHERS", "FOOD", "BEVERAGE"});
+    // No service type until New Entry or a continued order chooses one.
+    formkit::emptyList(txtOrderTime);
 }
 
 // The line's save, edit and cancel on the gift shop's logic, answered in the
