@@ -101,9 +101,12 @@ HoldReceiptResult receiveOnce(Database& db, const ClerkContext& clerk, const Hol
     // the receiving room's (a transfer's), the held folio's, the house
     // account's; they go in one insert.
     std::vector<FolioLine> lines;
-    // The settlement's lines carry no reservation number: regno keeps the
-    // table's default.
-    const QStringList unwritten{QStringLiteral("regno")};
+    // The settlement's lines carry no reservation number, rate, mark, bill
+    // number, discount, balance, print or outlet: they keep the table's
+    // defaults (the shift is kept: the shift's cash report counts by it).
+    const QStringList unwritten{QStringLiteral("regno"), QStringLiteral("DollarRate"), QStringLiteral("TRno"),
+                                QStringLiteral("CheckoRate"), QStringLiteral("sel"),   QStringLiteral("st"),
+                                QStringLiteral("Balance"),    QStringLiteral("print"), QStringLiteral("paid_out")};
     const bool transfer = isTransfer(in.payMode);
     qint64 next = drawLineNumbers(db, transfer ? 3 : 2);
     qint64 cityLineNo = 0;

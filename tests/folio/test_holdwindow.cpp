@@ -102,6 +102,13 @@ TEST_F(HoldWindow, AHeldBillIsReceivedInPartByCashThenInFullByCardAndLeavesTheLi
                                + QString::number(count("SELECT MAX(itemid) - 1 FROM s1")),
                            "ac_no=HA0133 | dr=1000 | cr=0 | ledgertype=Credit Card | type=NULL | card=NULL | cr_type=NULL | s1id="
                                + QString::number(count("SELECT MAX(itemid) - 1 FROM s1"))}));
+    // The receipts' lines (held folio and house account, twice) leave the
+    // columns they do not name as the table leaves them.
+    EXPECT_EQ(test::storedRows(database(),
+                               "SELECT DollarRate, TRno, CheckoRate, sel, st, Balance, print, paid_out, regno FROM s1 "
+                               "WHERE payment IN ('Cash', 'Credit Card') ORDER BY itemid"),
+              QStringList(4, "dollarrate=NULL | trno=NULL | checkorate=NULL | sel=NULL | st=NULL | balance=NULL | "
+                             "print=NULL | paid_out=NULL | regno=NULL"));
 
     w->txtHollRegNo->setText(rcardOf(102));
     w->txtHollRegNo_KeyPress(Qt::Key_Return);
