@@ -35,7 +35,7 @@ namespace {
 
 struct InPlaceRestartRow {
     const char* window;               // its registered name
-    const char* button;               // the button that starts it afresh in place
+    const char* button;               // the button (or label) that starts it afresh in place
     std::vector<const char*> kept;    // controls the restart keeps on purpose
     bool pastPassword = false;        // opened as its password prompt opens it
 };
@@ -64,6 +64,11 @@ const std::vector<InPlaceRestartRow> kInPlaceRestartRows = {
     {"frmfunmenu", "cmdRefresh", {}},
     {"frmfunction", "cmdCancel", {}},
     {"frmFunBillPrint", "cmdCancel", {}},
+    // The message board's boxes are written afresh from the board each time
+    // it is shown; the panels' captions are fixed texts nothing writes.
+    {"frmroomcntl", "lblRefresh",
+     {"txtFront", "txtHK", "txtFNB", "txtGuestInfo", "txtStayInfo", "txtStayInfoSub", "txtPayInfo", "txtPayInfoSub",
+      "txtRemarks", "txtReference", "txtReferenceSub", "txtOthers", "txtOthersSub", "txtRoomInfo"}},
 };
 
 // A control's state as the clerk sees it: its text, tick, choice, lines and
@@ -165,7 +170,7 @@ TEST_F(InPlaceRestarts, EachWindowStartedAfreshInPlaceShowsWhatAFreshWindowShows
         ASSERT_TRUE(w) << "did not open";
         test::settle();
         const QMap<QString, QString> fresh = inPlaceRestartStates(w);
-        auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(row.button));
+        auto* b = w->findChild<QWidget*>(QString::fromLatin1(row.button));
         ASSERT_TRUE(b) << "has no such button";
         ASSERT_TRUE(b->isVisible() && b->isEnabled()) << "the button cannot be clicked";
         inPlaceRestartFill(w);
