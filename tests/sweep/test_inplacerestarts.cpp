@@ -3,7 +3,8 @@
 // anew: every box, tick, choice and list the clerk or a shown record filled
 // before is what a fresh instance shows. A value the load does not set
 // survives the restart, and the next New and Save would store it. What a
-// window keeps across its restart on purpose is listed in its row.
+// window keeps across its restart on purpose is listed in its row (and a
+// Refresh that only empties the boxes keeps what its window says it keeps).
 
 #include "core/globals.h"
 #include "desktop/forms.h"
@@ -64,6 +65,9 @@ const std::vector<InPlaceRestartRow> kInPlaceRestartRows = {
     {"frmfunmenu", "cmdRefresh", {}},
     {"frmfunction", "cmdCancel", {}},
     {"frmFunBillPrint", "cmdCancel", {}},
+    // The items window's Refresh empties its boxes; its lists keep their texts.
+    {"frmfundetail", "cmdCancel", {"cboHallName", "cboItemName", "cbodtime", "cboItemType"}},
+    {"frmfundtldtl", "cmdCancel", {"cboHallName", "cboItemName", "cbodtime", "cboItemType"}},
     // The message board's boxes are written afresh from the board each time
     // it is shown; the panels' captions are fixed texts nothing writes.
     {"frmroomcntl", "lblRefresh",
