@@ -66,15 +66,18 @@ frmfunction::frmfunction(QWidget* parent) : Form(parent)
     cboevent = make<QComboBox>(this, "cboevent");
     cboevent->setEditable(true);
     cboevent->addItems({QStringLiteral("MARRIAGE"), QStringLiteral("PARTY")});
+    cboevent->setCurrentIndex(-1);
     cbocomname = make<QComboBox>(this, "cbocomname");
     cbocomname->setEditable(true);
     lblcomcode = make<QLabel>(this, "lblcomcode");
     cboPayMode = make<QComboBox>(this, "cboPayMode");
     cboPayMode->setEditable(true);
     cboPayMode->addItems({QStringLiteral("SELF"), QStringLiteral("COMPANY")});
+    cboPayMode->setCurrentIndex(-1);
     cbofunmode = make<QComboBox>(this, "cbofunmode");
     cbofunmode->setEditable(true);
     cbofunmode->addItems({QStringLiteral("TENTIVE"), QStringLiteral("CONFIRM")});
+    cbofunmode->setCurrentIndex(-1);
     cboHallName = win::hallList(this);
     ListViewBookingNo = make<QListWidget>(this, "ListViewBookingNo");
     txt[16]->setReadOnly(true);

@@ -81,6 +81,7 @@ void frmfunmenu::Form_Load()
         // boxes of a form that opens empty.
         const QSignalBlocker quiet(cboItemCode);
         cboItemCode->clear();
+        formkit::emptyList(cboItemCode);
         cboItemCode->addItems(codes);
         cboItemCode->setCurrentIndex(-1);
     }

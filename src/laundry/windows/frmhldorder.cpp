@@ -582,8 +582,11 @@ void frmHLDOrder::resetControls()
     DataGrid1->setEnabled(true);
     for (QLineEdit* e : {txtTableNo, txtOrderBillNo, txtPAX, txtOrderKotNo})
         e->setReadOnly(e == txtOrderBillNo);
-    for (QComboBox* c : {txtOrderTime, txtWaiterNo})
+    for (QComboBox* c : {txtOrderTime, txtWaiterNo}) {
         formkit::lockList(c, false);
+        // On its first entry, as the window opens, not on the last line's.
+        c->setCurrentIndex(0);
+    }
     for (QLineEdit* e : {txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice,
                          txtOrderBillNo, txtOrderKotNo, txtPAX})
         e->clear();

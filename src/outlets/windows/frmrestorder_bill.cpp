@@ -1245,8 +1245,17 @@ void OrderWindow::cmdRef_Click()
     for (QComboBox* list : {cboPay, cboRemarks, cboRoomNo, cboCompany, waiterList})
         if (list)
             formkit::emptyList(list);
-    txtOrderTime->clear();
-    cbocharge->clear();
+    // A list emptied of its entries keeps the text typed in it, and a tick or
+    // a course chosen stays: the next order or bill would take them up.
+    for (QComboBox* list : {txtOrderTime, cbocharge}) {
+        list->clear();
+        formkit::emptyList(list);
+    }
+    for (QCheckBox* c : findChildren<QCheckBox*>())
+        c->setChecked(false);
+    for (QComboBox* course : {cboCourse1, cboCourse2})
+        if (course && course->count() > 0)
+            course->setCurrentIndex(0);
     m_selectedLine = 0;
     m_menuPickText.clear();
     m_roomsGuest.clear();

@@ -200,6 +200,9 @@ void RestReportWindow::Form_Load()
     // No report chosen, as the form opens: Refresh leaves none of the last one.
     formkit::clearOptions(std::as_const(reportOptions));
     txtDuplicate->clear();
+    for (QLineEdit* typed : {txtFdate2, txtLdate2})
+        if (typed)
+            typed->clear();
     if (txtDate)
         txtDate->setText(G().BusinessDate.toString(shortDateFormat()));
 }

@@ -704,6 +704,12 @@ void frmroomcntl::refresh()
     fremMessageBox->hide();
     fremMessageBox->move(0, px(-5160));
     m_selectedRoom = 0;
+    // The panel of the room last pointed at goes: the stay panel covers the
+    // room panel again, both empty, as on a new window.
+    PicInfoRM->show();
+    for (QPlainTextEdit* shown : {txtRoomInfoSub, txtRoomInfoView, txtGuestInfoView, txtStayInfoView, txtPayInfoView,
+                                  txtRemarksView, txtReferenceView, txtOthersView})
+        shown->clear();
     m_bookingNo.clear();
     cboParameter->setCurrentIndex(-1);
     formkit::emptyList(cboCompany);

@@ -210,6 +210,15 @@ frmSPAOrder::frmSPAOrder(QWidget* parent) : DeskOrderWindow(spa::spaDesk(), spaC
     // Reloaded as the window opens: the times Continue Order added go, and
     // the list is no longer locked to the bill it was continued for.
     config.refreshed = [this] {
+        // Every typed value goes and no box stays locked to the bill of a
+        // line picked or an order continued before.
+        for (QLineEdit* e : {txtTableNo, txtItemCode, txtOrderItemName, txtOredrQty, txtOrderRate, txtOrderTotalPrice,
+                             txtOrderBillNo, txtOrderKotNo, txtPAX, txtWaiterNo, txtMembershipID}) {
+            e->clear();
+            e->setReadOnly(e == txtOrderBillNo);
+        }
+        continuedBill = 0;
+        pickedLine = 0;
         txtOrderTime->clear();
         txtOrderTime->addItems(spaOrderTimesAtOpening());
         formkit::lockList(txtOrderTime, false);
