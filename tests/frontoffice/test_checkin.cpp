@@ -637,6 +637,32 @@ TEST_F(CheckIn, ReservationTakenOverByItsNumberMovesItsAdvancesToTheFolio)
     EXPECT_EQ(d.scalar("SELECT payment FROM Master").toDouble(), 0);
 }
 
+// The tag the vacant-room list gave the room checked in before is not the
+// room's that a booking brings after New: that stay stores no tag.
+TEST_F(CheckIn, ABookingTakenOverAfterNewStoresNoTagOfTheRoomBefore)
+{
+    addRoom(305);
+    addRoom(306);
+    addReservation(15, 1, 306, QDate(2024, 3, 30), QDate(2024, 4, 1), 50);
+    frmhotel2& f = walkIn(305);
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+    QTest::mouseClick(f.cmdNew, Qt::LeftButton);
+    f.txtReservation->setFocus();
+    QTest::keyClicks(f.txtReservation, "15");
+    QTest::keyClick(f.txtReservation, Qt::Key_Return);
+    ASSERT_EQ(f.txt1[15]->text(), "306");
+    answerModeOfPayment(false);
+    f.Option1->setChecked(true);
+    f.Option1_Click();
+    prompts.clear();
+    QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+    ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully"));
+    EXPECT_EQ(test::storedRows(database(), "SELECT m.roomno, m.NewType, s.NewType AS guesttag FROM Master m "
+                                           "JOIN MasterSub s ON s.rcard = m.rcard ORDER BY m.roomno"),
+              QStringList({"roomno=305 | newtype=TAG305 | guesttag=TAG305", "roomno=306 | newtype= | guesttag="}));
+}
+
 // Each advance's folio line read whole, column by column: the advance's own
 // day, user and time (not the clerk's), the stay's card and room, the
 // guest's name, the clerk's shift, and every column the move does not name

@@ -768,6 +768,22 @@ TEST_F(Save, PickingNoCompanyKeepsTheTypedEmailAndContact)
     f.txtCompany->setCurrentIndex(f.txtCompany->findText("ACME LTD"));
     f.txtCompany_Click();
     EXPECT_NE(f.txtCaller->currentText(), "MRS. RAHMAN");
+    // From a company's contact to a company with none: the contact's name and
+    // e-mail the pick brought are not this booking's and go; an e-mail the
+    // clerk typed over the pick's stays.
+    f.txtCaller->setCurrentIndex(f.txtCaller->findText("ALPHA"));
+    f.txtCaller_Click();
+    ASSERT_EQ(f.txtAddress->text(), "alpha@acme.test");
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("N/A"));
+    f.txtCompany_Click();
+    EXPECT_EQ(f.txtAddress->text(), "");
+    EXPECT_EQ(f.txtCaller->currentText(), "");
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("ACME LTD"));
+    f.txtCompany_Click();
+    f.txtAddress->setText("own@mail.test");
+    f.txtCompany->setCurrentIndex(f.txtCompany->findText("N/A"));
+    f.txtCompany_Click();
+    EXPECT_EQ(f.txtAddress->text(), "own@mail.test");
 }
 
 // The pixels of a box drawn in a colour well apart from its ground: its text.

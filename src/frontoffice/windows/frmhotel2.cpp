@@ -759,6 +759,10 @@ void frmhotel2::cmdNew_Click()
     // and upgrade mark, which the check-in would otherwise store again.
     txtNewDollerRate->clear();
     lblUpgrade->setText(QStringLiteral("0"));
+    // Nor with the tag the vacant-room list gave the previous room: a room
+    // that reaches the form another way (a booking taken over, the chart)
+    // would store that other room's tag as its own.
+    setTag(txt1[20], QString());
     selectFirst(Combo1);
     Option1->setChecked(false);
     selectFirst(Combo2);

@@ -75,6 +75,9 @@ public:
     qint16 UpgradeFlag = 0;
     QString CompanyVendorId = QStringLiteral("N/A");  // held, never stored; the company master has no VendorId yet
     QString CompanyCatalogId = QStringLiteral("N/A");
+    // The e-mail the last contact pick put into txtAddress: a company with
+    // no contacts keeps only what the clerk typed there.
+    QString ContactPickEmail;
     QString AuditAction;
     clsComboCode* GuestPicker = nullptr;
     Money settingsService, settingsVat, settingsDollar;  // srt2, read at load

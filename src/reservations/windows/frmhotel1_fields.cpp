@@ -155,6 +155,7 @@ void frmhotel1::ENADSA(bool tf)
 
 void frmhotel1::Clear()
 {
+    ContactPickEmail.clear();
     for (QLineEdit* e : {txtChargeCode, txtregno, txtFName, txtLName, txtFlt, txtNo_Night})
         e->clear();
     txtDep_date->setDate(QDate::currentDate());
@@ -368,7 +369,12 @@ void frmhotel1::txtCompany_Click()
     txtService->setText(settingsService.toString());
     txtVAT->setText(settingsVat.toString());
     setTag(txtCaller, QStringLiteral("0"));
-    const QString typedContact = txtCaller->currentText();
+    // The contact box keeps a name the clerk typed, not a contact person of
+    // the list the previous company's pick filled ("N/A" names nobody).
+    const QString shownContact = txtCaller->currentText();
+    const bool previousContact =
+        txtCaller->findText(shownContact) >= 0 && shownContact.trimmed() != QLatin1String("N/A");
+    const QString typedContact = previousContact ? QString() : shownContact;
     {
         const QSignalBlocker block(txtCaller);
         txtCaller->clear();
@@ -386,7 +392,12 @@ void frmhotel1::txtCompany_Click()
                               {int(storedNumber(tag(txtCaller).trimmed()))});
     if (names.isEmpty()) {
         // A company with no contacts (the private guest's "N/A"): the E-mail
-        // and the contact person the clerk typed stay.
+        // and the contact person the clerk typed stay; what the previous
+        // company's contact pick put there goes, as it would not be this
+        // booking's.
+        if (!ContactPickEmail.isEmpty() && txtAddress->text() == ContactPickEmail)
+            txtAddress->clear();
+        ContactPickEmail.clear();
         const QSignalBlocker block(txtCaller);
         txtCaller->setEditText(typedContact);
         return;
@@ -417,8 +428,10 @@ void frmhotel1::txtCaller_Click()
     // clerk typed it: picking the contact never empties the E-mail.
     if (!rs.isNull("Mobile") && !rs.text("Mobile").trimmed().isEmpty())
         txtPhone->setText(rs.text("Mobile"));
-    if (!rs.isNull("Email") && !rs.text("Email").trimmed().isEmpty())
+    if (!rs.isNull("Email") && !rs.text("Email").trimmed().isEmpty()) {
         txtAddress->setText(rs.text("Email"));
+        ContactPickEmail = txtAddress->text();
+    }
 }
 
 void frmhotel1::cboCompanyNew_Click()
