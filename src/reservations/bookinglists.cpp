@@ -105,14 +105,17 @@ QStringList wholeValueLines(Database& db, const QString& parameter, const QStrin
                  false);
 }
 
-QStringList textSearchLines(Database& db, const QString& parameter, const QString& text)
+QStringList textSearchLines(Database& db, const QString& parameter, const QString& typed)
 {
     const QString column = listColumn(parameter);
     if (column.isEmpty())
         return {};
+    // Every typed text of the bookings is quoted trimmed: blanks around the
+    // clerk's text are no part of what is looked for.
+    const QString text = typed.trimmed();
     return lines(db.query(lineSelect() + QStringLiteral("%1 AND %2 AND %3 ORDER BY Arrival_Date DESC, RegProof")
                                              .arg(QLatin1String(kActive), QLatin1String(kPseudoRooms), beginsWith(column)),
-                          {int(text.size()), text}),
+                          typedPrefixParams(text)),
                  true);
 }
 
@@ -143,7 +146,8 @@ RecordSet searchBookings(Database& db, const QString& criterion, const QString& 
         "Departure_Date, PassportNo, address, person, Arrival_Date, roomno, roomc, regno, RegProof FROM reseSub WHERE ");
     if (criterion == QLatin1String("Arrival_Date"))
         return db.query(select + QStringLiteral("Arrival_Date = ?"), {dateOfText(value)});
-    return db.query(select + beginsWith(criterion), {int(value.size()), value});
+    // Quoted trimmed, as every typed text of the bookings is.
+    return db.query(select + beginsWith(criterion), typedPrefixParams(value.trimmed()));
 }
 
 BookingResult quickUpdate(Database& db, const QString& key, const QuickEdit& e)

@@ -65,6 +65,11 @@ TEST_F(Lists, TheBookingListsFindPendingRoomsByEachParameter)
         {"Reservation No.", "00000012", {}},
         {"Room No.", "1", {"00000120-01", "00000012-01", "00000012-02"}},
         {"Last Name", "ah", {"00000012-01", "00000012-02"}},
+        // The typed text is looked for trimmed.
+        {"Last Name", "ah ", {"00000012-01", "00000012-02"}},
+        {"Last Name", " ah", {"00000012-01", "00000012-02"}},
+        {"Last Name", " ", {"00000120-01", "00000012-01", "00000012-02"}},
+        {"Reservation No.", " 120 ", {"00000120-01"}},
         {"Last Name", "", {"00000120-01", "00000012-01", "00000012-02"}},
         {"Passport No.", "P", {"00000120-01", "00000012-01", "00000012-02"}},
     };
@@ -726,6 +731,47 @@ TEST_F(Lists, TheBookingSearchByTheKeysTellsEachOutcomeAndMovesTheFocusOn)
     EXPECT_EQ(s.focusWidget(), s.cmdClose);
     EXPECT_EQ(text("SELECT phone FROM reseSub WHERE RegProof = '00000012-01'"), "0199");
     EXPECT_TRUE(s.cmdUpdate->isEnabled());
+}
+
+// The booking search looks for the value the clerk typed less the blanks
+// around it, by whichever criterion; blanks inside the value stay.
+TEST_F(Lists, TheBookingSearchLooksForTheTypedValueTrimmed)
+{
+    addBooking(12, 1, 101, QDate(2024, 4, 2), "AHMED", "Y", 0, "ACME LTD");
+    const struct {
+        const char* criterion;
+        const char* typed;
+        bool found;
+    } cases[] = {
+        {"Last_name", "ah", true},       {"Last_name", "ah ", true},        {"Last_name", " ah", true},
+        {"Last_name", "  ah  ", true},   {"Last_name", "a h", false},       {"Compay_Name", "acme l", true},
+        {"Compay_Name", " acme l ", true}, {"Compay_Name", "acmel", false}, {"RegProof", " 00000012-01 ", true},
+        {"Arrival_Date", " 04/02/2024 ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.criterion) + " [" + c.typed + "]");
+        frmadsearch& s = hotel::test::openForm<frmadsearch>();
+        QPointer<frmadsearch> window(&s);
+        s.activateWindow();
+        QApplication::setActiveWindow(&s);
+        s.Combo1->setCurrentText(QString::fromLatin1(c.criterion));
+        ASSERT_EQ(s.Combo1->currentText(), QString::fromLatin1(c.criterion));
+        s.Text1->setFocus();
+        hotel::test::settle();
+        // The date criterion fills the box with a date of its own: typed over.
+        QTest::keyClick(s.Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(s.Text1, QString::fromLatin1(c.typed));
+        ASSERT_EQ(s.Text1->text(), QString::fromLatin1(c.typed));
+        prompts.clear();
+        QTest::mouseClick(s.cmasearch, Qt::LeftButton);
+        hotel::test::settle();
+        EXPECT_EQ(prompts.texts(), c.found ? QStringList{} : QStringList{"Sorry record Not Found"});
+        EXPECT_EQ(s.Text3->text(), c.found ? "ANN" : "");
+        EXPECT_EQ(s.cmdUpdate->isEnabled(), c.found);
+        s.close();
+        hotel::test::settle();
+        ASSERT_TRUE(window.isNull() || !window->isVisible());
+    }
 }
 
 // The booking search's update writes the shown room's row from the boxes as
