@@ -159,14 +159,14 @@ bool Layout::plainBand(const Band& band, const Report& r) const
     if (r.plainDetail < 0) {
         int specs = 0;
         for (const Element& e : band.elements)
-            specs += e.kind == Element::Column ? 1 : int(r.data.columns.size());
+            specs += e.kind == Element::Column ? 1 : autoColumnCount(r.data.columns);
         r.plainDetail = plainColumns(band) && !r.columns.isEmpty() && specs == r.columns.size() ? 1 : 0;
         if (r.plainDetail) {
             // Per column: its font and size, and the height its statement gives it, worked out once.
             r.plainFonts.clear();
             double height = 0, bottom = 0;
             for (const Element& e : band.elements)
-                for (int k = 0; k < (e.kind == Element::Column ? 1 : r.data.columns.size()); ++k) {
+                for (int k = 0; k < (e.kind == Element::Column ? 1 : autoColumnCount(r.data.columns)); ++k) {
                     const ColumnSpec& c = r.columns[r.plainFonts.size()];
                     const PlainFont f{c.bold, c.italic, c.size > 0 ? c.size : r.t->fontSize, e.h};
                     r.plainFonts << f;
@@ -294,6 +294,8 @@ void Layout::tableRows(const Band& band, const Scope& s, bool detail) const
                 continue;
             const int count = e.kind == Element::Column ? 1 : int(r.data.columns.size());
             for (int k = 0; k < count; ++k) {
+                if (e.kind == Element::AutoColumns && !autoColumnPrinted(r.data.columns[k]))
+                    continue;
                 if (columnIndex < r.columns.size()) {
                     row.values << columnValue(r.columns[columnIndex++], s);
                     continue;
@@ -590,6 +592,8 @@ void Layout::bandBlocks(const Band& band, const Scope& s, const Emit& out, bool 
             // elsewhere a column is its value at the next place in the row.
             const int count = e.kind == Element::Column ? 1 : int(r.data.columns.size());
             for (int k = 0; k < count; ++k) {
+                if (e.kind == Element::AutoColumns && !autoColumnPrinted(r.data.columns[k]))
+                    continue;
                 ColumnSpec local;
                 const ColumnSpec* spec = nullptr;
                 if (detail && columnIndex < r.columns.size()) {

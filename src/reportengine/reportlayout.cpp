@@ -85,6 +85,19 @@ ColumnSpec columnFrom(const Element& e, const QString& name, double defaultX)
     return c;
 }
 
+bool autoColumnPrinted(const QString& name)
+{
+    return name.compare(QLatin1String("fldWorkstation"), Qt::CaseInsensitive) != 0;
+}
+
+int autoColumnCount(const QStringList& columns)
+{
+    int n = 0;
+    for (const QString& c : columns)
+        n += autoColumnPrinted(c) ? 1 : 0;
+    return n;
+}
+
 std::shared_ptr<ExprNode> columnNode(const QString& name)
 {
     auto n = std::make_shared<ExprNode>();
@@ -422,6 +435,11 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
             QVector<bool> numeric;
             const int sample = int(qMin<qsizetype>(r.data.rows.size(), 200));
             for (int c = 0; c < cols.size(); ++c) {
+                if (!autoColumnPrinted(cols[c])) {
+                    weight << 0;
+                    numeric << false;
+                    continue;
+                }
                 int len = int(captionOf(cols[c]).size());
                 bool allNumbers = true, any = false;
                 for (int i = 0; i < sample; ++i) {
@@ -440,6 +458,8 @@ QVector<ColumnSpec> Layout::resolveColumns(const Report& r) const
                 total += w;
             const double avail = qMax(10.0, r.width - nextX);
             for (int c = 0; c < cols.size(); ++c) {
+                if (!autoColumnPrinted(cols[c]))
+                    continue;
                 ColumnSpec s;
                 s.name = cols[c];
                 s.caption = captionOf(cols[c]);

@@ -267,6 +267,12 @@ ColumnSpec columnFrom(const Element& e, const QString& name, double defaultX);
 
 std::shared_ptr<ExprNode> columnNode(const QString& name);
 
+// `columns auto` prints every column of the selection but the work tables'
+// workstation key: that column is the program's own bookkeeping of whose rows
+// they are, and the same on every row of one workstation's report.
+bool autoColumnPrinted(const QString& name);
+int autoColumnCount(const QStringList& columns);
+
 struct Block {
     double height = 0;
     QVector<ReportItem> items;   // x from the content's left edge, y from the block's top

@@ -4,7 +4,8 @@
 // such shipped template, laid out over one filled row of its report's own
 // view (long texts, amounts, card numbers and dates at their widest), prints
 // each value whole; a template whose selection is too wide gives its detail
-// columns of its own.
+// columns of its own. The work tables' workstation key is the program's
+// own bookkeeping: no laid-out page prints it, by its value or its caption.
 
 #include "core/schema.h"
 #include "reportengine/reportlayout.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -144,17 +146,24 @@ TEST_F(AutoColumnsTemplates, EachPrintsAFilledRowOfItsReportsViewWhole)
         QVariantList row;
         for (const QString& c : columns)
             row << autoColumnsFilled(c);
+        const QString key = QStringLiteral("vm/autocolumns-desk");
+        const int keyAt = int(columns.indexOf(QRegularExpression(QStringLiteral("^fldworkstation$"),
+                                                                   QRegularExpression::CaseInsensitiveOption)));
+        if (keyAt >= 0)
+            row[keyAt] = key;
         const Template t = loadTemplate(folder.filePath(QString::fromLatin1(s.templ)));
         const ReportDocument doc = layoutReport(t, RecordSet(columns, {row}), {});
         QSet<QString> words;
         for (const ReportPage& p : doc.pages)
             for (const ReportItem& it : p.items) {
+                EXPECT_FALSE(it.text.contains(key) || it.text.contains(QLatin1String("workstation"), Qt::CaseInsensitive))
+                    << qPrintable(it.text) << " prints the workstation key on\n" << qPrintable(doc.text());
                 EXPECT_FALSE(it.overflow) << qPrintable(it.text) << " on\n" << qPrintable(doc.text());
                 for (const QString& w : it.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                     words.insert(w);
             }
         for (int c = 0; c < columns.size(); ++c)
-            if (row[c].typeId() == QMetaType::QString) {
+            if (c != keyAt && row[c].typeId() == QMetaType::QString) {
                 for (const QString& w : row[c].toString().split(QLatin1Char(' ')))
                     EXPECT_TRUE(words.contains(w)) << qPrintable(columns[c]) << " is cut on\n" << qPrintable(doc.text());
             }
