@@ -2,12 +2,14 @@
 
 #include "accessletters.h"
 #include "entry.h"
+#include "formkit.h"
 #include "modalfocus.h"
 #include "optionfocus.h"
 #include "textareas.h"
 #include "ui.h"
 
 #include <QAbstractButton>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -17,6 +19,24 @@ namespace hotel::ui {
 
 namespace {
 std::atomic<int> g_stopped{0};
+
+// A press of the mouse on a disabled (or hidden) control of the window that
+// holds the focus. Qt hands such a press on to the control's container and
+// gives the focus to the first of them that takes it by a click, so the box
+// the clerk is in lost it and its leave ran (its check, its refusal, its
+// upper-casing) though no control was entered. A disabled control takes no
+// click and moves no focus: the press still goes its way, but as one that
+// gives the focus to no one.
+bool pressOnAControlThatTakesNone(const QObject* receiver, const QEvent* e)
+{
+    if ((e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) || !e->spontaneous())
+        return false;
+    const auto* w = qobject_cast<const QWidget*>(receiver);
+    if (!w || (w->isEnabled() && w->isVisible()))
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && formkit::windowOfControl(focus) == formkit::windowOfControl(w);
+}
 
 // Every password box shows a "*" for each character typed, whatever the
 // platform's style would draw; a box's own style sheet may still name
@@ -64,7 +84,17 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     bool handled = false;
-    if (!guarded([&] { handled = QApplication::notify(receiver, event); })) {
+    if (!guarded([&] {
+            if (pressOnAControlThatTakesNone(receiver, event)) {
+                const auto* m = static_cast<const QMouseEvent*>(event);
+                QMouseEvent focusless(m->type(), m->position(), m->scenePosition(), m->globalPosition(), m->button(),
+                                      m->buttons(), m->modifiers(), m->pointingDevice());
+                handled = QApplication::notify(receiver, &focusless);
+                event->setAccepted(focusless.isAccepted());
+            } else {
+                handled = QApplication::notify(receiver, event);
+            }
+        })) {
         ++g_stopped;
         return false;
     }

@@ -898,7 +898,9 @@ public:
                 showNoDateBlank(d);
         if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease
             || ev->type() == QEvent::MouseButtonDblClick)
-            if (auto* d = qobject_cast<QDateTimeEdit*>(o); d && d->calendarPopup())
+            // A disabled box takes no click: its text would hand the press
+            // back to it, over and over, till the program fell.
+            if (auto* d = qobject_cast<QDateTimeEdit*>(o); d && d->calendarPopup() && d->isEnabled())
                 if (const auto* m = static_cast<QMouseEvent*>(ev); !onCalendarArrow(d, m->position().toPoint())) {
                     if (auto* text = d->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
                         // Taken where the text nearest to it lies, as a click there.
