@@ -898,7 +898,9 @@ public:
                 showNoDateBlank(d);
         if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease
             || ev->type() == QEvent::MouseButtonDblClick)
-            if (auto* d = qobject_cast<QDateTimeEdit*>(o); d && d->calendarPopup())
+            // A disabled box takes no click: the click handed to its text box,
+            // disabled too, would come back to the box from it, without end.
+            if (auto* d = qobject_cast<QDateTimeEdit*>(o); d && d->calendarPopup() && d->isEnabled())
                 if (const auto* m = static_cast<QMouseEvent*>(ev); !onCalendarArrow(d, m->position().toPoint())) {
                     if (auto* text = d->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
                         // Taken where the text nearest to it lies, as a click there.
@@ -946,6 +948,45 @@ void showNoDateBlank(QDateEdit* d)
         return;
     d->setMinimumDate(none);
     d->setSpecialValueText(QStringLiteral(" "));
+}
+
+namespace {
+
+class DisabledInputFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (!o->isWidgetType() || static_cast<QWidget*>(o)->isEnabled())
+            return false;
+        switch (ev->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // Left untaken, Qt hands the click on to the parent.
+            ev->ignore();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // A disabled control holds no focus: a key sent to it is no
+            // clerk's, and goes nowhere.
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+}  // namespace
+
+void disabledControlsTakeNoInput()
+{
+    static QPointer<QCoreApplication> installedOn;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || installedOn == app)
+        return;
+    installedOn = app;
+    app->installEventFilter(new DisabledInputFilter(app));
 }
 
 void showNoDatesBlank()
