@@ -963,13 +963,11 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            // Left untaken, Qt hands the click on to the parent.
-            ev->ignore();
-            return true;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            // A disabled control holds no focus: a key sent to it is no
-            // clerk's, and goes nowhere.
+            // Left untaken, Qt hands the event on to the parent (an Escape
+            // to the window), as it does from a disabled control.
+            ev->ignore();
             return true;
         default:
             return false;

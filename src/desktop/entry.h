@@ -132,9 +132,8 @@ void showNoDatesBlank();
 // the event filters on it all the same (a window's own, the kit's hooks), so
 // a handler there would run for a greyed control the clerk cannot use. From
 // the first window shown (forms::show) every such event of a disabled
-// control reaches none of its filters: a click goes on, untaken, to its
-// parent, as Qt passes on what a disabled control takes no part in; a key
-// (which a control without the focus never gets from the clerk) goes nowhere.
+// control reaches none of its filters and goes on, untaken, to its parent,
+// as Qt passes on what a disabled control takes no part in.
 void disabledControlsTakeNoInput();
 
 // The amount test of every box that takes money (amountFault, money.h):
