@@ -195,7 +195,7 @@ const char* kDailyCollectionView =
     "CASE WHEN payment = 'Cash' THEN COALESCE(credit, 0) ELSE 0 END AS cash, "
     "CASE WHEN payment IN ('Credit Card', 'Card') THEN COALESCE(credit, 0) ELSE 0 END AS Card, "
     "CASE WHEN payment IN ('Bank Check', 'Bank Cheque', 'Cheque') THEN COALESCE(credit, 0) ELSE 0 END AS cheque "
-    "FROM s1 WHERE scode IN ('SP004', 'SP006', 'SP007') AND COALESCE(Bfast, 'N') <> 'Y'";
+    "FROM s1 WHERE scode IN ('SP004', 'SP006', 'SP007') AND LOWER(COALESCE(Bfast, 'N')) <> 'y'";
 
 // The same lines with what the launcher's daily collection and the guest
 // ledger control sheet read besides: the room (it tells the house account
@@ -204,8 +204,9 @@ const char* kDailyCollectionView =
 // are every SP007 line) and the report section (1 cash, 2 card, 3 cheque and
 // mobile banking, 19 credit to a company account, which takes no money and
 // so shows only in the full report).
-const char* kDailyCollectionViewV4 =
-    "CREATE VIEW vwDailyCollection AS "
+// From the seventh version a line voided in small letters ("y") is left
+// out on SQLite too, as PostgreSQL's column already compared it.
+const char* kDailyCollectionSelect =
     "SELECT date, roomno, payment, "
     "CASE WHEN payment = 'Cash' THEN COALESCE(credit, 0) ELSE 0 END AS cash, "
     "CASE WHEN payment IN ('Credit Card', 'Card') THEN COALESCE(credit, 0) ELSE 0 END AS Card, "
@@ -214,7 +215,7 @@ const char* kDailyCollectionViewV4 =
     "'Bank Cheque', 'Cheque')) THEN COALESCE(credit, 0) ELSE 0 END AS Com, "
     "billno, itemid, name, Sname, COALESCE(credit, 0) AS amount, userid, time, scode, "
     "CASE WHEN scode = 'SP004' THEN 1 WHEN scode = 'SP006' THEN 2 WHEN payment = 'Com' THEN 19 ELSE 3 END AS SL "
-    "FROM s1 WHERE scode IN ('SP004', 'SP006', 'SP007') AND COALESCE(Bfast, 'N') <> 'Y'";
+    "FROM s1 WHERE scode IN ('SP004', 'SP006', 'SP007') AND LOWER(COALESCE(Bfast, 'N')) <> 'y'";
 
 }  // namespace
 
@@ -289,7 +290,8 @@ void registerAccountsSchema()
                   Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
                                             "BankAccount, LinkS1, FixedPct, Unrouted) VALUES(?,?,?,?,?,?,?)"),
                              rebillBackRouteRows())}},
-         Version{4, {"DROP VIEW IF EXISTS vwDailyCollection", kDailyCollectionViewV4}},
+         Version{4, {"DROP VIEW IF EXISTS vwDailyCollection",
+                     QStringLiteral("CREATE VIEW vwDailyCollection AS ") + QLatin1String(kDailyCollectionSelect)}},
          // The held bills' receipt routes its cards by a caller of its own.
          Version{5,
                  {Step::rows(QStringLiteral("INSERT INTO CityRouteOverrides(Caller, CardType, SchemeAccount, "
@@ -300,7 +302,8 @@ void registerAccountsSchema()
                      for (Step& s : replaceView(QStringLiteral("vwCityOpen2"), exactCityOpenSelect))
                          steps.push_back(std::move(s));
                      return steps;
-                 }()}}});
+                 }()},
+         Version{7, replaceView(QStringLiteral("vwDailyCollection"), QString::fromLatin1(kDailyCollectionSelect))}}});
 }
 
 }  // namespace hotel::accounts

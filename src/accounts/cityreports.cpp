@@ -97,7 +97,7 @@ report::ReportRequest dailyTransactionReport(Database& db, const QDate& from, co
         QStringLiteral("rptDailyTransection.rpt"),
         // A row that names no ledger type (a desk's company row) is no
         // complimentary row: it stays in.
-        QStringLiteral("SELECT * FROM city WHERE COALESCE(LedgerType, '') <> ? AND DATE BETWEEN ? AND ? AND %1 "
+        QStringLiteral("SELECT * FROM city WHERE LOWER(COALESCE(LedgerType, '')) <> LOWER(?) AND DATE BETWEEN ? AND ? AND %1 "
                        "ORDER BY ItemId")
             .arg(excludedCondition()),
         {QStringLiteral("Complimentary"), from, to, settingSets::transactionReportExcluded()});

@@ -251,7 +251,7 @@ inline constexpr EventRules asSavingField{true, true, true, false, true};
 // function returns true to swallow the event. The one event filter behind
 // every window handler. It runs nothing for a control whose window is
 // closing or being destroyed (forms::closing), nor for a control being
-// destroyed itself.
+// destroyed itself, nor a mouse or key handler of a disabled control.
 class EventHook : public QObject {
 public:
     EventHook(QObject* owner, QEvent::Type type, std::function<bool(QEvent*)> f)
@@ -263,6 +263,10 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() != m_type || forms::closing(o))
+            return false;
+        // A disabled control takes no click, double click or key: Qt hands
+        // its filters the event all the same, and the handler would run.
+        if (e->isInputEvent() && o->isWidgetType() && !static_cast<QWidget*>(o)->isEnabled())
             return false;
         // Being destroyed, a control is only the base part its destructors
         // have left (a QWidget of a QLineEdit).

@@ -57,7 +57,7 @@ QString billFigures(const BillLineSet& set, const QString& over)
     return QStringLiteral("COALESCE(SUM(CASE WHEN scode = 'SR003' THEN ammount ELSE 0 END)%1, 0) AS refunds, "
                           "COALESCE(SUM(CASE WHEN %2 THEN COALESCE(credit, 0) + COALESCE(service, 0) + "
                           "COALESCE(tax, 0) ELSE 0 END)%1, 0) AS adjustments, "
-                          "COALESCE(SUM(CASE WHEN scode = 'SP007' AND COALESCE(payment, '') <> 'Cheque' THEN credit "
+                          "COALESCE(SUM(CASE WHEN scode = 'SP007' AND LOWER(COALESCE(payment, '')) <> 'cheque' THEN credit "
                           "ELSE 0 END)%1, 0) AS companyCredit, "
                           "COALESCE(SUM(CASE WHEN scode IN (%3) AND Sname NOT IN ('Day Use', "
                           "'Half Day Charge')%4 THEN 1 ELSE 0 END)%1, 0) AS roomNights")

@@ -136,7 +136,7 @@ void registerInventorySchema()
                               "FROM %1 s JOIN tblStock_Recipe r ON r.repid = s.itemcode "
                               "JOIN tblStock_Ledger l ON l.item_code = r.itemcode "
                               "JOIN ParaDate p ON s.date >= p.Fdate AND s.date <= p.Ldate "
-                              "WHERE s.closer = 'Y' AND COALESCE(s.cancel, 'N') <> 'Y' "
+                              "WHERE s.closer = 'Y' AND LOWER(COALESCE(s.cancel, 'N')) <> 'y' "
                               "GROUP BY r.itemcode, r.itemname, l.RUnit, l.RTQuantity, p.fldWorkstation")
             .arg(lines, value);
     };
@@ -172,7 +172,10 @@ void registerInventorySchema()
                                     "CREATE INDEX ix_tblStock_Recipe_dish ON tblStock_Recipe (repid, itemcode)",
                                     vw07, vw05, vw04}},
                            Version{2, {"DROP VIEW vwBarStock04", issues(outlets::outletLinesView())}},
-                           Version{3, replaceView(QStringLiteral("vwBarStock04"), exactIssues)}}});
+                           Version{3, replaceView(QStringLiteral("vwBarStock04"), exactIssues)},
+                           // A line cancelled in small letters ("y") issues
+                           // nothing on SQLite too, as on PostgreSQL.
+                           Version{4, replaceView(QStringLiteral("vwBarStock04"), exactIssues)}}});
 }
 
 }  // namespace hotel::inventory

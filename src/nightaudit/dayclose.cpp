@@ -169,7 +169,7 @@ Money cashDifference(Database& db, const QDate& day, CloseRunner who)
                        "COALESCE(SUM(CASE WHEN %2 THEN COALESCE(service, 0) + COALESCE(tax, 0) "
                        "+ COALESCE(credit, 0) ELSE 0 END), 0) AS adjusted, "
                        "COALESCE(SUM(CASE WHEN scode IN (%1) THEN COALESCE(credit, 0) ELSE 0 END), 0) AS paid "
-                       "FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? AND roomno = ?")
+                       "FROM s1 WHERE LOWER(COALESCE(Bfast, 'N')) <> 'y' AND date = ? AND roomno = ?")
             .arg(QLatin1String(kPaymentCodes), folio::adjustmentSql()),
         {day, kCashEntryRoom});
     // Each side to the whole Taka first, as FormatWhole shows them (a half
@@ -285,7 +285,7 @@ void ledgerBalance(Database& db, const QDate& day)
                            "fld11, TDate_Balance) SELECT COALESCE((SELECT MAX(TDate_Balance) FROM tblAcc_Report "
                            "WHERE TDate = ?), 0), ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, %2 / 100 + (%2 % 100) / 100.0 "
                            "FROM (SELECT %1 AS open FROM Master m JOIN s1 l ON l.roomno = m.roomno AND l.close = 0 "
-                           "AND COALESCE(l.Bfast, 'N') <> 'Y' WHERE m.gust = 1) b")
+                           "AND LOWER(COALESCE(l.Bfast, 'N')) <> 'y' WHERE m.gust = 1) b")
                 .arg(db.dialect().millionthsSql(open), poisa),
             {day.addDays(-1), day});
 }

@@ -25,7 +25,7 @@ const char* kGuestLedgerView =
     "COALESCE(l.charges, 0) AS charges, COALESCE(l.credits, 0) AS credits, "
     "COALESCE(l.charges, 0) - COALESCE(l.credits, 0) AS balance "
     "FROM Master m LEFT JOIN (SELECT roomno, SUM(COALESCE(ammount, 0) + COALESCE(service, 0) + COALESCE(tax, 0)) AS charges, "
-    "SUM(COALESCE(credit, 0)) AS credits FROM s1 WHERE close = 0 AND COALESCE(Bfast, 'N') <> 'Y' GROUP BY roomno) l "
+    "SUM(COALESCE(credit, 0)) AS credits FROM s1 WHERE close = 0 AND LOWER(COALESCE(Bfast, 'N')) <> 'y' GROUP BY roomno) l "
     "ON l.roomno = m.roomno WHERE m.gust = 1";
 
 // One row per city-ledger account with its balance.
@@ -92,7 +92,7 @@ QString exactGuestLedgerSelect(const Dialect& d)
     return QStringLiteral("SELECT m.roomno, m.rcard, m.fname, m.lname, m.nameco, m.gtype, m.doar, m.dod, m.taka, "
                           "COALESCE(%1, 0) AS charges, COALESCE(%2, 0) AS credits, %3 AS balance "
                           "FROM Master m LEFT JOIN (SELECT roomno, SUM(%4 + %5 + %6) AS charges, SUM(%7) AS credits "
-                          "FROM s1 WHERE close = 0 AND COALESCE(Bfast, 'N') <> 'Y' GROUP BY roomno) l "
+                          "FROM s1 WHERE close = 0 AND LOWER(COALESCE(Bfast, 'N')) <> 'y' GROUP BY roomno) l "
                           "ON l.roomno = m.roomno WHERE m.gust = 1")
         .arg(moneysql::amountSql(QStringLiteral("l.charges")), moneysql::amountSql(QStringLiteral("l.credits")),
              moneysql::amountSql(QStringLiteral("(COALESCE(l.charges, 0) - COALESCE(l.credits, 0))")), m("ammount"),
@@ -279,7 +279,10 @@ void registerNightAuditSchema()
                           .arg(d.addDays(QStringLiteral("tblAcc_Report.TDate"), -1));
                   })}},
          Version{6, concat(replaceView(QStringLiteral("vwGuestLedger"), exactGuestLedgerSelect),
-                           replaceView(QStringLiteral("vwCityLedger"), exactCityLedgerSelect))}}});
+                           replaceView(QStringLiteral("vwCityLedger"), exactCityLedgerSelect))},
+         // A line voided in small letters ("y") is left out of the ledger on
+         // SQLite too, as PostgreSQL's column already compared it.
+         Version{7, replaceView(QStringLiteral("vwGuestLedger"), exactGuestLedgerSelect)}}});
 }
 
 }  // namespace hotel::nightaudit

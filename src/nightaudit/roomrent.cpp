@@ -24,13 +24,13 @@ QString roomRentUsDate(const QDate& d) { return d.toString(QStringLiteral("MM/dd
 // day of no rent charges every room). Binds one value: the day.
 QString notCharged(const QString& roomExpr, RentRunner who)
 {
-    const QString notVoided = QStringLiteral("COALESCE(x.Bfast, 'N') <> 'Y'");
+    const QString notVoided = QStringLiteral("LOWER(COALESCE(x.Bfast, 'N')) <> 'y'");
     QString voided;
     if (who == RentRunner::Button)
         voided = QStringLiteral(" AND ") + notVoided;
     else if (who == RentRunner::ServiceEntryClose)
         voided = QStringLiteral(" AND (%1 OR EXISTS (SELECT 1 FROM s1 y WHERE y.scode = 'SR001' AND y.date = x.date "
-                                "AND y.close = 0 AND COALESCE(y.Bfast, 'N') <> 'Y'))")
+                                "AND y.close = 0 AND LOWER(COALESCE(y.Bfast, 'N')) <> 'y'))")
                      .arg(notVoided);
     return QStringLiteral("NOT EXISTS (SELECT 1 FROM s1 x WHERE x.scode = 'SR001' AND x.date = ? AND x.close = 0%1 "
                           "AND x.roomno = %2)")

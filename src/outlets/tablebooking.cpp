@@ -303,11 +303,11 @@ std::optional<report::ReportRequest> advanceReport(const Outlet& o, AdvanceRepor
         words = QStringLiteral(" All Advance");
         break;
     case AdvanceReportKind::Balance:
-        filter = QStringLiteral(" AND Refund <> 'Y'");
+        filter = QStringLiteral(" AND LOWER(Refund) <> 'y'");
         words = QStringLiteral(" Balance Advance");
         break;
     case AdvanceReportKind::Refund:
-        filter = QStringLiteral(" AND Refund = 'Y'");
+        filter = QStringLiteral(" AND LOWER(Refund) = 'y'");
         words = QStringLiteral(" Refund Advance");
         break;
     }

@@ -509,8 +509,8 @@ bool linkAdvance(Run& x)
     if (x.d.bookings && s.hasAdvance && s.advanceId > 0) {
         const QString& advances = required(x.d.bookings).advanceTable;
         if (x.db.exec(QStringLiteral("UPDATE %1 SET fldClose = 'Y', fldCloseBy = ? WHERE fldAdvanceId = ? "
-                                     "AND fldClose = 'N' AND COALESCE(fldCancel, 'N') <> 'Y' "
-                                     "AND COALESCE(fldRefund, 'N') <> 'Y'")
+                                     "AND fldClose = 'N' AND LOWER(COALESCE(fldCancel, 'N')) <> 'y' "
+                                     "AND LOWER(COALESCE(fldRefund, 'N')) <> 'y'")
                           .arg(advances),
                       {x.clerk.userId, s.advanceId})
             == 0)

@@ -39,7 +39,7 @@ Money refundTotal(Database& db, const QDate& from, const QDate& to)
     QStringList sums = {
         // Only a refund that still stands was paid out: a voided line was not.
         QStringLiteral("(SELECT COALESCE(SUM(ammount), 0) FROM s1 WHERE scode = 'SR003' AND date BETWEEN ? AND ? "
-                       "AND roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y')"),
+                       "AND roomno <> 2000 AND LOWER(COALESCE(Bfast, 'N')) <> 'y')"),
         QStringLiteral("(SELECT COALESCE(SUM(amount), 0) FROM r1 WHERE refund = 1 AND refDate BETWEEN ? AND ?)"),
     };
     Params params = {from, to, from, to};

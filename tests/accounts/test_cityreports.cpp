@@ -94,6 +94,24 @@ TEST_F(CityReports, TheTransactionReportsLeaveTheirAccountsOutAndSumCashInAnyCas
     EXPECT_EQ(rowsOf(cityTransactionReport(LedgerKind::BankCheque, d1, d2)), 0);
 }
 
+// The complimentary rows are left out whatever the letter case their ledger
+// type was stored in, on both databases alike.
+TEST_F(CityReports, TheDailyTransactionsLeaveComplimentaryRowsOutInAnyLetterCase)
+{
+    const struct {
+        const char* ledger;
+        bool in;
+    } cases[] = {{"Complimentary", false}, {"COMPLIMENTARY", false}, {"complimentary", false}, {"COMPANY", true},
+                 {"", true}};
+    int in = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ledger);
+        row("HA0300", 40, 0, d2, "", c.ledger);
+        in += c.in ? 1 : 0;
+        EXPECT_EQ(rowsOf(dailyTransactionReport(database(), d1, d2)), in);
+    }
+}
+
 // The particulars the desks and the front office store on their card rows
 // print whole on both transaction reports, at the report's own size: a
 // desk's order type with the rate, the front office's card account with the

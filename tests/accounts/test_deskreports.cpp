@@ -10,6 +10,8 @@
 #include "support/builders.h"
 #include "support/reportcolumns.h"
 
+#include <utility>
+
 using namespace hotel;
 using namespace hotel::accounts;
 using namespace hotel::test;
@@ -80,6 +82,14 @@ TEST_F(DeskReports, TheReceiptSearchFindsEveryDesksReceipts)
     EXPECT_EQ(findReceipts(database(), ReceiptSearch::ByOnAccountOf, " O'HARA ", {}).size(), 1);
     EXPECT_EQ(findReceipts(database(), ReceiptSearch::ByOnAccountOf, "O'HAR", {}), QStringList{"0"});
     EXPECT_EQ(findReceipts(database(), ReceiptSearch::ByRegistration, "00000031-01", {}).size(), 1);
+    // The typed text is found in any letter case, as the columns compare.
+    receipt("R202612170002", "", "GR-0031", "");
+    for (const auto& [by, typed] : {std::pair{ReceiptSearch::ByOnAccountOf, " o'hara "},
+                                    std::pair{ReceiptSearch::ByOnAccountOf, "John"},
+                                    std::pair{ReceiptSearch::ByRegistration, "gr-0031"}}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(findReceipts(database(), by, QString::fromLatin1(typed), {}).size(), 1);
+    }
     EXPECT_EQ(findReceipts(database(), ReceiptSearch::ByDate, {}, day.addDays(1)), QStringList{"0"});
     const ReceiptDetail d = receiptDetail(database(), "R202612170001");
     EXPECT_TRUE(d.found);

@@ -286,3 +286,38 @@ TEST_F(FrontCash, ARangeOfDaysIsBuiltIntoWholeRows)
                   "amount=1000 | agent=0 | trbillno=1000 | gname=MS. ANN LEE | fc=0 | date=12/16/2026 | "
                   "time=10:00:00 AM | mbanking=0"}));
 }
+
+// The pay words and the void mark are compared without regard to letter
+// case on both databases, as the columns compare: a cheque stored "CHEQUE"
+// is a cheque (counted whatever the shift), a line voided "y" is left out.
+TEST_F(FrontCash, PayWordsAndTheVoidMarkCountInAnyLetterCase)
+{
+    struct Case {
+        const char* payment;
+        int credit;
+        int shift;
+        int column;  // -1: left out
+        const char* bfast;
+    } cases[] = {{"CHEQUE", 400, 1, 4, "N"},   {"cheque", 30, 1, 4, "N"},     {"m-banking", 70, 1, 6, "N"},
+                 {"M-BANKING", 5, 1, 6, "N"},   {"Com", 300, 3, 2, "N"},       {"Com", 999, 3, -1, "y"},
+                 {"CHEQUE", 888, 1, -1, "y"}};
+    for (const Case& c : cases)
+        line("SP007", c.payment, c.credit, 0, c.shift, "CLERK", day, 204, c.bfast);
+    FrontCashFilter f = admin(day, day);
+    f.shift = QStringLiteral("Night");  // shift 3: cheques and M-banking of any shift come in
+    const FrontCashResult r = buildFrontCash(database(), f);
+    const auto rows = amounts();
+    std::vector<std::array<Money, 7>> expected;
+    for (const int order : {0, 1, 2}) {  // the other lines, then cheques, then M-banking
+        for (const Case& c : cases) {
+            const int kind = c.column == 4 ? 1 : c.column == 6 ? 2 : 0;
+            if (c.column < 0 || kind != order)
+                continue;
+            std::array<Money, 7> a{};
+            a[size_t(c.column)] = Money::fromTaka(c.credit);
+            expected.push_back(a);
+        }
+    }
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(r.total, amount("730"));
+}

@@ -179,7 +179,7 @@ std::vector<MoneyViewsCase> moneyViewsCases()
         // 2 x 3 x 0.1 x 99,999,999,999.99 = 59,999,999,999.994 (in doubles ...9.99401).
         {"vwBarStock04", moneyViewsIssuedStock(),
          "SELECT IssuedValue FROM vwBarStock04 WHERE Item_code = 'SX01' AND fldWorkstation = 'WS-MONEY'", {},
-         {{"IssuedValue", "59999999999.994"}}, nullptr, "inventory", 2},
+         {{"IssuedValue", "59999999999.994"}}, nullptr, "inventory", 3},
     };
 }
 

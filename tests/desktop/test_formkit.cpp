@@ -1,7 +1,11 @@
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "support/windowtest.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QListWidget>
 #include <QFocusEvent>
 #include <QTest>
 #include <QVBoxLayout>
@@ -13,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -731,4 +736,78 @@ TEST_F(FormKit, AnEntryHandlerThatSendsTheFocusOnAndAClickKeepTheirOwnWay)
     EXPECT_EQ(box->cursorPosition(), 0);
     EXPECT_FALSE(box->hasSelectedText());
     EXPECT_TRUE(prompts.shown().isEmpty()) << prompts.lastText().toStdString();
+}
+
+// A disabled control takes no click, double click or key, though Qt hands
+// them to the filters on it: a hooked handler of one runs nothing, on the
+// control itself, an item view's viewport or a list's text box. A calendar
+// date box disabled is clicked on its frame and on its text without harm,
+// its date kept.
+TEST_F(FormKit, ADisabledControlRunsNoHandlerOfAClickDoubleClickOrKey)
+{
+    entry::showNoDatesBlank();
+    QWidget w;
+    auto* v = new QVBoxLayout(&w);
+    auto* box = formkit::line(&w, "txtDisabledBox");
+    auto* list = new QListWidget(&w);
+    list->setObjectName(QStringLiteral("lstDisabledList"));
+    list->addItems({QStringLiteral("ONE"), QStringLiteral("TWO")});
+    auto* pick = formkit::combo(&w, "cboDisabledPick", true);
+    pick->addItems({QStringLiteral("CASH"), QStringLiteral("CARD")});
+    QDateEdit* day = formkit::dateBox(&w, "dtpDisabledDay");
+    day->setDate(QDate(2026, 3, 2));
+    for (QWidget* c : std::initializer_list<QWidget*>{box, list, pick, day})
+        v->addWidget(c);
+    int ran = 0;
+    const auto hookAll = [&](QWidget* on) {
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick})
+            formkit::EventHook::install(on, t, [&](QEvent*) {
+                ++ran;
+                return true;
+            }, formkit::asField);
+        formkit::onKey(on, [&](QKeyEvent*) {
+            ++ran;
+            return true;
+        });
+    };
+    for (QWidget* on : std::initializer_list<QWidget*>{box, list->viewport(), pick})
+        hookAll(on);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // Enabled, each hook hears the clerk.
+    QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+    EXPECT_GT(ran, 0);
+    const struct {
+        const char* what;
+        QWidget* control;
+        QWidget* target;
+    } cases[] = {
+        {"a line box", box, box},
+        {"a list's viewport", list, list->viewport()},
+        {"an editable list", pick, pick},
+        {"an editable list's text box", pick, pick->lineEdit()},
+        {"a date box's frame", day, day},
+        {"a date box's text", day, day->findChild<QLineEdit*>()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.target, nullptr);
+        c.control->setEnabled(false);
+        ran = 0;
+        for (const QPoint at : {c.target->rect().center(), QPoint(1, 1)}) {
+            QTest::mouseClick(c.target, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(c.target, Qt::LeftButton, {}, at);
+        }
+        for (const Qt::Key k : {Qt::Key_Return, Qt::Key_A, Qt::Key_Down})
+            QTest::keyClick(c.target, k);
+        test::settle();
+        EXPECT_EQ(ran, 0);
+        c.control->setEnabled(true);
+    }
+    EXPECT_EQ(day->date(), QDate(2026, 3, 2));
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(pick->currentText(), "CASH");
+    EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -167,7 +167,8 @@ TEST_F(SplitBillsTest, CompanyCreditReplacesTheBalanceUnlessItIsACheque)
         const char* payment;
         const char* balance;
         const char* credit;
-    } cases[] = {{"City Bank", "Company Credit: 1,000 /=", "500"}, {"Cheque", "2,500.00", "1,500"}};
+    } cases[] = {{"City Bank", "Company Credit: 1,000 /=", "500"}, {"Cheque", "2,500.00", "1,500"},
+                 {"CHEQUE", "2,500.00", "1,500"}};  // a cheque in any letter case, on both databases
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payment);
         seed("DELETE FROM s1");

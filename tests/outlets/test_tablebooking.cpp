@@ -627,8 +627,8 @@ TEST_F(TableBookings, TheAdvanceReportOfEachOption)
         const char* filter;
     } cases[] = {
         {AdvanceReportKind::All, "Restaurant All Advance", "SL = 2 AND Date"},
-        {AdvanceReportKind::Balance, "Restaurant Balance Advance", "Refund <> 'Y'"},
-        {AdvanceReportKind::Refund, "Restaurant Refund Advance", "Refund = 'Y'"},
+        {AdvanceReportKind::Balance, "Restaurant Balance Advance", "LOWER(Refund) <> 'y'"},
+        {AdvanceReportKind::Refund, "Restaurant Refund Advance", "LOWER(Refund) = 'y'"},
     };
     for (const auto& c : cases) {
         const auto r = advanceReport(restaurant(), c.kind, QDate(2025, 1, 1), QDate(2025, 1, 31));
@@ -644,6 +644,11 @@ TEST_F(TableBookings, TheAdvanceReportOfEachOption)
     const auto r = advanceReport(restaurant(), AdvanceReportKind::Refund, QDate(2024, 3, 30), QDate(2024, 3, 30));
     EXPECT_EQ(database().query(r->selection, r->params).rowCount(), 1);
     const auto none = advanceReport(restaurant(), AdvanceReportKind::Balance, QDate(2024, 3, 30), QDate(2024, 3, 30));
+    EXPECT_EQ(database().query(none->selection, none->params).rowCount(), 0);
+    // A refund mark stored in small letters is a refund on both databases.
+    seed(QStringLiteral("UPDATE %1 SET fldRefund = 'y' WHERE fldAdvanceId = ?").arg(restaurant().bookings->advanceTable),
+         {id});
+    EXPECT_EQ(database().query(r->selection, r->params).rowCount(), 1);
     EXPECT_EQ(database().query(none->selection, none->params).rowCount(), 0);
 }
 

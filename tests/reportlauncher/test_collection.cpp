@@ -69,6 +69,7 @@ TEST_F(Collection, TheRefundTotalRoundsEachSourceAndCountsOnlyRefundsThatStand)
     // 100.40 on a folio and 50.60 on a reservation advance make 100 + 51.
     folio("SR003", 101, 100.40_tk, 0, from);
     folio("SR003", 102, 999, 0, to, "Y");          // voided: never paid out
+    folio("SR003", 104, 888, 0, to, "y");          // voided too, in small letters
     folio("SR003", 2000, 500, 0, to);              // the house account
     folio("SR003", 103, 700, 0, business);         // after the period
     seed("INSERT INTO r1(itemid, date, billno, amount, refund, refDate) VALUES(1, ?, '00000001', 50.60, 1, ?), "

@@ -767,6 +767,9 @@ TEST_F(Sheet, TheOfferLettersWriteAnEmptiedEntryAndStoreADiscountAlone)
     saveDay(database(), sheets::offerLetters(), day,
             {line(0, {"MR A, GM", "ACME", "10%", "CALL"}), line(0, {"MS B", "ZETA", "", "VISIT"})}, "KARIM");
     frmSalesOfferLetters& f = sheet<frmSalesOfferLetters>();
+    // The date box opens disabled with its frame: Refresh, the button the
+    // sheet opens on, is the clerk's way in.
+    QTest::mouseClick(f.cmdRefresh, Qt::LeftButton);
     QTest::keyClick(f.DtpEntryDate, Qt::Key_Return);
     ASSERT_EQ(f.lblRoomQuantity->text(), " Total Record = 2");
     for (int c = 1; c <= 4; ++c) {

@@ -140,9 +140,12 @@ std::vector<PickerOpenerRow> pickerOpenerRows()
         // The exchange slip's in-house list.
         {"frmrlistExchange", "frmCurrencyToday", {}, {}, pickerOpenerEnterOn("List1")},
         // The foreign-currency form's in-house list, opened by Enter in its
-        // empty room box: the pick is handed to the form itself.
+        // empty room box (its boxes open with New): the pick is handed to the
+        // form itself.
         {"frmrlistExchange", "frmForeignCurrency", {},
          [](QWidget& opener) {
+             if (auto* add = pickerOpenerChild<QPushButton>(opener, "cmdNew"))
+                 QTest::mouseClick(add, Qt::LeftButton);
              if (auto* room = pickerOpenerChild<QLineEdit>(opener, "txtRoomNo")) {
                  room->setFocus();
                  QTest::keyClick(room, Qt::Key_Return);

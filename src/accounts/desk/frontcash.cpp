@@ -73,13 +73,13 @@ FrontCashResult buildFrontCash(Database& db, const FrontCashFilter& f)
     // The code column compares without case on both databases, so the
     // day's lines are found by the (date, scode) index.
     const QString code = QStringLiteral("scode");
-    const QString cheque = QStringLiteral("(COALESCE(payment, '') = 'Cheque' AND %1 = 'SP007')").arg(code);
-    const QString mbank = QStringLiteral("(COALESCE(payment, '') = 'M-Banking' AND %1 = 'SP007')").arg(code);
+    const QString cheque = QStringLiteral("(LOWER(COALESCE(payment, '')) = 'cheque' AND %1 = 'SP007')").arg(code);
+    const QString mbank = QStringLiteral("(LOWER(COALESCE(payment, '')) = 'm-banking' AND %1 = 'SP007')").arg(code);
     Params folioParams{ws};
     const QString folioDays = dayCondition(QStringLiteral("date"), r.from, r.to, folioParams);
-    QString folioWhere = QStringLiteral("roomno <> 2000 AND COALESCE(Bfast, 'N') <> 'Y' AND %5 AND "
+    QString folioWhere = QStringLiteral("roomno <> 2000 AND LOWER(COALESCE(Bfast, 'N')) <> 'y' AND %5 AND "
                                         "%1 IN ('SP004', 'SP006', 'SP007', 'SP008', 'SR003') AND "
-                                        "(%2 OR %3 OR (COALESCE(payment, '') NOT IN ('Cheque', 'M-Banking') OR %1 = 'SR003')%4)")
+                                        "(%2 OR %3 OR (LOWER(COALESCE(payment, '')) NOT IN ('cheque', 'm-banking') OR %1 = 'SR003')%4)")
                              .arg(code, cheque, mbank,
                                   shift > 0 ? QStringLiteral(" AND fldShiftId = %1").arg(shift) : QString(), folioDays);
     if (f.timeFrom && f.timeTo) {
@@ -167,7 +167,7 @@ report::ReportRequest frontCashReport(Database& db, const QDate& from, const QDa
                        "COALESCE(SUM(CASE WHEN scode = 'SP005' THEN COALESCE(ammount, 0) ELSE 0 END), 0) AS paidout "
                        "FROM s1 WHERE %2 AND ((scode >= 'D' AND scode < 'E') OR scode = 'SP005')")
                 .arg(folio::adjustmentSql(), days)
-            + (withVoided ? QString() : QStringLiteral(" AND COALESCE(Bfast, 'N') <> 'Y'")),
+            + (withVoided ? QString() : QStringLiteral(" AND LOWER(COALESCE(Bfast, 'N')) <> 'y'")),
         sp);
     report::ReportRequest r;
     r.templateName = QStringLiteral("rptFrontOfficeCash.rpt");

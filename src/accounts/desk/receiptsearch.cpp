@@ -15,10 +15,10 @@ QStringList findReceipts(Database& db, ReceiptSearch by, const QString& text, co
     switch (by) {
     case ReceiptSearch::ByDate: rs = db.query(head + QStringLiteral("date = ?") + order, {day}); break;
     case ReceiptSearch::ByOnAccountOf:
-        rs = db.query(head + QStringLiteral("COALESCE(OnAccountOf, '') = ?") + order, {text.trimmed()});
+        rs = db.query(head + QStringLiteral("LOWER(COALESCE(OnAccountOf, '')) = LOWER(?)") + order, {text.trimmed()});
         break;
     case ReceiptSearch::ByRegistration:
-        rs = db.query(head + QStringLiteral("COALESCE(Rcard, '') = ?") + order, {text.trimmed()});
+        rs = db.query(head + QStringLiteral("LOWER(COALESCE(Rcard, '')) = LOWER(?)") + order, {text.trimmed()});
         break;
     }
     QStringList lines;

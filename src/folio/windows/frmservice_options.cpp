@@ -175,7 +175,7 @@ void frmservice::Option25_Click()
 
 void frmservice::CheckRoomRentToday()
 {
-    RoomRentPostedToday = db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? "
+    RoomRentPostedToday = db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE LOWER(COALESCE(Bfast, 'N')) <> 'y' AND date = ? "
                                                      "AND scode = 'SR001' AND close = 0 AND roomno = ?"),
                                       {G().BusinessDate, postingRoom()})
         ? 1
@@ -331,7 +331,7 @@ void frmservice::cmdMore_Click()
 {
     const Money amount = entry::typedPeek(Text11).value_or(Money());
     if (amount > Money()
-        && db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y' AND date = ? AND roomno = 4000 "
+        && db().exists(QStringLiteral("SELECT 1 FROM s1 WHERE LOWER(COALESCE(Bfast, 'N')) <> 'y' AND date = ? AND roomno = 4000 "
                                       "AND close = 0 AND credit = ? AND trbillno = ?"),
                        {G().BusinessDate, amount.toSql(), txtbill->text().trimmed()})) {
         Command6_Click();

@@ -1,0 +1,197 @@
+// Text columns compare without regard to letter case on both databases
+// (NOCASE, citext), but a function of a column does not keep that on both
+// alike: SQLite's COALESCE, IFNULL or CASE of a column compares letter by
+// letter where PostgreSQL's still ignores case, and SQLite's LIKE ignores
+// case over a TRIM or SUBSTR where PostgreSQL's compares exactly. Such a
+// comparison is written over LOWER() of the expression, with the other side
+// in small letters (or LOWER(?)). The scan refuses a new one written without.
+
+#include "support/builders.h"
+#include "support/sourcefiles.h"
+#include "support/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+// The SQL texts of a source: each run of adjacent string literals joined, as
+// the compiler joins them (comments between them kept out), with the line it
+// starts on. Character literals and comments are passed over whole, so that
+// a quote in them starts no text.
+std::vector<std::pair<int, QString>> caselessSqlTexts(const QString& source)
+{
+    static const QRegularExpression token(
+        QStringLiteral(R"rx("((?:[^"\\\n]|\\.)*)"|'(?:[^'\\\n]|\\.)+'|//[^\n]*|/\*[\s\S]*?\*/)rx"));
+    std::vector<std::pair<int, QString>> texts;
+    bool inRun = false;
+    qsizetype end = 0;
+    int line = 1;
+    for (auto it = token.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QStringView gap = QStringView(source).mid(end, m.capturedStart() - end);
+        const bool between = gap.trimmed().isEmpty();
+        line += int(gap.count(QLatin1Char('\n')));
+        const int startLine = line;
+        line += int(m.capturedView().count(QLatin1Char('\n')));
+        end = m.capturedEnd();
+        const QChar first = source.at(m.capturedStart());
+        if (first == QLatin1Char('/')) {
+            inRun = inRun && between;
+            continue;
+        }
+        if (first == QLatin1Char('\'')) {
+            inRun = false;
+            continue;
+        }
+        if (inRun && between)
+            texts.back().second += m.captured(1);
+        else
+            texts.emplace_back(startLine, m.captured(1));
+        inRun = true;
+    }
+    return texts;
+}
+
+// The comparisons of a SQL text whose two sides compare by case on one
+// database and not on the other.
+QStringList caselessMisfits(const QString& sql)
+{
+    // A parenthesised argument list, quoted texts and nested calls included.
+    const QString args = QStringLiteral(R"((?<args>\((?:[^()']|'[^']*'|(?&args))*\)))");
+    // The other side: a bound value, a text with a letter, or a list of texts.
+    // (LIKE ignores case over COALESCE and CASE on both databases.)
+    const QString compared = QStringLiteral(
+        R"(\s*(?:=|<>|!=|\bNOT\s+IN\b|\bIN\b)\s*(?:\?|'[^']*[A-Za-z]|\(\s*'[^']*[A-Za-z]))");
+    static const QRegularExpression wrapped(QStringLiteral(R"(\b(?:COALESCE|IFNULL|NULLIF)\s*)") + args + compared,
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ofCase(QStringLiteral(R"(\bEND)") + compared,
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression liked(
+        QStringLiteral(R"(\b(?:TRIM|LTRIM|RTRIM|SUBSTR|SUBSTRING|REPLACE)\s*)") + args + QStringLiteral(R"(\s*(?:NOT\s+)?LIKE\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (const QRegularExpression* re : {&wrapped, &ofCase, &liked})
+        for (auto it = re->globalMatch(sql); it.hasNext();) {
+            const QString m = it.next().captured(0);
+            // A PostgreSQL setting read in the database's own guards: no column.
+            if (!m.contains(QStringLiteral("current_setting")))
+                found << m;
+        }
+    return found;
+}
+
+class CaselessViews : public hotel::test::DbTest {};
+
+// A view that leaves out a line marked voided or cancelled ("Y"): what it
+// reads with one line so marked in small letters beside one that stands
+// (the lines of each view are ones the others do not read).
+struct CaselessViewCase {
+    const char* view;
+    std::function<void(hotel::Database&)> seed;
+    const char* read;  // one row, one column: what the view reads
+    hotel::Money expected;
+};
+
+std::vector<CaselessViewCase> caselessViewCases()
+{
+    using hotel::test::addFolioLine;
+    const auto folio = [](const char* scode, bool byCredit) {
+        return [=](hotel::Database& db) {
+            for (const auto& [amount, mark] : {std::pair{100, "N"}, std::pair{900, "y"}}) {
+                const qint64 id = byCredit ? addFolioLine(db, {.scode = QString::fromLatin1(scode), .credit = amount,
+                                                               .bfast = QString::fromLatin1(mark)})
+                                           : addFolioLine(db, {.scode = QString::fromLatin1(scode), .ammount = amount,
+                                                               .bfast = QString::fromLatin1(mark)});
+                db.exec(QStringLiteral("UPDATE s1 SET payment = 'Cash' WHERE itemid = ?"), {id});
+            }
+        };
+    };
+    const auto issued = [](hotel::Database& db) {
+        db.exec(QStringLiteral("INSERT INTO tblStock_Ledger(item_code, item_name, RUnit, RUnitprice, RTQuantity) "
+                               "VALUES('SXC1', 'SAFFRON', 'GM', 10, 0)"));
+        db.exec(QStringLiteral("INSERT INTO tblStock_Recipe(repid, repname, itemcode, itemname, gquentity) "
+                               "VALUES('MVC2', 'SAFFRON RICE', 'SXC1', 'SAFFRON', 1)"));
+        db.exec(QStringLiteral("INSERT INTO ParaDate(fldWorkstation, Fdate, Ldate) VALUES('WS-CASE', ?, ?)"),
+                {QDate(2024, 3, 30), QDate(2024, 3, 30)});
+        for (const auto& [bill, cancel] : {std::pair{908, "N"}, std::pair{909, "y"}})
+            db.exec(QStringLiteral("INSERT INTO sales(itemcode, kotno, itemname, quentity, unitprice, totalprice, "
+                                   "date, closer, cancel) VALUES('MVC2', ?, 'SAFFRON RICE', 3, 1, 3, ?, 'Y', ?)"),
+                    {bill, QDate(2024, 3, 30), QString::fromLatin1(cancel)});
+    };
+    return {
+        {"vwDailyCollection", folio("SP004", true), "SELECT SUM(cash) AS v FROM vwDailyCollection",
+         hotel::Money::fromTaka(100)},
+        {"vwGuestLedger", folio("SR002", false), "SELECT charges AS v FROM vwGuestLedger WHERE roomno = 101",
+         hotel::Money::fromTaka(100)},
+        {"vwBarStock04", issued,
+         "SELECT IssuedValue AS v FROM vwBarStock04 WHERE Item_code = 'SXC1' AND fldWorkstation = 'WS-CASE'",
+         hotel::Money::fromTaka(30)},
+    };
+}
+
+}  // namespace
+
+TEST_F(CaselessViews, ALineMarkedInSmallLettersIsLeftOutOnBothDatabases)
+{
+    {
+        const hotel::test::FixtureRows rows(database());
+        hotel::test::addStay(database(), {});  // room 101, whose folio the lines are
+    }
+    for (const CaselessViewCase& c : caselessViewCases()) {
+        SCOPED_TRACE(c.view);
+        {
+            const hotel::test::FixtureRows rows(database());
+            c.seed(database());
+        }
+        const hotel::RecordSet rs = database().query(QString::fromLatin1(c.read));
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(rs.money(QStringLiteral("v")), c.expected);
+    }
+}
+
+TEST(CaselessCompare, TheScanTellsTheMisfitShapesFromTheSoundOnes)
+{
+    const struct {
+        const char* source;
+        int misfits;
+    } cases[] = {
+        {R"sql(QStringLiteral("SELECT 1 FROM s1 WHERE COALESCE(Bfast, 'N') <> 'Y'"))sql", 1},
+        {R"sql(QStringLiteral("WHERE COALESCE(payment, '') "
+                           "NOT IN ('Cheque', 'M-Banking')"))sql", 1},
+        {R"sql("WHERE IFNULL(Rcard, '') = ?")sql", 1},
+        {R"sql("WHERE coalesce(a.x, b.y, '') in ('A', 'b')")sql", 1},
+        {R"sql("WHERE COALESCE(name, '') LIKE 'A%'")sql", 0},
+        {R"sql("WHERE CASE WHEN k = 1 THEN a ELSE b END = 'VOID'")sql", 1},
+        {R"sql("WHERE TRIM(comname) LIKE ?")sql", 1},
+        {R"sql("WHERE SUBSTR(COALESCE(x, ''), 1, 2) NOT LIKE 'D%'")sql", 1},
+        {R"sql("WHERE LOWER(COALESCE(Bfast, 'N')) <> 'y' AND LOWER(COALESCE(p, '')) NOT IN ('cheque')")sql", 0},
+        {R"sql("WHERE LOWER(COALESCE(OnAccountOf, '')) = LOWER(?)")sql", 0},
+        {R"sql("WHERE COALESCE(x, '') <> '' AND COALESCE(Regno, '0') = '0' AND COALESCE(roomno, 0) NOT IN (1, 2)")sql", 0},
+        {R"sql("WHERE COALESCE(current_setting('hotel.permit_x', true), '') = 'on'")sql", 0},
+        {R"sql("WHERE Bfast <> 'Y' AND TRIM(comname) = ?")sql", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        int n = 0;
+        for (const auto& [line, sql] : caselessSqlTexts(QString::fromLatin1(c.source)))
+            n += int(caselessMisfits(sql).size());
+        EXPECT_EQ(n, c.misfits);
+    }
+}
+
+TEST(CaselessCompare, NoSourceComparesAWrappedColumnByLetterCaseOnOneDatabaseOnly)
+{
+    const QList<hotel::test::SourceFile> files = hotel::test::sourceFiles();
+    ASSERT_GT(files.size(), 500);
+    QStringList found;
+    for (const hotel::test::SourceFile& f : files)
+        for (const auto& [line, sql] : caselessSqlTexts(f.text))
+            for (const QString& m : caselessMisfits(sql))
+                found << f.path + QLatin1Char(':') + QString::number(line) + QStringLiteral(": ") + m;
+    EXPECT_TRUE(found.isEmpty()) << "compare LOWER() of the expression with a text in small letters or LOWER(?):\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
