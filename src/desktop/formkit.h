@@ -131,6 +131,16 @@ inline void emptyList(QComboBox* c)
         c->setEditText(QString());
 }
 
+// Takes every entry out of a list box and empties its text too: Qt's clear()
+// keeps a text typed into an editable list while no entry was chosen, so a
+// list emptied by clear() alone still shows, and a save still reads, what
+// the clerk typed before.
+inline void clearList(QComboBox* c)
+{
+    c->clear();
+    emptyList(c);
+}
+
 // Fills a list box afresh with `entries`, keeping the text its box holds:
 // it stands on the entry that text is, letter for letter, or on none. (Qt's
 // list takes the first entry added to an emptied list, and the text put

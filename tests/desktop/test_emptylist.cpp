@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include "support/sourcefiles.h"
 
@@ -36,6 +38,45 @@ QStringList emptiedListTextOnly(const QString& text)
         if (text.mid(lineStart, match.capturedStart() - lineStart).contains(QLatin1String("//")))
             continue;
         found << match.captured(0);
+    }
+    return found;
+}
+
+
+// The bare clear() calls in `text` on a list the same source makes editable,
+// named by the list: Qt's clear() keeps the typed text, so such a list is
+// emptied through formkit::clearList. A clear() followed within a few lines
+// by entries added to the same list, or by a fill helper handed it, is a
+// refill (its text is the refill's to settle), and is passed over.
+QStringList emptiedListBareClears(const QString& text)
+{
+    static const QRegularExpression madeEditable(QStringLiteral(
+        R"re((\w+)\s*->\s*setEditable\s*\(\s*true\s*\)|(\w+)\s*=\s*(?:formkit::)?combo\s*\([^;]*,\s*true\s*\))re"));
+    static const QRegularExpression bareClear(QStringLiteral(R"re((\w+)\s*->\s*clear\s*\(\s*\)\s*;)re"));
+    QSet<QString> editable;
+    for (auto m = madeEditable.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        editable.insert(match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    constexpr int emptiedListRefillReach = 6;
+    QStringList found;
+    for (int i = 0; i < lines.size(); ++i) {
+        for (auto m = bareClear.globalMatch(lines[i]); m.hasNext();) {
+            const auto match = m.next();
+            const QString name = match.captured(1);
+            if (!editable.contains(name) || lines[i].left(match.capturedStart()).contains(QLatin1String("//")))
+                continue;
+            // Entries added to it, or a fill helper handed it.
+            const QRegularExpression refill(
+                QStringLiteral(R"re(\b%1\s*->\s*addItems?\s*\(|\b\w*[Ff]ill\w*\s*\([^;]*\b%1\b)re")
+                    .arg(QRegularExpression::escape(name)));
+            bool refilled = false;
+            for (int j = i + 1; j < lines.size() && j <= i + emptiedListRefillReach && !refilled; ++j)
+                refilled = refill.match(lines[j]).hasMatch();
+            if (!refilled)
+                found << name;
+        }
     }
     return found;
 }
@@ -127,5 +168,102 @@ TEST_F(EmptiedLists, TheScanFindsEachTextOnlyEmptying)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
         EXPECT_EQ(emptiedListTextOnly(QString::fromLatin1(c.source)).size(), c.found);
+    }
+}
+
+// Whatever the clerk typed, or picked, a list emptied by the kit shows no
+// text, has no entry chosen, and Down takes the first entry refilled; the
+// bare clear() keeps a text typed while no entry was chosen (why the kit is
+// needed at all).
+TEST_F(EmptiedLists, AClearedListKeepsNoTextTheClerkTyped)
+{
+    struct Case {
+        const char* what;
+        bool editable;
+        int chosen;  // -1: none
+        const char* typed;
+        const char* bareClearKeeps;  // the text a bare clear() leaves
+    };
+    const Case cases[] = {
+        {"editable, a text typed over no entry", true, -1, "Zed", "Zed"},
+        {"editable, an entry chosen, then typed over", true, 1, "Bxx", ""},
+        {"editable, an entry chosen", true, 2, nullptr, ""},
+        {"a fixed list, an entry chosen", false, 1, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool viaKit : {false, true}) {
+            SCOPED_TRACE(viaKit ? "formkit::clearList" : "clear() alone");
+            QWidget w;
+            auto* box = formkit::combo(&w, "cboCleared", c.editable);
+            box->addItems({"Alpha", "Beta", "Gamma", "Delta"});
+            w.show();
+            box->setFocus();
+            box->setCurrentIndex(c.chosen);
+            if (c.typed) {
+                box->lineEdit()->selectAll();
+                QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            }
+            if (viaKit)
+                formkit::clearList(box);
+            else
+                box->clear();
+            EXPECT_EQ(box->count(), 0);
+            EXPECT_EQ(box->currentIndex(), -1);
+            EXPECT_EQ(box->currentText(), viaKit ? QString() : QString::fromLatin1(c.bareClearKeeps));
+            if (!viaKit)
+                continue;
+            box->addItems({"North", "South"});
+            box->setCurrentIndex(-1);
+            QTest::keyClick(box, Qt::Key_Down);
+            EXPECT_EQ(box->currentText(), "North");
+        }
+    }
+}
+
+// No window empties an editable list by a bare clear(): its text would stay.
+TEST_F(EmptiedLists, NoWindowEmptiesAnEditableListByClearAlone)
+{
+    QStringList faults;
+    int files = 0;
+    for (const test::SourceFile& file : test::sourceFiles()) {
+        if (file.path == QLatin1String("desktop/formkit.h"))
+            continue;
+        ++files;
+        for (const QString& name : emptiedListBareClears(file.text))
+            faults << file.path + QStringLiteral(": ") + name + QStringLiteral("->clear()");
+    }
+    EXPECT_GT(files, 100) << "the sources were not found under " HOTEL_SOURCE_DIR "/src";
+    EXPECT_TRUE(faults.isEmpty()) << "empty these lists with formkit::clearList:\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The scan finds a bare clear() on a list made editable in the same source,
+// by either way of making it so, and passes over a fixed list, a refill, the
+// kit's call and a comment.
+TEST_F(EmptiedLists, TheScanFindsEachBareClearOfAnEditableList)
+{
+    struct Case {
+        const char* source;
+        int found;
+    };
+    const Case cases[] = {
+        {"    cboCompany->setEditable(true);\n    cboCompany->clear();\n", 1},
+        {"    txtCompany = formkit::combo(this, \"txtCompany\", true);\n    txtCompany->clear();\n", 1},
+        {"    cboRType = combo(this, true);\n    cboRType->clear();\n", 1},
+        {"    cboPay = formkit::combo(this, \"cboPay\");\n    cboPay->clear();\n", 0},
+        {"    cboPay->setEditable(false);\n    cboPay->clear();\n", 0},
+        {"    cbo->setEditable(true);\n    cbo->clear();\n    cbo->addItems(names);\n", 0},
+        {"    cbo->setEditable(true);\n    cbo->clear();\n    a();\n    b();\n    c();\n    d();\n    e();\n    f();\n    cbo->addItem(x);\n", 1},
+        {"    cbo->setEditable(true);\n    cbo->clear();\n    other->addItems(names);\n", 1},
+        {"    cbo->setEditable(true);\n    cbo->clear();\n    FillComboFromTable(db(), cbo, col, table);\n", 0},
+        {"    cbo->setEditable(true);\n    cbo->clear();\n    fillList(db(), other, sql);\n", 1},
+        {"    cbo->setEditable(true);\n    formkit::clearList(cbo);\n", 0},
+        {"    cbo->setEditable(true);\n    // not cbo->clear(); alone\n", 0},
+        {"    cbo->setEditable(true);\n    txtName->clear();\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(emptiedListBareClears(QString::fromLatin1(c.source)).size(), c.found);
     }
 }

@@ -206,13 +206,13 @@ void frmcreditentry::prcEnableEntry(bool on)
 
 void frmcreditentry::cmdNew_Click()
 {
-    cboCompany->clear();
+    formkit::clearList(cboCompany);
     cboType->clear();
     txtdate->setDate(G().BusinessDate);
     txtRBillNo->clear();
     txtAmount->clear();
     txtRemarks->clear();
-    cboCard->clear();
+    formkit::clearList(cboCard);
     varLedgerAccountNo.clear();
     cboCompany->addItems(accounts::cashierLedgerNames(db()));
     cboCompany->setCurrentIndex(-1);

@@ -210,7 +210,7 @@ void frmfunmenu::cmdRefresh_Click()
     // now (none once the last item is deleted), the focus in the type box.
     {
         const QSignalBlocker quiet(cboItemCode);
-        cboItemCode->clear();
+        formkit::clearList(cboItemCode);
     }
     Form_Load();
     cboItemType->setFocus();

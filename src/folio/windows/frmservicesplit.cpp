@@ -594,7 +594,7 @@ void frmServiceSplit::cboPay_LostFocus()
         cbocharge->setFocus();
     };
     if (mode == QLatin1String("Cash")) {
-        cbocharge->clear();
+        formkit::clearList(cbocharge);
         cbocharge->hide();
         Label3->hide();
         cmdPaymentReceive->setFocus();
@@ -677,7 +677,7 @@ void frmServiceSplit::cmdPaymentReceive_Click()
     info("Payment received complete...", "Save");
     cboPay->setCurrentIndex(-1);
     Label3->hide();
-    cbocharge->clear();
+    formkit::clearList(cbocharge);
     cbocharge->hide();
     cmdPaymentReceive->hide();
     // The adjustment picked stays for the next "Discount" while the window is

@@ -77,7 +77,7 @@ frmServiceUpdateNew::frmServiceUpdateNew()
 void frmServiceUpdateNew::Form_Load()
 {
     frmServiceUpdateGuest::Form_Load();
-    txtServiceRoom->clear();
+    formkit::clearList(txtServiceRoom);
     // Until the first search the grid shows its header and one empty row.
     MSFlexGridSearch->setRowCount(1);
     m_rates = frontOfficeRates(db());

@@ -155,7 +155,7 @@ void TableBookingWindow::Form_Load() { startAfresh(); }
 void TableBookingWindow::startAfresh()
 {
     lblRestAdvPayId->clear();
-    txtCompany->clear();
+    formkit::clearList(txtCompany);
     cbocharge->clear();
     cbocharge->setVisible(false);
     lblCharge->setVisible(false);

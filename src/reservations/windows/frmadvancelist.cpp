@@ -151,7 +151,7 @@ void frmadvancelist::cboParameter_Click()
         txtArea->hide();
         cboCompany->hide();
     } else {
-        cboCompany->clear();
+        formkit::clearList(cboCompany);
         cboCompany->hide();
         dtpArvDep->hide();
         txtArea->clear();

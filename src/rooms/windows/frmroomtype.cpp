@@ -241,8 +241,7 @@ void frmroomtype::Combo1_Click()
 void frmroomtype::cmdNew_Click()
 {
     // The short name and the double rate stay as shown, to be kept or typed over.
-    Combo1->clear();
-    formkit::emptyList(Combo1);
+    formkit::clearList(Combo1);
     Text1->clear();
     Combo1->setFocus();
     cmdSave->setEnabled(true);

@@ -171,7 +171,7 @@ void frmSalesMAct::prcEnableCallFields(bool on)
 void frmSalesMAct::prcClearCallFields()
 {
     List1->clear();
-    cboCIName->clear();
+    formkit::clearList(cboCIName);
     txtCName->clear();
     txtPVisit->clear();
     txtVReport->clear();
@@ -196,8 +196,7 @@ void frmSalesMAct::cmdNew_Click()
 
 void frmSalesMAct::cboCIName_GotFocus()
 {
-    cboCIName->clear();
-    formkit::emptyList(cboCIName);
+    formkit::clearList(cboCIName);
     prcFillCompanyList();
     formkit::emptyList(cboCIName);
 }
