@@ -556,6 +556,38 @@ TEST_P(BillTab, ALoadShowsTheFoodTotalAndADiscountAmountIsAShareOfIt)
     EXPECT_EQ(Money::parse(w.txtTotalPrice->text()), Money::fromTaka(1000)) << w.txtTotalPrice->text().toStdString();
 }
 
+// A discount amount typed wrongly and Enter: the cashier is told once, in
+// the box's words, and stays in the box; the discount percentages keep what
+// they showed.
+TEST_P(BillTab, AWrongDiscountAmountAtEnterIsRefusedOnceAndTheCashierStaysInTheBox)
+{
+    order("5", "1000");
+    OrderWindow& w = window();
+    inFront(w);
+    w.txtPrTableNo->setFocus();
+    QTest::keyClicks(w.txtPrTableNo, "5");
+    QTest::keyClick(w.txtPrTableNo, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_FALSE(w.txtPrBillno->text().isEmpty());
+    for (const char* typed : {"12abc", "abc", "-5", "1.234"}) {
+        SCOPED_TRACE(typed);
+        prompts.clear();
+        w.txtFoodDis->setText("3");
+        w.txtBeverageDis->setText("4");
+        w.txtPeskDis->setFocus();
+        w.txtPeskDis->selectAll();
+        QTest::keyClicks(w.txtPeskDis, QString::fromLatin1(typed));
+        QTest::keyClick(w.txtPeskDis, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(prompts.shown().size(), 1) << prompts.texts().join('|').toStdString();
+        EXPECT_TRUE(prompts.shown()[0].text.startsWith("Discount Amount ")) << prompts.lastText().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), w.txtPeskDis);
+        EXPECT_EQ(w.txtPeskDis->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(w.txtFoodDis->text(), "3");
+        EXPECT_EQ(w.txtBeverageDis->text(), "4");
+    }
+}
+
 // A printed bill that named the diner's room and a guest typed over the
 // room's: loaded again, the room is set as the cashier sets it, so where
 // the desk looks a room up as it is set, the stay names the guest and the

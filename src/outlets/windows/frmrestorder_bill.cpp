@@ -615,13 +615,16 @@ void OrderWindow::txtPeskDis_KeyPress()
     if (m_outlet.billTab.discountEnterLocksPayMode)
         cboPay->setEnabled(false);
     cmdOk->setEnabled(true);
+    // The amount is read before the focus moves on: an amount typed wrongly
+    // is refused once, and the cashier stays in the box to mend it (moving
+    // first had the box's leave refuse it, then the reading refuse it again).
+    const std::optional<Money> given = typedMoney(txtPeskDis);
+    if (!given)
+        return;
     cmdOk->setFocus();
     // The amount is a share of the food total (the food %), or where the
     // outlet says so of the payable bill (the beverage %).
     const bool ofPayable = m_outlet.bills.discountOfPayable;
-    const std::optional<Money> given = typedMoney(txtPeskDis);
-    if (!given)
-        return;
     const std::optional<Money> base = typedMoney(ofPayable ? txtAmount : txtTotalPrice);
     if (!base)
         return;
