@@ -227,9 +227,15 @@ TEST_F(GiftShopSale, EachPayModeWritesItsCodeAndWhatItPosts)
         const QString table = QStringLiteral("C%1").arg(++n);
         line(table, "GS002", 1);
         const Processed p = process(table);
+        // A restaurant's challan of the same bill number: the desks number
+        // their bills alike, so a given-away mark by number alone lands on it.
+        database().exec("INSERT INTO ChallanNo(kotno, Cancelar, Outlet) VALUES(?, NULL, 'RESTAURANT')",
+                        {p.recalled.head.bill});
         Settlement s = settlement(p, c.mode, p.pricing.total, c.chargeTo);
         s.reason = "sample";
         ASSERT_EQ(settleBill(database(), s, clerk()).kind, SettlementResult::Settled);
+        EXPECT_TRUE(database().scalar("SELECT Cancelar FROM ChallanNo WHERE kotno = ? AND Outlet = 'RESTAURANT'",
+                                      {p.recalled.head.bill}).isNull());
         const RecordSet b = database().query("SELECT scode, chargeto, CancelReason FROM billGF WHERE kotno = ?",
                                              {p.recalled.head.bill});
         EXPECT_EQ(b.text("scode"), c.code);
