@@ -72,10 +72,17 @@ bool disabledControlsIsControl(const QWidget* w)
 }
 
 // What the clerk sees of a window: each control's state, in order.
-QStringList disabledControlsState(const QWidget* window)
+// The boxes a window's own clock rewrites every second, whatever the clerk
+// does ("window/control"): a slow run would see them change between two looks.
+const QStringList kDisabledControlsClocks = {QStringLiteral("frmroomcntl/Text18"), QStringLiteral("frmhotel2/Label4"),
+                                             QStringLiteral("frmhotel3/Label4")};
+
+QStringList disabledControlsState(const QString& name, const QWidget* window)
 {
     QStringList out;
     for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (kDisabledControlsClocks.contains(name + QLatin1Char('/') + w->objectName()))
+            continue;
         QString s = w->objectName() + QLatin1Char(' ') + QString::number(w->isEnabled()) + QString::number(w->isVisible());
         if (auto* e = qobject_cast<const QLineEdit*>(w))
             s += e->text();
@@ -145,7 +152,7 @@ protected:
             prompts.clear();
             if (!window || !c)
                 continue;
-            const QStringList state = disabledControlsState(window);
+            const QStringList state = disabledControlsState(name, window);
             const QStringList windowsBefore = disabledControlsWindows();
             ++walked;
             // Where its handlers may be heard: the control, an item view's
@@ -177,7 +184,7 @@ protected:
             } else {
                 if (disabledControlsWindows() != windowsBefore)
                     changed << QStringLiteral("a window opened or closed");
-                const QStringList now = disabledControlsState(window);
+                const QStringList now = disabledControlsState(name, window);
                 for (qsizetype i = 0; i < std::min(now.size(), state.size()); ++i)
                     if (now[i] != state[i])
                         changed << QStringLiteral("\"%1\" became \"%2\"").arg(state[i], now[i]);

@@ -72,7 +72,9 @@ const std::vector<InPlaceRestartRow> kInPlaceRestartRows = {
     // it is shown; the panels' captions are fixed texts nothing writes.
     {"frmroomcntl", "lblRefresh",
      {"txtFront", "txtHK", "txtFNB", "txtGuestInfo", "txtStayInfo", "txtStayInfoSub", "txtPayInfo", "txtPayInfoSub",
-      "txtRemarks", "txtReference", "txtReferenceSub", "txtOthers", "txtOthersSub", "txtRoomInfo"}},
+      "txtRemarks", "txtReference", "txtReferenceSub", "txtOthers", "txtOthersSub", "txtRoomInfo",
+      // the clock its timer rewrites every second
+      "Text18"}},
 };
 
 // A control's state as the clerk sees it: its text, tick, choice, lines and
