@@ -30,6 +30,8 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QStringList>
 
@@ -117,6 +119,25 @@ protected:
     void step(const QString& what, F&& f)
     {
         walkStep(faults, what, std::forward<F>(f));
+    }
+
+    // Presses the window's New where it has one (a visible, enabled button
+    // named cmdNew or captioned "New"): the boxes it opens are the clerk's.
+    void pressNewWhereThereIsOne(const QString& name, QWidget* window)
+    {
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
+            if (b->isVisible() && b->isEnabled()
+                && (b->objectName().compare(QLatin1String("cmdNew"), Qt::CaseInsensitive) == 0
+                    || caption.compare(QLatin1String("New"), Qt::CaseInsensitive) == 0)) {
+                QPointer<QPushButton> nb = b;
+                step(name + QStringLiteral(" New pressed"), [&] {
+                    if (nb)
+                        nb->click();
+                });
+                return;
+            }
+        }
     }
 
     // The window the opening left standing: in the area, or a window of the

@@ -116,20 +116,7 @@ protected:
     {
         if (!window)
             return;
-        // New, where the window has it: the boxes it opens are the clerk's.
-        for (QPushButton* b : window->findChildren<QPushButton*>()) {
-            const QString caption = b->text().remove(QLatin1Char('&')).trimmed();
-            if (b->isVisible() && b->isEnabled()
-                && (b->objectName().compare(QLatin1String("cmdNew"), Qt::CaseInsensitive) == 0
-                    || caption.compare(QLatin1String("New"), Qt::CaseInsensitive) == 0)) {
-                QPointer<QPushButton> nb = b;
-                step(name + QStringLiteral(" New pressed"), [&] {
-                    if (nb)
-                        nb->click();
-                });
-                break;
-            }
-        }
+        pressNewWhereThereIsOne(name, window);
         prompts.clear();
         if (!window)
             return;
