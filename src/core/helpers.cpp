@@ -4,6 +4,7 @@
 #include "core/globals.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
@@ -123,9 +124,22 @@ QString formatFixed(double v, int decimals, bool grouped)
     return out;
 }
 
+// A number's text as the platform's conversion reads it: digit-group commas
+// between the digits of the whole part are taken away ("4,500" and
+// "1,23,456.50" are numbers, as the grouped patterns show them), while a
+// comma anywhere else leaves the text no number.
+QString ungrouped(const QString& t)
+{
+    static const QRegularExpression grouped(QStringLiteral("^[+-]?\\d+(,\\d+)+(\\.\\d*)?$"));
+    if (!grouped.match(t).hasMatch())
+        return t;
+    QString out = t;
+    return out.remove(QLatin1Char(','));
+}
+
 QString formatText(const QString& s, int decimals, bool grouped)
 {
-    const QString t = s.trimmed();
+    const QString t = ungrouped(s.trimmed());
     if (t.isEmpty())
         return QString();
     bool ok = false;

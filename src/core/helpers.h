@@ -55,7 +55,8 @@ double RoundHalfAway(double v, int decimals);
 // Fixed number patterns, each rounding a half away from zero: FormatWhole(62.5)
 // is "63", FormatMoney(0.125) "0.13", FormatMoney(-0.125) "-0.13". A text
 // argument that is empty gives the empty text; a text that is not a number
-// comes back as it was.
+// comes back as it was. A text whose whole part is grouped by commas
+// ("4,500", "1,23,456.50") is the number it shows.
 QString FormatMoney(const QString& s);        // "#######0.00"
 QString FormatMoney(double v);
 QString FormatRate(const QString& s);         // "#######0.0000"

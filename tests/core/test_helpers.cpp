@@ -58,6 +58,18 @@ TEST(NumberPatterns, WorkedCases)
         {"123456789", FormatWholeGrouped, "12,34,56,789"},
         {"999.995", FormatMoney, "1000.00"},
         {"abc", FormatMoney, "abc"},
+        // A grouped text is the number it shows, as the grouped patterns
+        // write it and the platform's conversion reads it back.
+        {"4,500", FormatMoney, "4500.00"},
+        {"1,23,456.505", FormatMoney, "123456.51"},
+        {"-2,50,000", FormatWhole, "-250000"},
+        {"1,23,456.5", FormatMoneyGrouped, "1,23,456.50"},
+        {"12,34.5", FormatRate, "1234.5000"},
+        {"4,500.", FormatMoney, "4500.00"},
+        {",500", FormatMoney, ",500"},
+        {"4,500,", FormatMoney, "4,500,"},
+        {"4,,500", FormatMoney, "4,,500"},
+        {"4.500,5", FormatMoney, "4.500,5"},
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(c.fn(QString::fromLatin1(c.input)), QString::fromLatin1(c.expected)) << c.input;
