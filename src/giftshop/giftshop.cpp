@@ -320,10 +320,12 @@ QStringList giftItems(Database& db, const QString& nameStart, const QString& sep
 
 QStringList itemsByCode(Database& db, const QString& codeStart)
 {
-    const QString c = codeStart.trimmed().toUpper();
-    const RecordSet rs = db.query(QStringLiteral("SELECT repname, repid FROM Menu WHERE "
-                                                 "UPPER(SUBSTR(repid, 1, CAST(? AS INTEGER))) = ? ORDER BY repname"),
-                                  {int(c.size()), c});
+    // The code as typed, blanks included, as many characters as were typed:
+    // a code with a blank before or after it begins no item's code, where a
+    // trimmed one took " " for no text at all and listed the whole catalogue.
+    const RecordSet rs = db.query(QStringLiteral("SELECT repname, repid FROM Menu WHERE ")
+                                      + typedPrefixSql(QStringLiteral("repid")) + QStringLiteral(" ORDER BY repname"),
+                                  typedPrefixParams(codeStart));
     QStringList l;
     for (int i = 0; i < rs.rowCount(); ++i)
         l << variantText(rs.at(i, "repname")) + QLatin1Char(' ') + variantText(rs.at(i, "repid")).trimmed();

@@ -94,7 +94,8 @@ bool staffExists(Database& db, const QString& typed);
 // "name<separator>code" of the gift-shop items whose name begins with the
 // text (all of them for an empty text), by name.
 QStringList giftItems(Database& db, const QString& nameStart, const QString& separator = QStringLiteral(" "));
-// Every item of the catalogue, of any food type, whose code begins with the text.
+// Every item of the catalogue, of any food type, whose code begins with the
+// text as typed (compared over its whole length, blanks included).
 QStringList itemsByCode(Database& db, const QString& codeStart);
 struct Item {
     bool found = false;

@@ -773,6 +773,53 @@ TEST_F(GiftShopForm, ANameTypedInAnyCaseListsItsItemsAndACodeReachesEveryItem)
     EXPECT_EQ(f.txtOrderRate->text(), "250");
 }
 
+// The Item Code is looked for as typed, blanks included, over as many
+// characters as were typed: a code with a blank before or after it, or a
+// blank alone, begins no item's code, so the cashier is asked and the box
+// emptied (a trimmed code took the blank for no text and listed the whole
+// catalogue); the code in other letters' case still lists its items.
+TEST_F(GiftShopForm, ACodeTypedWithABlankBeforeOrAfterItBeginsNoItemsCode)
+{
+    struct Case {
+        const char* typed;
+        QStringList listed;  // empty: no item, the question asked
+    };
+    const Case cases[] = {
+        {"gs00", {"Brass Boat GS001", "Key Ring GS003", "Silk Scarf GS002"}},
+        {" GS0", {}},
+        {"GS001 ", {}},
+        {" ", {}},
+    };
+    frmGFOrder& f = opened();
+    test::activateWindowOf(&f);
+    f.cmdNewtable_Click();
+    f.txtTableNo->setText("W1");
+    f.txtTableNo_KeyPress();
+    f.txtTableNo_LostFocus();
+    f.txtPAX->setText("7");
+    f.txtPAX_LostFocus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.txtItemCode->clear();
+        f.txtItemCode->setFocus();
+        test::settle();
+        prompts.clear();
+        QTest::keyClicks(f.txtItemCode, QString::fromLatin1(c.typed));
+        QTest::keyClick(f.txtItemCode, Qt::Key_Tab);
+        test::settle();
+        QStringList listed;
+        for (int i = 0; i < f.ListMenuTarvi->count(); ++i)
+            listed << f.ListMenuTarvi->item(i)->text();
+        EXPECT_EQ(listed, c.listed);
+        if (c.listed.isEmpty()) {
+            EXPECT_EQ(shownMessagesOf(prompts), QStringList{"Message: Sorry item not foud,do you want to continue ?"});
+            EXPECT_TRUE(f.txtItemCode->text().isEmpty());
+        } else {
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+        }
+    }
+}
+
 // The report window as a clerk drives it, by keys and clicks: the access
 // letters, Enter in the bill box (to the button, printing nothing), Enter
 // on the button (the duplicate of the bill typed with blanks around it) and

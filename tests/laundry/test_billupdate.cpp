@@ -208,6 +208,41 @@ TEST_F(BillUpdating, AMinibarBillPostsItsOwnCode)
     EXPECT_EQ(line.money("ammount"), Money::fromTaka(100));
 }
 
+// A bill moved to a room posts the code of its service: the laundry's for
+// dry wash and pressing too, none for a service the desk has no code for;
+// the settled row keeps the code its earlier row carried.
+TEST_F(BillUpdating, EachServicePostsItsOwnCodeAndAnUnknownServiceNone)
+{
+    inHouse(102);
+    struct Case {
+        const char* service;
+        const char* code;
+    };
+    const Case cases[] = {{"DRY WASH", "SL002"}, {"PRESSING", "SL002"}, {"LAUNDRY", "SL002"}, {"IRONING", ""}};
+    qint64 b = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.service);
+        ++b;
+        database().exec("INSERT INTO tblDiscountHK(date, tableno, kotno, drate, damount, totalcost, gtotal, service, "
+                        "tax, stotal, ttotal, serp, taxp, waiterno, time, roomno, userid, KotMain) "
+                        "VALUES(?, '101', ?, 5, 12.5, 237.5, 237.5, 23.75, 39.19, 261.25, 300.44, '10', '15', ?, "
+                        "'LAUNDRY', 0, 'HK', ?)",
+                        {QDate(2024, 3, 30), b, QString::fromLatin1(c.service), QString::number(b)});
+        database().exec("INSERT INTO billHK(tableno, Roomno, chargeto, date, kotno, waiterno, totalprice, amount, "
+                        "paymode, discount, paid, disamount, time, scode, userid, kotmain) "
+                        "VALUES('101', 0, '0', ?, ?, ?, 250, 300.44, 'Void', 5, '1', 12.5, 'LAUNDRY', 'RV001', 'HK', ?)",
+                        {QDate(2024, 3, 30), b, QString::fromLatin1(c.service), QString::number(b)});
+        ASSERT_EQ(updateBill(database(), update(b, "Room Transfer", "102"), clerk()).kind, BillUpdateResult::Updated);
+        EXPECT_EQ(hotel::test::storedRows(database(), "SELECT roomno, sname, ammount, service, tax, scode, trbillno, "
+                                                      "sel, paid_out FROM s1 WHERE sel = ?",
+                                          {b}),
+                  QStringList{QStringLiteral("roomno=102 | sname=%1 | ammount=237.5 | service=23.75 | tax=39.19 | "
+                                             "scode=%2 | trbillno=%3 | sel=%3 | paid_out=6")
+                                  .arg(QString::fromLatin1(c.service), QString::fromLatin1(c.code), QString::number(b))});
+        EXPECT_EQ(database().query("SELECT scode FROM billHK WHERE kotno = ?", {b}).text("scode"), "RV001");
+    }
+}
+
 TEST_F(BillUpdating, TheCatalogueSaysSoForAnUnknownIdAndAuditsNothing)
 {
     const CatalogueItem unknown{"LAUNDRY", "Nothing", "10", "GENTS", "ZZ999", "LAUNDRY"};

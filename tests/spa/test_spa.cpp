@@ -736,6 +736,64 @@ TEST_F(SpaTest, CardsTheRoutingLeavesAloneGetTheirOwnRowOnly)
     }
 }
 
+// The card received alone, on each account of the card posting table as
+// delivered: the scheme's row, then the acquiring bank's, then the chosen
+// account's, each with the whole amount; DINERS and DISCOVER, which the
+// single card mode leaves out of the table, and the accounts it lacks get
+// their own row only.
+TEST_F(SpaTest, ACardReceivedAloneIsChargedOnTheSchemeAndBankTheCardPostingTableNames)
+{
+    struct Case {
+        const char* no;
+        QStringList rows;  // AC_NO | AC_NAME before the chosen account's own row
+    };
+    const Case cases[] = {
+        {"HA0131", {"HA0001 | AMEX CREDIT CARD", "HA0138 | CITY BANK LIMITED (CARD)"}},
+        {"HA0019", {"HA0006 | JCB CREDIT CARD", "HA0023 | PRIME BANK LTD. (CARD)"}},
+        {"HA0124", {"HA0007 | NEXUS CREDIT CARD", "HA0024 | DUTCH BANGLA BANK LTD. (CARD)"}},
+        {"HA0125", {"HA0002 | MASTER CREDIT CARD", "HA0025 | EASTERN BANK LTD. (CARD)"}},
+        {"HA0127", {"HA0002 | MASTER CREDIT CARD", "HA0024 | DUTCH BANGLA BANK LTD. (CARD)"}},
+        {"HA0129", {"HA0002 | MASTER CREDIT CARD", "HA0023 | PRIME BANK LTD. (CARD)"}},
+        {"HA0132", {"HA0002 | MASTER CREDIT CARD", "HA0139 | BRAC BANK LTD. (CARD)"}},
+        {"HA0133", {"HA0002 | MASTER CREDIT CARD", "HA0138 | CITY BANK LIMITED (CARD)"}},
+        {"HA0134", {"HA0002 | MASTER CREDIT CARD", "HA0140 | PREMIER BANK LTD. (CARD)"}},
+        {"HA0126", {"HA0003 | VISA CREDIT CARD", "HA0025 | EASTERN BANK LTD. (CARD)"}},
+        {"HA0128", {"HA0003 | VISA CREDIT CARD", "HA0024 | DUTCH BANGLA BANK LTD. (CARD)"}},
+        {"HA0130", {"HA0003 | VISA CREDIT CARD", "HA0023 | PRIME BANK LTD. (CARD)"}},
+        {"HA0135", {"HA0003 | VISA CREDIT CARD", "HA0139 | BRAC BANK LTD. (CARD)"}},
+        {"HA0136", {"HA0003 | VISA CREDIT CARD", "HA0138 | CITY BANK LIMITED (CARD)"}},
+        {"HA0137", {"HA0003 | VISA CREDIT CARD", "HA0140 | PREMIER BANK LTD. (CARD)"}},
+        {"HA0122", {}},
+        {"HA0123", {}},
+        {"HA0118", {}},
+        {"HA0119", {}},
+        {"HA0120", {}},
+        {"HA0121", {}},
+    };
+    for (const Case& c : cases) {
+        const QString no = QString::fromLatin1(c.no);
+        SCOPED_TRACE(c.no);
+        const QString name = QStringLiteral("CARD ") + no;
+        database().exec("DELETE FROM ca_list WHERE CA_NO = ?", {no});
+        database().exec("INSERT INTO ca_list(CA_NO, CA_NAME, CA_LEDGER, CA_ADJUST) VALUES(?, ?, 'CREDIT CARD', NULL)",
+                        {no, name});
+        database().exec("DELETE FROM city");
+        const qint64 b = bill();
+        const Priced p = price(b);
+        SettleInput s = settle(p, "Credit Card", name);
+        s.tips = Money();
+        ASSERT_EQ(settleBill(database(), s, clerk()).kind, pos::SettlementResult::Settled);
+        const RecordSet city = database().query("SELECT AC_NO, AC_NAME, DR, Card FROM city ORDER BY ItemId");
+        QStringList rows;
+        for (int i = 0; i < city.rowCount(); ++i) {
+            rows << variantText(city.at(i, "AC_NO")) + " | " + variantText(city.at(i, "AC_NAME"));
+            EXPECT_EQ(city.moneyAt(i, "DR"), p.processed.state.BillGrandTotal) << i;
+            EXPECT_EQ(variantText(city.at(i, "Card")), name) << i;
+        }
+        EXPECT_EQ(rows, c.rows + QStringList{no + " | " + name});
+    }
+}
+
 TEST_F(SpaTest, EachSinglePayModeWritesItsSettledRow)
 {
     struct Case {
