@@ -44,6 +44,14 @@ qint64 postLine(Database& db, const Row& line)
     return db.insertNumbered(QStringLiteral("s1"), QStringLiteral("itemid"), row.columns(), row.values());
 }
 
+qint64 postNamedLine(Database& db, const Row& line)
+{
+    Row row = line;
+    row.remove(QStringLiteral("itemid"));
+    checkColumns(QStringLiteral("s1"), row.columns());
+    return db.insertNumbered(QStringLiteral("s1"), QStringLiteral("itemid"), row.columns(), row.values());
+}
+
 qint64 drawLineNumbers(Database& db, int count)
 {
     return db.nextNumbers(QStringLiteral("s1.itemid"), qMax(count, 1), QStringLiteral("SELECT MAX(itemid) FROM s1"));

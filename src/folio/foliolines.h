@@ -34,6 +34,10 @@ void insertFolioLine(Database& db, const Row& line);
 // Posts one line: its columns over the defaults, with the next item number
 // (inside the caller's transaction when there is one). Returns the item number.
 qint64 postLine(Database& db, const Row& line);
+// Posts one line of exactly the columns it names, with the next item number:
+// every other column keeps the table's own default (no defaults above are
+// filled in). For a writer whose line names its columns itself.
+qint64 postNamedLine(Database& db, const Row& line);
 
 // Posts the lines a query gives, in one statement: `columns` pairs each column
 // with its SQL expression over `from` (a FROM ... WHERE ... clause), with the

@@ -282,8 +282,10 @@ struct Bills {
 struct Postings {
     QString ledgerOutlet;           // city.Outlet, ChallanNo.Outlet: "RESTAURANT"
     bool postsToFolio = true;       // a bill may go to a room's folio
-    int paidOut = 1;                // s1.paid_out of a room posting
+    int paidOut = 1;                // s1.paid_out of a room posting (0: none, the column left to its default)
     bool folioShift = true;         // a room posting's line carries the clerk's shift (false: fldShiftId left to its default)
+    bool folioLineDiscount = true;  // ... the bill's discount in st (false: st left to its default)
+    bool folioLineRemarks = true;   // ... "N/A" in MgRemarks and GstRemarks (false: both left to their default)
     QString folioCode;              // s1.scode of a room posting: "SBA01"
     QString postedTitle;            // the folio line's text: "Restaurant Bill"
     QString receiptPrefix;          // money receipts' prefix: "R"; empty: the desk issues none

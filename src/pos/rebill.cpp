@@ -217,7 +217,8 @@ bool findFolioLine(Rebilling& x)
 {
     const QString folioRef =
         x.d.postings.folioOrderNo && !x.oldKotMain.isEmpty() ? x.oldKotMain : QString::number(x.in.bill);
-    // A desk whose rebill line names no outlet finds that line too (paid_out 0).
+    // A desk whose rebill line names no outlet finds that line too (paid_out
+    // 0, or left to its default as a posting that names none leaves it).
     // A line carrying the desk's own mark (regno) is found by it, the bill
     // number and the date alone: the front office's "Rest. Edit" re-codes a
     // line's scode and trbillno, and a search by them would miss it and
@@ -226,9 +227,9 @@ bool findFolioLine(Rebilling& x)
     // each other); a transfer line (its own mark) is neither.
     const QString buffetCode = x.in.buffetCode.isEmpty() ? x.codes.folio : x.in.buffetCode;
     x.folioWhere = x.part.folioLineNamesDesk
-                       ? QStringLiteral("((regno = ? AND sel = ? AND date = ?) OR (COALESCE(regno, '') = '' AND paid_out = ? AND "
+                       ? QStringLiteral("((regno = ? AND sel = ? AND date = ?) OR (COALESCE(regno, '') = '' AND COALESCE(paid_out, 0) = ? AND "
                                         "scode IN (?, ?, ?) AND sel = ? AND trbillno = ? AND date = ?))")
-                       : QStringLiteral("((regno = ? AND sel = ? AND date = ?) OR (COALESCE(regno, '') = '' AND paid_out IN (?, 0) AND "
+                       : QStringLiteral("((regno = ? AND sel = ? AND date = ?) OR (COALESCE(regno, '') = '' AND COALESCE(paid_out, 0) IN (?, 0) AND "
                                         "scode IN (?, ?, ?) AND sel = ? AND trbillno = ? AND date = ?))");
     x.folioKeys = {x.d.id.key,           x.in.bill,  x.in.billDate, x.d.postings.paidOut, x.codes.folio,
                    x.codes.settledFolio, buffetCode, x.in.bill,     folioRef,             x.in.billDate};
@@ -438,7 +439,7 @@ void postToRoom(Rebilling& x)
     c.paidOut = x.part.folioLineNamesDesk ? x.d.postings.paidOut : 0;
     c.clerkShift = x.part.folioLineNamesDesk && x.part.folioLineShift;
     c.desk = x.d.id.key;
-    folio::postLine(x.db, roomChargeLine(x.stay, c, x.clerk));
+    folio::postNamedLine(x.db, roomChargeLine(x.stay, c, x.clerk));
     x.r.postedRoom = x.route.room;
 }
 

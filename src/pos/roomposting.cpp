@@ -109,11 +109,13 @@ Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext
         .set("userid", clerk.userId)
         .set("time", QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))
         .set("sel", c.bill)
-        .set("st", c.foodPart)
-        .set("paid_out", c.paidOut)
-        .set("MgRemarks", "N/A")
-        .set("GstRemarks", "N/A")
         .set("Bfast", "N");
+    if (c.foodPart)
+        line.set("st", *c.foodPart);
+    if (c.paidOut != 0)
+        line.set("paid_out", c.paidOut);
+    if (c.remarks)
+        line.set("MgRemarks", "N/A").set("GstRemarks", "N/A");
     if (c.clerkShift)
         line.set("fldShiftId", clerk.shiftId);
     if (c.express)

@@ -69,8 +69,9 @@ struct RoomCharge {
     Money amount, service, vat;
     QString code;            // scode
     int bill = 0;            // sel, and trbillno as text
-    Money foodPart;          // st
-    int paidOut = 0;         // paid_out: which desk posted it
+    std::optional<Money> foodPart;  // st; none: left to the table's default
+    int paidOut = 0;         // paid_out: which desk posted it (0: none, left to the table's default)
+    bool remarks = true;     // MgRemarks and GstRemarks "N/A" (false: left to the table's default)
     bool clerkShift = true;  // fldShiftId: the clerk's shift (false: none)
     std::optional<Money> express;  // Balance: the laundry's express surcharge
     QString orderNo;               // trbillno; empty: the bill number
@@ -81,7 +82,9 @@ struct RoomCharge {
 };
 
 // The folio line of the charge on the stay, with the clerk's user and shift
-// and the time of day.
+// and the time of day: the columns a desk's posting names and no others
+// (posted by folio::postNamedLine, so the rate, mark, pay word, balance and
+// print columns keep the table's defaults).
 Row roomChargeLine(const RoomStay& stay, const RoomCharge& c, const ClerkContext& clerk);
 
 }  // namespace hotel::pos

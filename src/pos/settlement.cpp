@@ -829,7 +829,9 @@ bool postToRoom(Run& x, PastDayKey<PastDayRight::EarlierBillToRoom> key)
     c.vat = f.vat;
     c.code = d.postings.folioCodeFromBill && !x.r.serviceCode.isEmpty() ? x.r.serviceCode : d.postings.folioCode;
     c.bill = int(s.bill);
-    c.foodPart = percent(s.state.BillGross, s.foodPct, 0, kRoundRule);
+    if (d.postings.folioLineDiscount)
+        c.foodPart = percent(s.state.BillGross, s.foodPct, 0, kRoundRule);
+    c.remarks = d.postings.folioLineRemarks;
     c.paidOut = d.postings.paidOut;
     c.clerkShift = d.postings.folioShift;
     c.express = f.express;
@@ -842,13 +844,13 @@ bool postToRoom(Run& x, PastDayKey<PastDayRight::EarlierBillToRoom> key)
     std::optional<PastDayWrite> billDate;
     if (h.day == s.date)
         billDate.emplace(x.db, *x.day, key, s.date);
-    folio::postLine(x.db, line);
+    folio::postNamedLine(x.db, line);
     if (s.tips > Money()) {
         Row tips = line;
         tips.set("Sname", "TIPS").set("ammount", s.tips).set("service", Money()).set("tax", Money());
         if (f.express)
             tips.set("Balance", Money());
-        folio::postLine(x.db, tips);
+        folio::postNamedLine(x.db, tips);
     }
     x.r.postedRoom = x.route.room;
     x.r.lineWritten = true;

@@ -202,6 +202,8 @@ pos::Desk describeSpa()
     d.postings.paidOut = kPaidOut;
     d.postings.folioCode = folioCode();
     d.postings.folioShift = false;  // the room transfer's folio line names no shift
+    d.postings.folioLineDiscount = false;  // ... no discount
+    d.postings.folioLineRemarks = false;   // ... and no remarks
     d.postings.postedTitle = QStringLiteral("SPA");
     d.postings.receiptPrefix = QStringLiteral("SD");
     // The receipt prints through the form's report control, whose preview

@@ -4,6 +4,7 @@
 
 #include "foliofixture.h"
 #include "folio/foliobalance.h"
+#include "folio/servicecharge.h"
 #include "support/storedrows.h"
 
 #include <atomic>
@@ -87,6 +88,35 @@ TEST_F(Posting, ServiceChargeAndVatAreStoredUnrounded)
     EXPECT_EQ(money("SELECT service FROM s1").toString(), "33.333");
     EXPECT_EQ(money("SELECT tax FROM s1").toString(), "54.99945");
     EXPECT_EQ(roomBalance(database(), 101).balance().toString(), "421.66245");
+}
+
+// A service charge and VAT worked past the sixth place are held to the
+// millionth, a half to the even place, as the form shows them and the line
+// stores them on both databases (the exact products worked by hand).
+TEST_F(Posting, ServiceChargeAndVatPastTheMillionthAreHeldToIt)
+{
+    struct Case {
+        const char *amount, *servicePct, *vatPct, *service, *vat, *exactVat;
+    };
+    const Case cases[] = {
+        {"349.99", "10.5", "7.5", "36.74895", "29.005421", "29.00542125"},
+        {"100.06", "10.5", "7.5", "10.5063", "8.292472", "8.2924725"},  // a half, to the even 2
+        {"100.02", "10.5", "7.5", "10.5021", "8.289158", "8.2891575"},  // a half, to the even 8
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exactVat);
+        const Money amount = *Money::parse(QString::fromLatin1(c.amount));
+        const Money service = serviceCharge(amount, *Money::parse(QString::fromLatin1(c.servicePct)));
+        const Money vat = vatOn(amount, service, *Money::parse(QString::fromLatin1(c.vatPct)));
+        EXPECT_EQ(plainAmount(service), c.service);
+        EXPECT_EQ(plainAmount(vat), c.vat);
+        const PostingResult r = post(charge(101, "SR002", "TRANS", c.amount, plainAmount(service).toLatin1().constData(),
+                                            plainAmount(vat).toLatin1().constData()));
+        ASSERT_EQ(r.kind, PostingResult::Saved);
+        const RecordSet stored = line(r.lineNo);
+        EXPECT_EQ(stored.money("service").toString(), c.service);
+        EXPECT_EQ(stored.money("tax").toString(), c.vat);
+    }
 }
 
 TEST_F(Posting, TheChargeFollowsTheRoomsRoutingAndTheAdjustmentGoesToTheGuestBill)

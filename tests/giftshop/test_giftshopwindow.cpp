@@ -1401,9 +1401,9 @@ TEST_F(GiftShopForm, ARoomsBillReceivedByTheKeysStoresItsRowsWhole)
     // The net takes the whole Taka's rounding (852 less 67.36 and 111.15).
     EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1", {}, {"time"}),
               QStringList{"itemid=1 | date=03/30/2024 | billno=202403300101 | roomno=101 | name=JOHN SMITH | passno= | "
-                          "sname=GIFT SHOP | ammount=673.49 | credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
-                          "nat=BRITISH | fldadd=London | cto=0 | payment=N | close=0 | sel=1 | st=75 | nameco=N/A | "
-                          "balance=0 | print=0 | service=67.36 | tax=111.15 | scode=JSS03 | trbillno=1 | paid_out=0 | "
+                          "sname=GIFT SHOP | ammount=673.49 | credit=0 | dollarrate=NULL | trno=NULL | checkorate=NULL | bfast=N | "
+                          "nat=BRITISH | fldadd=London | cto=0 | payment=NULL | close=0 | sel=1 | st=75 | nameco=N/A | "
+                          "balance=NULL | print=NULL | service=67.36 | tax=111.15 | scode=JSS03 | trbillno=1 | paid_out=NULL | "
                           "gtype=WALK-IN | userid=CASHIER | time=? | regno=giftshop | fldshiftid=NULL | "
                           "mgremarks=N/A | gstremarks=N/A"});
     EXPECT_EQ(test::storedRows(database(), "SELECT fldDetails, fldAction, fldDate, fldUser, fldWhat FROM tblAudit "

@@ -378,9 +378,9 @@ TEST_F(BillUpdating, AKeyedRoomTransferWritesTheSettledRowTheFolioLineAndTheAudi
     // The line's number is the ledger's next, never the removed line's again.
     EXPECT_EQ(hotel::test::storedRows(database(), "SELECT * FROM s1", {}, {"time"}),
               QStringList{"itemid=2 | date=03/30/2024 | billno=202403300102 | roomno=102 | name=JOHN SMITH | passno= | "
-                          "sname=LAUNDRY | ammount=400 | credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
-                          "nat=BRITISH | fldadd=London | cto=0 | payment=N | close=0 | sel=1 | st=0 | nameco=N/A | "
-                          "balance=0 | print=0 | service=40 | tax=66 | scode=SL002 | trbillno=1 | paid_out=6 | "
+                          "sname=LAUNDRY | ammount=400 | credit=0 | dollarrate=NULL | trno=NULL | checkorate=NULL | bfast=N | "
+                          "nat=BRITISH | fldadd=London | cto=0 | payment=NULL | close=0 | sel=1 | st=NULL | nameco=N/A | "
+                          "balance=NULL | print=NULL | service=40 | tax=66 | scode=SL002 | trbillno=1 | paid_out=6 | "
                           "gtype=WALK-IN | userid=HKEEPER | time=? | regno=housekeeping | fldshiftid=NULL | "
                           "mgremarks=N/A | gstremarks=N/A"});
     EXPECT_EQ(hotel::test::storedRows(database(), "SELECT fldaction, flddate, flduser, fldwhat FROM tblAudit "

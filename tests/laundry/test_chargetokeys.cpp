@@ -298,9 +298,9 @@ TEST_F(ChargeToKeys, ARoomTransferReceivedADayLaterWritesItsRowsWhole)
                           "time=LAUNDRY | scode=RT001 | userid=HKEEPER | kotmain=1 | cancelreason=NULL"});
     EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1", {}, {"time"}),
               QStringList{"itemid=1 | date=03/30/2024 | billno=202403300102 | roomno=102 | name=JOHN SMITH | passno= | "
-                          "sname=Laundry | ammount=300 | credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
-                          "nat=BRITISH | fldadd=London | cto=0 | payment=N | close=0 | sel=1 | st=0 | nameco=N/A | "
-                          "balance=100 | print=0 | service=30 | tax=49.5 | scode=SL002 | trbillno=1 | paid_out=6 | "
+                          "sname=Laundry | ammount=300 | credit=0 | dollarrate=NULL | trno=NULL | checkorate=NULL | bfast=N | "
+                          "nat=BRITISH | fldadd=London | cto=0 | payment=NULL | close=0 | sel=1 | st=0 | nameco=N/A | "
+                          "balance=100 | print=NULL | service=30 | tax=49.5 | scode=SL002 | trbillno=1 | paid_out=6 | "
                           "gtype=WALK-IN | userid=HKEEPER | time=? | regno=housekeeping | fldshiftid=2 | "
                           "mgremarks=N/A | gstremarks=N/A"});
     EXPECT_EQ(test::storedRows(database(), "SELECT Express FROM tblDiscountHK"), QStringList{"express=100"});

@@ -575,6 +575,129 @@ TEST_P(EveryDesk, ARoomPostingsFolioLineCarriesTheClerksShiftAsTheDesksOwnPostin
         << "the rebill's line";
 }
 
+// ---- the columns a room posting's folio line leaves to the table
+
+// Which columns the folio line of a desk's room posting names, for the
+// settlement's room transfer and the rebill's: the desk's outlet number in
+// paid_out (the gift shop's lines and the SPA's rebill name none), the
+// bill's discount in st (not the SPA's room transfer nor the laundry's bill
+// update), "N/A" in both remarks (not the SPA's room transfer) and the
+// express surcharge in Balance (the laundry's settlement alone). The rate,
+// mark, pay word and print columns no desk's line names: each keeps the
+// table's default, as a line the folio's own writers leave does. A column
+// named NULL here is one the line leaves.
+struct FolioColumns {
+    const char* desk;
+    int settledOutlet;  // 0: none
+    bool settledDiscount, settledRemarks, settledExpress;
+    int rebillOutlet;   // 0: none
+    bool rebillDiscount;
+};
+constexpr FolioColumns kFolioColumns[] = {
+    {"restaurant", 1, true, true, false, 1, true},   {"bakery", 2, true, true, false, 2, true},
+    {"finedining", 4, true, true, false, 4, true},   {"poolbar", 5, true, true, false, 5, true},
+    {"spa", 9, false, false, false, 0, true},        {"giftshop", 0, true, true, false, 0, true},
+    {"housekeeping", 6, true, true, true, 6, false},
+};
+
+TEST_P(EveryDesk, ARoomPostingsFolioLineLeavesTheColumnsItsDesksPostingDoesNotNameToTheTable)
+{
+    const pos::Desk& d = desk();
+    const pos::PayModeRule* room = pos::roomRule(d);
+    const auto row = std::find_if(std::begin(kFolioColumns), std::end(kFolioColumns),
+                                  [&](const FolioColumns& f) { return GetParam() == QLatin1String(f.desk); });
+    if (row == std::end(kFolioColumns)) {
+        EXPECT_EQ(room, nullptr) << "a desk that posts to a room has a row here";
+        GTEST_SKIP() << "no folio line";
+    }
+    ASSERT_NE(room, nullptr);
+    // The line's columns as "column=value", NULL for a column it leaves.
+    const auto lineOf = [&] {
+        const RecordSet rs = database().query(
+            QStringLiteral("SELECT DollarRate, TRno, CheckoRate, payment, Balance, print, paid_out, st, MgRemarks, "
+                           "GstRemarks FROM s1 WHERE roomno = 205 AND sel = '70'"));
+        EXPECT_EQ(rs.rowCount(), 1);
+        QStringList out;
+        for (const char* c : {"DollarRate", "TRno", "CheckoRate", "payment", "Balance", "print", "paid_out", "st",
+                              "MgRemarks", "GstRemarks"}) {
+            const QVariant v = rs.value(c);
+            const bool number = QByteArray(c) != "TRno" && QByteArray(c) != "payment" && QByteArray(c) != "MgRemarks"
+                                && QByteArray(c) != "GstRemarks";
+            out << QStringLiteral("%1=%2").arg(QLatin1String(c), v.isNull() ? QStringLiteral("NULL")
+                                                               : number     ? Money::fromSql(v).toString()
+                                                                            : variantText(v));
+        }
+        return out.join(QStringLiteral(" | ")).toStdString();
+    };
+    const auto expected = [](int outlet, bool discount, bool remarks, bool express) {
+        return QStringLiteral("DollarRate=NULL | TRno=NULL | CheckoRate=NULL | payment=NULL | Balance=%1 | "
+                              "print=NULL | paid_out=%2 | st=%3 | MgRemarks=%4 | GstRemarks=%4")
+            .arg(express ? Money::fromTaka(25).toString() : QStringLiteral("NULL"),
+                 outlet ? Money::fromTaka(outlet).toString() : QStringLiteral("NULL"),
+                 discount ? Money().toString() : QStringLiteral("NULL"),
+                 remarks ? QStringLiteral("N/A") : QStringLiteral("NULL"))
+            .toStdString();
+    };
+    test::addRoom(database(), {.no = 205});
+    test::addStay(database(), {.room = 205});
+    const Money price = Money::fromTaka(500);
+    openBill(70, price);
+    pos::Settlement s = settlement(70, price, room->mode);
+    s.chargeTo = QStringLiteral("205");
+    s.room = 205;
+    if (row->settledExpress)
+        s.express = Money::fromTaka(25);
+    ASSERT_EQ(pos::settleBill(database(), d, s, clerk()).kind, pos::SettlementResult::Settled);
+    EXPECT_EQ(lineOf(), expected(row->settledOutlet, row->settledDiscount, row->settledRemarks, row->settledExpress))
+        << "the settlement's line";
+
+    ASSERT_TRUE(d.rebill && d.rebill->payModes.contains(QStringLiteral("Room Transfer")));
+    if (!database().exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = 70").arg(d.bills.headerTable)))
+        database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, KotMain) "
+                                       "VALUES(70, 500, 0, 0, 0, '1')").arg(d.bills.headerTable));
+    pos::Rebill r = rebillOf(70, price);
+    r.amount = price;
+    r.payMode = QStringLiteral("Room Transfer");
+    r.chargeTo = QStringLiteral("205");
+    ASSERT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+    EXPECT_EQ(lineOf(), expected(row->rebillOutlet, row->rebillDiscount, true, false))
+        << "the rebill's line, which replaces the settlement's";
+}
+
+// A line of the gift shop or the SPA posted with no outlet number (paid_out
+// NULL, as the older forms left it) and before the desk's mark (no regno) is
+// the bill's line all the same: the rebill replaces it, where a search for
+// paid_out 0 missed it and charged the room the bill a second time.
+TEST_P(EveryDesk, ARebillReplacesAnEarlierLineThatNamesNoOutletNumber)
+{
+    const pos::Desk& d = desk();
+    if (d.postings.paidOut != 0 && (!d.rebill || d.rebill->folioLineNamesDesk))
+        GTEST_SKIP() << "the desk's lines name its outlet number";
+    ASSERT_TRUE(d.rebill && d.rebill->payModes.contains(QStringLiteral("Room Transfer")));
+    test::addRoom(database(), {.no = 205});
+    test::addStay(database(), {.room = 205});
+    const Money price = Money::fromTaka(500);
+    settledBill(71, price);
+    database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, KotMain) "
+                                   "VALUES(71, 500, 0, 0, 0, '71')").arg(d.bills.headerTable));
+    const QString rcard = variantText(database().scalar("SELECT rcard FROM Master WHERE Roomno = 205"));
+    database().exec(QStringLiteral("INSERT INTO s1(itemid, date, billno, roomno, Sname, ammount, credit, cto, close, "
+                                   "service, tax, scode, trbillno, sel, Bfast) "
+                                   "VALUES(900, ?, ?, 205, 'Earlier', 500, 0, 0, 0, 0, 0, ?, ?, 71, 'N')"),
+                    {kDay, rcard, d.postings.folioCode,
+                     // the order number the settled row's KOT list holds, where the desk's line carries it
+                     d.postings.folioOrderNo ? QStringLiteral("1") : QStringLiteral("71")});
+    pos::Rebill r = rebillOf(71, price);
+    r.amount = price;
+    r.payMode = QStringLiteral("Room Transfer");
+    r.chargeTo = QStringLiteral("205");
+    ASSERT_EQ(pos::rebillBill(database(), d, r, clerk()).kind, pos::RebillResult::Rebilled);
+    const RecordSet lines = database().query("SELECT itemid, ammount FROM s1 WHERE roomno = 205 ORDER BY itemid");
+    ASSERT_EQ(lines.rowCount(), 1) << "the earlier line replaced, not charged beside";
+    EXPECT_NE(lines.integer("itemid"), 900);
+    EXPECT_EQ(lines.money("ammount"), price);
+}
+
 // ---- whole poisa
 
 // A thousandth of a Taka is no money the desk can receive: the settlement

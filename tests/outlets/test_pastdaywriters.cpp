@@ -600,7 +600,7 @@ TEST_F(PastDayWriters, ABillOfAnEarlierDayIsSettledToARoomOnItsOwnDayAtEveryDesk
         ASSERT_EQ(r.kind, pos::SettlementResult::Settled);
         EXPECT_EQ(r.postedRoom, 102);
         const RecordSet line = database().query(
-            "SELECT date, ammount, service, tax FROM s1 WHERE roomno = 102 AND sel = ? AND paid_out = ?",
+            "SELECT date, ammount, service, tax FROM s1 WHERE roomno = 102 AND sel = ? AND COALESCE(paid_out, 0) = ?",
             {bill, d.postings.paidOut});
         ASSERT_EQ(line.rowCount(), 1);
         EXPECT_EQ(line.date("date"), kClosed);

@@ -302,9 +302,9 @@ TEST_F(SpaProcessKeys, ARoomTransferStoresTheSettledRowAndTheFolioLineWhole)
                           "fldcredit=0 | fldcard=0 | fldvoid=0 | fldcomp=0 | fldstring=Charge to 305"});
     EXPECT_EQ(test::storedRows(database(), "SELECT * FROM s1", {}, {"time"}),
               QStringList{"itemid=1 | date=03/30/2024 | billno=202403300305 | roomno=305 | name=JOHN SMITH | passno= | "
-                          "sname=SPA | ammount=1020 | credit=0 | dollarrate=0 | trno=N | checkorate=0 | bfast=N | "
-                          "nat=BRITISH | fldadd=London | cto=0 | payment=N | close=0 | sel=1 | st=0 | nameco=N/A | "
-                          "balance=0 | print=0 | service=102 | tax=168.3 | scode=JSS04 | trbillno=1 | paid_out=9 | "
-                          "gtype=WALK-IN | userid=SPADESK | time=? | regno=spa | fldshiftid=NULL | mgremarks=N/A | "
-                          "gstremarks=N/A"});
+                          "sname=SPA | ammount=1020 | credit=0 | dollarrate=NULL | trno=NULL | checkorate=NULL | bfast=N | "
+                          "nat=BRITISH | fldadd=London | cto=0 | payment=NULL | close=0 | sel=1 | st=NULL | nameco=N/A | "
+                          "balance=NULL | print=NULL | service=102 | tax=168.3 | scode=JSS04 | trbillno=1 | paid_out=9 | "
+                          "gtype=WALK-IN | userid=SPADESK | time=? | regno=spa | fldshiftid=NULL | mgremarks=NULL | "
+                          "gstremarks=NULL"});
 }
