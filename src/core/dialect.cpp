@@ -209,6 +209,13 @@ QStringList Dialect::dropPrimaryKeySql(const QString& table, const QString& keyl
     }
     return {QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT IF EXISTS %2_pkey").arg(table, table.toLower())};
 }
+QString Dialect::columnExistsSql() const
+{
+    if (m_backend == Backend::SQLite)
+        return QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE LOWER(name) = LOWER(?)");
+    return QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema() "
+                          "AND table_name = LOWER(?) AND LOWER(column_name) = LOWER(?)");
+}
 int Dialect::preparedStatementCacheSize() const
 {
     // SQLite prepares in-process, but a statement of hundreds of values and

@@ -133,6 +133,10 @@ public:
     // makes the indexes again (the guards are made again at the upgrade's
     // end). The statements, in order: at most five.
     QStringList dropPrimaryKeySql(const QString& table, const QString& keylessCreate) const;
+    // One row where the table (bound first) has the column (bound second),
+    // their letters in any case: SQLite's table_info, PostgreSQL's catalogue
+    // of the connection's schema.
+    QString columnExistsSql() const;
     // How many prepared statements a connection keeps for reuse (0: none).
     // PostgreSQL's driver otherwise prepares, runs and frees every statement
     // with bound values: three round trips instead of one.

@@ -660,6 +660,10 @@ std::vector<Column> declaredColumns(const QString& table)
 static void runStep(Database& db, const Step& s)
 {
     if (!s.addTo.isEmpty()) {
+        // A version run again over a database that has it already (one a
+        // later step left, set back) finds its column there.
+        if (db.exists(db.dialect().columnExistsSql(), {s.addTo, s.table.columns.front().name}))
+            return;
         db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(s.addTo, columnSql(s.table.columns.front(), db.dialect())));
         return;
     }

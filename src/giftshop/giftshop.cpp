@@ -97,6 +97,9 @@ pos::OrderForm describeGiftShopOrderForm()
     // never a line the count of the bill did not cover (the book says which).
     f.cancelNeedsPick = false;
     f.cancelWithinBill = true;
+    // The room list is the rooms in house but room 2000 and the rooms of
+    // type "PREMIUM ROOM-E": a room with no type is one of them.
+    f.untypedRoomCharged = true;
     return f;
 }
 
@@ -137,7 +140,6 @@ pos::Desk describeGiftShop()
     book.entryTimeFormat = QStringLiteral("hh:mm:ss.zzz");
     book.unchangedEditWritesNothing = true;
     book.printedEditSaysSo = true;
-    book.openLinesOrder = QStringLiteral("entrytime, LineId");
     d.book = book;
     d.orderForm = describeGiftShopOrderForm();
     return d;

@@ -61,8 +61,8 @@ QString gridColumns() { return QLatin1String(kGridColumns); }
 
 RecordSet billLines(Database& db, qint64 bill)
 {
-    return db.query(QStringLiteral("SELECT %1 FROM salesHK WHERE kotno = ? AND cancel = 'N' ORDER BY LineId")
-                        .arg(QLatin1String(kGridColumns)),
+    return db.query(QStringLiteral("SELECT %1 FROM salesHK WHERE kotno = ? AND cancel = 'N' ORDER BY %2")
+                        .arg(QLatin1String(kGridColumns), pos::entryOrder()),
                     {bill});
 }
 

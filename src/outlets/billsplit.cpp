@@ -146,10 +146,10 @@ bool loadSplitCopy(Database& db, const Outlet& o, qint64 bill)
             return;
         db.exec(QStringLiteral("DELETE FROM %1 WHERE kotno = ? AND ").arg(required(o.tables).splitTable) + work.condition(),
                 Params{bill} + work.params());
-        // By name: the order lines carry columns past the 33 the working
-        // rows copy (the line's own id).
+        // By name: the order lines' 33 columns and the line's own id, which
+        // keeps the lists in the order the lines were entered.
         const QString columns = orderLineColumns(o).join(QStringLiteral(", "));
-        db.exec(QStringLiteral("INSERT INTO %1 (%3, sepFlug, %4) SELECT %3, 0, ? FROM %2 s "
+        db.exec(QStringLiteral("INSERT INTO %1 (%3, LineId, sepFlug, %4) SELECT %3, LineId, 0, ? FROM %2 s "
                                "WHERE s.closer = 'N' AND s.cancel = 'N' AND s.kotno = ?")
                     .arg(required(o.tables).splitTable, o.orders.linesTable, columns, WorkTable::column()),
                 {db.workstation(), bill});
@@ -163,7 +163,7 @@ QVector<SplitLine> unsplitLines(Database& db, const Outlet& o, qint64 bill)
     WorkTable work(db, required(o.tables).splitTable);
     return linesOf(db.query(selectLines(o)
                                 + QStringLiteral("WHERE sepFlug = 0 AND kotno = ? AND ") + work.condition()
-                                + QStringLiteral(" ORDER BY entrytime, itemcode"),
+                                + QStringLiteral(" ORDER BY ") + pos::entryOrder(),
                             Params{bill} + work.params()));
 }
 
@@ -172,7 +172,7 @@ QVector<SplitLine> tableLines(Database& db, const Outlet& o, qint64 bill, const 
     WorkTable work(db, required(o.tables).splitTable);
     return linesOf(db.query(selectLines(o)
                                 + QStringLiteral("WHERE tableno = ? AND kotno = ? AND ") + work.condition()
-                                + QStringLiteral(" ORDER BY entrytime, itemcode"),
+                                + QStringLiteral(" ORDER BY ") + pos::entryOrder(),
                             Params{table, bill} + work.params()));
 }
 

@@ -133,8 +133,8 @@ RecordSet billLinesOf(Database& db, const Outlet& o, qint64 bill)
     return db.query(QStringLiteral("SELECT LineId, Flug, tableno, kotno, KotMain, itemcode, itemname, quentity, "
                                    "unitprice, totalprice, date, entrytime, waiterno, itementryuser, person, time "
                                    "FROM %1 WHERE kotno = ? AND closer = 'N' AND cancel = 'N' AND Flug <> 3 "
-                                   "ORDER BY entrytime, LineId")
-                        .arg(o.orders.linesTable),
+                                   "ORDER BY %2")
+                        .arg(o.orders.linesTable, pos::entryOrder()),
                     {bill});
 }
 

@@ -163,8 +163,8 @@ RecordSet openLines(Database& db, const Outlet& o, const TableRef& t, const QStr
     const QString where = openLinesCondition(o, t, p, course);
     return db.query(QStringLiteral("SELECT LineId, Flug, tableno, kotno, KotMain, itemcode, itemname, quentity, "
                                    "unitprice, totalprice, date, entrytime, waiterno, closer, itementryuser, person, "
-                                   "time, outlet, Remarks, roomno, Course FROM %1 WHERE %2 ORDER BY entrytime, LineId")
-                        .arg(o.orders.linesTable, where),
+                                   "time, outlet, Remarks, roomno, Course FROM %1 WHERE %2 ORDER BY %3")
+                        .arg(o.orders.linesTable, where, pos::entryOrder()),
                     p);
 }
 

@@ -945,6 +945,20 @@ void registerOutletSchema()
             append(v18, replaceByUnion(kReportViews[0], name, all));
         }
     }
+    // The bill split's working rows carry their line's id, so its lists
+    // keep the order the lines were entered in (an outlet installed later
+    // adds the column to its own split table in its own version).
+    std::vector<Step> v19;
+    {
+        QStringList done;
+        for (const char* key : {"restaurant", "bakery", "bar", "finedining", "poolbar"}) {
+            const QString split = splitTableOf(*outletOfKey(QString::fromLatin1(key)));
+            if (split.isEmpty() || done.contains(split, Qt::CaseInsensitive))
+                continue;
+            done << split;
+            v19.push_back(Step::addColumn(split, b("LineId")));
+        }
+    }
     registerModule(Module{QStringLiteral("outlets"),
                           {Version{1, std::move(v1)}, Version{2, std::move(v2)}, Version{3, std::move(v3)},
                            Version{4, std::move(v4)}, Version{5, std::move(v5)}, Version{6, std::move(v6)},
@@ -954,7 +968,7 @@ void registerOutletSchema()
                            Version{13, std::move(v13)},
                            Version{14, std::move(v14)}, Version{15, std::move(v15)},
                            Version{16, std::move(v16)}, Version{17, std::move(v17)},
-                           Version{18, std::move(v18)}}});
+                           Version{18, std::move(v18)}, Version{19, std::move(v19)}}});
 }
 
 }  // namespace hotel::outlets

@@ -137,10 +137,10 @@ void insertItemLines(Database& db, const Desk& o, qint64 bill, const QVector<Ite
     db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT itemcode, kotno, itemname, %3, %4, %5, date, tableno, "
                            "roomno, waiterno, time, entrytime, itementryuser, printuser, KotMain, person, "
                            "CAST(CASE UPPER(foodtype)%6 END AS INTEGER) + ROW_NUMBER() OVER "
-                           "(PARTITION BY UPPER(foodtype) ORDER BY entrytime, LineId) "
+                           "(PARTITION BY UPPER(foodtype) ORDER BY %9) "
                            "FROM %7 WHERE kotno = ? AND UPPER(foodtype) IN (%8) AND cancel = 'N'")
                 .arg(o.bills.linesTable, billLineColumns(), amount("quentity"), amount("unitprice"),
-                     amount("totalprice"), firstCase, o.orders.linesTable, types),
+                     amount("totalprice"), firstCase, o.orders.linesTable, types, entryOrder()),
             amountP + firstP + Params{bill} + typeP);
 }
 

@@ -196,6 +196,17 @@ struct Orders {
     EnterAnswers itemNotFound = EnterAnswers::Unnamed;
 };
 
+// The order a desk's lines were entered in, which every list, print and
+// split of a bill's or a table's lines follows: their LineId, drawn as each
+// save writes its line. Not the stored entrytime: that is the workstation's
+// time of day as text in the desk's own format, where "01:00:00 PM" sorts
+// before "11:00:00 AM" and a line entered just past midnight before the
+// evening's. `alias` names the lines' table in a statement ("l").
+inline QString entryOrder(const QString& alias = {})
+{
+    return alias.isEmpty() ? QStringLiteral("LineId") : alias + QStringLiteral(".LineId");
+}
+
 // True when Enter answers the desk's "Sorry item not foud..." with No; a
 // logic error when the desk's description names no answer.
 inline bool itemNotFoundAnswersNo(const Orders& o)
@@ -458,7 +469,6 @@ struct OrderBook {
     bool unchangedEditWritesNothing = false;  // an edit that changes nothing leaves its line unwritten (its audit row is written)
     bool printedEditSaysSo = false;       // an edit of a printed line goes through and answers DonePrinted
     QStringList recallDiscounts = {QStringLiteral("Food"), QStringLiteral("Beverage")};  // the discount row's columns the recall reads
-    QString openLinesOrder = QStringLiteral("LineId");  // the open-line grids' order
 };
 
 // Table bookings with an advance, their picker and the advance report.

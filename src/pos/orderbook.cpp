@@ -304,7 +304,7 @@ RecordSet openLines(Database& db, const Desk& d, const QString& columns, const Q
     p << d.orders.staffNo;
     return db.query(QStringLiteral("SELECT %1 FROM %2 WHERE tableno = ?%3 AND closer = 'N' AND cancel = 'N' "
                                    "AND staffno = ? ORDER BY %4")
-                        .arg(columns, d.orders.linesTable, waiter, bookOf(d).openLinesOrder),
+                        .arg(columns, d.orders.linesTable, waiter, entryOrder()),
                     p);
 }
 

@@ -15,11 +15,15 @@ QStringList inHouseRooms(Database& db)
     return accounts::namesOf(db, QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 ORDER BY Room_No"));
 }
 
-QStringList chargeRooms(Database& db)
+QStringList chargeRooms(Database& db, const Desk& d)
 {
+    // A type left NULL passes no comparison: the test of it is its own.
+    const QString untyped = required(d.orderForm).untypedRoomCharged ? QStringLiteral("Room_Type IS NULL OR ")
+                                                                     : QString();
     return accounts::namesOf(db,
-                             QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND Room_Type <> ? AND Room_No <> ? "
-                                            "ORDER BY Room_No"),
+                             QStringLiteral("SELECT Room_No FROM rlist WHERE gust = 1 AND (%1Room_Type <> ?) "
+                                            "AND Room_No <> ? ORDER BY Room_No")
+                                 .arg(untyped),
                              {QStringLiteral("PREMIUM ROOM-E"), 2000});
 }
 

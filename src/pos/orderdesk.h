@@ -4,7 +4,7 @@
 // lists of the bill page and their checks, and the cancel of a whole order
 // from every table of the desk's bills.
 //
-//   pos::chargeRooms(db)                  // in-house rooms, the short list
+//   pos::chargeRooms(db, desk)            // in-house rooms, the short list
 //   pos::companyNames(db, desk)           // ca_list less the desk's excluded set
 //   pos::cancelOrder(db, desk, bill, audit, clerk)
 //
@@ -21,9 +21,10 @@
 namespace hotel::pos {
 
 // Every in-house room, and the short list the charge-to box offers (no room
-// 2000, no "PREMIUM ROOM-E").
+// 2000, no "PREMIUM ROOM-E"; a room with no type where the desk's order form
+// keeps it, OrderForm::untypedRoomCharged).
 QStringList inHouseRooms(Database& db);
-QStringList chargeRooms(Database& db);
+QStringList chargeRooms(Database& db, const Desk& d);
 // The company accounts of the desk's charge-to box: every ca_list name but
 // the accounts of its excluded set (postings.companyExclusions).
 QStringList companyNames(Database& db, const Desk& d);

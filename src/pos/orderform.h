@@ -126,6 +126,10 @@ struct OrderForm {
     bool keepGuestOfNoStay = false;     // a charge-to room with no guests leaves the label as it was
     bool refusedChargeToFocused = true; // a refused charge-to takes the focus back
     bool chargeEnterEnablesSave = true; // Enter in a filled charge-to enables Bill Receive as it moves there
+    // The short room list (pos::chargeRooms) keeps an in-house room whose
+    // type is unset: it is no "PREMIUM ROOM-E" (false: the list's type test
+    // leaves it out, as the laundry's statement does).
+    bool untypedRoomCharged = false;
     // Ok writes the bill's rows on the business date (the gift shop's prices
     // the bill): a day closed meanwhile is said before any other refusal.
     // An Ok that stores the discounts alone meets no day.

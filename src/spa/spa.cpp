@@ -362,9 +362,10 @@ Pricing confirmDiscounts(Database& db, const BillHead& head, const Discounts& di
                            "CASE WHEN EXISTS (SELECT 1 FROM SalesSubSPA WHERE kotno = ?) THEN 1 ELSE 0 END AS printed_rows, "
                            "CASE WHEN EXISTS (SELECT 1 FROM billSPA WHERE kotno = ?) THEN 1 ELSE 0 END AS settled_rows, "
                            "CASE WHEN EXISTS (SELECT 1 FROM tblDiscountSPA WHERE kotno = ?) THEN 1 ELSE 0 END AS header_rows) x "
-                           "LEFT JOIN (%1) l ON 1 = 1 ORDER BY l.LineId")
+                           "LEFT JOIN (%1) l ON 1 = 1 ORDER BY %2")
                 .arg(kLine.select(QStringLiteral("FROM salesSPA s JOIN MenuSPA m ON m.repid = s.itemcode "
-                                                 "WHERE s.kotno = ? AND s.staffno = ? AND s.cancel = 'N'"))),
+                                                 "WHERE s.kotno = ? AND s.staffno = ? AND s.cancel = 'N'")),
+                     pos::entryOrder(QStringLiteral("l"))),
             {head.bill, head.bill, head.bill, head.bill, kStaffNo});
         p.servicePct = read.moneyAt(0, "rate_service");
         p.vatPct = read.moneyAt(0, "rate_vat");

@@ -226,7 +226,8 @@ TEST_P(MoneyViews, WorksItsAmountsOutExactly)
     database().exec(QStringLiteral("UPDATE tblSchemaVersion SET fldVersion = ? WHERE fldModule = ?"),
                     {c.before, QString::fromLatin1(c.module)});
     schema::upgrade(database());
-    ASSERT_EQ(schema::installedVersion(database(), QString::fromLatin1(c.module)), c.before + 1);
+    // Upgraded past the version before (later versions may follow it).
+    ASSERT_GT(schema::installedVersion(database(), QString::fromLatin1(c.module)), c.before);
     figuresRead();
 }
 

@@ -754,7 +754,7 @@ TEST_F(Bakery, AnUpgradeMovesItsBillsFromTheRestaurantsViewsToItsOwn)
         d.exec(QStringLiteral("DROP VIEW %1").arg(v));
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 16 WHERE fldModule = 'outlets'");
     schema::upgrade(d);
-    EXPECT_EQ(schema::installedVersion(d, "outlets"), 18);
+    EXPECT_EQ(schema::installedVersion(d, "outlets"), 19);
     EXPECT_EQ(count(inPosting.arg(required(main.reports).postingView), {bill}), 0);
     EXPECT_EQ(count(inPosting.arg(own.postingView), {bill}), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE scode = 'SLA03'").arg(own.revenueLinesView)), 1);

@@ -956,7 +956,7 @@ TEST_F(FineDining, AStoredDatabaseWithTheBillAsTheKeyEndsAsANewOneAndTakesABillI
     // Nothing kept beside the triggers had to be made again.
     EXPECT_EQ(schema::upgrade(d), QStringList());
 
-    EXPECT_EQ(schema::installedVersion(d, "outlets"), 18);
+    EXPECT_EQ(schema::installedVersion(d, "outlets"), 19);
     EXPECT_EQ(settledSchemaOf(d), fresh);
     EXPECT_EQ(count("SELECT COUNT(*) FROM billR WHERE kotno = ? AND amount = 1000 AND fldCash = 1000 AND paymode = 'Cash'",
                     {kept}),

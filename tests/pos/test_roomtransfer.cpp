@@ -9,8 +9,10 @@
 #include "giftshop/giftshop.h"
 #include "laundry/laundrydesk.h"
 #include "outlets/outlet.h"
+#include "pos/orderdesk.h"
 #include "pos/paymodes.h"
 #include "pos/settlement.h"
+#include "spa/spa.h"
 #include "spa/spadesk.h"
 #include "support/builders.h"
 #include "support/testdb.h"
@@ -112,4 +114,44 @@ TEST_F(RoomTransfer, EveryDeskAsksForARoomWhenNoneIsChosenAndSaysARoomNotInHouse
     }
     EXPECT_GE(desks, 6);
     EXPECT_EQ(pos::noRoomChosenText(), "Please select the room the bill goes to...!!!");
+}
+
+// The room list each counter desk's charge-to offers a room transfer: a
+// room in house whose type was never set is no "PREMIUM ROOM-E", so the
+// gift shop's list of the rooms in house but that type and room 2000 keeps
+// it, as the SPA's list of every occupied room but 2000 does; the laundry's
+// statement tests the type itself, which a type left unset never passes.
+TEST_F(RoomTransfer, EachCounterDesksRoomListKeepsOrLeavesOutARoomInHouseWithNoType)
+{
+    test::addRoom(database(), {.no = 103, .gust = 1});
+    database().exec(QStringLiteral("UPDATE rlist SET Room_Type = NULL WHERE Room_No = 103"));
+    test::addRoom(database(), {.no = 104, .type = QStringLiteral("PREMIUM ROOM-E"), .gust = 1});
+    test::addRoom(database(), {.no = 2000, .type = QStringLiteral("HOUSE"), .gust = 1});
+    test::addRoom(database(), {.no = 105, .gust = 0});
+    database().exec(QStringLiteral("UPDATE rlist SET Room_Type = NULL WHERE Room_No = 105"));  // untyped, vacant
+    struct Row {
+        const pos::Desk& desk;
+        std::function<QStringList(Database&)> list;
+        QStringList rooms;
+    };
+    const Row rows[] = {
+        {giftshop::giftShopDesk(), [](Database& db) { return pos::chargeRooms(db, giftshop::giftShopDesk()); },
+         {"101", "103"}},
+        {spa::spaDesk(), [](Database& db) { return spa::occupiedRooms(db); }, {"101", "103", "104"}},
+        {laundry::laundryDesk(), [](Database& db) { return pos::chargeRooms(db, laundry::laundryDesk()); }, {"101"}},
+    };
+    QStringList desks;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.desk.id.key.toStdString());
+        desks << r.desk.id.key;
+        EXPECT_EQ(r.list(database()), r.rooms);
+    }
+    // Every desk with an order form of the one window is a row.
+    for (const pos::Desk* d : everyDesk()) {
+        if (d->orderForm) {
+            EXPECT_TRUE(desks.contains(d->id.key)) << d->id.key.toStdString();
+        }
+    }
+    // The list of every room in house keeps them all.
+    EXPECT_EQ(pos::inHouseRooms(database()), (QStringList{"101", "103", "104", "2000"}));
 }

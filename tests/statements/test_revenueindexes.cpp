@@ -35,7 +35,7 @@ TEST_F(RevenueIndexes, ADatabaseMadeBeforeThemGetsThemAtItsNextStart)
     d.exec("UPDATE tblSchemaVersion SET fldVersion = 11 WHERE fldModule = 'outlets'");
     schema::upgrade(d);
     EXPECT_EQ(schema::installedVersion(d, "statements"), 6);
-    EXPECT_EQ(schema::installedVersion(d, "outlets"), 18);
+    EXPECT_EQ(schema::installedVersion(d, "outlets"), 19);
     for (const QString& i : indexes)
         EXPECT_NO_THROW(d.exec("DROP INDEX " + i)) << i.toStdString();
 }

@@ -697,7 +697,7 @@ void DeskOrderWindow::takePayMode(QWidget* reasonFrame, QWidget* reason)
         dropServiceAndVat();
         cmdSave->setEnabled(false);
         cmdBillPrint->setEnabled(true);
-        offer(pos::chargeRooms(d) + pos::companyNames(d, desk));
+        offer(pos::chargeRooms(d, desk) + pos::companyNames(d, desk));
         reasonFrame->show();
         cbocharge->setEnabled(true);
         reason->setFocus();
@@ -707,7 +707,7 @@ void DeskOrderWindow::takePayMode(QWidget* reasonFrame, QWidget* reason)
         Label3->hide();
         reason->setFocus();
     } else if (rule->chargeTo != pos::ChargeTo::None) {
-        offer(rule->chargeTo == pos::ChargeTo::Account ? pos::companyNames(d, desk) : pos::chargeRooms(d));
+        offer(rule->chargeTo == pos::ChargeTo::Account ? pos::companyNames(d, desk) : pos::chargeRooms(d, desk));
         cbocharge->setFocus();
     } else {
         cbocharge->hide();
