@@ -819,9 +819,9 @@ namespace {
 
 // A window that takes the focus by a click and notes the keys and presses
 // it hears itself.
-class HeardWindow : public QWidget {
+class DisabledInputWindow : public QWidget {
 public:
-    HeardWindow() { setFocusPolicy(Qt::ClickFocus); }
+    DisabledInputWindow() { setFocusPolicy(Qt::ClickFocus); }
     QList<int> keys;
     QList<QPoint> presses;
 
@@ -839,7 +839,7 @@ protected:
 // window the focus is in, and as a click would in another window.
 TEST_F(FormKit, ADisabledControlsInputGoesOnToItsFirstEnabledContainer)
 {
-    HeardWindow w;
+    DisabledInputWindow w;
     auto* v = new QVBoxLayout(&w);
     auto* typed = formkit::line(&w, "txtTyped");
     auto* box = formkit::line(&w, "txtDisabled");

@@ -6,7 +6,7 @@
 // greyed control that does nothing. And a click on it moves no focus: the
 // box the clerk is in is not left, so its leave (its check, its refusal,
 // its upper-casing, its save) does not run.
-// Every registered window, as its menu opens it, is walked for each:
+// Every registered window, opened afresh for each half as its menu opens it:
 // - each of its visible controls disabled in turn and clicked,
 //   double-clicked and given Enter, Space, a letter and the Down key;
 //   nothing may change: no message, no window opened or closed, no
@@ -240,9 +240,11 @@ protected:
             const QString what = name + QLatin1Char('/') + c->objectName();
             test::activateWindowOf(window);
             c->setEnabled(false);
-            // No box holds the focus: a click the control does not take
-            // gives the focus to a parent (Qt's rule, no handler of the
-            // control's), and the box it left would run its leave.
+            // No box holds the focus: this half looks for the control's own
+            // handlers. A key it does not take goes on to its window, whose
+            // own keys (Enter as Tab) would leave a box and run its leave,
+            // no handler of the control's; a click leaving a box is the
+            // second half's.
             if (QWidget* f = QApplication::focusWidget())
                 f->clearFocus();
             test::settle();
