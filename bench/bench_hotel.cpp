@@ -28,6 +28,7 @@
 #include "proxy.h"
 
 #include "core/db.h"
+#include "desktop/application.h"
 #include "desktop/forms.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -737,7 +738,9 @@ void measureOverLan(Database& db, const GeneratedHotel& hotel, Operations& ops, 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's own application object: its windows take input as the
+    // program's do (a disabled control's none).
+    ui::Application app(argc, argv);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
         if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
             std::fprintf(stderr, "%s\n", qPrintable(msg));

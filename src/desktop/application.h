@@ -5,7 +5,12 @@
 // without its own guard) is stopped where the event is dispatched: the
 // failure is logged and told to the clerk (ui::guarded), the event counts
 // as not handled and the window stays as it was. Its style draws a "*" for
-// each character of every password box.
+// each character of every password box. It is the one gate of a disabled
+// control's input, in the program and in every test program that opens a
+// window: a disabled control's click, double click, key or wheel reaches
+// no handler of its window and goes on, untaken, to the first enabled
+// control above it; a press on it gives the focus to no one in the window
+// the clerk is working in.
 
 #include <QApplication>
 
@@ -17,6 +22,9 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
     // How many events a failure stopped since the start.
     static int stoppedFailures();
+
+private:
+    bool deliver(QObject* receiver, QEvent* event);
 };
 
 }  // namespace hotel::ui

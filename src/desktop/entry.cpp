@@ -950,43 +950,6 @@ void showNoDateBlank(QDateEdit* d)
     d->setSpecialValueText(QStringLiteral(" "));
 }
 
-namespace {
-
-class DisabledInputFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* ev) override
-    {
-        if (!o->isWidgetType() || static_cast<QWidget*>(o)->isEnabled())
-            return false;
-        switch (ev->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            // Left untaken, Qt hands the event on to the parent (an Escape
-            // to the window), as it does from a disabled control.
-            ev->ignore();
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
-}  // namespace
-
-void disabledControlsTakeNoInput()
-{
-    static QPointer<QCoreApplication> installedOn;
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || installedOn == app)
-        return;
-    installedOn = app;
-    app->installEventFilter(new DisabledInputFilter(app));
-}
-
 void showNoDatesBlank()
 {
     static QPointer<QCoreApplication> installedOn;

@@ -128,14 +128,6 @@ bool declaredDefault(const QPushButton* button);
 void showNoDateBlank(QDateEdit* d);
 void showNoDatesBlank();
 
-// A disabled control takes no click, double click or key. Qt hands them to
-// the event filters on it all the same (a window's own, the kit's hooks), so
-// a handler there would run for a greyed control the clerk cannot use. From
-// the first window shown (forms::show) every such event of a disabled
-// control reaches none of its filters and goes on, untaken, to its parent,
-// as Qt passes on what a disabled control takes no part in.
-void disabledControlsTakeNoInput();
-
 // The amount test of every box that takes money (amountFault, money.h):
 // true when the box's amount may be saved; otherwise the refusal naming the
 // box is shown ("The Amount must be more than 0 ...!!!", title "Message")

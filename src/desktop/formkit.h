@@ -261,7 +261,8 @@ inline constexpr EventRules asSavingField{true, true, true, false, true};
 // function returns true to swallow the event. The one event filter behind
 // every window handler. It runs nothing for a control whose window is
 // closing or being destroyed (forms::closing), nor for a control being
-// destroyed itself, nor a mouse or key handler of a disabled control.
+// destroyed itself. A disabled control's click, double click, key or wheel
+// never reaches it (ui::Application::notify holds them back).
 class EventHook : public QObject {
 public:
     EventHook(QObject* owner, QEvent::Type type, std::function<bool(QEvent*)> f)
@@ -273,10 +274,6 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() != m_type || forms::closing(o))
-            return false;
-        // A disabled control takes no click, double click or key: Qt hands
-        // its filters the event all the same, and the handler would run.
-        if (e->isInputEvent() && o->isWidgetType() && !static_cast<QWidget*>(o)->isEnabled())
             return false;
         // Being destroyed, a control is only the base part its destructors
         // have left (a QWidget of a QLineEdit).

@@ -541,8 +541,6 @@ void show(QWidget* w)
     entry::listCompletions();
     entry::enterPressesButtons();
     ui::keepPromptsInFront();
-    // Installed last, so heard first: no other filter hears a disabled control's input.
-    entry::disabledControlsTakeNoInput();
     Form* f = qobject_cast<Form*>(w);
     if (f && !windows::mayShow(f))
         return;

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <iterator>
 #include "support/sourcefiles.h"
 
 using namespace hotel;
@@ -123,22 +124,38 @@ TEST_F(EmptiedLists, DownInAnEmptiedListTakesTheFirstEntryAndItsCodeIsNone)
     }
 }
 
-// Every window empties its lists through the kit: the text-only emptying is
-// found nowhere in the program's sources but the kit's own.
-TEST_F(EmptiedLists, NoWindowEmptiesAListByItsTextAlone)
+// Every window empties its lists through the kit: in no source of the
+// program but the kit's own is a list emptied by its text alone (which
+// keeps the entry chosen before), nor an editable list by a bare clear()
+// (which keeps its text). One walk of the sources, each scan a row.
+TEST_F(EmptiedLists, NoWindowEmptiesAListButThroughTheKit)
 {
-    QStringList faults;
+    struct Scan {
+        const char* what;
+        QStringList (*found)(const QString& text);
+        const char* suffix;  // added to what the scan names
+        const char* kitCall;
+    };
+    const Scan scans[] = {
+        {"a list emptied by its text alone", emptiedListTextOnly, "", "formkit::emptyList"},
+        {"an editable list emptied by a bare clear()", emptiedListBareClears, "->clear()", "formkit::clearList"},
+    };
+    QStringList faults[std::size(scans)];
     int files = 0;
     for (const test::SourceFile& file : test::sourceFiles()) {
         if (file.path == QLatin1String("desktop/formkit.h"))
             continue;
         ++files;
-        for (const QString& call : emptiedListTextOnly(file.text))
-            faults << file.path + QStringLiteral(": ") + call;
+        for (std::size_t i = 0; i < std::size(scans); ++i)
+            for (const QString& found : scans[i].found(file.text))
+                faults[i] << file.path + QStringLiteral(": ") + found + QLatin1String(scans[i].suffix);
     }
     EXPECT_GT(files, 100) << "the sources were not found under " HOTEL_SOURCE_DIR "/src";
-    EXPECT_TRUE(faults.isEmpty()) << "empty these lists with formkit::emptyList:\n"
-                                  << faults.join(QLatin1Char('\n')).toStdString();
+    for (std::size_t i = 0; i < std::size(scans); ++i) {
+        SCOPED_TRACE(scans[i].what);
+        EXPECT_TRUE(faults[i].isEmpty()) << "empty these lists with " << scans[i].kitCall << ":\n"
+                                         << faults[i].join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The scan finds each way of emptying a list's text alone, and passes over a
@@ -219,23 +236,6 @@ TEST_F(EmptiedLists, AClearedListKeepsNoTextTheClerkTyped)
             EXPECT_EQ(box->currentText(), "North");
         }
     }
-}
-
-// No window empties an editable list by a bare clear(): its text would stay.
-TEST_F(EmptiedLists, NoWindowEmptiesAnEditableListByClearAlone)
-{
-    QStringList faults;
-    int files = 0;
-    for (const test::SourceFile& file : test::sourceFiles()) {
-        if (file.path == QLatin1String("desktop/formkit.h"))
-            continue;
-        ++files;
-        for (const QString& name : emptiedListBareClears(file.text))
-            faults << file.path + QStringLiteral(": ") + name + QStringLiteral("->clear()");
-    }
-    EXPECT_GT(files, 100) << "the sources were not found under " HOTEL_SOURCE_DIR "/src";
-    EXPECT_TRUE(faults.isEmpty()) << "empty these lists with formkit::clearList:\n"
-                                  << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The scan finds a bare clear() on a list made editable in the same source,

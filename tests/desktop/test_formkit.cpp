@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 #include <initializer_list>
@@ -809,5 +812,81 @@ TEST_F(FormKit, ADisabledControlRunsNoHandlerOfAClickDoubleClickOrKey)
     EXPECT_EQ(day->date(), QDate(2026, 3, 2));
     EXPECT_EQ(box->text(), "");
     EXPECT_EQ(pick->currentText(), "CASH");
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+namespace {
+
+// A window that takes the focus by a click and notes the keys and presses
+// it hears itself.
+class DisabledInputWindow : public QWidget {
+public:
+    DisabledInputWindow() { setFocusPolicy(Qt::ClickFocus); }
+    QList<int> keys;
+    QList<QPoint> presses;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
+    void mousePressEvent(QMouseEvent* e) override { presses << e->position().toPoint(); }
+};
+
+}  // namespace
+
+// What a disabled control takes no part in goes on, untaken, to its first
+// enabled container, as Qt hands it on: a key to its window, a press to
+// its window at the place pressed there, a wheel to the scroll area it
+// lies in, which scrolls. A press on it gives the focus to no one in the
+// window the focus is in, and as a click would in another window.
+TEST_F(FormKit, ADisabledControlsInputGoesOnToItsFirstEnabledContainer)
+{
+    DisabledInputWindow w;
+    auto* v = new QVBoxLayout(&w);
+    auto* typed = formkit::line(&w, "txtTyped");
+    auto* box = formkit::line(&w, "txtDisabled");
+    auto* area = new QScrollArea(&w);
+    auto* page = new QWidget;
+    auto* inner = formkit::line(page, "txtDisabledInner");
+    inner->setGeometry(10, 10, 80, 20);
+    page->setMinimumSize(100, 3000);
+    area->setWidget(page);
+    area->setFixedHeight(120);
+    v->addWidget(typed);
+    v->addWidget(box);
+    v->addWidget(area);
+    box->setEnabled(false);
+    inner->setEnabled(false);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(w.keys, QList<int>({Qt::Key_A}));
+
+    typed->setFocus();
+    test::settle();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 4));
+    test::settle();
+    EXPECT_EQ(w.presses, QList<QPoint>({box->pos() + QPoint(3, 4)}));
+    EXPECT_EQ(QApplication::focusWidget(), typed);
+
+    QWheelEvent wheel(QPointF(5, 5), inner->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(inner, &wheel);
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+
+    // The focus in another window: the press gives it to the window pressed,
+    // its own focus when it comes forward.
+    QWidget other;
+    auto* there = formkit::line(&other, "txtThere");
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    there->setFocus();
+    test::settle();
+    ASSERT_EQ(QApplication::focusWidget(), there);
+    ASSERT_EQ(w.focusWidget(), typed);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 4));
+    test::settle();
+    EXPECT_EQ(w.focusWidget(), &w);
     EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -1,13 +1,24 @@
-// A disabled control takes no click, double click or key: its window's
-// handlers of them do not run. Qt hands a disabled control's mouse and key
-// events to the event filters installed on it all the same (the kit's hooks
-// and a window's own filter), so a handler there would run where the clerk
-// sees a greyed control that does nothing. Every registered window, as its
-// menu opens it, has each of its visible controls disabled in turn and
-// clicked, double-clicked and given Enter, Space, a letter and the Down key;
-// nothing may change: no message, no window opened or closed, no control's
-// text, tick, choice, enabled or shown state.
+// A disabled control takes no part in the clerk's input, in both its
+// halves. Its click, double click or key runs no handler of its window: Qt
+// hands a disabled control's mouse and key events to the event filters on
+// it all the same (the kit's hooks, a window's own filter, one heard over
+// the whole program), so a handler there would run where the clerk sees a
+// greyed control that does nothing. And a click on it moves no focus: the
+// box the clerk is in is not left, so its leave (its check, its refusal,
+// its upper-casing, its save) does not run.
+// Every registered window, opened afresh for each half as its menu opens it:
+// - each of its visible controls disabled in turn and clicked,
+//   double-clicked and given Enter, Space, a letter and the Down key;
+//   nothing may change: no message, no window opened or closed, no
+//   control's text, tick, choice, enabled or shown state;
+// - then (after New where it has one) each of its line boxes and editable
+//   lists entered by Tab and given a text a leave would refuse or change
+//   ("12abc" in a box of a number's kind, "r205x" elsewhere), and a
+//   disabled control of the window clicked: one of its own where it shows
+//   one, else one put on the window for the walk. The box keeps what was
+//   typed and the focus, and nothing is said.
 
+#include "desktop/entry.h"
 #include "desktop/formkit.h"
 #include "desktop/forms.h"
 #include "desktop/ui.h"
@@ -25,9 +36,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -120,13 +134,96 @@ QStringList disabledControlsWindows()
     return out;
 }
 
+
+// The line edit a box's keys go to.
+QLineEdit* disabledClickLineOf(QWidget* box)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        return e;
+    if (auto* c = qobject_cast<QComboBox*>(box))
+        return c->lineEdit();
+    return nullptr;
+}
+
+// A box a clerk types into: a line box or an editable list, enabled, not
+// read-only, not the inner box of a list or a spin box, taking the focus
+// by Tab.
+bool disabledClickTypable(const QWidget* w)
+{
+    if (!w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget())
+            && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->isEditable() && c->lineEdit() && !c->lineEdit()->isReadOnly();
+    return false;
+}
+
+// The tab widget a page is a page of.
+QTabWidget* disabledClickTabsOfPage(const QWidget* w)
+{
+    const QWidget* stack = w->parentWidget();
+    return stack && qobject_cast<const QStackedWidget*>(stack) ? qobject_cast<QTabWidget*>(stack->parentWidget())
+                                                               : nullptr;
+}
+
+// Whether the box shows: every tab page it lies on brought forward, none
+// of them disabled.
+bool disabledClickShowPageOf(QWidget* w, const QWidget* window)
+{
+    for (QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (p->isHidden()) {
+            QTabWidget* tabs = disabledClickTabsOfPage(p);
+            if (!tabs || !tabs->isTabEnabled(tabs->indexOf(p)))
+                return false;
+        }
+    for (QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (QTabWidget* tabs = disabledClickTabsOfPage(p); tabs && tabs->currentWidget() != p)
+            tabs->setCurrentWidget(p);
+    return w->isVisible();
+}
+
+bool disabledClickHolds(const QWidget* box)
+{
+    const QWidget* at = QApplication::focusWidget();
+    return box && at && (at == box || box->isAncestorOf(at));
+}
+
+// A control of the window the clerk sees disabled: shown, of some size,
+// disabled itself within an enabled container.
+QWidget* disabledClickTarget(QWidget* window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible() && !w->isEnabled() && w->parentWidget() && w->parentWidget()->isEnabled()
+            && w->width() > 2 && w->height() > 2 && formkit::windowOfControl(w) == window)
+            return w;
+    return nullptr;
+}
+
 }  // namespace
 
 class DisabledControls : public test::RegisteredWindowWalk, public ::testing::WithParamInterface<std::string> {
 protected:
+    // What each half walked.
+    struct Walked {
+        int controls = 0;  // controls disabled and clicked and keyed
+        int boxes = 0;     // boxes left by a click on a disabled control
+    };
+
+    // Both halves, each on the window as its menu opens it: disabling a
+    // control moves the focus on, and the leave that runs may change the
+    // window (a list locked by its leave), which the boxes of the second
+    // half must not start from.
+    void walk(const QString& name, QStringList& wrong, Walked& walked)
+    {
+        openAndWalkRegistered(name, [&](QWidget* w) { handlersWalk(name, w, wrong, walked.controls); });
+        openAndWalkRegistered(name, [&](QWidget* w) { focusWalk(name, w, wrong, walked.boxes); });
+    }
+
     // Each control of the window disabled and clicked, double-clicked and
     // keyed; what changed is named in `wrong`, the controls counted in `walked`.
-    void disabledControlsWalk(const QString& name, QPointer<QWidget> window, QStringList& wrong, int& walked)
+    void handlersWalk(const QString& name, QPointer<QWidget> window, QStringList& wrong, int& walked)
     {
         prompts.clear();
         if (!window)
@@ -143,9 +240,11 @@ protected:
             const QString what = name + QLatin1Char('/') + c->objectName();
             test::activateWindowOf(window);
             c->setEnabled(false);
-            // No box holds the focus: a click the control does not take
-            // gives the focus to a parent (Qt's rule, no handler of the
-            // control's), and the box it left would run its leave.
+            // No box holds the focus: this half looks for the control's own
+            // handlers. A key it does not take goes on to its window, whose
+            // own keys (Enter as Tab) would leave a box and run its leave,
+            // no handler of the control's; a click leaving a box is the
+            // second half's.
             if (QWidget* f = QApplication::focusWidget())
                 f->clearFocus();
             test::settle();
@@ -201,29 +300,117 @@ protected:
             prompts.clear();
         }
     }
+
+    // Each box of the window left by a click on a disabled control; what
+    // changed is named in `wrong`, the boxes walked counted in `walked`.
+    void focusWalk(const QString& name, QPointer<QWidget> window, QStringList& wrong, int& walked)
+    {
+        if (!window)
+            return;
+        pressNewWhereThereIsOne(name, window);
+        prompts.clear();
+        if (!window)
+            return;
+        QList<QPointer<QWidget>> boxes;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (disabledClickTypable(w))
+                boxes << w;
+        for (const QPointer<QWidget>& box : boxes) {
+            if (!window)
+                break;
+            if (!box || !disabledClickTypable(box) || !disabledClickShowPageOf(box, window))
+                continue;
+            const QString what = name + QLatin1Char('/') + box->objectName();
+            test::activateWindowOf(window);
+            step(what + QStringLiteral(" entered"), [&] { box->setFocus(Qt::TabFocusReason); });
+            if (!box || !window || !disabledClickHolds(box)) {
+                prompts.clear();
+                continue;  // its entry sent the focus on
+            }
+            QLineEdit* line = disabledClickLineOf(box);
+            const QString typed = entry::typedBox(line) ? QStringLiteral("12abc") : QStringLiteral("r205x");
+            step(what + QStringLiteral(" typed in"), [&] {
+                line->selectAll();
+                QTest::keyClicks(line, typed);
+            });
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->hide();
+            test::settle();
+            if (!box || !window || !disabledClickHolds(box)) {
+                prompts.clear();
+                continue;  // its keys sent the focus on
+            }
+            prompts.clear();
+            line = disabledClickLineOf(box);
+            const QString before = line->text();
+            // One of the window's own disabled controls, or one put there.
+            QPointer<QWidget> dead = disabledClickTarget(window);
+            QPointer<QLineEdit> planted;
+            if (!dead) {
+                planted = new QLineEdit(window);
+                planted->setObjectName(QStringLiteral("txtDisabledClickDead"));
+                planted->setEnabled(false);
+                planted->setGeometry(0, 0, 40, 20);
+                planted->show();
+                dead = planted.data();
+            }
+            const QString at = dead->objectName();
+            ++walked;
+            step(what + QStringLiteral(" disabled control clicked"), [&] {
+                QTest::mouseClick(dead, Qt::LeftButton);
+                test::settle();
+            });
+            delete planted.data();
+            if (!box || !window)
+                continue;
+            line = disabledClickLineOf(box);
+            QStringList changed;
+            if (!line || line->text() != before)
+                changed << QStringLiteral("\"%1\" became \"%2\"").arg(before, line ? line->text() : QString());
+            QStringList said;
+            for (const auto& s : prompts.shown())
+                said << s.kind + QStringLiteral(" \"") + s.text + QLatin1Char('"');
+            if (!said.isEmpty())
+                changed << QStringLiteral("said: ") + said.join(QStringLiteral(" | "));
+            if (!disabledClickHolds(box))
+                changed << QStringLiteral("the focus left it");
+            if (!changed.isEmpty())
+                wrong << what + QStringLiteral(" (clicked ") + at + QStringLiteral("): ") + changed.join(QStringLiteral("; "));
+            prompts.clear();
+            step(what + QStringLiteral(" emptied"), [&] {
+                if (box && disabledClickLineOf(box))
+                    disabledClickLineOf(box)->clear();
+            });
+            prompts.clear();
+        }
+    }
 };
 
-TEST_P(DisabledControls, NoDisabledControlRunsAClickDoubleClickOrKeyHandler)
+TEST_P(DisabledControls, NoDisabledControlRunsAHandlerOrMovesTheFocus)
 {
     const QString name = QString::fromStdString(GetParam());
     shell::registerAll();
     QStringList wrong;
-    int walked = 0;
-    openAndWalkRegistered(name, [&](QWidget* w) { disabledControlsWalk(name, w, wrong, walked); });
+    Walked walked;
+    walk(name, wrong, walked);
     closeAll();
     report::closePreviews();
     prompts.clear();
-    std::cout << "[ disabled controls ] " << name.toStdString() << ": " << walked << " controls\n";
+    std::cout << "[ disabled controls ] " << name.toStdString() << ": " << walked.controls << " controls, "
+              << walked.boxes << " boxes\n";
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {
 
-// A window with three handlers on disabled controls: one through the kit's
-// hook and one in the window's own filter, which the program holds back,
-// and one heard over the whole program after the window shows, which
-// nothing holds back: the walk must find that one.
+// A window with handlers on its controls that a disabled control must not
+// run: through the kit's hook, in the window's own filter and in a filter
+// heard over the whole program after the window shows, all held back. Two
+// it hears as a window, which nothing holds back, the walk must find: a
+// double click it hit-tests against one of its buttons itself (found by
+// the first half), and any press of the mouse, on which it changes its
+// box whatever the focus does (found by the second).
 class frmDisabledControlsMutants : public Form {
 public:
     frmDisabledControlsMutants()
@@ -237,9 +424,11 @@ public:
         own->setObjectName(QStringLiteral("cmdDisabledOwn"));
         auto* wide = new QPushButton(QStringLiteral("Wide"), this);
         wide->setObjectName(QStringLiteral("cmdDisabledWide"));
-        v->addWidget(hooked);
-        v->addWidget(own);
-        v->addWidget(wide);
+        m_hitTested = new QPushButton(QStringLiteral("Heard"), this);
+        m_hitTested->setObjectName(QStringLiteral("cmdDisabledHeard"));
+        m_box = formkit::line(this, "txtDisabledClickHeard");
+        for (QWidget* c : std::initializer_list<QWidget*>{hooked, own, wide, m_hitTested, m_box})
+            v->addWidget(c);
         formkit::EventHook::install(hooked->viewport(), QEvent::MouseButtonDblClick, [](QEvent*) {
             ui::msgBox(QStringLiteral("Hooked"));
             return true;
@@ -265,6 +454,17 @@ protected:
         Form::showEvent(e);
         qApp->installEventFilter(&m_wide);  // heard before every filter installed earlier
     }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        m_box->setText(m_box->text().toUpper());
+        Form::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (m_hitTested->geometry().contains(e->position().toPoint()))
+            ui::msgBox(QStringLiteral("Heard"));
+        Form::mouseDoubleClickEvent(e);
+    }
 
 private:
     struct Wide : QObject {
@@ -277,29 +477,35 @@ private:
         }
     };
     QObject* m_own = nullptr;
+    QPushButton* m_hitTested = nullptr;
+    QLineEdit* m_box = nullptr;
     Wide m_wide;
 };
 
 }  // namespace
 
-// The walk finds the handler heard over the whole program; the kit's hooks
-// and the window's own filter run none.
-TEST_F(DisabledControls, FindsAHandlerThatRunsForADisabledControl)
+// The walk finds what a window does with a press or a double click handed
+// on from a disabled control, in each half; no handler on the control
+// itself runs.
+TEST_F(DisabledControls, FindsWhatAWindowDoesWithADisabledControlsClick)
 {
     if (!test::lastShardRunsHere())
         GTEST_SKIP() << "the last shard runs the walk's own test";
     windows::registerWindow(QStringLiteral("frmDisabledControlsMutants"), [] { showForm<frmDisabledControlsMutants>(); });
     QStringList wrong;
-    int walked = 0;
-    openAndWalkRegistered(QStringLiteral("frmDisabledControlsMutants"), [&](QWidget* w) {
-        disabledControlsWalk(QStringLiteral("frmDisabledControlsMutants"), w, wrong, walked);
-    });
+    Walked walked;
+    walk(QStringLiteral("frmDisabledControlsMutants"), wrong, walked);
     closeAll();
     windows::unregisterWindow(QStringLiteral("frmDisabledControlsMutants"));
     prompts.clear();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(walked, 3);
-    EXPECT_EQ(wrong, QStringList({"frmDisabledControlsMutants/cmdDisabledWide: message \"Wide\""}));
+    EXPECT_EQ(walked.controls, 5);
+    EXPECT_EQ(walked.boxes, 1);
+    EXPECT_EQ(wrong, QStringList({
+                         "frmDisabledControlsMutants/cmdDisabledHeard: message \"Heard\"",
+                         "frmDisabledControlsMutants/txtDisabledClickHeard (clicked txtDisabledClickDead): "
+                         "\"r205x\" became \"R205X\"",
+                     }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, DisabledControls, ::testing::ValuesIn(test::registeredWindowsOfThisShard()),
