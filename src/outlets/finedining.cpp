@@ -111,6 +111,7 @@ Outlet describeFineDining()
     required(o.kitchen).fire = FireSplit{QStringLiteral("Orrisa"), QStringLiteral("rptRest_KOT_Room_Sodra.rpt"),
                                          QStringLiteral("rptRest_KOT_Room_Kallum.rpt")};
     required(o.tables).changeWindow = QStringLiteral("frmTableChangeR");
+    required(o.tables).changeInArea = true;  // a child of the main window
     required(o.tables).waiterByName = false;
     required(o.tables).waiterListed = false;
     // Its "&Bill Split" opens the main restaurant's split, on the main

@@ -83,6 +83,8 @@ struct Kitchen {
 struct Tables {
     static constexpr const char* partName = "tables";
     QString changeWindow;           // the table change: "frmTableChange"
+    bool changeInArea = false;      // the table change opens inside the main window's area, a working
+                                    //   window (else a window of its own over it)
     bool waiterByName = true;       // the waiter box takes tblWaiter.Name (false: the number)
     bool waiterListed = true;       // "Waiter Id" is an editable list of every waiter (false: a text box,
                                     //   the id typed, nothing offered or completed)

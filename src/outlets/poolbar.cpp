@@ -84,6 +84,7 @@ Outlet describePoolBar()
 
     // ---- tables: waiters by number; the main restaurant's split
     required(o.tables).changeWindow = QStringLiteral("frmTableChangeS");
+    required(o.tables).changeInArea = true;  // a child of the main window
     required(o.tables).waiterByName = false;
     required(o.tables).waiterListed = false;
     // Working rows of its own, for the day it gets a split window of its own.

@@ -199,9 +199,11 @@ TEST_F(SharingGuestForm, CheckInWritesTheGuestWithTheStaysValuesThenRefusesBeyon
     EXPECT_EQ(count("SELECT COUNT(*) FROM MasterSub WHERE roomno = 305"), 2);
 
     // Only the count equal to the persons refuses: with one person on the
-    // registration form, New goes on over the two guests in house.
+    // registration form, handed over again by its Sharing, New goes on over
+    // the two guests in house.
     prompts.clear();
     form<frmhotel2>().cboPerson->setCurrentText("1");
+    form<frmhotel2>().cmdGuestInfo_Click();
     f.cmdNew_Click();
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
     EXPECT_TRUE(f.cmdSave->isEnabled());
@@ -216,6 +218,7 @@ TEST_F(SharingGuestForm, CheckInWritesTheGuestWithTheStaysValuesThenRefusesBeyon
     // prints nothing.
     database().exec("UPDATE Master SET gust = 0");
     form<frmhotel2>().cboPerson->setCurrentText("9");
+    form<frmhotel2>().cmdGuestInfo_Click();
     f.cmdNew_Click();
     enterGuest(f, "FOURTH");
     prompts.clear();
@@ -266,9 +269,13 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
         const char* name;
         QLineEdit* box;
         QString refusal;
+        bool handedOver = false;  // the registration form's, handed over by its Sharing
     };
-    const Box boxes[] = {{"room", f.txt1[15], room}, {"persons", f.txt1[16], pax}, {"extra bed", f.txt1[18], bed},
-                         {"registration PAX", reg.cboPerson->lineEdit(), pax}, {"rack rate", f.txt1[19], rate}};
+    const Box boxes[] = {{"room", f.txt1[15], room},
+                         {"persons", f.txt1[16], pax},
+                         {"extra bed", f.txt1[18], bed},
+                         {"registration PAX", reg.cboPerson->lineEdit(), pax, true},
+                         {"rack rate", f.txt1[19], rate}};
     const char* const typed[] = {"305abc", "12abc", "1e18", "abc", "NaN", "inf", "-5", "1,5,0", "2.5", "40000"};
     f.cmdNew_Click();
     enterGuest(f, "KARIM");
@@ -287,6 +294,8 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
             for (bool update : {false, true}) {
                 SCOPED_TRACE(std::string(b.name) + (update ? " update " : " save ") + t);
                 b.box->setText(text);
+                if (b.handedOver)
+                    reg.cmdGuestInfo_Click();
                 prompts.clear();
                 if (amount) {
                     if (update)
@@ -304,6 +313,8 @@ TEST_F(SharingGuestForm, StayNumbersAndTheRackRateAreReadWholeAndRefusedNamingTh
             }
         }
         b.box->setText(good);
+        if (b.handedOver)
+            reg.cmdGuestInfo_Click();
     }
     // Put right, the guest checks in.
     prompts.clear();
@@ -327,6 +338,7 @@ TEST_F(SharingGuestForm, ThePersonLimitIsToldBeforeTheStaysOtherNumbers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.persons);
         form<frmhotel2>().cboPerson->setCurrentText(QString::fromLatin1(c.persons));
+        form<frmhotel2>().cmdGuestInfo_Click();  // Sharing hands the persons over
         enterGuest(f, "KARIM");
         f.txt1[18]->setText("abc");
         prompts.clear();
@@ -869,6 +881,7 @@ TEST_F(SharingGuestForm, NewRefusesOnlyWhenTheGuestsInHouseEqualThePersons)
         ASSERT_EQ(f.txt1[0]->text(), "SMITH");
         database().exec("UPDATE MasterSub SET gust = ?", {c.guestInHouse ? 1 : 0});
         form<frmhotel2>().cboPerson->setCurrentText(QString::fromLatin1(c.persons));
+        form<frmhotel2>().cmdGuestInfo_Click();  // Sharing hands the persons over
         f.txt1[15]->setText(QString::fromLatin1(c.room));
         prompts.clear();
         f.cmdNew_Click();
@@ -921,4 +934,88 @@ TEST_F(SharingGuestForm, AGuestStoredWithoutHisParticularsShowsNoneOfTheGuestSho
     for (const auto& c : sharingEmptyColumns)
         EXPECT_EQ(c.box->text(), QString()) << c.column;
     EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
+namespace {
+
+// The sharing-guest form opened on a stay keeps that stay whatever the
+// registration form does meanwhile: moved on to another stay (room 306, one
+// person, another group, reference and no-posting mark) or closed, Check In
+// still writes the guest into the stay it was opened for, with the values
+// handed over then and its person limit, and loads no registration form.
+class SharingGuestKeepsItsStay : public SharingGuestForm {
+protected:
+    enum class Meanwhile { MovesOnToAnotherStay, Closes };
+    void checkInAfterTheRegistrationForm(Meanwhile meanwhile)
+    {
+        addRoom(306);  // vacant as the registration form first lists the rooms
+        frmhotel3& f = openOnStayOfTwo();
+        frmhotel2& reg = form<frmhotel2>();
+        const QString rcard = f.txt1[29]->text();
+        ASSERT_FALSE(rcard.isEmpty());
+        // The stay as Sharing hands it over: its group, agency, reference and mark.
+        reg.txtadreg->setText("12345678");
+        reg.intTravelAgency = 4;
+        reg.strRegReference = "AGENT X";
+        reg.intNoPost = 1;
+        reg.cmdGuestInfo_Click();  // Sharing, as the fixture pressed it
+        ASSERT_EQ(&form<frmhotel3>(), &f);
+        if (meanwhile == Meanwhile::MovesOnToAnotherStay) {
+            walkIn(306, "BROWN", "ANNA");
+            reg.txtadreg->clear();
+            reg.cmdSave_Click();
+            ASSERT_TRUE(prompts.texts().contains("Record has been saved successfully"))
+                << prompts.texts().join("|").toStdString();
+            ASSERT_EQ(reg.txt1[15]->text(), "306");
+            reg.cboPerson->setCurrentText("1");  // reached by the one guest of room 305, were it read
+            reg.txtadreg->setText("87654321");
+            reg.intTravelAgency = 9;
+            reg.strRegReference = "OTHER";
+            reg.intNoPost = 0;
+        } else {
+            reg.Unload();
+            test::settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr);
+        }
+        prompts.clear();
+        f.cmdNew->click();
+        ASSERT_TRUE(f.cmdSave->isEnabled()) << prompts.texts().join("|").toStdString();
+        enterGuest(f, "KARIM");
+        prompts.answer(ui::Answer::No);  // the card without the rate
+        f.cmdSave->click();
+        EXPECT_TRUE(prompts.texts().contains("Checked in successfully ...!!!")) << prompts.texts().join("|").toStdString();
+
+        RecordSet g = database().query(
+            "SELECT roomno, rcard, DD, TravelAgency, RegReference, NoPost FROM MasterSub WHERE fname = 'KARIM'");
+        ASSERT_EQ(g.rowCount(), 1);
+        EXPECT_EQ(g.number("roomno"), 305);
+        EXPECT_EQ(g.text("rcard"), rcard);
+        EXPECT_EQ(g.number("DD"), 12345678);
+        EXPECT_EQ(g.number("TravelAgency"), 4);
+        EXPECT_EQ(g.text("RegReference"), "AGENT X");
+        EXPECT_EQ(g.number("NoPost"), 1);
+        // The list read again is room 305's, the new guest picked on it.
+        EXPECT_EQ(f.lstGuestPesk->count(), 2);
+        EXPECT_EQ(f.txt1[0]->text() + " " + f.txt1[1]->text(), "RAHMAN KARIM");
+        if (meanwhile == Meanwhile::Closes) {
+            EXPECT_EQ(forms::findInstance(typeid(frmhotel2)), nullptr) << "the closed registration form was loaded again";
+        }
+        // The stay of two is full now, by the persons handed over.
+        prompts.clear();
+        f.cmdNew->click();
+        EXPECT_EQ(prompts.texts(), QStringList{"You can not save the additional guest more then 2 Person"});
+    }
+};
+
+}  // namespace
+
+TEST_F(SharingGuestKeepsItsStay, WhenTheRegistrationFormMovesOnToAnotherStay)
+{
+    checkInAfterTheRegistrationForm(Meanwhile::MovesOnToAnotherStay);
+}
+
+TEST_F(SharingGuestKeepsItsStay, WhenTheRegistrationFormIsClosed)
+{
+    checkInAfterTheRegistrationForm(Meanwhile::Closes);
 }

@@ -412,9 +412,9 @@ TEST_F(PoolBarWindow, YesToSelectingARoomGoesToItsListAndTheTotalPriceBoxHoldsTh
 }
 
 // The table change: the order window closes as it hands its bill to the
-// Change Form (a window of its own) and stays closed once that form is
-// closed: the room chart under it is the active window again, and the main
-// window has the keyboard back.
+// Change Form (a working window in the main window's area) and stays closed
+// once that form is closed: the room chart under it is the active window
+// again, and the main window has the keyboard.
 TEST_F(PoolBarWindow, TheRoomChartIsActiveAgainAfterTheChangeFormAndTheOrderWindowStaysClosed)
 {
     QMainWindow main;
@@ -439,10 +439,11 @@ TEST_F(PoolBarWindow, TheRoomChartIsActiveAgainAfterTheChangeFormAndTheOrderWind
     w.txtTableNo->setText("P5");
     w.cmdCanceltable_Click();
     QApplication::processEvents();
-    QWidget* change = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->objectName() == hotel::pos::required(poolBar().tables).changeWindow && t->isVisible())
-            change = t;
+    QMdiSubWindow* change = nullptr;
+    for (QMdiSubWindow* s : area->subWindowList())
+        if (s->widget() && s->widget()->objectName() == hotel::pos::required(poolBar().tables).changeWindow &&
+            s->isVisible())
+            change = s;
     ASSERT_NE(change, nullptr);
     change->close();
     for (int i = 0; i < 6; ++i)

@@ -1,5 +1,6 @@
 // Each outlet's Change Form as the waiter leaves it: opened by the order
-// window's "&Change", which closes as it hands the bill over, at the top of
+// window's "&Change", which closes as it hands the bill over, in the main
+// window's area or as a window of its own as its outlet has it, at the top of
 // the room it opens in, centred across it; and closed again, it leaves
 // every outlet's order window closed (the clerk opens it again from the
 // menu): the window in front is the one that lay under it, the main
@@ -77,11 +78,20 @@ protected:
 
 TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormLeavesItsOrderWindowClosed)
 {
+    // Where each outlet's Change Form opens: the fine dining's and the pool
+    // bar's inside the main window's area, with a title bar of the area's;
+    // the others as windows of their own over it.
+    const struct {
+        const char* outlet;
+        bool inArea;
+    } places[] = {{"restaurant", false}, {"bar", false}, {"bakery", false}, {"finedining", true}, {"poolbar", true}};
     for (const QString& key : test::outletKeys()) {
         SCOPED_TRACE(key.toStdString());
         const Outlet& o = test::outletOf(key);
         if (!o.tables || required(o.tables).changeWindow.isEmpty())
             continue;
+        const auto* place = test::rowOfOutlet(places, key);
+        ASSERT_NE(place, nullptr) << "no row for the outlet's Change Form";
         OrderLine l = line("5", "F0001", "1", "600", 0, o.orderTypes.value(0));
         ASSERT_EQ(saveOrderLine(database(), o, l, clerk()).kind, OrderLineResult::Saved);
         const QString behind = restaurant().orders.window;
@@ -98,25 +108,31 @@ TEST_F(TableChangeWindows, ClosingEachOutletsChangeFormLeavesItsOrderWindowClose
         for (QMdiSubWindow* s : area.subWindowList())
             if (s->widget() && s->widget()->objectName() == required(o.tables).changeWindow)
                 change = s->widget();
+        QWidget* own = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->isVisible() && t->objectName() == required(o.tables).changeWindow)
-                change = t;
+                change = own = t;
         ASSERT_NE(change, nullptr);
+        EXPECT_EQ(own == nullptr, place->inArea) << (own ? "a window of its own" : "a working window in the area");
         EXPECT_EQ(change->size(), QSize(425, 304)) << "6375 x 4560 twips, as the form was drawn";
         // At the top of the room it opens in, centred across it: a window of
         // its own on its screen (below its opener's title bar), else the
         // work area.
+        QMdiSubWindow* sub = nullptr;
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s->widget() == change)
+                sub = s;
         {
-            QMdiSubWindow* sub = nullptr;
-            for (QMdiSubWindow* s : area.subWindowList())
-                if (s->widget() == change)
-                    sub = s;
             const QRect at = sub ? sub->geometry() : change->frameGeometry();
             const QRect room = sub ? QRect(QPoint(0, 0), area.viewport()->size()) : change->screen()->availableGeometry();
             EXPECT_NEAR(at.center().x(), room.center().x(), 8) << "centred across";
             EXPECT_LT(at.top() - room.top(), 40) << "at the top";
         }
-        change->close();
+        // Closed by its frame: the sub-window's in the area.
+        if (sub)
+            sub->close();
+        else
+            change->close();
         settle(6);
         QStringList orderWindows;
         for (QMdiSubWindow* s : area.subWindowList())

@@ -543,6 +543,10 @@ TEST_F(WindowPlaces, TheBanquetWindowsOpenAtTheirPlaces)
 
 namespace {
 
+// Whether a row says where its window opens: inside the main window's area
+// or as a window of its own (where one desk's window differs from another's).
+enum class Opens { Unsaid, InArea, OfItsOwn };
+
 // Where a registered window opens, as its load places it, and what its
 // opener hands it first.
 struct WindowPlacesRow {
@@ -550,6 +554,7 @@ struct WindowPlacesRow {
     Placement place;   // its load's place, the design's twips as data
     int grant = 0;     // the password grant its prompt gives before it opens (the rebills)
     const char* how = nullptr;  // what its opener hands it
+    Opens opens = Opens::Unsaid;
 };
 
 // Every registered window. A window whose load sets no place opens where the
@@ -732,11 +737,13 @@ const WindowPlacesRow kWindowPlacesRows[] = {
     {"frmspaorder", Placement::TopLeft},
     {"frmsparebill", Placement::TopLeft, 2},
     {"frmspareport", Placement::TopLeft},
-    {"frmtablechange", Placement::TopCentre},
-    {"frmtablechangeb", Placement::TopCentre},
-    {"frmtablechangek", Placement::TopCentre},
-    {"frmtablechanger", Placement::TopCentre},
-    {"frmtablechanges", Placement::TopCentre},
+    // Each outlet's Change Form: the fine dining's and the pool bar's in the
+    // area, the others windows of their own.
+    {"frmtablechange", Placement::TopCentre, 0, nullptr, Opens::OfItsOwn},
+    {"frmtablechangeb", Placement::TopCentre, 0, nullptr, Opens::OfItsOwn},
+    {"frmtablechangek", Placement::TopCentre, 0, nullptr, Opens::OfItsOwn},
+    {"frmtablechanger", Placement::TopCentre, 0, nullptr, Opens::InArea},
+    {"frmtablechanges", Placement::TopCentre, 0, nullptr, Opens::InArea},
     {"frmtaka", Placement::centredAt(1000)},
     {"frmtestpesk", Placement::TopLeft},
     {"frmuserpesk", Placement::TopLeft},
@@ -786,7 +793,8 @@ std::optional<QPoint> windowPlacesExpected(const Placement& p, const QSize& size
 // window is open (the company master, in the area's top left corner): a
 // working window within the work area, a window of its own within the work
 // area below the title bar of the window in front, a dialog the prompter
-// runs on its screen, as its load's place is the screen's. A window
+// runs on its screen, as its load's place is the screen's; one whose row
+// says so in the area or as a window of its own. A window
 // whose load gives no place is placed by the area alone: it opens elsewhere
 // when the window open before it stands elsewhere (a dialog asks for no
 // place). At 1366 x 768.
@@ -883,6 +891,9 @@ TEST_F(WindowPlaces, EveryRegisteredWindowOpensWhereItsLoadPutsIt)
             unopened << name;
             continue;
         }
+        if (r.opens != Opens::Unsaid && seen->own != (r.opens == Opens::OfItsOwn))
+            misplaced << name + (seen->own ? QStringLiteral(": a window of its own, where it opens in the area")
+                                           : QStringLiteral(": in the area, where it is a window of its own"));
         if (seen->dialog && r.place == Placement::Cascaded) {
             // Left where the platform puts a dialog: its load gives no place.
             if (seen->askedPlace)

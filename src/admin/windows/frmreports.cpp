@@ -496,7 +496,6 @@ void frmReports::cmdNew_Click()
 {
     // A new life of the form, through its own opening: the user id from the
     // editor again, every value re-read.
-    forms::storeInstance(typeid(frmReports), nullptr);
     Unload();
     windows::open(QStringLiteral("frmReports"));
 }

@@ -44,6 +44,16 @@ namespace {
 
 const QDate kHotel3NoDate(1900, 1, 1);
 
+// The stay's numbers the program copied (the room, the reservation), read
+// whole: a text that is no whole number in range is 0 here.
+qint64 wholeOr0(const QString& text, qint64 high) { return entry::wholeIn(text, 0, high).value_or(0); }
+
+// The registration form's persons as its box reads them (a count from 0 to
+// the largest, empty as none).
+const entry::TypedBox kStayPersons{entry::BoxKind::Count, QStringLiteral("PAX"),
+                                   NumberRange::from(Money(), Money::fromTaka(frontoffice::kMaxCount), 0),
+                                   entry::WhenEmpty::Zero};
+
 Money num(const QString& s) { return LeadingMoney(s); }
 QString textOf(const QComboBox* c) { return c->currentText(); }
 
@@ -388,6 +398,10 @@ void frmhotel3::Form_Load()
     cboMF->addItems({"M", "F", "C"});
     formkit::emptyList(cboMF);
 
+    // The room of the stay the registration form is handing over as this
+    // form loads (none when it is not open: it is never loaded for this).
+    if (const frmhotel2* reg = loadedForm<frmhotel2>())
+        m_stay.room = int(wholeOr0(reg->txt1[15]->text(), entry::kLargestRoomNo));
     prcAdditionalGuest();
     move(0, 0);
     TimerTime_Timer();
@@ -400,9 +414,6 @@ void frmhotel3::Form_Load()
 
 void frmhotel3::TimerTime_Timer() { Label4->setText(QTime::currentTime().toString(QStringLiteral("h:mm:ss AP"))); }
 
-// The stay's numbers the program copied (the room, the reservation), read
-// whole: a text that is no whole number in range is 0 here.
-static qint64 wholeOr0(const QString& text, qint64 high) { return entry::wholeIn(text, 0, high).value_or(0); }
 // A count box by its kind, as stayNumbersAccepted passed it (0 before).
 static int countOf(const QLineEdit* box) { return int(entry::typedPeek(box).value_or(Money()).millionths() / Money::kUnitsPerTaka); }
 
@@ -411,7 +422,7 @@ int frmhotel3::roomNo() const { return int(wholeOr0(txt1[15]->text(), entry::kLa
 bool frmhotel3::personsAccepted()
 {
     using frontoffice::kMaxCount;
-    if (entry::typedPeek(form<frmhotel2>().cboPerson->lineEdit()))
+    if (entry::typedRead(kStayPersons, m_stay.persons))
         return true;
     ui::msgBox(numberRefusal(QStringLiteral("PAX"), NumberRange::from(Money(), Money::fromTaka(kMaxCount), 0)), ui::Icon::Information, QStringLiteral("Message"));
     entry::focusField(txt1[16]);
@@ -430,13 +441,17 @@ bool frmhotel3::stayNumbersAccepted()
     return true;
 }
 
+int frmhotel3::handedPersons() const
+{
+    return int(entry::typedRead(kStayPersons, m_stay.persons).value_or(Money()).millionths() / Money::kUnitsPerTaka);
+}
+
 void frmhotel3::prcAdditionalGuest()
 {
     lstGuestPesk->blockSignals(true);
     lstGuestPesk->clear();
-    // The room is the one the registration form shows.
-    const int room = int(wholeOr0(form<frmhotel2>().txt1[15]->text(), entry::kLargestRoomNo));
-    lstGuestPesk->addItems(guestLines(db(), room));
+    // The room of the stay handed over, the one the registration form showed.
+    lstGuestPesk->addItems(guestLines(db(), m_stay.room));
     lstGuestPesk->blockSignals(false);
     if (lstGuestPesk->count() > 0) {
         lstGuestPesk->setCurrentRow(0);
@@ -555,6 +570,14 @@ void frmhotel3::unLockAllTxtBox()
 
 void frmhotel3::takeStay(const QVariantMap& h)
 {
+    auto given = [&h](const char* key) { return h.value(QString::fromLatin1(key)).toString(); };
+    if (h.contains(QStringLiteral("txt1(15)")))
+        m_stay.room = int(wholeOr0(given("txt1(15)"), entry::kLargestRoomNo));
+    m_stay.persons = given("txt1(16)");
+    m_stay.reservationNo = given("txtadreg");
+    m_stay.travelAgency = h.value(QStringLiteral("intTravelAgency")).toInt();
+    m_stay.reference = h.value(QStringLiteral("strRegReference"), QStringLiteral("N/A")).toString();
+    m_stay.noPost = h.value(QStringLiteral("intNoPost")).toInt();
     for (int i : {14, 15, 17, 18, 19, 20, 21, 22, 23, 29, 16}) {
         const QString key = QStringLiteral("txt1(%1)").arg(i);
         if (h.contains(key))
@@ -585,7 +608,7 @@ void frmhotel3::takeStay(const QVariantMap& h)
 void frmhotel3::cmdNew_Click()
 {
     const int guests = inHouseGuests(db(), roomNo());
-    if (guests == countOf(form<frmhotel2>().cboPerson->lineEdit())) {
+    if (guests == handedPersons()) {
         ui::msgBox(personLimitText(guests), ui::Icon::Information, QStringLiteral("Warning"));
         return;
     }
@@ -613,7 +636,6 @@ bool frmhotel3::prcCheckGuestEntry()
 
 Row frmhotel3::guestValues() const
 {
-    frmhotel2& reg = form<frmhotel2>();
     StayRowDescription d;
     d.persons = countOf(txt1[16]);
     d.mobile = textOf(cboGuestInfo);
@@ -622,10 +644,10 @@ Row frmhotel3::guestValues() const
     d.departureText = txt1[24]->text();
     // The reservation number the arrival list set (eight digits), read
     // whole: anything else is no group.
-    d.group = int(wholeOr0(reg.txtadreg->text(), 99999999));
-    d.travelAgency = reg.intTravelAgency;
-    d.reference = reg.strRegReference;
-    d.noPost = reg.intNoPost;
+    d.group = int(wholeOr0(m_stay.reservationNo, 99999999));
+    d.travelAgency = m_stay.travelAgency;
+    d.reference = m_stay.reference;
+    d.noPost = m_stay.noPost;
     d.profile = 0;  // a new guest is nobody's profile yet
     return stayRow(StayControls{txt1, cboTitle, Combo1, Combo2, Combo3, Combo4, cboCompany, cboRefrenceBy, cboDrop,
                                 cboMF, cboGrade, txtregno, txtVisaNo, txtVisaIssuePlace, txtDrop, txtDesignation,
@@ -639,13 +661,12 @@ void frmhotel3::cmdSave_Click()
     // A day closed meanwhile is said before a box typed wrongly or a question.
     if (!ui::dayStillOpen())
         return;
-    frmhotel2& reg = form<frmhotel2>();
     // A first look for the message; the save counts again under the stay's
     // lock. The persons are read first, as the limit needs them; the stay's
     // other numbers with the entry check, after the limit.
     if (!personsAccepted())
         return;
-    const int persons = countOf(reg.cboPerson->lineEdit());
+    const int persons = handedPersons();
     const int guests = inHouseGuests(db(), roomNo());
     // Only reaching the persons refuses, as New and the save itself tell it.
     if (guests == persons) {

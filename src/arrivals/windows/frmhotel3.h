@@ -1,10 +1,14 @@
 #pragma once
 // The sharing-guest form: the in-house guests of the stay the registration
 // form shows, and the entry of one more guest of that stay. The stay's room,
-// rates, card number, company and business source come from the registration
-// form; the guest's own particulars are entered here. Check In writes the
-// guest through saveSharingGuest, which re-checks the person limit under the
-// stay's lock; this form only shows what that save reports.
+// rates, card number, company and business source, its persons, reservation
+// number, travel-agency mark, reference and no-posting mark are handed over
+// by the registration form as it opens this one; the guest's own particulars
+// are entered here. Nothing of the registration form is read after that: by
+// the save it may show another stay or be closed, and the guest still goes to
+// the stay he was entered for. Check In writes the guest through
+// saveSharingGuest, which re-checks the person limit under the stay's lock;
+// this form only shows what that save reports.
 
 #include "desktop/forms.h"
 #include "core/money.h"
@@ -57,7 +61,8 @@ public:
     void prcAdditionalGuest();
     void LockAllTxtBox();
     void unLockAllTxtBox();
-    // Copies the stay the registration form hands over into the form.
+    // Copies the stay the registration form hands over into the form and
+    // keeps what the save takes from it besides the boxes.
     void takeStay(const QVariantMap& h);
 
     // ---- handlers
@@ -104,6 +109,20 @@ public:
     static void setTag(QObject* o, const QString& t);
 
 private:
+    // What the registration form handed over with the stay, besides the
+    // boxes it filled: the room whose guests the list shows, its persons as
+    // it showed them, the stay's reservation number (its txtadreg) and its
+    // public values.
+    struct HandedStay {
+        int room = 0;
+        QString persons;
+        QString reservationNo;
+        int travelAgency = 0;
+        QString reference = QStringLiteral("N/A");
+        int noPost = 0;
+    };
+    HandedStay m_stay;
+    report::ReportControl Cr;  // the card print, titled as the registration form's
     Money dblDollarRate;  // Taka per US$
     int intGuestProfile = 0;  // fldID of the guest shown
     QString strAuditAction, strAuditWhat;
@@ -117,9 +136,11 @@ private:
     // The room's persons and extra bed (copied from the registration) hold
     // whole numbers in range; otherwise the refusal naming the box.
     bool stayNumbersAccepted();
-    // The registration form's persons alone, which the person limit is read
-    // against; the refusal naming the box otherwise.
+    // The registration form's persons, handed over, which the person limit
+    // is read against; the refusal naming the box otherwise.
     bool personsAccepted();
+    // Those persons read whole (0 before personsAccepted passed them).
+    int handedPersons() const;
     // The 65 values of the guest row in the stay table's order.
     Row guestValues() const;
 };

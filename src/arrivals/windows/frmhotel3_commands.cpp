@@ -127,7 +127,7 @@ void frmhotel3::cmdRegistration_Click()
     c.withRate = ui::msgBox(QStringLiteral("Yes to (With Rate) and No to (Without Rate) ...???"),
                             ui::Icon::Information, QStringLiteral("Message"), ui::Buttons::YesNo,
                             ui::Answer::Yes) == ui::Answer::Yes;
-    printRegistrationCard(c, form<frmhotel2>().Cr);
+    printRegistrationCard(c, Cr);
 }
 
 // ---- the rate frame

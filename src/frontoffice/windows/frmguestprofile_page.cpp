@@ -253,7 +253,6 @@ void frmGuestProfile::reopen()
 {
     // The window comes back as from the menu, through its own opening; the
     // profile number stays.
-    forms::storeInstance(typeid(frmGuestProfile), nullptr);
     Unload();
     windows::open(QStringLiteral("frmGuestProfile"));
 }

@@ -936,6 +936,12 @@ void frmhotel2::cmdGuestInfo_Click()
     h.insert(QStringLiteral("txtNewDollerRate"), txtNewDollerRate->text());
     h.insert(QStringLiteral("lblService"), txtService->text());
     h.insert(QStringLiteral("lblVat"), txtTax->text());
+    // What its save takes from the stay besides: handed over now, as the
+    // stay stands here, never read from this form at the save.
+    h.insert(QStringLiteral("txtadreg"), txtadreg->text());
+    h.insert(QStringLiteral("intTravelAgency"), intTravelAgency);
+    h.insert(QStringLiteral("strRegReference"), strRegReference);
+    h.insert(QStringLiteral("intNoPost"), intNoPost);
     h.insert(QStringLiteral("ABC"), true);
     windows::open(QStringLiteral("frmhotel3"), h);
 }

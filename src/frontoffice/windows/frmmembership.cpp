@@ -187,7 +187,6 @@ void frmMembership::cmdUpdate_Click()
 void frmMembership::cmdcancle_Click()
 {
     // A fresh window, through its own opening.
-    forms::storeInstance(typeid(frmMembership), nullptr);
     Unload();
     windows::open(QStringLiteral("frmMembership"));
 }

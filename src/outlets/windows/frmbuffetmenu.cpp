@@ -203,7 +203,6 @@ void BuffetMenuWindow::Form_Load()
 
 void BuffetMenuWindow::reopen()
 {
-    forms::storeInstance(typeid(*this), nullptr);
     const QString name = required(m_outlet.buffets).window;
     Unload();
     windows::open(name);

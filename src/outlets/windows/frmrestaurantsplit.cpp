@@ -324,7 +324,6 @@ void BillSplitWindow::cmdTransferToRest_Click()
 
 void BillSplitWindow::cmdNew_Click()
 {
-    forms::storeInstance(typeid(*this), nullptr);
     const QString name = required(m_outlet.tables).splitWindow;
     Unload();
     windows::open(name);

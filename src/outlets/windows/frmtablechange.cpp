@@ -93,6 +93,8 @@ TableChangeWindow::TableChangeWindow(const Outlet& outlet) : m_outlet(outlet)
     onClick(cmdClose, this, &TableChangeWindow::cmdClose_Click);
 }
 
+bool TableChangeWindow::isTopLevelForm() const { return !required(m_outlet.tables).changeInArea; }
+
 void TableChangeWindow::Form_Load()
 {
     cboNewTable2->clear();

@@ -24,7 +24,9 @@ class TableChangeWindow : public Form {
 public:
     explicit TableChangeWindow(const outlets::Outlet& outlet);
     void Form_Load() override;
-    bool isTopLevelForm() const override { return true; }
+    // A window of its own, or a working window in the main window's area,
+    // as the outlet's description has it.
+    bool isTopLevelForm() const override;
     // The order window's values: bill, table, pax, kot, item, code, price, quantity, event.
     void prepare(const QVariantMap& how);
 
