@@ -223,8 +223,10 @@ QString verifiedHash(Database& db, const QString& loggedInUser, const QString& t
 {
     if (!sameUser(loggedInUser, typedId))
         return {};
+    // The row of the id as typed, found as the login finds it: a blank
+    // before the id is part of it, so such an id is no user's.
     const QString stored =
-        variantText(db.scalar(QStringLiteral("SELECT password FROM tblUser WHERE user_id = ?"), {typedId.trimmed()}));
+        variantText(db.scalar(QStringLiteral("SELECT password FROM tblUser WHERE user_id = ?"), {userIdText(typedId)}));
     if (stored.isEmpty())
         return {};
     const QString bare = oldPassword.trimmed();
@@ -285,7 +287,7 @@ PasswordChangeResult changePassword(Database& db, const QString& loggedInUser, c
         Transaction t(db);
         // Only when the password is still the one just checked.
         const int n = db.exec(QStringLiteral("UPDATE tblUser SET password = ? WHERE user_id = ? AND password = ?"),
-                              {hash, typedId.trimmed(), stored});
+                              {hash, userIdText(typedId), stored});
         r.kind = n == 1 ? PasswordChangeResult::Changed : PasswordChangeResult::WrongPassword;
         t.commit();
     });

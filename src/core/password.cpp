@@ -21,6 +21,8 @@ QString passwordText(const QString& typed)
     return s;
 }
 
+QString userIdText(const QString& typed) { return passwordText(typed); }
+
 static std::atomic<qint64> g_hashes{0};
 
 qint64 passwordHashes() { return g_hashes.load(); }

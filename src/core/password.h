@@ -13,6 +13,11 @@ namespace hotel {
 // set without the blanks around it (the user editor, the password change).
 QString passwordText(const QString& typed);
 
+// A user id as typed, as every reader of `tblUser` looks it up: blanks at its
+// end are ignored, by the same rule; a leading blank is part of the id, and
+// the column's comparison leaves letter case aside.
+QString userIdText(const QString& typed);
+
 // The stored form of a password (passwordText() of it, hashed).
 QString hashPassword(const QString& password);
 // True when passwordText() of the typed password matches the stored hash.

@@ -128,33 +128,38 @@ void registerInventorySchema()
     // ledger's current recipe unit price.
     // The order lines of every installed outlet (the first version read the
     // main restaurant's alone; the second reads them all).
-    auto issuesSelect = [](const QString& lines, const QString& value) {
+    auto issuesSelect = [](const QString& lines, const QString& quantity, const QString& value) {
         return QStringLiteral("SELECT r.itemcode AS Item_code, r.itemname AS Item_Name, l.RUnit AS RUnit, "
-                              "SUM(s.quentity * r.gquentity) AS IssuedRTQuantity, "
-                              "%2 AS IssuedValue, "
+                              "%2 AS IssuedRTQuantity, "
+                              "%3 AS IssuedValue, "
                               "l.RTQuantity AS RTQuantity, p.fldWorkstation AS fldWorkstation "
                               "FROM %1 s JOIN tblStock_Recipe r ON r.repid = s.itemcode "
                               "JOIN tblStock_Ledger l ON l.item_code = r.itemcode "
                               "JOIN ParaDate p ON s.date >= p.Fdate AND s.date <= p.Ldate "
                               "WHERE s.closer = 'Y' AND LOWER(COALESCE(s.cancel, 'N')) <> 'y' "
                               "GROUP BY r.itemcode, r.itemname, l.RUnit, l.RTQuantity, p.fldWorkstation")
-            .arg(lines, value);
+            .arg(lines, quantity, value);
     };
     auto issues = [&](const QString& lines) {
         return QStringLiteral("CREATE VIEW vwBarStock04 AS ") +
-               issuesSelect(lines, QStringLiteral("SUM(s.quentity * r.gquentity * l.RUnitprice)"));
+               issuesSelect(lines, QStringLiteral("SUM(s.quentity * r.gquentity)"),
+                            QStringLiteral("SUM(s.quentity * r.gquentity * l.RUnitprice)"));
     };
     // From the third version the issued value is worked in whole
     // millionths: on SQLite each line's product of REALs lost the poisa of
     // large amounts before the sum. The recipe quantity a line issues is
     // taken to the millionth the columns keep, then valued at the price.
+    // From the fifth version the issued quantity is that same sum of each
+    // line's recipe quantity in millionths: a product of REALs gave a
+    // quantity such as 2.0999999999999996 where 2.1 was issued.
     auto exactIssues = [issuesSelect](const Dialect& d) {
         const QString issued = moneysql::mulDivSql(d, d.millionthsSql(QStringLiteral("s.quentity")),
                                                    d.millionthsSql(QStringLiteral("r.gquentity")), QStringLiteral("1"),
                                                    1000000);
         const QString value = moneysql::mulDivSql(d, issued, d.millionthsSql(QStringLiteral("l.RUnitprice")),
                                                   QStringLiteral("1"), 1000000);
-        return issuesSelect(outlets::outletLinesView(), moneysql::amountSql(QStringLiteral("SUM(%1)").arg(value)));
+        return issuesSelect(outlets::outletLinesView(), moneysql::amountSql(QStringLiteral("SUM(%1)").arg(issued)),
+                            moneysql::amountSql(QStringLiteral("SUM(%1)").arg(value)));
     };
     const QString vw04 = issues(outlets::mainRestaurant().orders.linesTable);
 
@@ -175,7 +180,9 @@ void registerInventorySchema()
                            Version{3, replaceView(QStringLiteral("vwBarStock04"), exactIssues)},
                            // A line cancelled in small letters ("y") issues
                            // nothing on SQLite too, as on PostgreSQL.
-                           Version{4, replaceView(QStringLiteral("vwBarStock04"), exactIssues)}}});
+                           Version{4, replaceView(QStringLiteral("vwBarStock04"), exactIssues)},
+                           // The issued quantity worked exactly as the value is.
+                           Version{5, replaceView(QStringLiteral("vwBarStock04"), exactIssues)}}});
 }
 
 }  // namespace hotel::inventory

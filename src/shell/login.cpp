@@ -33,13 +33,7 @@ const QString& standInHash()
 
 }  // namespace
 
-QString userIdText(const QString& typed)
-{
-    QString s = typed;
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
-}
+QString userIdText(const QString& typed) { return hotel::userIdText(typed); }
 
 QString failureAction() { return QStringLiteral("LogIn Refused"); }
 

@@ -619,7 +619,11 @@ TEST_F(Users, APasswordChangeNeedsTheLoggedInUsersIdAndPassword)
         {"CASHIER1", "025", "", "", {}, {"Empty field can't be stored"}},
         {"CASHIER1", "025", "123456789012345678901", "123456789012345678901", {}, {"Maximum allowed length 20"}},
         {"CASHIER1", "025", "new", "new", {ui::Answer::No}, {"Do you want to change your password ? "}},
-        {" cashier1 ", "025", "n3w", "n3w", {ui::Answer::Yes},
+        // The id is looked up as typed, as the login looks it up: a blank
+        // before it makes it no user's; the letter case and a blank after it
+        // do not count.
+        {" CASHIER1", "025", "new", "new", {}, {wrong}},
+        {"cashier1 ", "025", "n3w", "n3w", {ui::Answer::Yes},
          {"Do you want to change your password ? ", "Mr./Mrs. ( cashier1 ) Your password is updated successfully ...!!!"}},
     };
     for (const Case& c : cases) {

@@ -139,6 +139,22 @@ std::vector<MoneyViewsSeed> moneyViewsIssuedStock()
     return seeds;
 }
 
+// One settled line of 12.5 portions of a dish taking 79,999,999,999.99 of
+// an item priced at 0.01 a unit.
+std::vector<MoneyViewsSeed> moneyViewsIssuedQuantity()
+{
+    return {{"INSERT INTO tblStock_Ledger(item_code, item_name, RUnit, RUnitprice, RTQuantity) "
+             "VALUES('SX02', 'CUMIN', 'GM', ?, 0)",
+             {moneyViewsTk("0.01")}},
+            {"INSERT INTO tblStock_Recipe(repid, repname, itemcode, itemname, gquentity) "
+             "VALUES('MV003', 'JEERA RICE', 'SX02', 'CUMIN', ?)",
+             {moneyViewsTk("79999999999.99")}},
+            {"INSERT INTO ParaDate(fldWorkstation, Fdate, Ldate) VALUES('WS-MONEY', ?, ?)", {kMoneyViewsDay, kMoneyViewsDay}},
+            {"INSERT INTO sales(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, closer, cancel) "
+             "VALUES('MV003', 908, 'JEERA RICE', ?, 1, ?, ?, 'Y', 'N')",
+             {moneyViewsTk("12.5"), moneyViewsTk("12.5"), kMoneyViewsDay}}};
+}
+
 std::vector<MoneyViewsCase> moneyViewsCases()
 {
     return {
@@ -179,7 +195,11 @@ std::vector<MoneyViewsCase> moneyViewsCases()
         // 2 x 3 x 0.1 x 99,999,999,999.99 = 59,999,999,999.994 (in doubles ...9.99401).
         {"vwBarStock04", moneyViewsIssuedStock(),
          "SELECT IssuedValue FROM vwBarStock04 WHERE Item_code = 'SX01' AND fldWorkstation = 'WS-MONEY'", {},
-         {{"IssuedValue", "59999999999.994"}}, nullptr, "inventory", 3},
+         {{"IssuedValue", "59999999999.994"}}, nullptr, "inventory", 4},
+        // 12.5 x 79,999,999,999.99 = 999,999,999,999.875 issued (in doubles ...9.8751), worth 9,999,999,999.99875.
+        {"vwBarStock04", moneyViewsIssuedQuantity(),
+         "SELECT IssuedRTQuantity, IssuedValue FROM vwBarStock04 WHERE Item_code = 'SX02' AND fldWorkstation = 'WS-MONEY'",
+         {}, {{"IssuedRTQuantity", "999999999999.875"}, {"IssuedValue", "9999999999.99875"}}, nullptr, "inventory", 4},
     };
 }
 

@@ -152,6 +152,38 @@ TEST_F(ServiceForm, ANoPostingStayIsWarnedOfAndStillPosted)
     EXPECT_EQ(count("SELECT COUNT(*) FROM s1 WHERE roomno = 101"), 1);
 }
 
+// By the keys in the open form: Enter looks the room up, whose lookup moves
+// the focus on to "&More" and so leaves the box, which looks it up again; the
+// warning shows for each lookup, and Tab on from "&More" looks up no more.
+TEST_F(ServiceForm, EnterInTheRoomOfANoPostingStayWarnsForTheEnterAndForLeavingTheBox)
+{
+    database().exec("UPDATE Master SET NoPost = 1 WHERE roomno = 101");
+    forms::unloadAll();
+    test::openForm<frmservice>();
+    frmservice& f = form<frmservice>();
+    f.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+    f.Text2->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.Text2->hasFocus());
+    QTest::keyClicks(f.Text2, "101");
+    QTest::keyClick(f.Text2, Qt::Key_Return);
+    QApplication::processEvents();
+    const QStringList twice{"No Posting: Room charge not allow ...!!!", "No Posting: Room charge not allow ...!!!"};
+    EXPECT_EQ(shownMessages(), twice);
+    for (const auto& said : prompts.shown()) {
+        EXPECT_EQ(said.icon, ui::Icon::Information);
+        EXPECT_EQ(said.buttons, ui::Buttons::Ok);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdMore);
+    EXPECT_TRUE(f.Option25->isChecked());
+    EXPECT_EQ(f.Text3->toPlainText(), "MR.  JOHN  SMITH\n");
+    EXPECT_TRUE(f.cmdSave->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(shownMessages(), twice);
+}
+
 TEST_F(ServiceForm, GroupRoomsShowTheOtherRoomsOfTheGroup)
 {
     for (int room : {103, 105, 107}) {

@@ -966,6 +966,57 @@ TEST_F(Vendor, AnOfferTypedByTheKeysIsComputedAtEachLeavingAndStoredWhole)
     EXPECT_TRUE(f.cmdOfferNew->isEnabled());
 }
 
+// A percent or an amount typed with letters after its digits ("12abc") is
+// refused at Save naming its box, not stored as the 12 it begins with; the
+// entry stays for correction. Left by Enter, the box is read whole, so no
+// 12 is worked into the other boxes either: they show the offer of none.
+TEST_F(Vendor, AnOfferBoxTypedWithLettersAfterItsDigitsIsRefusedAtSaveNamingTheBox)
+{
+    addCompany("ACME LIMITED", "ACME");
+    const struct {
+        const char* box;
+        QLineEdit* frmVendor::*typedIn;
+        QStringList shown;  // percent, amount, new rate, Taka rate after the Enter
+        const char* refusal;
+    } cases[] = {
+        {"percent", &frmVendor::txtOfferDiscount, {"12abc", "0", "100", "8000"},
+         "Discount must be a number from 0 to 100 ...!!!"},
+        {"amount", &frmVendor::txtOfferDisPercent, {"0", "12abc", "100", "8000"},
+         "Discount Amount must be a number from 0 to 999999999999 ...!!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        forms::unloadAll();
+        ASSERT_NO_FATAL_FAILURE(vendorOpenOnOfferTab());
+        frmVendor& f = window();
+        vendorTypeOfferSearch(f, "ACME");
+        QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
+        test::settle();
+        QTest::keyClicks(f.cboServiceName, "DELUXE");
+        QLineEdit* box = f.*c.typedIn;
+        QTest::mouseClick(box, Qt::LeftButton);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, "12abc");
+        QTest::keyClick(box, Qt::Key_Return);
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), f.txtOfferDescription);
+        EXPECT_EQ(QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
+                               f.txtOfferRateTk->text()}),
+                  c.shown);
+        QTest::mouseClick(f.cmdOfferSave, Qt::LeftButton);
+        test::settle();
+        EXPECT_EQ(prompts.texts(), QStringList({c.refusal}));
+        EXPECT_EQ(prompts.lastTitle(), "Warning");
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+        prompts.clear();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount"), 0);
+        EXPECT_EQ(box->text(), "12abc");
+        EXPECT_TRUE(f.cmdOfferSave->isEnabled());
+    }
+}
+
 // The reference's identification by the keys: Enter walks the user id, the
 // password and Ok; an id typed with a blank after it finds the user but is no
 // reference, and is refused; the reference's own id, in other letters,

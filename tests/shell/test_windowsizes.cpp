@@ -633,6 +633,37 @@ TEST_F(WindowSizes, EveryRegisteredWindowShowsEachButtonWholeAndUncovered)
     EXPECT_TRUE(hidden.isEmpty()) << hidden.size() << " buttons hidden:\n" << hidden.join(QLatin1Char('\n')).toStdString();
 }
 
+// A window whose design gives its size opens at least at that size, and
+// larger where its controls need more, within the area at 1366 x 768, each
+// button whole.
+TEST_F(WindowSizes, AWindowOfADrawnSizeOpensAtLeastAtItAndLargerWhereItsControlsNeedMore)
+{
+    seedListTexts();
+    const struct {
+        const char* name;
+        QSize drawn;  // the design's twips at 15 a pixel
+    } rows[] = {
+        {"frmserviceupdateguest", {685, 508}},  // 10275 x 7620 twips
+        {"frmserviceupdatenew", {685, 508}},
+        {"frmdaylongmain", {994, 557}},         // 14910 x 8355
+        {"frmnightaudit", {762, 513}},          // 11430 x 7695
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        OpenedWindows opened(area, QString::fromLatin1(r.name));
+        ASSERT_EQ(opened.subWindows.size(), 1);
+        QMdiSubWindow* sub = opened.subWindows.first();
+        QWidget* f = sub->widget();
+        const QSize room = area.viewport()->size() - (sub->size() - f->size());
+        const QSize need = f->layout() ? f->minimumSizeHint() : QSize();
+        const QSize want = r.drawn.expandedTo(need).boundedTo(room);
+        EXPECT_GE(f->width(), want.width());
+        EXPECT_GE(f->height(), want.height());
+        EXPECT_TRUE(hiddenButtons(sub, QString::fromLatin1(r.name)).isEmpty());
+        opened.close();
+    }
+}
+
 TEST_F(WindowSizes, EveryRegisteredWindowLiesInsideTheAreaWhereItsLoadPutsIt)
 {
     // Where the windows that place themselves say they open (the top left

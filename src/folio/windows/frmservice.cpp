@@ -36,6 +36,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace hotel {
 
 using namespace folio;
@@ -625,14 +627,27 @@ int frmservice::postingRoom() const
     return int(entry::wholeIn(Text2->text(), 1, entry::kLargestRoomNo).value_or(0));
 }
 
+// The box left while its lookup runs (the lookup itself moves the focus on,
+// to "&More" or "&Close") is looked up again once the lookup is done, as any
+// leaving of the box is: the clerk is told again what the stay holds.
 void frmservice::LoadRoomForPosting()
 {
-    if (m_lookingUp)
+    if (m_lookingUp) {
+        m_leftWhileLookingUp = true;
         return;
+    }
     struct Guard {
         bool& b;
         ~Guard() { b = false; }
     } guard{m_lookingUp = true};
+    m_leftWhileLookingUp = false;
+    lookUpPostingRoom();
+    if (std::exchange(m_leftWhileLookingUp, false))
+        lookUpPostingRoom();
+}
+
+void frmservice::lookUpPostingRoom()
+{
     Database& d = db();
     if (Text2->text().isEmpty()) {
         ui::msgBox(QStringLiteral("Please Enter The Room No"), ui::Icon::Information, QStringLiteral("Information"),

@@ -230,7 +230,9 @@ private:
 
     QHash<QString, QRadioButton*> m_options;
     QWidget* m_focus = nullptr;
+    void lookUpPostingRoom();  // one lookup of the room box
     bool m_lookingUp = false;
+    bool m_leftWhileLookingUp = false;  // the room box left during its lookup
     // The registration card of the stay the posting boxes were last loaded
     // for; empty after the reset. A lookup of another stay empties the
     // amount, which belonged to that stay.

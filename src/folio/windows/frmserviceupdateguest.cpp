@@ -164,6 +164,7 @@ frmServiceUpdateGuest::frmServiceUpdateGuest()
 void frmServiceUpdateGuest::Form_Load()
 {
     move(0, 0);
+    resize(685, 508);  // 10275 x 7620 twips; the opener widens it to what its controls need
     DTPicker1->setDate(G().BusinessDate);
     DTPicker2->setDate(G().BusinessDate);
     DTPdateUpdate->setDate(G().BusinessDate);
