@@ -4,7 +4,12 @@
 // letter where PostgreSQL's still ignores case, and SQLite's LIKE ignores
 // case over a TRIM or SUBSTR where PostgreSQL's compares exactly. Such a
 // comparison is written over LOWER() of the expression, with the other side
-// in small letters (or LOWER(?)). The scan refuses a new one written without.
+// in small letters (or LOWER(?)). A LIKE compares by letter case on
+// PostgreSQL over any text that is no citext (a concatenation, a CAST to
+// text, UPPER or LOWER of a column) and never on SQLite: such a pattern is
+// folded as its left side is (UPPER(?), a literal in capitals). The scan
+// refuses a new one written otherwise, in a statement's own text and in the
+// texts handed into its %1, %2 by .arg() where they are literals.
 
 #include "support/builders.h"
 #include "support/sourcefiles.h"
@@ -15,18 +20,70 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
+// The literal texts of the first .arg() call that follows a run of literals
+// at `from` (after the closing parentheses of its QStringLiteral), by place:
+// a literal argument (QStringLiteral("..."), QLatin1String("..."), "...")
+// gives its text, any other an empty entry that leaves its %N standing.
+std::vector<std::optional<QString>> literalArgs(const QString& source, qsizetype from)
+{
+    static const QRegularExpression call(QStringLiteral(R"(\G[\s)]*\.arg\()"));
+    static const QRegularExpression literal(QStringLiteral(
+        R"rx(^\s*(?:(?:QStringLiteral|QLatin1String|QString::fromLatin1)\s*\(\s*)?"((?:[^"\\\n]|\\.)*)"\s*\)?\s*$)rx"));
+    std::vector<std::optional<QString>> args;
+    const QRegularExpressionMatch m = call.match(source, from);
+    if (!m.hasMatch())
+        return args;
+    int depth = 0;
+    qsizetype start = m.capturedEnd();
+    bool quoted = false;
+    for (qsizetype i = start; i < source.size(); ++i) {
+        const QChar c = source.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            continue;
+        }
+        if (c == QLatin1Char('"'))
+            quoted = true;
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if ((c == QLatin1Char(',') && depth == 0) || (c == QLatin1Char(')') && depth-- == 0)) {
+            const QRegularExpressionMatch a = literal.match(source.mid(start, i - start));
+            args.push_back(a.hasMatch() ? std::optional<QString>(a.captured(1)) : std::nullopt);
+            if (c == QLatin1Char(')'))
+                break;
+            start = i + 1;
+        }
+    }
+    return args;
+}
+
+// `text` with each %N that a literal argument fills replaced by it.
+QString withLiteralArgs(QString text, const std::vector<std::optional<QString>>& args)
+{
+    for (size_t n = args.size(); n >= 1; --n)
+        if (args[n - 1])
+            text.replace(QLatin1Char('%') + QString::number(n), *args[n - 1]);
+    return text;
+}
+
 // The SQL texts of a source: each run of adjacent string literals joined, as
 // the compiler joins them (comments between them kept out), with the line it
-// starts on. Character literals and comments are passed over whole, so that
-// a quote in them starts no text.
+// starts on, and with the literal texts that an .arg() right after it hands
+// into its %1, %2. Character literals and comments are passed over whole, so
+// that a quote in them starts no text.
 std::vector<std::pair<int, QString>> caselessSqlTexts(const QString& source)
 {
     static const QRegularExpression token(
         QStringLiteral(R"rx("((?:[^"\\\n]|\\.)*)"|'(?:[^'\\\n]|\\.)+'|//[^\n]*|/\*[\s\S]*?\*/)rx"));
     std::vector<std::pair<int, QString>> texts;
+    std::vector<qsizetype> ends;  // where each text's last literal ends
     bool inRun = false;
     qsizetype end = 0;
     int line = 1;
@@ -47,12 +104,17 @@ std::vector<std::pair<int, QString>> caselessSqlTexts(const QString& source)
             inRun = false;
             continue;
         }
-        if (inRun && between)
+        if (inRun && between) {
             texts.back().second += m.captured(1);
-        else
+            ends.back() = end;
+        } else {
             texts.emplace_back(startLine, m.captured(1));
+            ends.push_back(end);
+        }
         inRun = true;
     }
+    for (size_t t = 0; t < texts.size(); ++t)
+        texts[t].second = withLiteralArgs(texts[t].second, literalArgs(source, ends[t]));
     return texts;
 }
 
@@ -71,10 +133,21 @@ QStringList caselessMisfits(const QString& sql)
     static const QRegularExpression ofCase(QStringLiteral(R"(\bEND)") + compared,
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression liked(
-        QStringLiteral(R"(\b(?:TRIM|LTRIM|RTRIM|SUBSTR|SUBSTRING|REPLACE)\s*)") + args + QStringLiteral(R"(\s*(?:NOT\s+)?LIKE\b)"),
+        QStringLiteral(R"(\b(?:TRIM|LTRIM|RTRIM|SUBSTR|SUBSTRING|REPLACE|CAST)\s*)") + args + QStringLiteral(R"(\s*(?:NOT\s+)?LIKE\b)"),
         QRegularExpression::CaseInsensitiveOption);
+    // A concatenation as LIKE's left side: its last part, before the LIKE.
+    static const QRegularExpression joinedLike(
+        QStringLiteral(R"(\|\|\s*(?:'[^']*'|\?|[\w.]*\s*)") + args + QStringLiteral(R"(|[\w.]+)\s*(?:NOT\s+)?LIKE\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    // A folded side against a pattern that is not folded alike: a bound value
+    // as typed, or a text with a letter of the other case.
+    const QString like = QStringLiteral(R"((?i:\s*(?:NOT\s+)?LIKE\s*))");
+    static const QRegularExpression upperLike(QStringLiteral(R"((?i:\bUPPER\s*))") + args + like
+                                              + QStringLiteral(R"((?:\?|'[^']*[a-z]))"));
+    static const QRegularExpression lowerLike(QStringLiteral(R"((?i:\bLOWER\s*))") + args + like
+                                              + QStringLiteral(R"((?:\?|'[^']*[A-Z]))"));
     QStringList found;
-    for (const QRegularExpression* re : {&wrapped, &ofCase, &liked})
+    for (const QRegularExpression* re : {&wrapped, &ofCase, &liked, &joinedLike, &upperLike, &lowerLike})
         for (auto it = re->globalMatch(sql); it.hasNext();) {
             const QString m = it.next().captured(0);
             // A PostgreSQL setting read in the database's own guards: no column.
@@ -173,6 +246,23 @@ TEST(CaselessCompare, TheScanTellsTheMisfitShapesFromTheSoundOnes)
         {R"sql("WHERE COALESCE(x, '') <> '' AND COALESCE(Regno, '0') = '0' AND COALESCE(roomno, 0) NOT IN (1, 2)")sql", 0},
         {R"sql("WHERE COALESCE(current_setting('hotel.permit_x', true), '') = 'on'")sql", 0},
         {R"sql("WHERE Bfast <> 'Y' AND TRIM(comname) = ?")sql", 0},
+        // LIKE over a text that is no citext on PostgreSQL.
+        {R"sql("WHERE CAST(roomno AS TEXT) LIKE ?")sql", 1},
+        {R"sql("WHERE fname || ' ' || lname LIKE ?")sql", 1},
+        {R"sql("WHERE ',' || shift || ',' NOT LIKE '%,LUNCH,%'")sql", 1},
+        {R"sql("WHERE x || COALESCE(y, '') LIKE 'a%'")sql", 1},
+        {R"sql("WHERE UPPER(scode) LIKE 'd%' OR LOWER(Sname) NOT LIKE '%TIPS%'")sql", 2},
+        {R"sql("WHERE upper(nameco) LIKE ? OR LOWER(Sname) LIKE ?")sql", 2},
+        {R"sql("WHERE UPPER(scode) NOT LIKE 'D%' AND UPPER(',' || shift || ',') LIKE '%,LUNCH,%'")sql", 0},
+        {R"sql("WHERE LOWER(Sname) LIKE LOWER(?) AND UPPER(Nameco) LIKE UPPER(CAST(? AS VARCHAR(150)))")sql", 0},
+        {R"sql("WHERE UPPER(t) LIKE '%PM' AND LOWER(t) LIKE '%tips%' AND FullName LIKE ? AND name LIKE 'D%'")sql", 0},
+        // A literal handed in by .arg() is read in its place; another is not.
+        {R"sql(QStringLiteral("SELECT 1 FROM v WHERE %1 = ?").arg(QStringLiteral("COALESCE(a, '')")))sql", 1},
+        {R"sql(QStringLiteral("WHERE %2 IN (?) AND %1 LIKE ?")
+               .arg(QLatin1String("TRIM(x)"), "y"))sql", 1},
+        {R"sql(QStringLiteral("WHERE %1 = ?").arg(QStringLiteral("LOWER(COALESCE(a, ''))")).arg(1))sql", 0},
+        {R"sql(QStringLiteral("WHERE %1 = ?").arg(column))sql", 0},
+        {R"sql(QStringLiteral("WHERE %1 = ?").arg(f(QStringLiteral("COALESCE(a, '')"))))sql", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
