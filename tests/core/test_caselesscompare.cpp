@@ -124,11 +124,13 @@ QStringList caselessMisfits(const QString& sql)
 {
     // A parenthesised argument list, quoted texts and nested calls included.
     const QString args = QStringLiteral(R"((?<args>\((?:[^()']|'[^']*'|(?&args))*\)))");
-    // The other side: a bound value, a text with a letter, or a list of texts.
+    // The other side: a bound value, a text with a letter, or a list of texts
+    // or bound values.
     // (LIKE ignores case over COALESCE and CASE on both databases.)
     const QString compared = QStringLiteral(
-        R"(\s*(?:=|<>|!=|\bNOT\s+IN\b|\bIN\b)\s*(?:\?|'[^']*[A-Za-z]|\(\s*'[^']*[A-Za-z]))");
-    static const QRegularExpression wrapped(QStringLiteral(R"(\b(?:COALESCE|IFNULL|NULLIF)\s*)") + args + compared,
+        R"(\s*(?:=|<>|!=|\bNOT\s+IN\b|\bIN\b)\s*(?:\?|'[^']*[A-Za-z]|\(\s*'[^']*[A-Za-z]|\(\s*\?))");
+    // SQLite's MIN and MAX and a scalar subquery give no collation either.
+    static const QRegularExpression wrapped(QStringLiteral(R"((?:\b(?:COALESCE|IFNULL|NULLIF|MIN|MAX)\s*|(?=\(\s*SELECT\b)))") + args + compared,
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ofCase(QStringLiteral(R"(\bEND)") + compared,
                                            QRegularExpression::CaseInsensitiveOption);
@@ -246,6 +248,11 @@ TEST(CaselessCompare, TheScanTellsTheMisfitShapesFromTheSoundOnes)
         {R"sql("WHERE COALESCE(x, '') <> '' AND COALESCE(Regno, '0') = '0' AND COALESCE(roomno, 0) NOT IN (1, 2)")sql", 0},
         {R"sql("WHERE COALESCE(current_setting('hotel.permit_x', true), '') = 'on'")sql", 0},
         {R"sql("WHERE Bfast <> 'Y' AND TRIM(comname) = ?")sql", 0},
+        {R"sql("HAVING MAX(cancel) = 'Y' OR MIN(v.owner) IN (?)")sql", 2},
+        {R"sql("WHERE COALESCE(payment, '') NOT IN (?, ?)")sql", 1},
+        {R"sql("WHERE (SELECT MIN(s.payment) FROM s1 s WHERE s.x = t.x) <> 'Void'")sql", 1},
+        {R"sql("WHERE LOWER(MAX(cancel)) = 'y' AND MAX(kotno) = 5 AND (SELECT COUNT(*) FROM s1) = 0")sql", 0},
+        {R"sql("WHERE x = (SELECT MAX(y) FROM t) AND kotno IN (SELECT kotno FROM b WHERE p = ?)")sql", 0},
         // LIKE over a text that is no citext on PostgreSQL.
         {R"sql("WHERE CAST(roomno AS TEXT) LIKE ?")sql", 1},
         {R"sql("WHERE fname || ' ' || lname LIKE ?")sql", 1},
