@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -290,5 +292,86 @@ TEST(CaselessCompare, NoSourceComparesAWrappedColumnByLetterCaseOnOneDatabaseOnl
             for (const QString& m : caselessMisfits(sql))
                 found << f.path + QLatin1Char(':') + QString::number(line) + QStringLiteral(": ") + m;
     EXPECT_TRUE(found.isEmpty()) << "compare LOWER() of the expression with a text in small letters or LOWER(?):\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The columns the views compute, which SQLite compares letter by letter (a
+// column the view computes keeps no collation), as "view.column" in small
+// letters: how SQLite itself compares each with a text, read from the
+// statement it prepares.
+QSet<QString> viewColumnsComparedByCase(hotel::Database& db)
+{
+    QSet<QString> out;
+    const hotel::RecordSet views = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'"));
+    for (const hotel::RecordRow& v : views.each()) {
+        const QString view = v.text(QStringLiteral("name"));
+        const hotel::RecordSet cols =
+            db.query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {view});
+        for (const hotel::RecordRow& c : cols.each()) {
+            // A column passed through keeps its table's type: a number or a
+            // date compares as itself, a text by its NOCASE.
+            if (!c.text(QStringLiteral("type")).isEmpty())
+                continue;
+            const QString col = c.text(QStringLiteral("name"));
+            const hotel::RecordSet plan = db.query(
+                QStringLiteral("EXPLAIN SELECT \"%2\" = 'zq' FROM \"%1\"").arg(view, col));
+            QString reg;
+            for (const hotel::RecordRow& op : plan.each())
+                if (op.text(QStringLiteral("opcode")) == QLatin1String("String8") && op.text(QStringLiteral("p4")) == QLatin1String("zq"))
+                    reg = op.text(QStringLiteral("p2"));
+            for (const hotel::RecordRow& op : plan.each()) {
+                const QString code = op.text(QStringLiteral("opcode"));
+                if ((code == QLatin1String("Eq") || code == QLatin1String("Ne"))
+                    && (op.text(QStringLiteral("p1")) == reg || op.text(QStringLiteral("p3")) == reg)
+                    && op.text(QStringLiteral("p4")).startsWith(QLatin1String("BINARY")))
+                    out.insert(view.toLower() + QLatin1Char('.') + col.toLower());
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A view's own column (a union, a CASE, a MIN) is citext on PostgreSQL and
+// has no collation on SQLite: compared with a text or a bound value as it
+// stands, the two databases give different rows. A statement that reads such
+// a view compares the column over LOWER() or UPPER() of both sides.
+TEST_F(CaselessViews, NoStatementComparesAViewsOwnColumnByLetterCaseOnOneDatabaseOnly)
+{
+    if (database().backend() != hotel::Backend::SQLite)
+        GTEST_SKIP() << "the collation a view's column keeps is SQLite's";
+    const QSet<QString> byCase = viewColumnsComparedByCase(database());
+    // The bill views of the SPA and the fine dining desk are among them.
+    ASSERT_TRUE(byCase.contains(QStringLiteral("vwallsalesspa.payment")));
+    ASSERT_TRUE(byCase.contains(QStringLiteral("vwrestaurantsalesr.paymode")));
+    // The dates and numbers a view computes that a statement compares: they
+    // compare as themselves on both databases.
+    static const QSet<QString> kNoText = {QStringLiteral("vwallsalesspa.date")};
+    QHash<QString, QStringList> columnsOf;
+    for (const QString& vc : byCase)
+        if (!kNoText.contains(vc))
+            columnsOf[vc.section(QLatin1Char('.'), 0, 0)] << vc.section(QLatin1Char('.'), 1);
+    static const QRegularExpression reads(QStringLiteral(R"(\b(?:FROM|JOIN)\s+(\w+))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (const hotel::test::SourceFile& f : hotel::test::sourceFiles())
+        for (const auto& [line, sql] : caselessSqlTexts(f.text))
+            for (auto it = reads.globalMatch(sql); it.hasNext();) {
+                const QString view = it.next().captured(1).toLower();
+                for (const QString& col : columnsOf.value(view)) {
+                    const QRegularExpression bare(
+                        QStringLiteral(R"((?<![\w.(]|\w\.)(?:\w+\.)?%1\s*(?:=|<>|!=|\bNOT\s+IN\b|\bIN\b|\bNOT\s+LIKE\b|\bLIKE\b)\s*(?:\?|'[^']*[A-Za-z]|\(\s*'[^']*[A-Za-z]|\(\s*\?))")
+                            .arg(QRegularExpression::escape(col)),
+                        QRegularExpression::CaseInsensitiveOption);
+                    const QRegularExpressionMatch m = bare.match(sql);
+                    if (m.hasMatch())
+                        found << f.path + QLatin1Char(':') + QString::number(line) + QStringLiteral(": ") + view
+                                     + QStringLiteral(": ") + m.captured(0);
+                }
+            }
+    EXPECT_TRUE(found.isEmpty()) << "compare LOWER() of the column with LOWER(?) or a text in small letters:\n"
                                  << found.join(QLatin1Char('\n')).toStdString();
 }
