@@ -109,7 +109,7 @@ ControlChart controlChart(Database& db, const QDate& first, const QDate& last, c
     ControlChart out;
     // A shift counts wherever it stands in a date's lists, in any case.
     auto has = [](const char* shift) {
-        return QStringLiteral("MAX(CASE WHEN ',' || UPPER(REPLACE(shift, ' ', '')) || ',' LIKE '%,%1,%' "
+        return QStringLiteral("MAX(CASE WHEN UPPER(',' || REPLACE(shift, ' ', '') || ',') LIKE '%,%1,%' "
                               "THEN 1 ELSE 0 END)")
             .arg(QString::fromLatin1(shift));
     };

@@ -330,7 +330,7 @@ report::ReportRequest marketingRequest(Database& db, const QString& control, con
                     {db.workstation()});
     else
         r = request(in.bySalesExecutive ? "RefrenceMKT.rpt" : "Refrence.rpt",
-                    QStringLiteral("SELECT * FROM vwRptRefrence WHERE fldWorkstation = ? AND %1 = ? ORDER BY Local, roomno")
+                    QStringLiteral("SELECT * FROM vwRptRefrence WHERE fldWorkstation = ? AND LOWER(%1) = LOWER(?) ORDER BY Local, roomno")
                         .arg(in.bySalesExecutive ? QStringLiteral("RegReference") : QStringLiteral("Local")),
                     {db.workstation(), chosen.trimmed()});
     r.formula(QStringLiteral("forFromdate"), longDate(from)).formula(QStringLiteral("forTodate"), longDate(to));

@@ -141,15 +141,18 @@ const ReportOption* reportOption(const Outlet& o, const QString& control)
 
 namespace {
 
-// "column IN (?, ?)" or "NOT IN", its values bound.
+// "LOWER(column) IN (?, ?)" or "NOT IN", its values bound in small letters.
+// The column is often a view's own (a union of the outlet's tables, a CASE),
+// which compares by letter case on SQLite and not on PostgreSQL; both sides
+// folded, a value matches whatever its letter case on both.
 QString filterText(const ReportFilter& f, Params& params)
 {
     QStringList marks;
     for (const QString& v : f.values) {
         marks << QStringLiteral("?");
-        params << v;
+        params << v.toLower();
     }
-    return QStringLiteral("%1 %2 (%3)")
+    return QStringLiteral("LOWER(%1) %2 (%3)")
         .arg(f.column, f.exclude ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QStringLiteral(", ")));
 }
 

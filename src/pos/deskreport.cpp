@@ -143,12 +143,15 @@ QString payModeCondition(const QString& column, const QStringList& modes, bool l
 {
     if (modes.isEmpty())
         return {};
+    // The column is a view's computed one (a union of the desk's tables, a
+    // CASE), which compares by letter case on SQLite and not on PostgreSQL;
+    // both sides folded compare alike on both.
     QStringList marks;
     for (const QString& m : modes) {
         marks << QStringLiteral("?");
-        p << m;
+        p << m.toLower();
     }
-    return QStringLiteral("%1 %2 (%3)")
+    return QStringLiteral("LOWER(%1) %2 (%3)")
         .arg(column, leftOut ? QStringLiteral("NOT IN") : QStringLiteral("IN"), marks.join(QStringLiteral(", ")));
 }
 
@@ -162,7 +165,7 @@ bool postingReport(report::ReportRequest& r, const QString& view, const QVector<
         QString cond;
         Params p;
         if (*o.kind) {
-            cond = QStringLiteral("Sname = ? AND ");
+            cond = QStringLiteral("LOWER(Sname) = LOWER(?) AND ");
             p << QString::fromLatin1(o.kind);
         }
         if (!o.payModes.isEmpty())

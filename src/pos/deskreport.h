@@ -99,8 +99,9 @@ QString billsByFirstDay(const Dialect& dialect, const QString& settledTable, con
 // "From 01-Jan-2026 To 31-Jan-2026": the period line of a desk report.
 QString periodCaption(const QDate& first, const QDate& last);
 
-// "payment NOT IN (?, ?, ?)" over `column`, the modes added to `p`; empty
-// when there are no modes.
+// "LOWER(payment) NOT IN (?, ?, ?)" over `column`, the modes added to `p` in
+// small letters: a mode matches whatever its letter case on both databases.
+// Empty when there are no modes.
 QString payModeCondition(const QString& column, const QStringList& modes, bool leftOut, Params& p);
 
 // A detail report over a desk's posting view (vwAllSalesHKTips): the bills

@@ -116,9 +116,10 @@ report::ReportRequest spaReport(Database& db, const QString& control, const Repo
         }
     } else if (control == QLatin1String("OptSPAAll")) {
         r.templateName = QStringLiteral("rptSPA_Detail_All_Pesk_Multi.rpt");
-        r.selection = QStringLiteral("SELECT * FROM vwAllSalesSPA WHERE date = ? AND payment NOT IN (?, ?, ?) "
+        r.selection = QStringLiteral("SELECT * FROM vwAllSalesSPA WHERE date = ? AND LOWER(payment) NOT IN (?, ?, ?) "
                                      "ORDER BY itemid");
-        r.params = {in.day, QStringLiteral("Void"), QStringLiteral("Complimentary"), QStringLiteral("House Use")};
+        // payment is the view's own column, which SQLite compares by letter case.
+        r.params = {in.day, QStringLiteral("void"), QStringLiteral("complimentary"), QStringLiteral("house use")};
         r.formula(QStringLiteral("forDate"), in.day.toString(QStringLiteral("MM/dd/yyyy")));
     } else if (control == QLatin1String("OptMenuPrint")) {
         r.templateName = QStringLiteral("rptSPAMenu.rpt");

@@ -168,7 +168,7 @@ int runRoomWiseGuestBill(Database& db, Money dollarRate)
         stayParams << r;
     const QString inHouse = QStringLiteral("m.gust = 1 AND m.roomno NOT IN (%1)").arg(folio::placeholders(pseudoRooms.size()));
     const QString adjusts = QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(folio::adjustmentSql(QStringLiteral("l")));
-    const QString tips = QStringLiteral("CASE WHEN l.Sname IS NULL THEN 2 WHEN LOWER(l.Sname) LIKE ? THEN 1 ELSE 0 END");
+    const QString tips = QStringLiteral("CASE WHEN l.Sname IS NULL THEN 2 WHEN LOWER(l.Sname) LIKE LOWER(?) THEN 1 ELSE 0 END");
     // Each code row's charge line (0: none): a code and its tips rule find
     // one line at most, so each row is sorted once, and each line's sum
     // compares a number (testing every row against every line's codes cost

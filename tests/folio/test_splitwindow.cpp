@@ -552,6 +552,30 @@ TEST_F(SplitWindowTest, TheAdjustmentPickerHandsItsPickBackAndCloseKeepsIt)
     EXPECT_EQ(w.focusWidget(), w.cmdPaymentReceive);
 }
 
+// The picker lists every code beginning with a "D" whatever its letter case,
+// on both databases: a code stored as "d0003" is an adjustment code as much
+// as "D0001" is, listed in its place by Flug.
+TEST_F(SplitWindowTest, TheAdjustmentPickerListsACodeBeginningWithASmallD)
+{
+    database().exec("DELETE FROM tblservice_Code");
+    database().exec("INSERT INTO tblservice_Code(Scode, Sname, Flug) VALUES('STAFF DISCOUNT', 'D0002', 3), "
+                    "('MANAGER DISCOUNT', 'd0003', 1), ('ROOM DISCOUNT', 'D0001', 2), ('LAUNDRY', 'SL003', 0), "
+                    "('DRY CLEANING', 'sd004', 4)");
+    frmServiceSplit& w = atThePayModeFor100();
+    w.cboPay->setCurrentIndex(w.cboPay->findText("Discount"));
+    QTest::keyClick(w.cboPay, Qt::Key_Tab);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* p = static_cast<frmAdjustmentSplit*>(forms::findInstance(typeid(frmAdjustmentSplit)));
+    ASSERT_NE(p, nullptr);
+    QStringList listed;
+    for (int r = 0; r < p->ListService->count(); ++r)
+        listed << p->ListService->item(r)->text();
+    EXPECT_EQ(listed, QStringList({"d0003   MANAGER DISCOUNT", "D0001   ROOM DISCOUNT", "D0002   STAFF DISCOUNT"}));
+    QTest::keyClick(p->ListService, Qt::Key_Return);
+    EXPECT_EQ(w.strAdjustCode, "d0003");
+    EXPECT_EQ(w.strAdjustName, "MANAGER DISCOUNT");
+}
+
 // A discount received keeps its adjustment: the next "Discount", its picker
 // closed without a pick, is received under the same code and name.
 TEST_F(SplitWindowTest, ADiscountReceivedKeepsItsAdjustmentForTheNextOne)

@@ -381,6 +381,11 @@ TEST_F(HubReports, TheHistoryAndReferenceReportsFilterOnTheChosenName)
     in.bySalesExecutive = true;
     in.salesExecutive = "RAHIM";
     EXPECT_EQ(rows("lblAllReferenceandIndividualReferenceHistoryProductivityReport", "roomno"), QStringList{"101"});
+    // The executive is the view's own column (the company's owner): typed in
+    // other letters, the same executive on both databases.
+    in.salesExecutive = "rahim";
+    EXPECT_EQ(rows("lblAllReferenceandIndividualReferenceHistoryProductivityReport", "roomno"), QStringList{"101"});
+    in.salesExecutive = "RAHIM";
     EXPECT_EQ(hubReportRequest(database(), "lblAllReferenceandIndividualReferenceHistoryProductivityReport", in).templateName,
               "RefrenceMKT.rpt");
     EXPECT_EQ(rows("lblAllGuestandIndividualGuestHistoryReport", "roomno").size(), 5);

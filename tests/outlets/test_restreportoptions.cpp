@@ -1194,3 +1194,35 @@ TEST_F(RestReportOptions, TheBakerysItemWiseRevenueSummaryAndMenuOptions)
     EXPECT_EQ(report::formulaValue(menu.formulas, "forRestName"), "Bakery Menu");
     EXPECT_EQ(rows(menu, {"repname"}), (QStringList{"Bun", "Croissant"}));
 }
+
+// A pay mode stored in other letters is the same pay mode on every desk and
+// both databases: a desk's bill and posting views carry it in a column of
+// their own, which SQLite compared by letter case where PostgreSQL did not.
+TEST_F(RestReportOptions, APayModeInOtherLettersIsTheSamePayModeOnEveryDesk)
+{
+    for (const char* deskName : {"restaurant", "bakery", "finedining", "bar", "poolbar"}) {
+        SCOPED_TRACE(deskName);
+        reportDesk = QByteArray(deskName) == "restaurant" ? &restaurant() : &test::outletOf(deskName);
+        for (const char* t : {"bills", "lines", "headers"}) {
+            const QString table = QByteArray(t) == "bills"   ? desk().bills.settledTable
+                                  : QByteArray(t) == "lines" ? desk().orders.linesTable
+                                                             : desk().bills.headerTable;
+            database().exec(QStringLiteral("DELETE FROM %1 WHERE kotno >= 201").arg(table));
+        }
+        settle(201, d1, "CASH", "SBA01", {{"F0001", 1, 600}});
+        settle(202, d1, "void", "SDA01", {{"F0002", 1, 400}});
+        settle(203, d2, "house use", "SLA01", {{"B0001", 1, 150}});
+        settle(204, d2, "MULTI PAYMENT", "SBF01", {{"ZA001", 1, 135}});
+        const auto ours = [](const QStringList& l) {
+            QStringList out;
+            for (const QString& s : l)
+                if (s.toInt() >= 201)
+                    out << s;
+            return out;
+        };
+        EXPECT_EQ(ours(bills("Option3")), numbers({201}));
+        EXPECT_EQ(ours(bills("Option7")), numbers({202}));
+        EXPECT_EQ(ours(bills("Option2")), numbers({203}));
+        EXPECT_EQ(ours(bills("Option12")), numbers({201, 204}));
+    }
+}

@@ -170,3 +170,25 @@ TEST_F(SpaReports, TheDuplicateBillShowsTheHeaderAndTheBillsLinesOnly)
         EXPECT_TRUE(column(none, "itemname").isEmpty()) << typed;
     }
 }
+
+// A pay mode stored in other letters is the same pay mode on both databases:
+// the bill views' pay mode is a column of their own, which SQLite compared by
+// letter case where PostgreSQL did not.
+TEST_F(SpaReports, APayModeInOtherLettersIsTheSamePayModeOnBothDatabases)
+{
+    for (const auto& [bill, mode] : {std::pair{1, "CASH"}, std::pair{4, "void"}, std::pair{6, "HOUSE USE"}})
+        database().exec("UPDATE billSPA SET paymode = ? WHERE kotno = ?", {QString::fromLatin1(mode), bill});
+    const struct {
+        const char* control;
+        QStringList bills;
+    } cases[] = {
+        {"OptRevenue", {"1", "2", "5"}}, {"OptCash", {"1"}}, {"OptVoid", {"4"}}, {"OptComplimentary", {"3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(column(spaReport(database(), QString::fromLatin1(c.control), input()), "kotno"), c.bills);
+    }
+    ReportInput in = input();
+    in.first = in.last = QDate(2020, 1, 1);
+    EXPECT_EQ(column(spaReport(database(), "OptSPAAll", in), "itemid"), (QStringList{"1", "2", "5"}));
+}
