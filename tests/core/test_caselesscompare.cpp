@@ -150,13 +150,17 @@ QStringList caselessMisfits(const QString& sql)
                                               + QStringLiteral(R"((?:\?|'[^']*[a-z]))"));
     static const QRegularExpression lowerLike(QStringLiteral(R"((?i:\bLOWER\s*))") + args + like
                                               + QStringLiteral(R"((?:\?|'[^']*[A-Z]))"));
+    // A COALESCE or IFNULL whose fallback is a number compares numbers.
+    static const QRegularExpression ofNumber(QStringLiteral(R"(^(?:COALESCE|IFNULL)\s*\(.*,\s*-?\d+(?:\.\d+)?\s*\)\s*(?:=|<>|!=|\bNOT\s+IN\b|\bIN\b))"),
+                                             QRegularExpression::CaseInsensitiveOption);
     QStringList found;
     for (const QRegularExpression* re : {&wrapped, &ofCase, &liked, &joinedLike, &upperLike, &lowerLike})
         for (auto it = re->globalMatch(sql); it.hasNext();) {
             const QString m = it.next().captured(0);
             // A PostgreSQL setting read in the database's own guards: no column.
-            if (!m.contains(QStringLiteral("current_setting")))
-                found << m;
+            if (m.contains(QStringLiteral("current_setting")) || (re == &wrapped && ofNumber.match(m).hasMatch()))
+                continue;
+            found << m;
         }
     return found;
 }
@@ -252,6 +256,8 @@ TEST(CaselessCompare, TheScanTellsTheMisfitShapesFromTheSoundOnes)
         {R"sql("WHERE Bfast <> 'Y' AND TRIM(comname) = ?")sql", 0},
         {R"sql("HAVING MAX(cancel) = 'Y' OR MIN(v.owner) IN (?)")sql", 2},
         {R"sql("WHERE COALESCE(payment, '') NOT IN (?, ?)")sql", 1},
+        {R"sql("WHERE COALESCE(paid_out, 0) = ? OR COALESCE(paid_out, 0) IN (?, 0) OR IFNULL(x, -1.5) <> ?")sql", 0},
+        {R"sql("WHERE COALESCE(a, 0) + COALESCE(b, '') = ?")sql", 1},
         {R"sql("WHERE (SELECT MIN(s.payment) FROM s1 s WHERE s.x = t.x) <> 'Void'")sql", 1},
         {R"sql("WHERE LOWER(MAX(cancel)) = 'y' AND MAX(kotno) = 5 AND (SELECT COUNT(*) FROM s1) = 0")sql", 0},
         {R"sql("WHERE x = (SELECT MAX(y) FROM t) AND kotno IN (SELECT kotno FROM b WHERE p = ?)")sql", 0},
