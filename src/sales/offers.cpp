@@ -30,6 +30,8 @@ Money boxNumber(const QString& text)
     return Money::parseTyped(text, NumberRange::from(-kLargestAmount, kLargestAmount, Money::kDecimals)).value_or(Money());
 }
 
+Money largestOfferAmount() { return kLargestAmount; }
+
 QString rackInTaka(Money rack, Money dollar) { return wholeTaka(rack, dollar); }
 
 void fromPercent(OfferBoxes& b, std::optional<Money> rack, Money rackShown, Money dollar)

@@ -31,10 +31,15 @@ struct OfferBoxes {
     QString taka;     // txtOfferRateTk: the offer rate in Taka
 };
 
-// A box's number as the tab's arithmetic takes it while a clerk types: the
-// whole text read as a number (Money::parseTyped), 0 when it is none or too
-// large for an amount; the saves refuse such a box.
+// A box's number as the tab's arithmetic takes it: the whole text read as a
+// number (Money::parseTyped), 0 when it is none or too large for an amount.
+// The window works nothing out from a box left holding no number (it refuses
+// it on leaving) and the saves refuse such a box, so the 0 is only ever that
+// of an empty box.
 Money boxNumber(const QString& text);
+// The most an amount box of the tab takes (the discount amount, the offer
+// rates): below a lakh crore, as the amount column keeps it.
+Money largestOfferAmount();
 
 // `rack` is the type's rate read from `type` (nullopt: the type has no row);
 // `rackShown` the rate the rack label shows; `dollar` the Taka per US$.

@@ -966,54 +966,108 @@ TEST_F(Vendor, AnOfferTypedByTheKeysIsComputedAtEachLeavingAndStoredWhole)
     EXPECT_TRUE(f.cmdOfferNew->isEnabled());
 }
 
-// A percent or an amount typed with letters after its digits ("12abc") is
-// refused at Save naming its box, not stored as the 12 it begins with; the
-// entry stays for correction. Left by Enter, the box is read whole, so no
-// 12 is worked into the other boxes either: they show the offer of none.
-TEST_F(Vendor, AnOfferBoxTypedWithLettersAfterItsDigitsIsRefusedAtSaveNamingTheBox)
+// A figure typed with letters after its digits ("12abc") is no number: left
+// by Tab, by Enter or by a click elsewhere, it is refused naming its box, in
+// the words and under the title the save uses, the focus back in the box and
+// nothing worked out from it (the other figures stay as they were, no 12 and
+// no 0 taken from it); a click on Save is a leave too and stores nothing, and
+// Save itself refuses the percent and the amount in the same words. Emptied
+// and left, the box is worked out as an empty box always was (as 0), unsaid.
+TEST_F(Vendor, AnOfferBoxTypedWithLettersAfterItsDigitsIsRefusedOnLeavingAndAtSaveNamingTheBox)
 {
     addCompany("ACME LIMITED", "ACME");
+    enum class Leave { Tab, Enter, Click };
     const struct {
         const char* box;
         QLineEdit* frmVendor::*typedIn;
-        QStringList shown;  // percent, amount, new rate, Taka rate after the Enter
         const char* refusal;
-    } cases[] = {
-        {"percent", &frmVendor::txtOfferDiscount, {"12abc", "0", "100", "8000"},
-         "Discount must be a number from 0 to 100 ...!!!"},
-        {"amount", &frmVendor::txtOfferDisPercent, {"0", "12abc", "100", "8000"},
-         "Discount Amount must be a number from 0 to 999999999999 ...!!!"},
+        bool saveRefuses;     // the save reads the box too
+        QStringList emptied;  // percent, amount, new rate, Taka rate once the box is emptied and left
+    } boxes[] = {
+        {"percent", &frmVendor::txtOfferDiscount, "Discount must be a number from 0 to 100 ...!!!", true,
+         {"0", "0", "100", "7200"}},
+        {"amount", &frmVendor::txtOfferDisPercent, "Discount Amount must be a number from 0 to 999999999999 ...!!!",
+         true, {"0", "", "100", "8000"}},
+        {"new rate", &frmVendor::txtAfterDiscount, "New Offer Rate must be a number from 0 to 999999999999 ...!!!",
+         false, {"100", "100", "", "0"}},
+        {"Taka rate", &frmVendor::txtOfferRateTk, "Offer Rate BDT must be a number from 0 to 999999999999 ...!!!",
+         false, {"100", "100", "0", ""}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.box);
-        forms::unloadAll();
-        ASSERT_NO_FATAL_FAILURE(vendorOpenOnOfferTab());
-        frmVendor& f = window();
-        vendorTypeOfferSearch(f, "ACME");
-        QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
-        test::settle();
-        QTest::keyClicks(f.cboServiceName, "DELUXE");
-        QLineEdit* box = f.*c.typedIn;
-        QTest::mouseClick(box, Qt::LeftButton);
-        test::settle();
-        ASSERT_EQ(QApplication::focusWidget(), box);
-        QTest::keyClicks(box, "12abc");
-        QTest::keyClick(box, Qt::Key_Return);
-        test::settle();
-        ASSERT_EQ(QApplication::focusWidget(), f.txtOfferDescription);
-        EXPECT_EQ(QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(), f.txtAfterDiscount->text(),
-                               f.txtOfferRateTk->text()}),
-                  c.shown);
-        QTest::mouseClick(f.cmdOfferSave, Qt::LeftButton);
-        test::settle();
-        EXPECT_EQ(prompts.texts(), QStringList({c.refusal}));
-        EXPECT_EQ(prompts.lastTitle(), "Warning");
-        ASSERT_FALSE(prompts.shown().isEmpty());
-        EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
-        prompts.clear();
-        EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount"), 0);
-        EXPECT_EQ(box->text(), "12abc");
-        EXPECT_TRUE(f.cmdOfferSave->isEnabled());
+    const std::pair<const char*, Leave> leaves[] = {{"Tab", Leave::Tab}, {"Enter", Leave::Enter},
+                                                    {"click", Leave::Click}};
+    for (const auto& c : boxes) {
+        for (const auto& [how, leave] : leaves) {
+            SCOPED_TRACE(QStringLiteral("%1 left by %2").arg(c.box, how).toStdString());
+            forms::unloadAll();
+            prompts.clear();
+            ASSERT_NO_FATAL_FAILURE(vendorOpenOnOfferTab());
+            frmVendor& f = window();
+            vendorTypeOfferSearch(f, "ACME");
+            QTest::mouseClick(f.cmdOfferNew, Qt::LeftButton);
+            test::settle();
+            QTest::keyClicks(f.cboServiceName, "DELUXE");
+            // An offer worked out first: 10 % of the rack rate of 100.
+            QTest::mouseClick(f.txtOfferDiscount, Qt::LeftButton);
+            test::settle();
+            QTest::keyClicks(f.txtOfferDiscount, "10");
+            QTest::keyClick(f.txtOfferDiscount, Qt::Key_Return);
+            test::settle();
+            auto shown = [&] {
+                return QStringList({f.txtOfferDiscount->text(), f.txtOfferDisPercent->text(),
+                                    f.txtAfterDiscount->text(), f.txtOfferRateTk->text()});
+            };
+            ASSERT_EQ(shown(), QStringList({"10", "10", "90", "7200"}));
+            ASSERT_TRUE(prompts.texts().isEmpty());
+
+            QLineEdit* box = f.*c.typedIn;
+            QTest::mouseClick(box, Qt::LeftButton);
+            test::settle();
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, "12abc");
+            QStringList expected = shown();
+            switch (leave) {
+            case Leave::Tab: QTest::keyClick(box, Qt::Key_Tab); break;
+            case Leave::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            case Leave::Click: QTest::mouseClick(f.txtOfferDescription, Qt::LeftButton); break;
+            }
+            test::settle();
+            EXPECT_EQ(prompts.texts(), QStringList({c.refusal}));
+            EXPECT_EQ(prompts.lastTitle(), "Warning");
+            ASSERT_FALSE(prompts.shown().isEmpty());
+            EXPECT_EQ(prompts.shown().last().icon, ui::Icon::Information);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(shown(), expected);
+            prompts.clear();
+
+            // Save clicked: the box is left again, refused again, nothing stored.
+            QTest::mouseClick(f.cmdOfferSave, Qt::LeftButton);
+            test::settle();
+            EXPECT_EQ(prompts.texts(), QStringList({c.refusal}));
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(shown(), expected);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount"), 0);
+            EXPECT_TRUE(f.cmdOfferSave->isEnabled());
+            prompts.clear();
+            if (c.saveRefuses && leave == Leave::Tab) {
+                f.cmdOfferSave_Click();
+                EXPECT_EQ(prompts.texts(), QStringList({c.refusal}));
+                EXPECT_EQ(prompts.lastTitle(), "Warning");
+                EXPECT_EQ(count("SELECT COUNT(*) FROM MKTDiscount"), 0);
+                EXPECT_EQ(box->text(), "12abc");
+                EXPECT_TRUE(f.cmdOfferSave->isEnabled());
+                prompts.clear();
+            }
+            if (leave == Leave::Enter) {
+                ASSERT_EQ(QApplication::focusWidget(), box);
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::keyClick(box, Qt::Key_Tab);
+                test::settle();
+                EXPECT_TRUE(prompts.texts().isEmpty());
+                EXPECT_EQ(shown(), c.emptied);
+            }
+        }
     }
 }
 

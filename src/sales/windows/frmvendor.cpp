@@ -353,6 +353,16 @@ void frmVendor::buildOfferTab(QWidget* tab)
     txtAfterDiscount = box(Frame12, "txtAfterDiscount");
     txtOfferRateTk = box(Frame12, "txtOfferRateTk");
     txtOfferDescription = box(Frame12, "txtOfferDescription");
+    // The four figures are typed boxes, each read whole as the save reads the
+    // two it stores; an empty one is 0.
+    entry::exactMoneyBox(txtOfferDiscount, QStringLiteral("Discount"), AmountFloor::ZeroOrMore, entry::WhenEmpty::Zero,
+                         Money::fromTaka(100));
+    entry::exactMoneyBox(txtOfferDisPercent, QStringLiteral("Discount Amount"), AmountFloor::ZeroOrMore,
+                         entry::WhenEmpty::Zero, sales::largestOfferAmount());
+    entry::exactMoneyBox(txtAfterDiscount, QStringLiteral("New Offer Rate"), AmountFloor::ZeroOrMore,
+                         entry::WhenEmpty::Zero, sales::largestOfferAmount());
+    entry::exactMoneyBox(txtOfferRateTk, QStringLiteral("Offer Rate BDT"), AmountFloor::ZeroOrMore,
+                         entry::WhenEmpty::Zero, sales::largestOfferAmount());
     DTPOfferStartDate = vendorDatePicker(Frame12, "DTPOfferStartDate");
     DTPOfferEndDate = vendorDatePicker(Frame12, "DTPOfferEndDate");
     txtOfferid = box(Frame12, "txtOfferid");

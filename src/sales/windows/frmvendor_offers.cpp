@@ -87,10 +87,24 @@ std::optional<Money> rackOf(const QComboBox* type)
     return sales::rackRate(db(), type->currentText());
 }
 
+// A figure left holding no number of its box works nothing out: it is
+// refused as the save refuses it, and the clerk corrects it in place.
+bool figureReads(QLineEdit* box)
+{
+    const QString refusal = entry::typedRefusal(box);
+    if (refusal.isEmpty())
+        return true;
+    ui::msgBox(refusal, Icon::Information, QStringLiteral("Warning"));
+    entry::focusField(box);
+    return false;
+}
+
 }  // namespace
 
 void frmVendor::txtOfferDiscount_LostFocus()
 {
+    if (!figureReads(txtOfferDiscount))
+        return;
     sales::OfferBoxes b = offerBoxes();
     sales::fromPercent(b, rackOf(cboServiceName), sales::boxNumber(lblRackRate->text()), DollarRate);
     setOfferBoxes(b);
@@ -98,6 +112,8 @@ void frmVendor::txtOfferDiscount_LostFocus()
 
 void frmVendor::prcRecalcFromAmount()
 {
+    if (!figureReads(txtOfferDisPercent))
+        return;
     sales::OfferBoxes b = offerBoxes();
     const bool agrees = sales::fromAmount(b, sales::boxNumber(lblRackRate->text()), DollarRate);
     setOfferBoxes(b);
@@ -107,6 +123,8 @@ void frmVendor::prcRecalcFromAmount()
 
 void frmVendor::prcRecalcFromNewRate()
 {
+    if (!figureReads(txtAfterDiscount))
+        return;
     sales::OfferBoxes b = offerBoxes();
     sales::fromNewRate(b, rackOf(cboServiceName), DollarRate);
     setOfferBoxes(b);
@@ -117,6 +135,8 @@ void frmVendor::txtAfterDiscount_LostFocus() { prcRecalcFromNewRate(); }
 
 void frmVendor::txtOfferRateTk_LostFocus()
 {
+    if (!figureReads(txtOfferRateTk))
+        return;
     sales::OfferBoxes b = offerBoxes();
     sales::fromTaka(b, rackOf(cboServiceName), DollarRate);
     setOfferBoxes(b);
