@@ -762,7 +762,8 @@ TEST_F(SharingCommands, TheCardComesUpUnderTheHourglass)
 
 // The booked room's readiness: a free room in one of the four statuses stops
 // the take-over with its message and fills nothing; a free clean room and an
-// occupied one pass, and the focus ends in "Mode of Payments".
+// occupied one pass, and the focus ends in "Mode of Payments" by way of the
+// passport box, whose leave marks the booking's missing passport "N/A".
 TEST_F(SharingCommands, TheReservationTakeOverStopsAtAFreeRoomNotReady)
 {
     frmhotel3& f = openOnStayOfTwo();
@@ -786,13 +787,16 @@ TEST_F(SharingCommands, TheReservationTakeOverStopsAtAFreeRoomNotReady)
         r.room = 410;
         r.last = "KHAN";
         test::addReservation(database(), r);
+        database().exec("UPDATE reseSub SET PassportNo = NULL WHERE Regno = ?", {regno});
         f.txt1[0]->setText("KEPT");
+        f.txt1[2]->setText("KEPT");
         prompts.clear();
         f.prcTakeOverReservation(QStringLiteral("%1").arg(regno, 8, 10, QLatin1Char('0')));
         if (c.filled) {
             EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
             EXPECT_EQ(f.txt1[0]->text(), "KHAN");
             EXPECT_EQ(f.txt1[15]->text(), "410");
+            EXPECT_EQ(f.txt1[2]->text(), "N/A");
             EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(f.Option1));
         } else {
             EXPECT_EQ(prompts.texts(), QStringList{"This room is not ready ('Vacant Dust'/'Out Of Order'/"

@@ -132,17 +132,23 @@ TEST_F(GroupWindow, TheLookupShowsTheOtherRoomsAndTheWholeGroupsBalance)
 
 TEST_F(GroupWindow, TheSingleCheckoutIsOfferedWhenTheWholeTakaBalanceIsZero)
 {
+    // 40 poisa owed back rounds to 0 as 40 owed does, with no sign: the
+    // label shows the whole Taka, the balance handed on keeps the poisa.
     struct Case {
         const char* owed;
+        const char* paid;  // nullptr: nothing paid
         const char* shown;
         Money kept;
         bool single;
-    } cases[] = {{"0.40", "Group Balance: 0", Money::fromPoisa(40), true},
-                 {"1.00", "Group Balance: 1", Money::fromTaka(1), false}};
+    } cases[] = {{"0.40", nullptr, "Group Balance: 0", Money::fromPoisa(40), true},
+                 {"1.00", nullptr, "Group Balance: 1", Money::fromTaka(1), false},
+                 {"1.00", "1.40", "Group Balance: 0", Money::fromPoisa(-40), true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.owed);
+        SCOPED_TRACE(std::string(c.owed) + " less " + (c.paid ? c.paid : "0"));
         seed("DELETE FROM s1");
         post(201, c.owed);
+        if (c.paid)
+            payCash(201, c.paid);
         frmGroupCheckout& w = lookUp(QStringLiteral("201"));
         EXPECT_EQ(w.lblRoomBalance->text(), QString::fromLatin1(c.shown));
         EXPECT_EQ(frmGroupCheckout::GroupBalance, c.kept);

@@ -225,6 +225,37 @@ TEST_F(PoolBarWindow, TheMealChooserShowsItsCaptions)
 
 // A line of a printed pool-bar bill is refused with the bill's words, and
 // nothing is cancelled.
+// The pending grid has room for 99 bills; a hundredth and more open bills
+// get rows of their own below (the older grid stopped at its 99th row), and
+// a click on the last one opens its table.
+TEST_F(PoolBarWindow, ThePendingGridShowsEveryOpenBillPastTheNinetyNinth)
+{
+    const int bills = 101;
+    {
+        const test::FixtureRows rows(database());
+        for (int b = 1; b <= bills; ++b)
+            database().exec("INSERT INTO salesS(itemcode, kotno, itemname, quentity, unitprice, totalprice, date, "
+                            "tableno, roomno, waiterno, time, closer, paid, cancel, staffno, billprint, entrytime, "
+                            "KotMain, Flug) VALUES('Q0001', ?, 'Mojito', 1, ?, ?, ?, ?, 0, '1', 'BAR', 'N', 'N', "
+                            "'N', 3, 'N', '10:00', '12', 0)",
+                            {b, (625_tk).toSql(), (625_tk).toSql(), QDate(2024, 3, 30),
+                             QStringLiteral("P%1").arg(b, 3, 10, QLatin1Char('0'))});
+    }
+    OrderWindow& w = activeOrderWindow();
+    QTableWidget* g = w.msgBillPending;
+    const QStringList shown = test::filledGridRows(g);
+    ASSERT_EQ(shown.size(), bills);
+    EXPECT_EQ(shown.front(), "P001 | 625.00");
+    EXPECT_EQ(shown.back(), "P101 | 625.00");
+    QTableWidgetItem* last = g->item(bills - 1, 0);
+    ASSERT_NE(last, nullptr);
+    g->scrollToItem(last);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(last).center());
+    QApplication::processEvents();
+    EXPECT_EQ(w.txtTableNo->text(), "P101");
+    EXPECT_TRUE(w.txtTableNo->hasFocus());
+}
+
 TEST_F(PoolBarWindow, ALineOfAPrintedBillIsNotCancelled)
 {
     addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");

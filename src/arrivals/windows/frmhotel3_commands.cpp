@@ -304,6 +304,9 @@ bool frmhotel3::prcTakeOverReservation(const QString& reservationNo)
         txtBtaka->setText(*t.rent.rackTaka);
     unLockAllTxtBox();
     if (t.room > 0) {
+        // Through the passport box, whose leave fills "N/A" into what the
+        // booking left empty, then on to the payment choice.
+        txt1[2]->setFocus();
         Option1->setFocus();
     } else {
         txt1[15]->clear();
