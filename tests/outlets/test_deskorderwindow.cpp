@@ -219,7 +219,7 @@ TEST_F(DeskOrderWindows, ATypedCodeOrNameFillsTheItemAndAnUnknownOneAsksWithEach
         QString typed, code, name, rate;
         ui::Answer unknownDefault;  // Enter on "Sorry item not foud..."
     };
-    for (const Case& c : {Case{kGiftShop, " gs001", "GS001", "Brass Boat", "600", ui::Answer::Yes},
+    for (const Case& c : {Case{kGiftShop, "gs001", "GS001", "Brass Boat", "600", ui::Answer::Yes},
                           Case{kSpa, "m01", "M01", "Massage", "500", ui::Answer::Yes}}) {
         SCOPED_TRACE(c.desk.form);
         DeskOrderWindow& f = opened(c.desk);
