@@ -513,6 +513,23 @@ TEST_F(AccountWindows, TheCardTypeIsOfferedOnlyForACardBanksCredit)
     EXPECT_EQ(offered, (QStringList{"AMEX CREDIT CARD (CBL)", "MASTER CREDIT CARD (CBL)", "VISA CREDIT CARD (CBL)"}));
 }
 
+// A ledger name typed with blanks around it is the account the save posts
+// to (the save looks the name up trimmed): a card bank's so typed offers the
+// card type, as the bank's name typed bare does, so its collection is not
+// booked as a plain credit without its card rows.
+TEST_F(AccountWindows, ALedgerNameTypedWithBlanksAroundItOffersWhatTheAccountTheSavePostsToOffers)
+{
+    addAccount("HA0136", "VISA CREDIT CARD (CBL)", 2.0);
+    for (const char* typed : {"CITY BANK LIMITED (CARD) ", " CITY BANK LIMITED (CARD)", "ACME TRADING "}) {
+        SCOPED_TRACE(typed);
+        frmcreditentry& f = creditEntryAtItsCreditType(QString::fromLatin1(typed));
+        const bool bank = QString::fromLatin1(typed).contains("BANK");
+        EXPECT_EQ(f.FrameCard->isHidden(), !bank);
+        EXPECT_EQ(f.cboCard->isHidden(), !bank);
+        forms::unloadAll();
+    }
+}
+
 // The Ledger Name as the clerk types it after New: "bay", which no ledger
 // begins with, then Down and Enter keep "bay" (Down stepped to the list's
 // first ledger, "ACME TRADING", unseen), and the save of a 500 debit names

@@ -485,6 +485,25 @@ TEST_F(MasterWindowTest, AnItemWhoseTypeTheListLacksKeepsItsTypeThroughUpdate)
               "GRAND HALL A");
 }
 
+// An item code typed by the keys with blanks around it is looked for
+// without them: the item's row fills the boxes as its code typed bare does.
+TEST_F(MasterWindowTest, AnItemCodeTypedWithBlanksAroundItLoadsItsItem)
+{
+    for (const char* typed : {"FN00002", " FN00002", "FN00002 "}) {
+        SCOPED_TRACE(typed);
+        frmfunmenu& f = hotel::test::openForm<frmfunmenu>();
+        QApplication::setActiveWindow(f.window());
+        f.cmdEdit_Click();
+        f.cboItemCode->setFocus();
+        QTest::keyClicks(f.cboItemCode, QString::fromLatin1(typed));
+        EXPECT_EQ(f.txtItemCode->text(), "FN00002");
+        EXPECT_EQ(f.txtItemName->text(),
+                  database().scalar("SELECT itemname FROM tblfunmenu WHERE itemcode = 'FN00002'").toString());
+        forms::unloadAll();
+    }
+    EXPECT_TRUE(prompts.shown().isEmpty());
+}
+
 // A set menu's lines edited in their cells as a clerk does: a click opens the
 // editor on a line's dish, never on its serial; what is typed is kept without
 // its blanks and Enter goes on to the next cell, from the type back to the

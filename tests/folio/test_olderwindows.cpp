@@ -63,6 +63,9 @@ TEST_F(RebillBackWindowTest, ThePickedDaysLinesAreListedAndATypedAccountOrRoomCh
     } cases[] = {
         {"NOBODY", "COMPANY NAME: This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."},
         {"3051", "EMPTY: This Room no. is not Exsist or Checked Out."},
+        // An account's name typed with a blank before or after it is no account's.
+        {"ACME LTD ", "COMPANY NAME: This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."},
+        {" ACME LTD", "COMPANY NAME: This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1173,6 +1173,17 @@ TEST_F(EditStay, TheListSearchedByTheKeysAndEachAnswerOfItsQuestion)
          {"101     DELUXE     5000"}},
         {"the company hint searched", 6, [](frmreglist& l) { QTest::mouseClick(l.cmdSearch, Qt::LeftButton); }, {},
          ui::Answer::Yes},
+        // Typed values are looked for as typed, blanks included.
+        {"last name typed with a blank after it", 4, typeAndEnter("SMITH "), {}, ui::Answer::Yes},
+        {"room no. typed with a blank before it", 3, typeAndEnter(" 10"), {}, ui::Answer::Yes},
+        {"company typed with a blank before it", 6,
+         [](frmreglist& l) {
+             l.cboCompany->setFocus(Qt::MouseFocusReason);
+             l.cboCompany->lineEdit()->selectAll();
+             QTest::keyClicks(l.cboCompany, " O'HARA & SONS");
+             QTest::mouseClick(l.cmdSearch, Qt::LeftButton);
+         },
+         {}, ui::Answer::Yes},
         {"arrival date", 9,
          [](frmreglist& l) {
              l.dtpArvDep->setDate(QDate(2024, 3, 29));

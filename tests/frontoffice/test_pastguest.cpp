@@ -249,6 +249,18 @@ TEST_F(PastGuest, TheSearchByKeysAndClicks)
     ASSERT_EQ(f.List2->count(), 1);
     EXPECT_TRUE(f.List2->item(0)->text().startsWith("000000000001  ANNA SMITH 305 06/17/2021"))
         << f.List2->item(0)->text().toStdString();
+    // A company typed with blanks around it is looked for without them, by
+    // Enter as by Tab.
+    for (Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+        f.List2->clear();
+        f.Combo2->setFocus();
+        f.Combo2->lineEdit()->selectAll();
+        QTest::keyClick(f.Combo2, Qt::Key_Delete);
+        QTest::keyClicks(f.Combo2, "  ACME LTD ");
+        QTest::keyClick(f.Combo2, leave);
+        ASSERT_EQ(f.List2->count(), 1);
+        EXPECT_TRUE(f.List2->item(0)->text().startsWith("000000000001  ANNA SMITH"));
+    }
 }
 
 // The registration form's "Searc&h" prepares a new registration and opens

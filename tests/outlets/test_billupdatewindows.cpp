@@ -477,6 +477,48 @@ TEST_F(RebillWindows, ATypedChargeToIsARoomOnlyWhenItReadsAsANumber)
     }
 }
 
+// Every desk whose charge-to takes typed text looks a typed account name up
+// as typed: with a blank before or after it, it is no account's name and is
+// refused; letter case does not matter. Typed by the keys and left by Tab.
+TEST_F(RebillWindows, EachTypedChargeToLooksTheAccountNameUpAsTyped)
+{
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"ACME LTD", true}, {"acme ltd", true}, {"ACME LTD ", false}, {" ACME LTD", false}};
+    int desks = 0;
+    for (const Config& c : configs()) {
+        std::unique_ptr<RebillWindow> w = c.make();
+        if (c.companies.isEmpty() || !w->cbocharge->isEditable())
+            continue;
+        ++desks;
+        w->show();
+        w->activateWindow();
+        w->Form_Load();
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(c.name) + " <" + k.typed + ">");
+            w->cboPay->setCurrentText("Credit");
+            w->cboPay_LostFocus();
+            prompts.clear();
+            w->cbocharge->setFocus();
+            w->cbocharge->lineEdit()->selectAll();
+            QTest::keyClick(w->cbocharge, Qt::Key_Delete);
+            QTest::keyClicks(w->cbocharge, QString::fromLatin1(k.typed));
+            QTest::keyClick(w->cbocharge, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (k.taken) {
+                EXPECT_EQ(prompts.texts(), QStringList());
+                EXPECT_EQ(w->cbocharge->currentText(), k.typed);
+            } else {
+                EXPECT_EQ(prompts.texts(),
+                          QStringList{"This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."});
+                EXPECT_EQ(w->cbocharge->currentText(), QString());
+            }
+        }
+    }
+    EXPECT_EQ(desks, 3);  // the restaurant, the bakery and the pool bar
+}
+
 // The main restaurant's window driven by keys and clicks: the discount
 // amount shown to the whole Taka (a half to the even one), an amount above
 // the net confirmed with Enter refused while the pay mode keeps the focus,

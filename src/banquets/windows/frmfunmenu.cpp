@@ -129,7 +129,9 @@ void frmfunmenu::txtRate_Enter()
 
 void frmfunmenu::cboItemCode_Change()
 {
-    const std::optional<RecordSet> rs = menuItem(db(), cboItemCode->currentText());
+    // The code without the blanks typed around it, as every text of these
+    // windows goes into a look-up.
+    const std::optional<RecordSet> rs = menuItem(db(), cboItemCode->currentText().trimmed());
     if (!rs)
         return;
     txtItemCode->setText(rs->text("itemcode"));

@@ -88,7 +88,9 @@ void frmFrontRebillBack::cbocharge_LostFocus()
         }
         return;
     }
-    if (!d.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {typed})) {
+    // The account name as typed: a blank before or after it makes it no
+    // account's name.
+    if (!d.exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {cbocharge->currentText()})) {
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\r\nPlease Put the Right Company Name.."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
         formkit::emptyList(cbocharge);

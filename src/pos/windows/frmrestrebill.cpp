@@ -397,7 +397,9 @@ void RebillWindow::cbocharge_LostFocus()
     }
     if (cboPay->currentText() == QLatin1String("Credit Card"))
         return cmdSave->setFocus();
-    if (!db().exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {text.trimmed()})) {
+    // The account name as typed: a blank before or after it makes it no
+    // account's name.
+    if (!db().exists(QStringLiteral("SELECT 1 FROM ca_list WHERE CA_NAME = ?"), {text})) {
         ui::msgBox(QStringLiteral("This Company Name Is Not Exsist.\nPlease Put the Right Company Name.."),
                    ui::Icon::Information, QStringLiteral("COMPANY NAME"));
         clearChargeTo();
