@@ -51,7 +51,7 @@ const EntryCase kCases[] = {
 // clock, and with milliseconds.
 const char* const kFormats[] = {"hh:mm:ss AP", "hh:mm:ss", "hh:mm:ss.zzz"};
 
-ClerkContext clerk()
+ClerkContext entryClerk()
 {
     ClerkContext c;
     c.businessDate = kDay;
@@ -196,7 +196,7 @@ protected:
                            "itemcode");
         };
         if (d.id.key == spa::spaDesk().id.key) {
-            spa::confirmDiscounts(db, head(), spa::Discounts{}, clerk());
+            spa::confirmDiscounts(db, head(), spa::Discounts{}, entryClerk());
             lists.emplace_back("printed lines", printed());
         } else if (d.id.key == laundry::laundryDesk().id.key) {
             laundry::Pricing p;
@@ -209,7 +209,7 @@ protected:
             texts.secondType = d.bills.pricedTypes.value(1, QStringLiteral("BEVERAGE")).toUpper();
             db.retrying([&] {
                 Transaction t(db);
-                pos::rebuildBillLines(db, d, texts, head(), pos::BillDiscounts{}, clerk());
+                pos::rebuildBillLines(db, d, texts, head(), pos::BillDiscounts{}, entryClerk());
                 t.commit();
             });
             lists.emplace_back("printed lines", printed());
