@@ -173,6 +173,34 @@ protected:
         return boxLine(box);
     }
 
+    // After New where the window has one, each typable box of the window
+    // that shows (its tab pages brought forward) entered and typed into as
+    // `enterAndType` does, and while it still holds the focus handed to
+    // `then` with its name ("window/box") and line edit, then emptied.
+    void walkTypedBoxes(const QString& name, const QPointer<QWidget>& window, const QString& otherText,
+                        const std::function<void(const QString&, const QPointer<QWidget>&, QLineEdit*)>& then)
+    {
+        if (!window)
+            return;
+        pressNewWhereThereIsOne(name, window);
+        prompts.clear();
+        if (!window)
+            return;
+        for (const QPointer<QWidget>& box : typableBoxes(window)) {
+            if (!window)
+                break;
+            if (!box || !typableBox(box) || !showOnItsPage(box, window))
+                continue;
+            const QString what = name + QLatin1Char('/') + box->objectName();
+            QLineEdit* line = enterAndType(what, box, window, otherText);
+            if (!line)
+                continue;
+            then(what, box, line);
+            if (box && window)
+                emptyBox(what, box);
+        }
+    }
+
     // Everything said since the prompts were last cleared, each as its kind
     // and "text".
     QStringList saidSoFar() const

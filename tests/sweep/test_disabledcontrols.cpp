@@ -248,21 +248,8 @@ protected:
     // changed is named in `wrong`, the boxes walked counted in `walked`.
     void focusWalk(const QString& name, QPointer<QWidget> window, QStringList& wrong, int& walked)
     {
-        if (!window)
-            return;
-        pressNewWhereThereIsOne(name, window);
-        prompts.clear();
-        if (!window)
-            return;
-        for (const QPointer<QWidget>& box : test::typableBoxes(window)) {
-            if (!window)
-                break;
-            if (!box || !test::typableBox(box) || !test::showOnItsPage(box, window))
-                continue;
-            const QString what = name + QLatin1Char('/') + box->objectName();
-            QLineEdit* line = enterAndType(what, box, window, QStringLiteral("r205x"));
-            if (!line)
-                continue;
+        walkTypedBoxes(name, window, QStringLiteral("r205x"), [&](const QString& what, const QPointer<QWidget>& box,
+                                                                 QLineEdit* line) {
             const QString before = line->text();
             // One of the window's own disabled controls, or one put there.
             QPointer<QWidget> dead = disabledClickTarget(window);
@@ -283,7 +270,7 @@ protected:
             });
             delete planted.data();
             if (!box || !window)
-                continue;
+                return;
             line = test::boxLine(box);
             QStringList changed;
             if (!line || line->text() != before)
@@ -294,8 +281,7 @@ protected:
                 changed << QStringLiteral("the focus left it");
             if (!changed.isEmpty())
                 wrong << what + QStringLiteral(" (clicked ") + at + QStringLiteral("): ") + changed.join(QStringLiteral("; "));
-            emptyBox(what, box);
-        }
+        });
     }
 };
 

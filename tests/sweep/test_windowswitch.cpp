@@ -55,21 +55,8 @@ protected:
     // named in `wrong`, the boxes walked counted in `walked`.
     void windowSwitchWalk(const QString& name, QPointer<QWidget> window, QStringList& wrong, int& walked)
     {
-        if (!window)
-            return;
-        pressNewWhereThereIsOne(name, window);
-        prompts.clear();
-        if (!window)
-            return;
-        for (const QPointer<QWidget>& box : test::typableBoxes(window)) {
-            if (!window)
-                break;
-            if (!box || !test::typableBox(box) || !test::showOnItsPage(box, window))
-                continue;
-            const QString what = name + QLatin1Char('/') + box->objectName();
-            QLineEdit* line = enterAndType(what, box, window, QStringLiteral("ZQX"));
-            if (!line)
-                continue;
+        walkTypedBoxes(name, window, QStringLiteral("ZQX"), [&](const QString& what, const QPointer<QWidget>& box,
+                                                                 QLineEdit* line) {
             const QString before = line->text();
             const int cursor = line->cursorPosition();
             const QString selected = line->selectedText();
@@ -82,7 +69,7 @@ protected:
                 test::activateWindowOf(window);
             });
             if (!box || !window)
-                continue;
+                return;
             line = test::boxLine(box);
             const QStringList said = saidSoFar();
             QStringList changed;
@@ -98,8 +85,7 @@ protected:
                                           [&](const WindowSwitchKept& k) { return what == QLatin1String(k.where); });
             if (!changed.isEmpty() && !kept)
                 wrong << what + QStringLiteral(": ") + changed.join(QStringLiteral("; "));
-            emptyBox(what, box);
-        }
+        });
     }
 
     // The other window the clerk turns to, the focus in its box.
