@@ -79,8 +79,8 @@ protected:
         f.DataGrid1_Click(0);
     }
 
-    // One sale: the table, the staff id, each item picked from the list.
-    void sell(frmGFOrder& f, const QString& table, const std::vector<std::pair<QString, QString>>& items)
+    // New clicked, the table and staff id 7 given, each box left.
+    void openTable(frmGFOrder& f, const QString& table)
     {
         f.cmdNewtable_Click();
         f.txtTableNo->setText(table);
@@ -88,6 +88,12 @@ protected:
         f.txtTableNo_LostFocus();
         f.txtPAX->setText("7");
         f.txtPAX_LostFocus();
+    }
+
+    // One sale: the table, the staff id, each item picked from the list.
+    void sell(frmGFOrder& f, const QString& table, const std::vector<std::pair<QString, QString>>& items)
+    {
+        openTable(f, table);
         for (const auto& [code, qty] : items) {
             const auto found = f.ListMenuTarvi->findItems(code, Qt::MatchEndsWith);
             ASSERT_EQ(found.size(), 1) << qPrintable(code);
@@ -750,12 +756,7 @@ TEST_F(GiftShopForm, ANameTypedInAnyCaseListsItsItemsAndACodeReachesEveryItem)
 {
     addItem("10001", "BIRYANI", hotel::test::amount("250"), "FOOD");
     frmGFOrder& f = opened();
-    f.cmdNewtable_Click();
-    f.txtTableNo->setText("W1");
-    f.txtTableNo_KeyPress();
-    f.txtTableNo_LostFocus();
-    f.txtPAX->setText("7");
-    f.txtPAX_LostFocus();
+    openTable(f, "W1");
     for (const char* typed : {"brass", "BRASS B", "bRaSs boat"}) {
         SCOPED_TRACE(typed);
         f.txtOrderItemName->clear();
@@ -792,12 +793,7 @@ TEST_F(GiftShopForm, ACodeTypedWithABlankBeforeOrAfterItBeginsNoItemsCode)
     };
     frmGFOrder& f = opened();
     test::activateWindowOf(&f);
-    f.cmdNewtable_Click();
-    f.txtTableNo->setText("W1");
-    f.txtTableNo_KeyPress();
-    f.txtTableNo_LostFocus();
-    f.txtPAX->setText("7");
-    f.txtPAX_LostFocus();
+    openTable(f, "W1");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         f.txtItemCode->clear();

@@ -518,6 +518,32 @@ TEST_P(EveryDesk, ARoomRebillWithNoRoomAsksForTheRoom)
 
 // ---- the shift on a room posting's folio line
 
+namespace {
+
+// The desk's row of a table of the desks that post to a room; null for a
+// desk with no row, which then must post to no room.
+template <class Row, std::size_t N>
+const Row* roomPostingRowOf(const Row (&rows)[N], const QString& desk, const pos::PayModeRule* room)
+{
+    const auto row = std::find_if(std::begin(rows), std::end(rows),
+                                  [&](const Row& r) { return desk == QLatin1String(r.desk); });
+    if (row != std::end(rows))
+        return row;
+    EXPECT_EQ(room, nullptr) << "a desk that posts to a room has a row here";
+    return nullptr;
+}
+
+// The desk's bill header of bill 70 where its settlement left none, for
+// its rebill to read.
+void addRebilledHeaderWhereMissing(Database& db, const pos::Desk& d)
+{
+    if (!db.exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = 70").arg(d.bills.headerTable)))
+        db.exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, KotMain) "
+                               "VALUES(70, 500, 0, 0, 0, '1')").arg(d.bills.headerTable));
+}
+
+}  // namespace
+
 // Whether the folio line a desk's room posting writes carries the clerk's
 // shift (fldShiftId) or leaves it to its default, for the settlement's room
 // transfer and the rebill's, as each desk's own posting names its columns:
@@ -537,12 +563,9 @@ TEST_P(EveryDesk, ARoomPostingsFolioLineCarriesTheClerksShiftAsTheDesksOwnPostin
 {
     const pos::Desk& d = desk();
     const pos::PayModeRule* room = pos::roomRule(d);
-    const auto row = std::find_if(std::begin(kFolioShifts), std::end(kFolioShifts),
-                                  [&](const FolioShift& f) { return GetParam() == QLatin1String(f.desk); });
-    if (row == std::end(kFolioShifts)) {
-        EXPECT_EQ(room, nullptr) << "a desk that posts to a room has a row here";
+    const FolioShift* row = roomPostingRowOf(kFolioShifts, GetParam(), room);
+    if (!row)
         GTEST_SKIP() << "no folio line";
-    }
     ASSERT_NE(room, nullptr);
     test::addRoom(database(), {.no = 205});
     test::addStay(database(), {.room = 205});
@@ -560,9 +583,7 @@ TEST_P(EveryDesk, ARoomPostingsFolioLineCarriesTheClerksShiftAsTheDesksOwnPostin
 
     if (!d.rebill || !d.rebill->payModes.contains(QStringLiteral("Room Transfer")))
         return;
-    if (!database().exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = 70").arg(d.bills.headerTable)))
-        database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, KotMain) "
-                                       "VALUES(70, 500, 0, 0, 0, '1')").arg(d.bills.headerTable));
+    addRebilledHeaderWhereMissing(database(), d);
     pos::Rebill r = rebillOf(70, price);
     r.amount = price;
     r.payMode = QStringLiteral("Room Transfer");
@@ -604,12 +625,9 @@ TEST_P(EveryDesk, ARoomPostingsFolioLineLeavesTheColumnsItsDesksPostingDoesNotNa
 {
     const pos::Desk& d = desk();
     const pos::PayModeRule* room = pos::roomRule(d);
-    const auto row = std::find_if(std::begin(kFolioColumns), std::end(kFolioColumns),
-                                  [&](const FolioColumns& f) { return GetParam() == QLatin1String(f.desk); });
-    if (row == std::end(kFolioColumns)) {
-        EXPECT_EQ(room, nullptr) << "a desk that posts to a room has a row here";
+    const FolioColumns* row = roomPostingRowOf(kFolioColumns, GetParam(), room);
+    if (!row)
         GTEST_SKIP() << "no folio line";
-    }
     ASSERT_NE(room, nullptr);
     // The line's columns as "column=value", NULL for a column it leaves.
     const auto lineOf = [&] {
@@ -652,9 +670,7 @@ TEST_P(EveryDesk, ARoomPostingsFolioLineLeavesTheColumnsItsDesksPostingDoesNotNa
         << "the settlement's line";
 
     ASSERT_TRUE(d.rebill && d.rebill->payModes.contains(QStringLiteral("Room Transfer")));
-    if (!database().exists(QStringLiteral("SELECT 1 FROM %1 WHERE kotno = 70").arg(d.bills.headerTable)))
-        database().exec(QStringLiteral("INSERT INTO %1(kotno, totalcost, service, tax, damount, KotMain) "
-                                       "VALUES(70, 500, 0, 0, 0, '1')").arg(d.bills.headerTable));
+    addRebilledHeaderWhereMissing(database(), d);
     pos::Rebill r = rebillOf(70, price);
     r.amount = price;
     r.payMode = QStringLiteral("Room Transfer");

@@ -18,11 +18,13 @@
 //     }
 
 #include "core/globals.h"
+#include "desktop/entry.h"
 #include "desktop/forms.h"
 #include "desktop/reportlaunch.h"
 #include "shell/windows/startup.h"
 #include "support/builders.h"
 #include "support/testdb.h"
+#include "support/typedboxes.h"
 #include "support/walkmasters.h"
 #include "support/windowtest.h"
 
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -138,6 +141,85 @@ protected:
                 return;
             }
         }
+    }
+
+    // The box entered by Tab and typed into as the clerk does: "12abc" in a
+    // box of a number's kind, `otherText` elsewhere, a list's pop-up closed.
+    // Its line edit while the box still holds the focus; null where its
+    // entry or its keys sent the focus on (what was said then cleared).
+    QLineEdit* enterAndType(const QString& what, const QPointer<QWidget>& box, const QPointer<QWidget>& window,
+                            const QString& otherText)
+    {
+        activateWindowOf(window);
+        step(what + QStringLiteral(" entered"), [&] { box->setFocus(Qt::TabFocusReason); });
+        if (!box || !window || !holdsFocus(box)) {
+            prompts.clear();
+            return nullptr;  // its entry sent the focus on
+        }
+        QLineEdit* line = boxLine(box);
+        const QString typed = entry::typedBox(line) ? QStringLiteral("12abc") : otherText;
+        step(what + QStringLiteral(" typed in"), [&] {
+            line->selectAll();
+            QTest::keyClicks(line, typed);
+        });
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->hide();
+        settle();
+        if (!box || !window || !holdsFocus(box)) {
+            prompts.clear();
+            return nullptr;  // its keys sent the focus on
+        }
+        prompts.clear();
+        return boxLine(box);
+    }
+
+    // After New where the window has one, each typable box of the window
+    // that shows (its tab pages brought forward) entered and typed into as
+    // `enterAndType` does, and while it still holds the focus handed to
+    // `then` with its name ("window/box") and line edit, then emptied.
+    void walkTypedBoxes(const QString& name, const QPointer<QWidget>& window, const QString& otherText,
+                        const std::function<void(const QString&, const QPointer<QWidget>&, QLineEdit*)>& then)
+    {
+        if (!window)
+            return;
+        pressNewWhereThereIsOne(name, window);
+        prompts.clear();
+        if (!window)
+            return;
+        for (const QPointer<QWidget>& box : typableBoxes(window)) {
+            if (!window)
+                break;
+            if (!box || !typableBox(box) || !showOnItsPage(box, window))
+                continue;
+            const QString what = name + QLatin1Char('/') + box->objectName();
+            QLineEdit* line = enterAndType(what, box, window, otherText);
+            if (!line)
+                continue;
+            then(what, box, line);
+            if (box && window)
+                emptyBox(what, box);
+        }
+    }
+
+    // Everything said since the prompts were last cleared, each as its kind
+    // and "text".
+    QStringList saidSoFar() const
+    {
+        QStringList said;
+        for (const auto& s : prompts.shown())
+            said << s.kind + QStringLiteral(" \"") + s.text + QLatin1Char('"');
+        return said;
+    }
+
+    // The box emptied for the walk's next box, what it says on that cleared.
+    void emptyBox(const QString& what, const QPointer<QWidget>& box)
+    {
+        prompts.clear();
+        step(what + QStringLiteral(" emptied"), [&] {
+            if (box && boxLine(box))
+                boxLine(box)->clear();
+        });
+        prompts.clear();
     }
 
     // The window the opening left standing: in the area, or a window of the

@@ -135,61 +135,6 @@ QStringList disabledControlsWindows()
 }
 
 
-// The line edit a box's keys go to.
-QLineEdit* disabledClickLineOf(QWidget* box)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(box))
-        return e;
-    if (auto* c = qobject_cast<QComboBox*>(box))
-        return c->lineEdit();
-    return nullptr;
-}
-
-// A box a clerk types into: a line box or an editable list, enabled, not
-// read-only, not the inner box of a list or a spin box, taking the focus
-// by Tab.
-bool disabledClickTypable(const QWidget* w)
-{
-    if (!w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-        return false;
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return !e->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget())
-            && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->isEditable() && c->lineEdit() && !c->lineEdit()->isReadOnly();
-    return false;
-}
-
-// The tab widget a page is a page of.
-QTabWidget* disabledClickTabsOfPage(const QWidget* w)
-{
-    const QWidget* stack = w->parentWidget();
-    return stack && qobject_cast<const QStackedWidget*>(stack) ? qobject_cast<QTabWidget*>(stack->parentWidget())
-                                                               : nullptr;
-}
-
-// Whether the box shows: every tab page it lies on brought forward, none
-// of them disabled.
-bool disabledClickShowPageOf(QWidget* w, const QWidget* window)
-{
-    for (QWidget* p = w; p && p != window; p = p->parentWidget())
-        if (p->isHidden()) {
-            QTabWidget* tabs = disabledClickTabsOfPage(p);
-            if (!tabs || !tabs->isTabEnabled(tabs->indexOf(p)))
-                return false;
-        }
-    for (QWidget* p = w; p && p != window; p = p->parentWidget())
-        if (QTabWidget* tabs = disabledClickTabsOfPage(p); tabs && tabs->currentWidget() != p)
-            tabs->setCurrentWidget(p);
-    return w->isVisible();
-}
-
-bool disabledClickHolds(const QWidget* box)
-{
-    const QWidget* at = QApplication::focusWidget();
-    return box && at && (at == box || box->isAncestorOf(at));
-}
-
 // A control of the window the clerk sees disabled: shown, of some size,
 // disabled itself within an enabled container.
 QWidget* disabledClickTarget(QWidget* window)
@@ -275,9 +220,7 @@ protected:
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->hide();
             test::settle();
-            QStringList changed;
-            for (const auto& s : prompts.shown())
-                changed << s.kind + QStringLiteral(" \"") + s.text + QLatin1Char('"');
+            QStringList changed = saidSoFar();
             if (!window) {
                 changed << QStringLiteral("the window closed");
             } else {
@@ -305,43 +248,8 @@ protected:
     // changed is named in `wrong`, the boxes walked counted in `walked`.
     void focusWalk(const QString& name, QPointer<QWidget> window, QStringList& wrong, int& walked)
     {
-        if (!window)
-            return;
-        pressNewWhereThereIsOne(name, window);
-        prompts.clear();
-        if (!window)
-            return;
-        QList<QPointer<QWidget>> boxes;
-        for (QWidget* w : window->findChildren<QWidget*>())
-            if (disabledClickTypable(w))
-                boxes << w;
-        for (const QPointer<QWidget>& box : boxes) {
-            if (!window)
-                break;
-            if (!box || !disabledClickTypable(box) || !disabledClickShowPageOf(box, window))
-                continue;
-            const QString what = name + QLatin1Char('/') + box->objectName();
-            test::activateWindowOf(window);
-            step(what + QStringLiteral(" entered"), [&] { box->setFocus(Qt::TabFocusReason); });
-            if (!box || !window || !disabledClickHolds(box)) {
-                prompts.clear();
-                continue;  // its entry sent the focus on
-            }
-            QLineEdit* line = disabledClickLineOf(box);
-            const QString typed = entry::typedBox(line) ? QStringLiteral("12abc") : QStringLiteral("r205x");
-            step(what + QStringLiteral(" typed in"), [&] {
-                line->selectAll();
-                QTest::keyClicks(line, typed);
-            });
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->hide();
-            test::settle();
-            if (!box || !window || !disabledClickHolds(box)) {
-                prompts.clear();
-                continue;  // its keys sent the focus on
-            }
-            prompts.clear();
-            line = disabledClickLineOf(box);
+        walkTypedBoxes(name, window, QStringLiteral("r205x"), [&](const QString& what, const QPointer<QWidget>& box,
+                                                                 QLineEdit* line) {
             const QString before = line->text();
             // One of the window's own disabled controls, or one put there.
             QPointer<QWidget> dead = disabledClickTarget(window);
@@ -362,27 +270,18 @@ protected:
             });
             delete planted.data();
             if (!box || !window)
-                continue;
-            line = disabledClickLineOf(box);
+                return;
+            line = test::boxLine(box);
             QStringList changed;
             if (!line || line->text() != before)
                 changed << QStringLiteral("\"%1\" became \"%2\"").arg(before, line ? line->text() : QString());
-            QStringList said;
-            for (const auto& s : prompts.shown())
-                said << s.kind + QStringLiteral(" \"") + s.text + QLatin1Char('"');
-            if (!said.isEmpty())
+            if (const QStringList said = saidSoFar(); !said.isEmpty())
                 changed << QStringLiteral("said: ") + said.join(QStringLiteral(" | "));
-            if (!disabledClickHolds(box))
+            if (!test::holdsFocus(box))
                 changed << QStringLiteral("the focus left it");
             if (!changed.isEmpty())
                 wrong << what + QStringLiteral(" (clicked ") + at + QStringLiteral("): ") + changed.join(QStringLiteral("; "));
-            prompts.clear();
-            step(what + QStringLiteral(" emptied"), [&] {
-                if (box && disabledClickLineOf(box))
-                    disabledClickLineOf(box)->clear();
-            });
-            prompts.clear();
-        }
+        });
     }
 };
 

@@ -50,6 +50,7 @@
 #include "support/builders.h"
 #include "support/walkmasters.h"
 #include "support/testdb.h"
+#include "support/typedboxes.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -220,19 +221,9 @@ void key(QWidget* w, int k, const QString& text = {}, Qt::KeyboardModifiers mods
     QApplication::sendEvent(w, &up);
 }
 
-// The line edit a box's keys go to.
-QLineEdit* lineOf(QWidget* box)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(box))
-        return e;
-    if (auto* c = qobject_cast<QComboBox*>(box))
-        return c->lineEdit();
-    return nullptr;
-}
-
 QString textOf(QWidget* box)
 {
-    if (QLineEdit* e = lineOf(box))
+    if (QLineEdit* e = test::boxLine(box))
         return e->text();
     return {};
 }
@@ -244,51 +235,12 @@ bool isField(const QWidget* w)
         || qobject_cast<const QTextEdit*>(w);
 }
 
-// A tab page of a tab widget (the stack's page).
-QTabWidget* tabsOfPage(const QWidget* w)
-{
-    const QWidget* stack = w->parentWidget();
-    return stack && qobject_cast<const QStackedWidget*>(stack) ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-}
-
-// Shown in the window once the tab pages it lies on are brought forward: a
-// box on a page behind another is the clerk's too.
-bool shownOnItsPage(const QWidget* w, const QWidget* window)
-{
-    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
-        if (p->isHidden()) {
-            QTabWidget* tabs = tabsOfPage(p);
-            if (!tabs || !tabs->isTabEnabled(tabs->indexOf(const_cast<QWidget*>(p))))
-                return false;
-        }
-    return true;
-}
-
-// Brings forward every tab page the widget lies on.
-void showPageOf(QWidget* w, const QWidget* window)
-{
-    std::vector<std::pair<QTabWidget*, QWidget*>> pages;
-    for (QWidget* p = w; p && p != window; p = p->parentWidget())
-        if (QTabWidget* tabs = tabsOfPage(p))
-            pages.emplace_back(tabs, p);
-    for (auto it = pages.rbegin(); it != pages.rend(); ++it)
-        if (it->first->currentWidget() != it->second)
-            it->first->setCurrentWidget(it->second);
-}
-
 // A box a clerk types into: a line box or an editable list, shown (on its
 // tab page) and enabled, not read-only, not the inner box of a list or a
 // spin box.
 bool typable(const QWidget* w, const QWidget* window)
 {
-    if (!shownOnItsPage(w, window) || !w->isEnabled())
-        return false;
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return !e->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget())
-            && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->isEditable() && c->lineEdit() && !c->lineEdit()->isReadOnly();
-    return false;
+    return test::shownOnItsPage(w, window) && test::takesTyping(w);
 }
 
 // A button that saves what the window holds, by its name or caption.
@@ -701,7 +653,7 @@ protected:
         for (QAbstractButton* b : window->findChildren<QPushButton*>()) {
             QString c = b->text();
             c.remove(QLatin1Char('&'));
-            if (shownOnItsPage(b, window) && b->isEnabled()
+            if (test::shownOnItsPage(b, window) && b->isEnabled()
                 && (b->objectName().compare(QLatin1String("cmdNew"), Qt::CaseInsensitive) == 0
                     || c.trimmed().compare(QLatin1String("New"), Qt::CaseInsensitive) == 0))
                 return b;
@@ -729,7 +681,7 @@ protected:
                     continue;
                 step(QStringLiteral("filling %1").arg(w->objectName()), [&] {
                     type(w, QStringLiteral("101"));
-                    if (w && window && lineOf(w))
+                    if (w && window && test::boxLine(w))
                         leave(window, w, 1);
                 });
             }
@@ -749,7 +701,7 @@ protected:
                 fill();
         }
         if (window && under)
-            showPageOf(under, window);
+            test::bringPageForward(under, window);
     }
 
     // The window's boxes a clerk types into, by their place in its list of children.
@@ -764,14 +716,14 @@ protected:
 
     void type(QWidget* box, const QString& text)
     {
-        QLineEdit* e = lineOf(box);
+        QLineEdit* e = test::boxLine(box);
         if (!e)
             return;
         if (QWidget* window = box->window())
-            showPageOf(box, window);
+            test::bringPageForward(box, window);
         box->setFocus(Qt::TabFocusReason);
         settle();
-        if (!lineOf(box))
+        if (!test::boxLine(box))
             return;
         e->clear();
         for (const QChar c : text)
@@ -782,7 +734,7 @@ protected:
     // Leaves the box by Tab, Enter or a click into another box (or button).
     void leave(QWidget* window, QWidget* box, int how)
     {
-        QWidget* inner = lineOf(box) ? static_cast<QWidget*>(lineOf(box)) : box;
+        QWidget* inner = test::boxLine(box) ? static_cast<QWidget*>(test::boxLine(box)) : box;
         if (how == 0)
             key(inner, Qt::Key_Tab);
         else if (how == 1)
@@ -987,7 +939,7 @@ void WindowSweep::sweep(const QString& name, int part, int parts)
         const int probeFrom = int(prompts.shown().size());
         step(boxKey + QStringLiteral(" with 73"), [&] {
             type(box, QStringLiteral("73"));
-            if (window && lineOf(box))
+            if (window && test::boxLine(box))
                 leave(window, box, 0);
         });
         save(window, boxKey + QStringLiteral(" with 73"));
@@ -1001,7 +953,7 @@ void WindowSweep::sweep(const QString& name, int part, int parts)
                 fillOthers(window, box);
             prompts.clear();
             box = boxAt();
-            if (!box || !window || !typable(box, window) || !lineOf(box))
+            if (!box || !window || !typable(box, window) || !test::boxLine(box))
                 continue;
             QPointer<QWidget> heldBox = box;
             const int before = int(prompts.shown().size());
@@ -1014,7 +966,7 @@ void WindowSweep::sweep(const QString& name, int part, int parts)
                 checkRefusals(window, what + QStringLiteral(" entered"), before, probeRefusals, QString(), previous);
             const int typed = int(prompts.shown().size());
             const QString afterTyping = textOf(box);
-            const bool cut = lineOf(box)->maxLength() < t.text.size() && t.text.startsWith(afterTyping);
+            const bool cut = test::boxLine(box)->maxLength() < t.text.size() && t.text.startsWith(afterTyping);
             if (afterTyping != t.text && !cut && !t.text.isEmpty() && int(prompts.shown().size()) == typed) {
                 const auto n = numberShown(afterTyping);
                 if (n && !(t.whole && same(*n, *t.whole))) {
@@ -1175,7 +1127,7 @@ void WindowSweep::sweepFigures(const QString& name)
     // Every list its first item, by the key a clerk picks it with.
     for (QComboBox* c : window->findChildren<QComboBox*>()) {
         QPointer<QComboBox> held = c;
-        if (!window || !shownOnItsPage(c, window) || !c->isEnabled() || c->count() == 0 || !c->currentText().isEmpty())
+        if (!window || !test::shownOnItsPage(c, window) || !c->isEnabled() || c->count() == 0 || !c->currentText().isEmpty())
             continue;
         step(QStringLiteral("picking in %1").arg(c->objectName()), [&] {
             held->setFocus(Qt::TabFocusReason);
@@ -1188,7 +1140,7 @@ void WindowSweep::sweepFigures(const QString& name)
     QHash<QString, QString> most;
     if (window)
         for (QWidget* w : boxesOf(window)) {
-            QLineEdit* e = lineOf(w);
+            QLineEdit* e = test::boxLine(w);
             const QString text = e ? boundTexts(e).first : QString();
             if (text.isEmpty())
                 continue;
@@ -1197,7 +1149,7 @@ void WindowSweep::sweepFigures(const QString& name)
             step(QStringLiteral("filling %1").arg(w->objectName()), [&] {
                 type(w, text);
                 if (held && window)
-                    key(lineOf(held), Qt::Key_Tab);
+                    key(test::boxLine(held), Qt::Key_Tab);
             });
             if (!window)
                 break;
@@ -1209,14 +1161,14 @@ void WindowSweep::sweepFigures(const QString& name)
         if (b >= boxes.size())
             break;
         QPointer<QWidget> box = boxes[b];
-        QLineEdit* e = lineOf(box);
+        QLineEdit* e = test::boxLine(box);
         if (!e)
             continue;
         const QString boxName = box->objectName().isEmpty() ? QStringLiteral("box%1").arg(b) : box->objectName();
         const QString what = m_name + QLatin1Char('/') + boxName;
         const QString past = boundTexts(e).second;
         step(what + QStringLiteral(" entered"), [&] {
-            showPageOf(box, window);
+            test::bringPageForward(box, window);
             box->setFocus(Qt::TabFocusReason);
         });
         if (!box || !window)
@@ -1224,11 +1176,11 @@ void WindowSweep::sweepFigures(const QString& name)
         const int typing = int(prompts.shown().size());
         QStringList shownPast;
         step(what + QStringLiteral(" typed past its bound"), [&] {
-            lineOf(box)->clear();
+            test::boxLine(box)->clear();
             for (const QChar c : past) {
-                if (!box || !lineOf(box))
+                if (!box || !test::boxLine(box))
                     return;
-                key(lineOf(box), keyOf(c), QString(c));
+                key(test::boxLine(box), keyOf(c), QString(c));
                 settle();
                 if (window)
                     for (const QString& f : figuresPastEveryBound(window))
@@ -1244,8 +1196,8 @@ void WindowSweep::sweepFigures(const QString& name)
             continue;
         const int leaving = int(prompts.shown().size());
         step(what + QStringLiteral(" left by Tab"), [&] {
-            if (box && lineOf(box))
-                key(lineOf(box), Qt::Key_Tab);
+            if (box && test::boxLine(box))
+                key(test::boxLine(box), Qt::Key_Tab);
         });
         const QStringList refusals = messagesSince(leaving);
         if (refusals.size() > 1)
@@ -1259,8 +1211,8 @@ void WindowSweep::sweepFigures(const QString& name)
                     figureFaults << QStringLiteral("%1 left: %2, past any amount kept").arg(what, f);
         // Back to its largest figure, put there by the program, for the
         // next box's figures.
-        if (box && lineOf(box))
-            step(what + QStringLiteral(" put back"), [&] { lineOf(box)->setText(most.value(boxName)); });
+        if (box && test::boxLine(box))
+            step(what + QStringLiteral(" put back"), [&] { test::boxLine(box)->setText(most.value(boxName)); });
         prompts.clear();
     }
     step(QStringLiteral("unloaded"), [&] { forms::unloadAll(); });
@@ -1348,7 +1300,7 @@ TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
         if (!box)
             continue;
         const QString what = m_name + QLatin1Char('/') + box->objectName();
-        step(what + QStringLiteral(" shown"), [&] { showPageOf(box, window); });
+        step(what + QStringLiteral(" shown"), [&] { test::bringPageForward(box, window); });
         if (!box || !window || !box->isEnabled() || !box->isVisible())
             continue;
         step(what + QStringLiteral(" entered"), [&] { box->setFocus(Qt::TabFocusReason); });
@@ -1360,7 +1312,7 @@ TEST_P(WindowSweep, EveryTintedBoxIsDrawnInItsFocusColour)
             continue;
         // What the box's entry selected is drawn in the selection's colour,
         // not the box's: read the ground past it.
-        if (QLineEdit* e = lineOf(box))
+        if (QLineEdit* e = test::boxLine(box))
             e->deselect();
         settle();
         if (!box)
@@ -1443,8 +1395,8 @@ QStringList captionsPastTheirColumns(QPointer<QWidget>& window, const QString& n
             break;
         // Brought forward on its page, so that its columns are laid out as
         // the clerk sees them.
-        if (shownOnItsPage(v, window)) {
-            showPageOf(v, window);
+        if (test::shownOnItsPage(v, window)) {
+            test::bringPageForward(v, window);
             settle();
         }
         if (!window || !v)
@@ -1454,7 +1406,7 @@ QStringList captionsPastTheirColumns(QPointer<QWidget>& window, const QString& n
             h = t->horizontalHeader();
         else if (auto* t = qobject_cast<QTreeView*>(v))
             h = t->header();
-        if (!h || !h->model() || v->window() != window->window() || !shownOnItsPage(v, window) || h->isHidden())
+        if (!h || !h->model() || v->window() != window->window() || !test::shownOnItsPage(v, window) || h->isHidden())
             continue;
         for (int c = 0; c < h->count(); ++c) {
             if (h->isSectionHidden(c) || h->sectionSize(c) <= 0)
@@ -1505,9 +1457,9 @@ TEST_P(WindowSweep, EveryDateBoxKeepsItsDateWhenItsFrameIsClicked)
     step(QStringLiteral("date frames clicked"), [&] {
         for (QDateTimeEdit* box : window->findChildren<QDateTimeEdit*>()) {
             const QPointer<QDateTimeEdit> d = box;
-            if (!d || !d->calendarPopup() || !shownOnItsPage(d, window) || !d->isEnabled() || d->isReadOnly())
+            if (!d || !d->calendarPopup() || !test::shownOnItsPage(d, window) || !d->isEnabled() || d->isReadOnly())
                 continue;
-            showPageOf(d, window);
+            test::bringPageForward(d, window);
             d->setFocus();
             settle();
             if (!d || !d->isVisible())
@@ -1671,10 +1623,10 @@ QStringList WindowSweep::keyPicksLeavingTheList(QPointer<QWidget>& window)
     for (const QPointer<QAbstractItemView>& v : lists) {
         if (!window)
             break;
-        if (!v || !shownOnItsPage(v, window) || !v->isEnabled() || !v->model() || v->model()->rowCount() == 0)
+        if (!v || !test::shownOnItsPage(v, window) || !v->isEnabled() || !v->model() || v->model()->rowCount() == 0)
             continue;
         const QString what = m_name + QLatin1Char('/') + v->objectName();
-        step(what + QStringLiteral(" shown"), [&] { showPageOf(v, window); });
+        step(what + QStringLiteral(" shown"), [&] { test::bringPageForward(v, window); });
         if (!v || !window)
             continue;
         step(what + QStringLiteral(" entered"), [&] { v->setFocus(Qt::TabFocusReason); });
@@ -1810,7 +1762,7 @@ QStringList WindowSweep::typedListPicks(QPointer<QWidget>& window)
         const QString typed = typedListOtherEntry(c);
         if (typed.isEmpty())
             continue;
-        step(where + QStringLiteral(" shown"), [&] { showPageOf(c, window); });
+        step(where + QStringLiteral(" shown"), [&] { test::bringPageForward(c, window); });
         if (!c || !window || !c->isVisible())
             continue;
         step(where + QStringLiteral(" entered"), [&] { c->setFocus(Qt::TabFocusReason); });
@@ -1865,7 +1817,7 @@ TEST_P(WindowSweep, EveryBoxAMessageComesUpOverKeepsItsTextAndTheFocus)
         if (!box || !typable(box, window))
             continue;
         const QString what = m_name + QLatin1Char('/') + box->objectName();
-        step(what + QStringLiteral(" shown"), [&] { showPageOf(box, window); });
+        step(what + QStringLiteral(" shown"), [&] { test::bringPageForward(box, window); });
         if (!box || !window || !typable(box, window))
             continue;
         step(what + QStringLiteral(" entered"), [&] { box->setFocus(Qt::TabFocusReason); });
@@ -1907,8 +1859,8 @@ TEST_P(WindowSweep, EveryBoxAMessageComesUpOverKeepsItsTextAndTheFocus)
                                   : QStringLiteral(", the focus not given back"));
         prompts.clear();
         step(what + QStringLiteral(" emptied"), [&] {
-            if (box && lineOf(box))
-                lineOf(box)->clear();
+            if (box && test::boxLine(box))
+                test::boxLine(box)->clear();
         });
         prompts.clear();
     }
@@ -1999,7 +1951,7 @@ TEST_P(WindowSweep, EveryNumberBoxLeftWithLettersRefusesThem)
     form = windowNameOf(window);
     QList<QPointer<QWidget>> numberBoxes;
     for (QWidget* w : boxesOf(window))
-        if (QLineEdit* e = lineOf(w); e && entry::typedBox(e))
+        if (QLineEdit* e = test::boxLine(w); e && entry::typedBox(e))
             numberBoxes << w;
     const QString letters = QStringLiteral("CO");
     QStringList kept;
@@ -2012,7 +1964,7 @@ TEST_P(WindowSweep, EveryNumberBoxLeftWithLettersRefusesThem)
         const QString what = m_name + QLatin1Char('/') + box->objectName();
         prompts.clear();
         step(what + QStringLiteral(" given letters"), [&] { type(box, letters); });
-        if (!box || !window || !lineOf(box))
+        if (!box || !window || !test::boxLine(box))
             continue;
         if (!textOf(box).contains(letters)) {
             prompts.clear();
@@ -2020,15 +1972,15 @@ TEST_P(WindowSweep, EveryNumberBoxLeftWithLettersRefusesThem)
         }
         const int typed = int(prompts.shown().size());
         step(what + QStringLiteral(" left by Tab"), [&] {
-            if (box && lineOf(box))
-                key(lineOf(box), Qt::Key_Tab);
+            if (box && test::boxLine(box))
+                key(test::boxLine(box), Qt::Key_Tab);
         });
         if (!box || !window)
             continue;
         bool refused = int(prompts.shown().size()) > typed;
         for (QWidget* w : window->findChildren<QWidget*>())
             refused = refused || entry::isMarkedRefused(w);
-        const QString known = m_name + QLatin1Char('/') + entry::typedBox(lineOf(box))->name;
+        const QString known = m_name + QLatin1Char('/') + entry::typedBox(test::boxLine(box))->name;
         const bool listed = std::any_of(kKnownLetterExceptions.begin(), kKnownLetterExceptions.end(),
                                         [&](const KnownException& k) { return known == QString::fromLatin1(k.where); });
         if (!refused && textOf(box).contains(letters)) {
@@ -2036,11 +1988,11 @@ TEST_P(WindowSweep, EveryNumberBoxLeftWithLettersRefusesThem)
                 stillKept.insert(known);
             else
                 kept << QStringLiteral("%1 (%2) kept \"%3\" when left, with no word")
-                            .arg(what, entry::typedBox(lineOf(box))->name, textOf(box));
+                            .arg(what, entry::typedBox(test::boxLine(box))->name, textOf(box));
         }
         // Emptied for the next box, as the program would put it.
-        if (box && lineOf(box))
-            step(what + QStringLiteral(" emptied"), [&] { lineOf(box)->clear(); });
+        if (box && test::boxLine(box))
+            step(what + QStringLiteral(" emptied"), [&] { test::boxLine(box)->clear(); });
         prompts.clear();
     }
     step(QStringLiteral("unloaded"), [&] { forms::unloadAll(); });
@@ -2413,7 +2365,7 @@ QList<QList<QPointer<QAbstractButton>>> optionSetsShown(QWidget* window)
         QList<QPointer<QAbstractButton>> shown;
         for (QAbstractButton* o : set) {
             seen.insert(o);
-            if (o->window() == window->window() && shownOnItsPage(o, window) && o->isEnabled()
+            if (o->window() == window->window() && test::shownOnItsPage(o, window) && o->isEnabled()
                 && o->focusPolicy() != Qt::NoFocus)
                 shown << o;
         }
@@ -2487,7 +2439,7 @@ QStringList optionSetsEnteredOffTheirChoice(QPointer<QWidget>& window, const QSt
         if (!pick)
             continue;
         test::walkStep(faults, what + QStringLiteral(" chosen"), [&] {
-            showPageOf(pick, window);
+            test::bringPageForward(pick, window);
             pick->click();
         });
         prompts.clear();
@@ -2497,7 +2449,7 @@ QStringList optionSetsEnteredOffTheirChoice(QPointer<QWidget>& window, const QSt
             if (!window)
                 break;
             QAbstractButton* chosen = optionSetChosen(set);
-            if (!chosen || !shownOnItsPage(chosen, window) || !chosen->isEnabled())
+            if (!chosen || !test::shownOnItsPage(chosen, window) || !chosen->isEnabled())
                 break;  // the window's code took the choice away or the set down
             QPointer<QWidget> out = optionSetNeighbour(set, chosen, forward);
             if (!out)
@@ -2600,7 +2552,7 @@ QList<QPointer<QAbstractButton>> arrowStepOrder(const QList<QPointer<QAbstractBu
     QWidget* w = start;
     for (int i = 0; i < 5000 && w; ++i) {
         auto* b = qobject_cast<QAbstractButton*>(w);
-        if (b && optionSetHolds(set, b) && !out.contains(b) && shownOnItsPage(b, window) && b->isEnabled())
+        if (b && optionSetHolds(set, b) && !out.contains(b) && test::shownOnItsPage(b, window) && b->isEnabled())
             out << b;
         w = w->nextInFocusChain();
         if (w == start)
@@ -2638,11 +2590,11 @@ QStringList arrowStepsOffTheSetsOrder(QPointer<QWidget>& window, const QString& 
                 break;
             QPointer<QAbstractButton> from = st.fromLast ? order.last() : order.first();
             QPointer<QAbstractButton> to = st.fromLast ? order.first() : order.last();
-            if (!from || !to || !shownOnItsPage(from, window) || !from->isEnabled() || !shownOnItsPage(to, window)
+            if (!from || !to || !test::shownOnItsPage(from, window) || !from->isEnabled() || !test::shownOnItsPage(to, window)
                 || !to->isEnabled())
                 break;  // the window's code took an option away
             test::walkStep(faults, what + QStringLiteral(" chosen"), [&] {
-                showPageOf(from, window);
+                test::bringPageForward(from, window);
                 if (!from->isChecked())
                     from->click();
                 // An option that prints at its click put the preview in front.

@@ -47,65 +47,6 @@ struct WindowSwitchKept {
 };
 const std::vector<WindowSwitchKept> kWindowSwitchKept = {};
 
-// The line edit a box's keys go to.
-QLineEdit* windowSwitchLineOf(QWidget* box)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(box))
-        return e;
-    if (auto* c = qobject_cast<QComboBox*>(box))
-        return c->lineEdit();
-    return nullptr;
-}
-
-// A tab page of a tab widget (the stack's page).
-QTabWidget* windowSwitchTabsOfPage(const QWidget* w)
-{
-    const QWidget* stack = w->parentWidget();
-    return stack && qobject_cast<const QStackedWidget*>(stack) ? qobject_cast<QTabWidget*>(stack->parentWidget())
-                                                               : nullptr;
-}
-
-// Brings forward every tab page the box lies on; false where one of them
-// is disabled or the box is hidden otherwise.
-bool windowSwitchShowPageOf(QWidget* w, const QWidget* window)
-{
-    for (QWidget* p = w; p && p != window; p = p->parentWidget())
-        if (p->isHidden()) {
-            QTabWidget* tabs = windowSwitchTabsOfPage(p);
-            if (!tabs || !tabs->isTabEnabled(tabs->indexOf(p)))
-                return false;
-        }
-    std::vector<std::pair<QTabWidget*, QWidget*>> pages;
-    for (QWidget* p = w; p && p != window; p = p->parentWidget())
-        if (QTabWidget* tabs = windowSwitchTabsOfPage(p))
-            pages.emplace_back(tabs, p);
-    for (auto it = pages.rbegin(); it != pages.rend(); ++it)
-        if (it->first->currentWidget() != it->second)
-            it->first->setCurrentWidget(it->second);
-    return true;
-}
-
-// A box a clerk types into: a line box or an editable list, enabled, not
-// read-only, not the inner box of a list or a spin box, taking the focus
-// by Tab.
-bool windowSwitchTypable(const QWidget* w)
-{
-    if (!w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
-        return false;
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return !e->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget())
-            && !qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->isEditable() && c->lineEdit() && !c->lineEdit()->isReadOnly();
-    return false;
-}
-
-bool windowSwitchHolds(const QWidget* box)
-{
-    const QWidget* at = QApplication::focusWidget();
-    return box && at && (at == box || box->isAncestorOf(at));
-}
-
 }  // namespace
 
 class WindowSwitch : public test::RegisteredWindowWalk, public ::testing::WithParamInterface<std::string> {
@@ -114,43 +55,8 @@ protected:
     // named in `wrong`, the boxes walked counted in `walked`.
     void windowSwitchWalk(const QString& name, QPointer<QWidget> window, QStringList& wrong, int& walked)
     {
-        if (!window)
-            return;
-        pressNewWhereThereIsOne(name, window);
-        prompts.clear();
-        if (!window)
-            return;
-        QList<QPointer<QWidget>> boxes;
-        for (QWidget* w : window->findChildren<QWidget*>())
-            if (windowSwitchTypable(w))
-                boxes << w;
-        for (const QPointer<QWidget>& box : boxes) {
-            if (!window)
-                break;
-            if (!box || !windowSwitchTypable(box) || !windowSwitchShowPageOf(box, window) || !box->isVisible())
-                continue;
-            const QString what = name + QLatin1Char('/') + box->objectName();
-            test::activateWindowOf(window);
-            step(what + QStringLiteral(" entered"), [&] { box->setFocus(Qt::TabFocusReason); });
-            if (!box || !window || !windowSwitchHolds(box)) {
-                prompts.clear();
-                continue;  // its entry sent the focus on
-            }
-            QLineEdit* line = windowSwitchLineOf(box);
-            const QString typed = entry::typedBox(line) ? QStringLiteral("12abc") : QStringLiteral("ZQX");
-            step(what + QStringLiteral(" typed in"), [&] {
-                line->selectAll();
-                QTest::keyClicks(line, typed);
-            });
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->hide();
-            test::settle();
-            if (!box || !window || !windowSwitchHolds(box)) {
-                prompts.clear();
-                continue;  // its keys sent the focus on
-            }
-            prompts.clear();
-            line = windowSwitchLineOf(box);
+        walkTypedBoxes(name, window, QStringLiteral("ZQX"), [&](const QString& what, const QPointer<QWidget>& box,
+                                                                 QLineEdit* line) {
             const QString before = line->text();
             const int cursor = line->cursorPosition();
             const QString selected = line->selectedText();
@@ -163,11 +69,9 @@ protected:
                 test::activateWindowOf(window);
             });
             if (!box || !window)
-                continue;
-            line = windowSwitchLineOf(box);
-            QStringList said;
-            for (const auto& s : prompts.shown())
-                said << s.kind + QStringLiteral(" \"") + s.text + QLatin1Char('"');
+                return;
+            line = test::boxLine(box);
+            const QStringList said = saidSoFar();
             QStringList changed;
             if (!line || line->text() != before)
                 changed << QStringLiteral("\"%1\" became \"%2\"").arg(before, line ? line->text() : QString());
@@ -175,19 +79,13 @@ protected:
                 changed << QStringLiteral("the cursor or the selection moved");
             if (!said.isEmpty())
                 changed << QStringLiteral("said: ") + said.join(QStringLiteral(" | "));
-            if (!windowSwitchHolds(box))
+            if (!test::holdsFocus(box))
                 changed << QStringLiteral("the focus not given back");
             const bool kept = std::any_of(kWindowSwitchKept.begin(), kWindowSwitchKept.end(),
                                           [&](const WindowSwitchKept& k) { return what == QLatin1String(k.where); });
             if (!changed.isEmpty() && !kept)
                 wrong << what + QStringLiteral(": ") + changed.join(QStringLiteral("; "));
-            prompts.clear();
-            step(what + QStringLiteral(" emptied"), [&] {
-                if (box && windowSwitchLineOf(box))
-                    windowSwitchLineOf(box)->clear();
-            });
-            prompts.clear();
-        }
+        });
     }
 
     // The other window the clerk turns to, the focus in its box.
