@@ -223,8 +223,6 @@ TEST_F(PoolBarWindow, TheMealChooserShowsItsCaptions)
     EXPECT_EQ(chooser.orderTypeText(), "BAR(BREAKFAST)");
 }
 
-// A line of a printed pool-bar bill is refused with the bill's words, and
-// nothing is cancelled.
 // The pending grid has room for 99 bills; a hundredth and more open bills
 // get rows of their own below (the older grid stopped at its 99th row), and
 // a click on the last one opens its table.
@@ -256,6 +254,8 @@ TEST_F(PoolBarWindow, ThePendingGridShowsEveryOpenBillPastTheNinetyNinth)
     EXPECT_TRUE(w.txtTableNo->hasFocus());
 }
 
+// A line of a printed pool-bar bill is refused with the bill's words, and
+// nothing is cancelled.
 TEST_F(PoolBarWindow, ALineOfAPrintedBillIsNotCancelled)
 {
     addItem("Q0002", "Club Sandwich", 617, "Continental", "FOOD", "Qird", "Bar");
