@@ -77,9 +77,16 @@ QString billDateTime(const QVariant& date, const QVariant& time)
 {
     const QDate d = date.toDate();
     QString t = variantText(time).trimmed();
-    const QTime parsed = QTime::fromString(t, QStringLiteral("h:mm:ss AP"));
-    if (parsed.isValid())
-        t = parsed.toString(QStringLiteral("hh:mm:ss AP"));
+    // The program stores "h:mm:ss AP"; a time kept on the 24-hour clock
+    // ("14:05:09", as older rows hold it) is the same time of day and prints
+    // in the bills' form too. A text that is no time prints as stored.
+    for (const char* f : {"h:mm:ss AP", "H:mm:ss"}) {
+        const QTime parsed = QTime::fromString(t, QString::fromLatin1(f));
+        if (parsed.isValid()) {
+            t = parsed.toString(QStringLiteral("hh:mm:ss AP"));
+            break;
+        }
+    }
     return (d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString()) + QStringLiteral("   ") + t;
 }
 

@@ -950,7 +950,10 @@ TEST_F(GroupWindow, TheGroupBillOfALineOfEveryKindIsWorkedByHand)
              "Bfast, trbillno) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'T1')",
              {l.id, QDate(2026, 12, 17), rcardOf(l.room), l.room, l.sname, l.amount, l.credit, l.code, l.payWord,
               l.closed, l.service, l.vat, l.voided});
-    seed("UPDATE Master SET rate = 44.5, service = 10, tax = 0, taka = 5000 WHERE roomno = 201");
+    // A departure time kept on the 24-hour clock prints on the bill's 12-hour one.
+    seed("UPDATE Master SET rate = 44.5, service = 10, tax = 0, taka = 5000, toar = '9:05:00 AM', dod = ?, "
+         "tod = '14:05:09' WHERE roomno = 201",
+         {QDate(2026, 12, 18)});
     frmGroupCheckout& w = shownOnRoom201ByKeys();
     ASSERT_TRUE(w.cmdGroupBill->isEnabled());
     QTest::mouseClick(w.cmdGroupBill, Qt::LeftButton);
@@ -991,6 +994,8 @@ TEST_F(GroupWindow, TheGroupBillOfALineOfEveryKindIsWorkedByHand)
         {"forNoOfNight", "2"},
         {"forRakRate", "44 ++"},
         {"forAfterDisRate", "5000.00 +"},
+        {"forArrival", "15-Dec-2026   09:05:00 AM"},
+        {"forDeperture", "18-Dec-2026   02:05:09 PM"},
         {"forRoomNo", "201"},
         {"forCheckout", ""},
         {"forPassportNo", ""},
