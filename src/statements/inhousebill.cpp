@@ -120,11 +120,25 @@ QString billTimeSql(const Dialect& dialect, const QString& t)
     const QString one = sqlite ? glob(QStringLiteral("[0-9]")) : regex(QStringLiteral("[0-9]"));
     const QString two = sqlite ? QStringLiteral("(%1 OR %2)").arg(glob(QStringLiteral("0[0-9]")), glob(QStringLiteral("1[0-2]")))
                                : regex(QStringLiteral("(0[0-9]|1[0-2])"));
+    // A time kept on the 24-hour clock, "H:mm:ss" (an hour of one digit or
+    // two, 0 to 23), prints on the 12-hour one as well.
+    const QString clock = QStringLiteral(":[0-5][0-9]:[0-5][0-9]");
+    const auto glob24 = [&](const QString& hour) { return QStringLiteral("%1 GLOB '%2%3'").arg(t, hour, clock); };
+    const auto regex24 = [&](const QString& hour) { return QStringLiteral("%1 ~ '^%2%3$'").arg(t, hour, clock); };
+    const QString one24 = sqlite ? glob24(QStringLiteral("[0-9]")) : regex24(QStringLiteral("[0-9]"));
+    const QString two24 = sqlite ? QStringLiteral("(%1 OR %2)").arg(glob24(QStringLiteral("[01][0-9]")), glob24(QStringLiteral("2[0-3]")))
+                                 : regex24(QStringLiteral("([01][0-9]|2[0-3])"));
+    const QString hour = QStringLiteral("(CAST(SUBSTR(%1, 1, 2) AS INTEGER) % 12)").arg(t);
     return QStringLiteral("(CASE WHEN %2 THEN CASE WHEN SUBSTR(%1, 1, 1) = '0' THEN '12' ELSE '0' || SUBSTR(%1, 1, 1) END "
                           "|| SUBSTR(%1, 2, 7) || UPPER(SUBSTR(%1, 9, 2)) "
                           "WHEN %3 THEN CASE WHEN SUBSTR(%1, 1, 2) = '00' THEN '12' ELSE SUBSTR(%1, 1, 2) END "
-                          "|| SUBSTR(%1, 3, 7) || UPPER(SUBSTR(%1, 10, 2)) ELSE %1 END)")
-        .arg(t, one, two);
+                          "|| SUBSTR(%1, 3, 7) || UPPER(SUBSTR(%1, 10, 2)) "
+                          "WHEN %4 THEN CASE WHEN SUBSTR(%1, 1, 1) = '0' THEN '12' ELSE '0' || SUBSTR(%1, 1, 1) END "
+                          "|| SUBSTR(%1, 2, 6) || ' AM' "
+                          "WHEN %5 THEN CASE WHEN %6 = 0 THEN '12' WHEN %6 < 10 THEN '0' || CAST(%6 AS TEXT) "
+                          "ELSE CAST(%6 AS TEXT) END || SUBSTR(%1, 3, 6) "
+                          "|| CASE WHEN CAST(SUBSTR(%1, 1, 2) AS INTEGER) < 12 THEN ' AM' ELSE ' PM' END ELSE %1 END)")
+        .arg(t, one, two, one24, two24, hour);
 }
 
 QString billDateSql(const Dialect& dialect, const QString& d)

@@ -625,6 +625,14 @@ TEST_F(LedgerControlTest, TheBillsHeadTextsMadeInSqlAreTheProgramsOwn)
         {"170", nullptr, QVariant(), "2.675"},
         {"3.14", "9:05:07", QDate(2024, 4, 1), "10000000.49"},
         {"1.2", "09:05:07  AM", QDate(2024, 5, 1), "0.004"},
+        // On the 24-hour clock: printed on the 12-hour one.
+        {"2.5", "14:05:09", QDate(2024, 5, 2), "1"},
+        {"2.5", "00:30:00", QDate(2024, 5, 3), "1"},
+        {"2.5", "0:30:00", QDate(2024, 5, 4), "1"},
+        {"2.5", "23:59:59", QDate(2024, 5, 5), "1"},
+        {"2.5", "12:00:00", QDate(2024, 5, 6), "1"},
+        {"2.5", "09:05:07", QDate(2024, 5, 7), "1"},
+        {"2.5", "24:00:00", QDate(2024, 5, 8), "1"},
     };
     const Money rate = Money::fromTaka(85);
     int room = 101;
@@ -655,15 +663,24 @@ TEST_F(LedgerControlTest, TheBillsHeadTextsMadeInSqlAreTheProgramsOwn)
         EXPECT_EQ(variantText(heads.at(r, "gName")), "Ms.    Rahman");
         EXPECT_EQ(variantText(heads.at(r, "ArrivalDate")),
                   folio::billDateTime(stays.at(r, "doar"), stays.at(r, "toar")));
-        const QString time = variantText(stays.at(r, "toar")).trimmed();
-        const QTime parsed = QTime::fromString(time, QStringLiteral("h:mm:ss AP"));
         EXPECT_EQ(heads.at(r, "ArrivalTime").isNull(), !c.time);
-        EXPECT_EQ(variantText(heads.at(r, "ArrivalTime")),
-                  parsed.isValid() ? parsed.toString(QStringLiteral("hh:mm:ss AP")) : time);
+        EXPECT_EQ(QStringLiteral("   ") + variantText(heads.at(r, "ArrivalTime")),
+                  folio::billDateTime(QVariant(), stays.at(r, "toar")));
         EXPECT_EQ(variantText(heads.at(r, "fldLine30")),
                   QStringLiteral("Total Balance  ") + FormatWholeGrouped(*Money::parse(QString::fromLatin1(c.balance)))
                       + QStringLiteral(".00"));
     }
+    // The times kept on the 24-hour clock, as every bill prints them.
+    const std::pair<const char*, const char*> clock24[] = {
+        {"14:05:09", "02:05:09 PM"}, {"00:30:00", "12:30:00 AM"}, {"0:30:00", "12:30:00 AM"},
+        {"23:59:59", "11:59:59 PM"}, {"12:00:00", "12:00:00 PM"}, {"09:05:07", "09:05:07 AM"},
+        {"24:00:00", "24:00:00"}};
+    for (const auto& [stored, shown] : clock24)
+        EXPECT_EQ(variantText(database().scalar("SELECT h.ArrivalTime FROM tblBillHead h JOIN Master m ON m.roomno = h.RoomNo "
+                                                "WHERE m.toar = ?",
+                                                {QString::fromLatin1(stored)})),
+                  QString::fromLatin1(shown))
+            << stored;
     // A rate of 0 shows no dollars.
     runRoomWiseGuestBill(database(), Money());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblBillHead WHERE RoomRent = 'USD 0.00 ++'"), int(std::size(cases)));
