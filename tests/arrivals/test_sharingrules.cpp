@@ -41,6 +41,10 @@ TEST(SharingRateFrame, OkAndSecWriteTheWorkedFiguresBack)
         {"6900 with service and VAT in it", "6900", true, "5455", "1100", "13.75", "68.19"},
         {"the rack rate", "8000", false, "8000", "0", "0.00", "100"},
         {"the rack rate with service and VAT in it", "8000", true, "6324", "0", "0.00", "79.05"},
+        // Halves go to the even neighbour: the offer 6900.5 to 6900 Taka, the
+        // discount 1098.5 to 1098.
+        {"an offer half a Taka above a whole one", "6900.5", false, "6900", "1100", "13.74", "86.25"},
+        {"an offer whose discount ends in a half", "6901.5", false, "6902", "1098", "13.73", "86.28"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
