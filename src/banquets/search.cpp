@@ -64,9 +64,8 @@ QStringList searchReservations(Database& db, const QString& criterion, const QSt
 
 QStringList searchByCompany(Database& db, const QString& company)
 {
+    // Blanks alone trim to nothing, which every company name begins with.
     const QString name = company.trimmed();
-    if (name.isEmpty())
-        return {};
     return lines(db.query(QStringLiteral("SELECT bookingno, comname AS shownA, fundate AS shownB FROM tblfunmaster WHERE ar = 1 AND ")
                               + typedPrefixSql(QStringLiteral("comname")) + QStringLiteral(" ORDER BY bookingno"),
                           typedPrefixParams(name)),

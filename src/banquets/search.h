@@ -14,7 +14,8 @@ namespace hotel::banquets {
 
 // criterion: "Host Name", "Company Name", "Booking No.", "Function Date".
 QStringList searchReservations(Database& db, const QString& criterion, const QString& keyword);
-// The company box's search (two blanks after the number).
+// The company box's search (two blanks after the number): the registered
+// reservations whose company begins with the text trimmed.
 QStringList searchByCompany(Database& db, const QString& company);
 // The booking number a result line begins with (0: none).
 qint64 lineBookingNo(const QString& line);

@@ -25,6 +25,9 @@ TEST_F(BanquetTest, TheSearchFindsRegisteredReservationsByTheBeginningOfAName)
     EXPECT_EQ(searchReservations(database(), "Company Name", "O'HARA"),
               QStringList{"000000000001   ABDUL KARIM - 01/10/2026"});
     EXPECT_EQ(searchByCompany(database(), " O'HARA "), QStringList{"000000000001  O'HARA & SONS - 01/10/2026"});
+    // Blanks alone trim to nothing, which every company begins with.
+    EXPECT_EQ(searchByCompany(database(), "   "),
+              (QStringList{"000000000001  O'HARA & SONS - 01/10/2026", "000000000002  N/A - 01/10/2026"}));
     EXPECT_EQ(searchReservations(database(), "Booking No.", "2"), QStringList{"000000000002   2 - N/A"});
     EXPECT_TRUE(searchReservations(database(), "Booking No.", QString::number(open)).isEmpty());
     EXPECT_TRUE(searchReservations(database(), "Booking No.", "x").isEmpty());
