@@ -87,7 +87,15 @@ std::optional<BookingEntryRefusal> checkBookingEntries(const Booking& b)
 
 NumberRange bookingAdvanceRange() { return NumberRange::from(Money(), kMostEntered, 2); }
 
-std::optional<Money> bookingAdvance(const QString& text) { return Money::parseTyped(text, bookingAdvanceRange()); }
+std::optional<Money> bookingAdvance(const QString& text)
+{
+    // A box left empty, or holding blanks only, is an advance of 0, as the
+    // form's advance box reads it: the save passes blanks, the update runs
+    // no check of its own.
+    if (text.trimmed().isEmpty())
+        return Money();
+    return Money::parseTyped(text, bookingAdvanceRange());
+}
 
 QString bookingWords(Money advance)
 {

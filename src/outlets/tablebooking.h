@@ -66,9 +66,9 @@ std::optional<BookingEntryRefusal> checkBookingEntries(const Booking& b);
 
 // The advance as a number, read whole as every money box is: thousands
 // separators allowed ("1,500" is 1500), 0 to the most an amount is typed up
-// to, in whole poisa. None for a text that is no such amount ("15OO",
-// "1500.755", "abc", "-5"): the save refuses it, never taking its leading
-// digits.
+// to, in whole poisa; an empty or blank text is 0. None for a text that is
+// no such amount ("15OO", "1500.755", "abc", "-5"): the save refuses it,
+// never taking its leading digits.
 std::optional<Money> bookingAdvance(const QString& text);
 // What the advance box takes, as its refusal names it.
 NumberRange bookingAdvanceRange();

@@ -135,6 +135,9 @@ TEST_F(TableBookings, TheAdvanceIsANumberAndItsWordsRoundHalvesToEven)
         {"1500.50", "1500.5", "One Thousand Five Hundred Taka Only"},
         {"1501.5", "1501.5", "One Thousand Five Hundred Two Taka Only"},
         {"0", "0", "Taka Only"},
+        // An empty or blank box is no advance typed: 0, as the form's box reads it.
+        {"", "0", "Taka Only"},
+        {"   ", "0", "Taka Only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -144,7 +147,7 @@ TEST_F(TableBookings, TheAdvanceIsANumberAndItsWordsRoundHalvesToEven)
     }
     // Read whole, in whole poisa: none of these is an advance, never the
     // number its leading digits form.
-    for (const char* typed : {"15OO", "1500.755", "abc", "-20", "1500abc", "1,5,00", ""}) {
+    for (const char* typed : {"15OO", "1500.755", "abc", "-20", "1500abc", "1,5,00"}) {
         SCOPED_TRACE(typed);
         EXPECT_FALSE(bookingAdvance(typed));
     }
@@ -689,6 +692,39 @@ TEST_F(TableBookings, TheFormRefusesAnEmptyFieldThenSavesAndStartsAfresh)
     w.cmdBookingCancel_Click();
     EXPECT_EQ(prompts.shown().size(), before + 1);
     EXPECT_EQ(prompts.shown().back().text, "Sorry, this booking has advance amount ...!!!");
+}
+
+// An advance box of blanks passes the save's empty check and is an advance of
+// 0; an advance emptied before Update, which runs no check of the save, is 0
+// as well: neither is refused as no number.
+TEST_F(TableBookings, ABlankOrEmptiedAdvanceIsAnAdvanceOfNothing)
+{
+    const qint64 id = saved(booking());
+    TableBookingWindow* w = test::openBookingWindow(QStringLiteral("frmRestAdvanceR"));
+    ASSERT_NE(w, nullptr);
+    w->cmdNew_Click();
+    w->txtTableNo->setText("T-5");
+    w->txtTime->setText("7 PM");
+    w->txtGuestName->setText("Guest");
+    w->txtCompany->setEditText("ACME LTD");
+    w->txtAdvancePayment->setText("   ");
+    setBookingNoteText(w->txtRemarks, "Party");
+    prompts.clear();
+    w->cmdSave_Click();
+    test::settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"One reservation is saved ...!!!"});
+    EXPECT_EQ(money("SELECT fldAdvPayment FROM tblRestaurantAdvance WHERE fldTableNo = 'T-5'"), Money());
+
+    w = test::bookingWindowNamed(QStringLiteral("frmRestAdvanceR"));
+    ASSERT_NE(w, nullptr);
+    w->cmdModify_Click();
+    test::clickRow(w->lstBooking, test::listedRow(w->lstBooking, bookingNumberText(id) + "  30-Mar-2024  T-4"));
+    ASSERT_EQ(w->txtAdvancePayment->text(), "1000");
+    w->txtAdvancePayment->clear();
+    prompts.clear();
+    w->cmdUpdate_Click();
+    EXPECT_EQ(prompts.texts(), QStringList{"One reservation is updated ...!!!"});
+    EXPECT_EQ(money("SELECT fldAdvPayment FROM tblRestaurantAdvance WHERE fldAdvanceId = ?", {id}), Money());
 }
 
 TEST_F(TableBookings, ABackDatedBookingDateReturnsToTheBusinessDate)
