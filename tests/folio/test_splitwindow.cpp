@@ -111,6 +111,16 @@ TEST_F(SplitWindowTest, ARoomIsSplitOpenedAndALineGivenBack)
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblAudit WHERE fldAction LIKE 'Split-Create%'"), 1);
 }
 
+// A listed line shows its date as every date is shown, month first
+// ("MM/dd/yyyy"), not day first.
+TEST_F(SplitWindowTest, ALineShowsItsDateMonthFirst)
+{
+    frmServiceSplit& w = load();
+    ASSERT_EQ(w.lstVwService->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.lstVwService->topLevelItem(i)->text(2), "12/17/2026");
+}
+
 TEST_F(SplitWindowTest, TheDoubleClickOpensTheVoidDialogForItsLineOnceTheChecksPass)
 {
     frmServiceSplit& w = load();

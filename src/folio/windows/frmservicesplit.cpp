@@ -11,6 +11,7 @@
 #include "desktop/linepick.h"
 #include "desktop/listkeep.h"
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "desktop/ui.h"
 
 #include <QComboBox>
@@ -225,7 +226,7 @@ void frmServiceSplit::listLines(const QVector<split::SplitLine>& lines, bool tic
         auto* item = new QTreeWidgetItem(lstVwService);
         item->setText(0, QString::number(l.room));
         item->setText(1, l.billNo);
-        item->setText(2, l.date.toString(QStringLiteral("dd/MM/yyyy")));
+        item->setText(2, ShortDate(l.date));
         item->setText(3, l.sname);
         item->setText(4, l.ammount.toString());
         item->setText(5, l.credit.toString());
