@@ -639,6 +639,10 @@ TEST_F(RegistrationForm, RateModifyOpensOnTheStayOrTheRoomsRackRents)
     f.txt1[21]->setText("7");
     f.cmdRoomRantModify_Click();
     EXPECT_TRUE(f.FrameRoomRateModify->isVisibleTo(&f));
+    // At the form's top edge, 2640 twips (176 pixels) from its left.
+    EXPECT_EQ(f.FrameRoomRateModify->pos(), QPoint(176, 0));
+    EXPECT_EQ(f.FrameRoomRateModify->parentWidget(), &f);
+    EXPECT_EQ(f.FrameRoomRateModify->parentWidget()->children().last(), f.FrameRoomRateModify);  // over the form
     EXPECT_EQ(f.txtDollar->text(), "62.5");
     EXPECT_EQ(f.txtBanglaTaka->text(), "5000");
     EXPECT_EQ(f.txtDiscount->text(), "7");

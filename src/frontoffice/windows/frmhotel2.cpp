@@ -20,6 +20,7 @@
 #include "core/dayseries.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/placement.h"
 #include "desktop/ui.h"
 #include "desktop/widgethelpers.h"
 #include "rooms/readiness.h"
@@ -981,7 +982,10 @@ static StayRent stayRentOf(const frmhotel2& f)
 
 void frmhotel2::cmdRoomRantModify_Click()
 {
+    // Over the form, at its top edge and 2640 twips from its left.
     FrameRoomRateModify->show();
+    FrameRoomRateModify->move(twipsToPixels(2640), 0);
+    FrameRoomRateModify->raise();
     RateFrame f = rateFrame();
     std::optional<RateFrame::RoomRack> room;
     if (typed(txt1[22]).isZero()) {
