@@ -11,6 +11,7 @@
 #include "outlets/settlement.h"
 #include "folio/outletbills.h"
 #include "support/builders.h"
+#include "support/deskbills.h"
 
 class OrderTest : public OutletTest {
 protected:
@@ -43,12 +44,7 @@ protected:
 
     hotel::ClerkContext clerk() const
     {
-        hotel::ClerkContext c;
-        c.businessDate = QDate(2024, 3, 30);
-        c.userId = "CASHIER";
-        c.shiftId = 1;
-        c.workstation = "desk-1";
-        return c;
+        return hotel::test::cashierOn(QDate(2024, 3, 30));
     }
 
     void inHouse(int room, bool noPost = false)

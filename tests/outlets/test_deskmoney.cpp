@@ -102,12 +102,7 @@ protected:
 
     ClerkContext clerk() const
     {
-        ClerkContext c;
-        c.businessDate = kDay;
-        c.userId = QStringLiteral("CASHIER");
-        c.shiftId = 1;
-        c.workstation = QStringLiteral("desk-1");
-        return c;
+        return test::cashierOn(kDay);
     }
 
     // An open bill of one line of the desk's first group at `price`.

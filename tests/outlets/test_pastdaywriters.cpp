@@ -201,12 +201,7 @@ protected:
     static QString rcard(int room) { return QStringLiteral("2024033%1").arg(room, 5, 10, QLatin1Char('0')); }
     static ClerkContext on(const QDate& day)
     {
-        ClerkContext c;
-        c.businessDate = day;
-        c.userId = QStringLiteral("CASHIER");
-        c.shiftId = 1;
-        c.workstation = QStringLiteral("desk-1");
-        return c;
+        return test::cashierOn(day);
     }
 
     // An open bill of one line of the desk's first priced group.

@@ -61,12 +61,7 @@ protected:
     }
     ClerkContext clerkOnTheDay() const
     {
-        ClerkContext c;
-        c.businessDate = kRefusalsDay;
-        c.userId = QStringLiteral("CASHIER");
-        c.shiftId = 1;
-        c.workstation = QStringLiteral("desk-1");
-        return c;
+        return test::cashierOn(kRefusalsDay);
     }
 };
 

@@ -21,12 +21,7 @@ const QDate kContinuedBillDay(2024, 3, 30);
 
 ClerkContext continuedBillClerk(const QDate& day)
 {
-    ClerkContext c;
-    c.businessDate = day;
-    c.userId = QStringLiteral("CASHIER");
-    c.shiftId = 1;
-    c.workstation = QStringLiteral("desk-1");
-    return c;
+    return test::cashierOn(day);
 }
 
 // A line of `code` on `bill` (0: a new bill) at the desk, priced as a desk's

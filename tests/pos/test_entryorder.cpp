@@ -53,12 +53,7 @@ const char* const kFormats[] = {"hh:mm:ss AP", "hh:mm:ss", "hh:mm:ss.zzz"};
 
 ClerkContext entryClerk()
 {
-    ClerkContext c;
-    c.businessDate = kDay;
-    c.userId = QStringLiteral("CASHIER");
-    c.shiftId = 1;
-    c.workstation = QStringLiteral("desk-1");
-    return c;
+    return test::cashierOn(kDay);
 }
 
 pos::BillHead head()

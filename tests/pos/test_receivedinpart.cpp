@@ -22,6 +22,7 @@
 #include "spa/spadesk.h"
 #include "support/builders.h"
 #include "support/billwatchedtest.h"
+#include "support/deskbills.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +40,7 @@ Money tk(qint64 t) { return Money::fromTaka(t); }
 
 ClerkContext clerk()
 {
-    ClerkContext c;
-    c.businessDate = QDate(2024, 3, 30);
-    c.userId = "CASHIER";
-    c.shiftId = 1;
-    c.workstation = "desk-1";
-    return c;
+    return test::cashierOn(QDate(2024, 3, 30));
 }
 
 // One desk as the test drives it: its world, a bill of two lines, its

@@ -15,6 +15,7 @@
 #include "spa/spa.h"
 #include "spa/spadesk.h"
 #include "support/builders.h"
+#include "support/deskbills.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -54,12 +55,7 @@ protected:
     }
     ClerkContext clerk() const
     {
-        ClerkContext c;
-        c.businessDate = QDate(2024, 3, 30);
-        c.userId = QStringLiteral("CASHIER");
-        c.shiftId = 1;
-        c.workstation = QStringLiteral("desk-1");
-        return c;
+        return test::cashierOn(QDate(2024, 3, 30));
     }
     // Rows a refusal may not have written.
     QString written()

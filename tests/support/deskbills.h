@@ -7,6 +7,7 @@
 //     for (const pos::Desk* d : test::everySellingDesk())
 //         test::openDeskBill(database(), *d, {.bill = 41, .price = Money::fromTaka(500), .day = kDay});
 
+#include "core/context.h"
 #include "core/rows.h"
 #include "giftshop/giftshop.h"
 #include "laundry/laundrydesk.h"
@@ -29,6 +30,18 @@ inline std::vector<const pos::Desk*> everySellingDesk()
     out.push_back(&giftshop::giftShopDesk());
     out.push_back(&laundry::laundryDesk());
     return out;
+}
+
+// The desks' cashier on `day`: the user, shift and workstation a desk test
+// receives and posts as.
+inline ClerkContext cashierOn(const QDate& day)
+{
+    ClerkContext c;
+    c.businessDate = day;
+    c.userId = QStringLiteral("CASHIER");
+    c.shiftId = 1;
+    c.workstation = QStringLiteral("desk-1");
+    return c;
 }
 
 inline const pos::Desk* sellingDesk(const QString& key)
