@@ -114,20 +114,22 @@ QString billTimeSql(const Dialect& dialect, const QString& t)
     // pattern a form: SQLite's GLOB and PostgreSQL's regular expression
     // both match the whole text, their ranges by code point.
     const bool sqlite = dialect.backend() == Backend::SQLite;
-    const QString rest = QStringLiteral(":[0-5][0-9]:[0-5][0-9] [AaPp][Mm]");
-    const auto glob = [&](const QString& hour) { return QStringLiteral("%1 GLOB '%2%3'").arg(t, hour, rest); };
-    const auto regex = [&](const QString& hour) { return QStringLiteral("%1 ~ '^%2%3$'").arg(t, hour, rest); };
-    const QString one = sqlite ? glob(QStringLiteral("[0-9]")) : regex(QStringLiteral("[0-9]"));
-    const QString two = sqlite ? QStringLiteral("(%1 OR %2)").arg(glob(QStringLiteral("0[0-9]")), glob(QStringLiteral("1[0-2]")))
-                               : regex(QStringLiteral("(0[0-9]|1[0-2])"));
+    const QString clock = QStringLiteral(":[0-5][0-9]:[0-5][0-9]");
+    const QString rest = clock + QStringLiteral(" [AaPp][Mm]");
+    const auto glob = [&](const QString& hour, const QString& tail) {
+        return QStringLiteral("%1 GLOB '%2%3'").arg(t, hour, tail);
+    };
+    const auto regex = [&](const QString& hour, const QString& tail) {
+        return QStringLiteral("%1 ~ '^%2%3$'").arg(t, hour, tail);
+    };
+    const QString one = sqlite ? glob(QStringLiteral("[0-9]"), rest) : regex(QStringLiteral("[0-9]"), rest);
+    const QString two = sqlite ? QStringLiteral("(%1 OR %2)").arg(glob(QStringLiteral("0[0-9]"), rest), glob(QStringLiteral("1[0-2]"), rest))
+                               : regex(QStringLiteral("(0[0-9]|1[0-2])"), rest);
     // A time kept on the 24-hour clock, "H:mm:ss" (an hour of one digit or
     // two, 0 to 23), prints on the 12-hour one as well.
-    const QString clock = QStringLiteral(":[0-5][0-9]:[0-5][0-9]");
-    const auto glob24 = [&](const QString& hour) { return QStringLiteral("%1 GLOB '%2%3'").arg(t, hour, clock); };
-    const auto regex24 = [&](const QString& hour) { return QStringLiteral("%1 ~ '^%2%3$'").arg(t, hour, clock); };
-    const QString one24 = sqlite ? glob24(QStringLiteral("[0-9]")) : regex24(QStringLiteral("[0-9]"));
-    const QString two24 = sqlite ? QStringLiteral("(%1 OR %2)").arg(glob24(QStringLiteral("[01][0-9]")), glob24(QStringLiteral("2[0-3]")))
-                                 : regex24(QStringLiteral("([01][0-9]|2[0-3])"));
+    const QString one24 = sqlite ? glob(QStringLiteral("[0-9]"), clock) : regex(QStringLiteral("[0-9]"), clock);
+    const QString two24 = sqlite ? QStringLiteral("(%1 OR %2)").arg(glob(QStringLiteral("[01][0-9]"), clock), glob(QStringLiteral("2[0-3]"), clock))
+                                 : regex(QStringLiteral("([01][0-9]|2[0-3])"), clock);
     const QString hour = QStringLiteral("(CAST(SUBSTR(%1, 1, 2) AS INTEGER) % 12)").arg(t);
     return QStringLiteral("(CASE WHEN %2 THEN CASE WHEN SUBSTR(%1, 1, 1) = '0' THEN '12' ELSE '0' || SUBSTR(%1, 1, 1) END "
                           "|| SUBSTR(%1, 2, 7) || UPPER(SUBSTR(%1, 9, 2)) "
